@@ -1,0 +1,4 @@
+#include "Scheduler.h"
+
+SchedulerTimer::~SchedulerTimer() = default;
+Scheduler::~Scheduler() = default;

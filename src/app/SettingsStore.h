@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// String values under one key, as the program has always kept them. A missing value reads as
+// "", a write that the store refuses is dropped without a word.
+class SettingsStore {
+public:
+    // Where a store lives: the user's native store (organisation/application), or an INI file
+    // that holds the same key as a group (tests, the run script, --settings).
+    struct Location {
+        QString organisation;
+        QString application;
+        QString iniFile; // non-empty: use this file instead of the native store
+    };
+
+    explicit SettingsStore(Location location);
+    ~SettingsStore();
+
+    QString read(const QString &name) const;
+    void write(const QString &name, const QString &value);
+
+    const Location &location() const { return m_location; }
+
+    // The key of the brand with the given reader title, and the older key of the auxiliary
+    // windows; both in the INI file when one is given.
+    static Location brandKey(const QString &readerTitle, const QString &iniFile);
+    static Location olderKey(const QString &iniFile);
+
+private:
+    std::unique_ptr<QSettings> open() const;
+
+    Location m_location;
+};
