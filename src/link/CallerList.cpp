@@ -1,0 +1,31 @@
+#include "CallerList.h"
+
+#include "MemoryImage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace CallerList {
+
+int slotOffset(int slot) { return 0x360000 + (slot / 16) * 0x1000 + (slot % 16) * 16; }
+
+QString decodeNumber(QByteArrayView slot)
+{
+    QByteArrayView digits = slot.first(std::min<qsizetype>(slot.size(), MaxDigits));
+    const qsizetype end = digits.indexOf(char(0xFF));
+    if (end >= 0)
+        digits = digits.first(end);
+    QStringDecoder decoder("windows-1250");
+    return decoder.decode(digits);
+}
+
+void encodeNumber(MemoryImage &image, int slot, const QString &number)
+{
+    QStringEncoder encoder("windows-1250");
+    QByteArray bytes = encoder.encode(number.left(MaxDigits));
+    bytes.truncate(MaxDigits);
+    bytes.append(char(0xFF));
+    image.store(slotOffset(slot), bytes);
+}
+
+} // namespace CallerList

@@ -1,0 +1,11 @@
+#include "CommunicatorSession.h"
+
+CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler, const Clock &clock,
+                                         CommandEngine::Environment environment, QObject *parent)
+    : QObject(parent), m_engine(link, scheduler, clock, m_image, std::move(environment))
+{
+    connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
+        m_image = read;
+        emit imageRead();
+    });
+}
