@@ -10,13 +10,13 @@ namespace DeviceFamily {
 
 enum Code : int {
     None = 0,
-    IoModule = 62,     // '>' KAV-T08
-    QZen = 71,         // 'G', recognised only with the device filter "ALL"
-    Model1 = 72,       // 'H'
-    Model2 = 73,       // 'I'
-    Model3 = 74,       // 'J' line simulator
-    Model4 = 75,       // 'K' door phone
-    GpsUnit = 76,      // 'L' Norbeak
+    IoModule = 62, // '>' KAV-T08
+    QZen = 71,     // 'G', recognised only with the device filter "ALL"
+    Model1 = 72,   // 'H'
+    Model2 = 73,   // 'I'
+    Model3 = 74,   // 'J' line simulator
+    Model4 = 75,   // 'K' door phone
+    GpsUnit = 76,  // 'L' Norbeak
 };
 
 // Whether "Indít" opens a window for this code (72-76 and 62).

@@ -33,7 +33,10 @@ void DeviceSearch::startTimers()
     m_progressTimer->start(ProgressMs);
 }
 
-bool DeviceSearch::progressRunning() const { return m_progressTimer->isActive(); }
+bool DeviceSearch::progressRunning() const
+{
+    return m_progressTimer->isActive();
+}
 
 void DeviceSearch::setBaudRate(int baud)
 {
@@ -81,7 +84,10 @@ void DeviceSearch::startScan()
     m_state = ScanOpen;
 }
 
-void DeviceSearch::setSearchWord(const QString &word) { setStatusText(word); }
+void DeviceSearch::setSearchWord(const QString &word)
+{
+    setStatusText(word);
+}
 
 void DeviceSearch::restartProgress()
 {
@@ -134,7 +140,10 @@ void DeviceSearch::pollTick()
     pollStep();
 }
 
-void DeviceSearch::sendIdentification() { m_link.write(Frame::readByte(255)); }
+void DeviceSearch::sendIdentification()
+{
+    m_link.write(Frame::readByte(255));
+}
 
 void DeviceSearch::pollStep()
 {
@@ -264,7 +273,10 @@ void DeviceSearch::startProgress()
         m_progressTimer->start(ProgressMs);
 }
 
-void DeviceSearch::stopProgress() { m_progressTimer->stop(); }
+void DeviceSearch::stopProgress()
+{
+    m_progressTimer->stop();
+}
 
 void DeviceSearch::progressTick()
 {

@@ -90,10 +90,10 @@ public:
 signals:
     void statusTextChanged(const QString &text);
     void portNameShown(const QString &name);
-    void familyShown(int code);                 // "Gsm: " panel
+    void familyShown(int code); // "Gsm: " panel
     void countersChanged(int tx, int rx, int bad);
-    void startButtonsEnabled(bool enabled);     // "Indít", "Indít/Alapértelmezett konfig"
-    void tryOutButtonsEnabled(bool enabled);    // the four "Próba" buttons
+    void startButtonsEnabled(bool enabled);  // "Indít", "Indít/Alapértelmezett konfig"
+    void tryOutButtonsEnabled(bool enabled); // the four "Próba" buttons
     void scanButtonEnabled(bool enabled);
     void gpsChanged(bool checked);
     void portEntrySelected(int position);

@@ -48,7 +48,8 @@ int WindowsPortNaming::positionForName(const QString &name) const
 {
     // "COM3" selects the third entry, "\\.\COM12" the twelfth. The short form of a two-digit
     // port ("COM12", as the COM port window stores it) selects its entry too.
-    static const QRegularExpression pattern(QStringLiteral("^(?:\\\\\\\\\\.\\\\)?COM([0-9]{1,3})$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:\\\\\\\\\\.\\\\)?COM([0-9]{1,3})$"));
     const auto match = pattern.match(name);
     if (!match.hasMatch())
         return -1;
@@ -81,7 +82,10 @@ QStringList PathPortNaming::systemPorts()
     return paths;
 }
 
-QStringList PathPortNaming::entries() const { return m_source(); }
+QStringList PathPortNaming::entries() const
+{
+    return m_source();
+}
 
 std::optional<QString> PathPortNaming::nameForEntry(int position, const QString &text) const
 {
@@ -97,7 +101,10 @@ int PathPortNaming::positionForName(const QString &name) const
     return int(entries().indexOf(name));
 }
 
-int PathPortNaming::scanPortCount() const { return std::max<int>(1, int(entries().size())); }
+int PathPortNaming::scanPortCount() const
+{
+    return std::max<int>(1, int(entries().size()));
+}
 
 QString PathPortNaming::scanPortName(int number) const
 {

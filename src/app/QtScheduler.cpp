@@ -25,14 +25,20 @@ private:
 };
 } // namespace
 
-QtScheduler::QtScheduler() { m_started.start(); }
+QtScheduler::QtScheduler()
+{
+    m_started.start();
+}
 
 std::unique_ptr<SchedulerTimer> QtScheduler::createTimer()
 {
     return std::make_unique<QtSchedulerTimer>();
 }
 
-qint64 QtScheduler::elapsedMs() const { return m_started.elapsed(); }
+qint64 QtScheduler::elapsedMs() const
+{
+    return m_started.elapsed();
+}
 
 QtScheduler &QtScheduler::instance()
 {

@@ -41,7 +41,10 @@ void QtSerialLink::close()
         m_port->close();
 }
 
-bool QtSerialLink::isOpen() const { return m_port->isOpen(); }
+bool QtSerialLink::isOpen() const
+{
+    return m_port->isOpen();
+}
 
 void QtSerialLink::setBaudRate(int baud)
 {
@@ -50,7 +53,10 @@ void QtSerialLink::setBaudRate(int baud)
         m_port->setBaudRate(baud);
 }
 
-int QtSerialLink::baudRate() const { return m_baud; }
+int QtSerialLink::baudRate() const
+{
+    return m_baud;
+}
 
 qint64 QtSerialLink::write(const QByteArray &bytes)
 {
@@ -60,4 +66,7 @@ qint64 QtSerialLink::write(const QByteArray &bytes)
     return written < 0 ? 0 : written;
 }
 
-QString QtSerialLink::portName() const { return m_port->portName(); }
+QString QtSerialLink::portName() const
+{
+    return m_port->portName();
+}

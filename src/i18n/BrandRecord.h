@@ -11,7 +11,7 @@ struct BrandRecord {
     enum class LogoSource {
         StartDirectoryFile, // "logo.jpg" from the start directory, the built-in logo otherwise
         BuiltIn,
-        BuiltInNeutral,     // built-in logo, maker logos of other windows hidden
+        BuiltInNeutral, // built-in logo, maker logos of other windows hidden
     };
 
     QString readerTitle = QStringLiteral("Brandok");

@@ -18,7 +18,10 @@ inline constexpr int EndBlockAddress = 0x3A00;
 
 int slotOffset(int slot);
 // Grid row (1-based) of slot s of the block at block address g.
-inline int rowFor(int blockAddress, int slot) { return blockAddress + slot - 13823; }
+inline int rowFor(int blockAddress, int slot)
+{
+    return blockAddress + slot - 13823;
+}
 
 // The number a slot holds: bytes up to the first 0xFF, at most 13.
 QString decodeNumber(QByteArrayView slot);

@@ -24,7 +24,10 @@ constexpr int SecurityBlockAddress = 96;
 constexpr int SecurityCodeOffset = 192;
 constexpr int SecurityCodeMaxLength = 30;
 
-bool isCommunicatorWithServerTable(int type) { return type == 72 || type == 73 || type == 75 || type == 76; }
+bool isCommunicatorWithServerTable(int type)
+{
+    return type == 72 || type == 73 || type == 75 || type == 76;
+}
 } // namespace
 
 CommandEngine::CommandEngine(SerialLink &link, Scheduler &scheduler, const Clock &clock,
@@ -40,9 +43,15 @@ CommandEngine::CommandEngine(SerialLink &link, Scheduler &scheduler, const Clock
 
 CommandEngine::~CommandEngine() = default;
 
-void CommandEngine::start() { m_timer->start(tickIntervalMs()); }
+void CommandEngine::start()
+{
+    m_timer->start(tickIntervalMs());
+}
 
-int CommandEngine::tickIntervalMs() const { return m_link.baudRate() == FastBaud ? 5 : 50; }
+int CommandEngine::tickIntervalMs() const
+{
+    return m_link.baudRate() == FastBaud ? 5 : 50;
+}
 
 void CommandEngine::setContactIdOption(bool on)
 {
@@ -52,9 +61,15 @@ void CommandEngine::setContactIdOption(bool on)
     emit contactIdOptionChanged(on);
 }
 
-MemoryImage &CommandEngine::transferImage() { return m_readImage ? *m_readImage : m_image; }
+MemoryImage &CommandEngine::transferImage()
+{
+    return m_readImage ? *m_readImage : m_image;
+}
 
-void CommandEngine::send(const QByteArray &bytes) { m_link.write(bytes); }
+void CommandEngine::send(const QByteArray &bytes)
+{
+    m_link.write(bytes);
+}
 
 // --- timer -------------------------------------------------------------------------------
 
@@ -245,7 +260,10 @@ void CommandEngine::writeCallerList()
         step();
 }
 
-void CommandEngine::restart() { startCommand(Restart, true); }
+void CommandEngine::restart()
+{
+    startCommand(Restart, true);
+}
 
 void CommandEngine::startClock(bool clockOnly)
 {
@@ -255,10 +273,19 @@ void CommandEngine::startClock(bool clockOnly)
     startCommand(SetClock, true);
 }
 
-void CommandEngine::synchroniseClock() { startClock(true); }
+void CommandEngine::synchroniseClock()
+{
+    startClock(true);
+}
 
-void CommandEngine::monitorOn() { startCommand(MonitorOn, true); }
-void CommandEngine::monitorOff() { startCommand(MonitorOff, true); }
+void CommandEngine::monitorOn()
+{
+    startCommand(MonitorOn, true);
+}
+void CommandEngine::monitorOff()
+{
+    startCommand(MonitorOff, true);
+}
 
 void CommandEngine::outputTest(int output)
 {
@@ -267,7 +294,10 @@ void CommandEngine::outputTest(int output)
     m_code = OutputTest;
 }
 
-void CommandEngine::heartbeatTest() { startCommand(HeartbeatTest, true); }
+void CommandEngine::heartbeatTest()
+{
+    startCommand(HeartbeatTest, true);
+}
 
 void CommandEngine::testCall(int number)
 {
@@ -289,8 +319,14 @@ QString CommandEngine::changeSecurityCode(const QString &oldCode, const QString 
     return {};
 }
 
-void CommandEngine::eraseLogs() { startCommand(EraseEventLog, true); }
-void CommandEngine::developerSend256() { startCommand(Send256, true); }
+void CommandEngine::eraseLogs()
+{
+    startCommand(EraseEventLog, true);
+}
+void CommandEngine::developerSend256()
+{
+    startCommand(Send256, true);
+}
 
 void CommandEngine::developerRead256()
 {
@@ -425,9 +461,9 @@ void CommandEngine::step()
         m_replyTimeout = 10;
         break;
     case WriteBlocks: {
-        const QByteArray packet = Frame::blockPacket(
-            Frame::Command::WriteBlock, 0, std::uint8_t(16 * m_blockIndex),
-            m_image.view(256 * m_blockIndex, Frame::BlockSize));
+        const QByteArray packet =
+            Frame::blockPacket(Frame::Command::WriteBlock, 0, std::uint8_t(16 * m_blockIndex),
+                               m_image.view(256 * m_blockIndex, Frame::BlockSize));
         m_lastSum = std::uint8_t(packet[0]);
         send(packet);
         m_replyTimeout = 50;
@@ -448,8 +484,8 @@ void CommandEngine::step()
         break;
     }
     case WriteCallerList: {
-        const QByteArray packet = Frame::writeBlock(std::uint16_t(m_blockIndex),
-                                                    m_image.view(256 * m_blockIndex, Frame::BlockSize));
+        const QByteArray packet = Frame::writeBlock(
+            std::uint16_t(m_blockIndex), m_image.view(256 * m_blockIndex, Frame::BlockSize));
         m_lastSum = std::uint8_t(packet[0]);
         send(packet);
         break;
@@ -820,7 +856,8 @@ void CommandEngine::evaluate()
         // rest of the code area is cleared so no tail of a longer old code survives.
         QByteArray block(reply.first(Frame::BlockSize).data(), Frame::BlockSize);
         std::fill_n(block.begin() + SecurityCodeOffset, SecurityCodeMaxLength, char(0xFF));
-        std::copy(m_newSecurityCode.begin(), m_newSecurityCode.end(), block.begin() + SecurityCodeOffset);
+        std::copy(m_newSecurityCode.begin(), m_newSecurityCode.end(),
+                  block.begin() + SecurityCodeOffset);
         m_newSecurityCode = block;
         m_rx.clear();
         m_code = WriteSecurityCode;

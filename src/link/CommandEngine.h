@@ -60,7 +60,7 @@ public:
     struct Environment {
         std::function<bool()> portReleased = [] { return true; };
         std::function<QString()> portName = [] { return QStringLiteral("COM1"); };
-        std::function<bool()> gpsChecked = [] { return false; };  // 4800 instead of 9600 baud
+        std::function<bool()> gpsChecked = [] { return false; }; // 4800 instead of 9600 baud
         std::function<bool()> serviceMode = [] { return false; };
         std::function<QString()> deviceFilter = [] { return QString(); };
         // Packs the window's content into the image before a send.
@@ -88,7 +88,8 @@ public:
     void heartbeatTest();
     void testCall(int number);
     // PC security code change; returns an error text (nothing is sent) or an empty string.
-    QString changeSecurityCode(const QString &oldCode, const QString &newCode, const QString &repeat);
+    QString changeSecurityCode(const QString &oldCode, const QString &newCode,
+                               const QString &repeat);
     void eraseLogs();
     void developerSend256();
     void developerRead256();

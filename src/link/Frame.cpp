@@ -43,18 +43,37 @@ QByteArray writeByte(std::uint16_t address, std::uint8_t value)
     return encode(std::uint8_t(address >> 8), Command::WriteByte, std::uint8_t(address), value);
 }
 
-QByteArray readStatus(std::uint8_t n) { return encode(0x02, Command::ReadStatus, n, 0); }
+QByteArray readStatus(std::uint8_t n)
+{
+    return encode(0x02, Command::ReadStatus, n, 0);
+}
 
 QByteArray readBlock(std::uint16_t blockAddress)
 {
-    return encode(0, Command::ReadBlock, std::uint8_t(blockAddress), std::uint8_t(blockAddress >> 8));
+    return encode(0, Command::ReadBlock, std::uint8_t(blockAddress),
+                  std::uint8_t(blockAddress >> 8));
 }
 
-QByteArray readRecord(std::uint8_t n) { return encode(0, Command::ReadRecord, n, 0); }
-QByteArray restart() { return encode(0, Command::Restart, 0xAA, 0); }
-QByteArray monitor(bool on) { return encode(0, Command::Monitor, on ? 1 : 0, 0); }
-QByteArray outputTest(std::uint8_t output) { return encode(output, Command::OutputTest, 0, 0); }
-QByteArray heartbeatTest() { return encode(0x02, Command::HeartbeatTest, 0x10, 1); }
+QByteArray readRecord(std::uint8_t n)
+{
+    return encode(0, Command::ReadRecord, n, 0);
+}
+QByteArray restart()
+{
+    return encode(0, Command::Restart, 0xAA, 0);
+}
+QByteArray monitor(bool on)
+{
+    return encode(0, Command::Monitor, on ? 1 : 0, 0);
+}
+QByteArray outputTest(std::uint8_t output)
+{
+    return encode(output, Command::OutputTest, 0, 0);
+}
+QByteArray heartbeatTest()
+{
+    return encode(0x02, Command::HeartbeatTest, 0x10, 1);
+}
 
 QByteArray blockPacket(Command command, std::uint8_t b2, std::uint8_t b3, QByteArrayView data)
 {
@@ -72,7 +91,10 @@ QByteArray writeBlock(std::uint16_t blockAddress, QByteArrayView data)
                        std::uint8_t(blockAddress), data);
 }
 
-QByteArray unlock(QByteArrayView code) { return blockPacket(Command::Unlock, 0, 0, code); }
+QByteArray unlock(QByteArrayView code)
+{
+    return blockPacket(Command::Unlock, 0, 0, code);
+}
 
 QByteArray setClock(const QDateTime &localTime)
 {

@@ -81,9 +81,9 @@ QByteArray reply(std::uint8_t kind, std::uint8_t echo, std::uint8_t value);
 
 enum class FrameCheck {
     Ok,
-    WrongLength,     // not exactly 6 bytes
-    BadSum,          // byte 5 wrong: dropped, not counted
-    BadComplement,   // byte 5 right, byte 4 wrong: dropped and counted as BAD
+    WrongLength,   // not exactly 6 bytes
+    BadSum,        // byte 5 wrong: dropped, not counted
+    BadComplement, // byte 5 right, byte 4 wrong: dropped and counted as BAD
 };
 FrameCheck checkFrame(QByteArrayView bytes);
 

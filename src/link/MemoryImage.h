@@ -15,8 +15,14 @@ public:
 
     std::uint8_t at(int index) const { return std::uint8_t(m_bytes.at(index)); }
     void set(int index, std::uint8_t value) { m_bytes[index] = char(value); }
-    QByteArrayView view(int index, int length) const { return QByteArrayView(m_bytes).sliced(index, length); }
-    void store(int index, QByteArrayView bytes) { std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + index); }
+    QByteArrayView view(int index, int length) const
+    {
+        return QByteArrayView(m_bytes).sliced(index, length);
+    }
+    void store(int index, QByteArrayView bytes)
+    {
+        std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + index);
+    }
     void fill(std::uint8_t value) { m_bytes.fill(char(value)); }
 
     const QByteArray &bytes() const { return m_bytes; }

@@ -10,13 +10,20 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("name"); // empty: "ERROR"
-        QTest::newRow("first") << 0 << "COM1" << "COM1";
-        QTest::newRow("ninth") << 8 << "COM9" << "COM9";
-        QTest::newRow("tenth is long") << 9 << "COM10" << "\\\\.\\COM10";
-        QTest::newRow("twelfth") << 11 << "COM12" << "\\\\.\\COM12";
-        QTest::newRow("last") << 511 << "COM512" << "\\\\.\\COM512";
-        QTest::newRow("not a COM entry") << 3 << "Válaszon COM portot" << "";
-        QTest::newRow("lower case") << 3 << "com4" << "";
+        QTest::newRow("first") << 0 << "COM1"
+                               << "COM1";
+        QTest::newRow("ninth") << 8 << "COM9"
+                               << "COM9";
+        QTest::newRow("tenth is long") << 9 << "COM10"
+                                       << "\\\\.\\COM10";
+        QTest::newRow("twelfth") << 11 << "COM12"
+                                 << "\\\\.\\COM12";
+        QTest::newRow("last") << 511 << "COM512"
+                              << "\\\\.\\COM512";
+        QTest::newRow("not a COM entry") << 3 << "Válaszon COM portot"
+                                         << "";
+        QTest::newRow("lower case") << 3 << "com4"
+                                    << "";
     }
     void windowsNames()
     {
@@ -51,7 +58,8 @@ private slots:
         QCOMPARE(naming.defaultName(), QString("/dev/ttyUSB0"));
         QCOMPARE(naming.positionForName("/dev/ttyS0"), 1);
         QCOMPARE(naming.positionForName("/dev/pts/4"), -1); // typed paths are not listed
-        QCOMPARE(naming.nameForEntry(-1, " /dev/pts/4 ").value_or(QString()), QString("/dev/pts/4"));
+        QCOMPARE(naming.nameForEntry(-1, " /dev/pts/4 ").value_or(QString()),
+                 QString("/dev/pts/4"));
         QVERIFY(!naming.nameForEntry(0, "ttyUSB0").has_value());
         QCOMPARE(naming.scanPortCount(), 2);
         QCOMPARE(naming.scanPortName(2), QString("/dev/ttyS0"));

@@ -100,19 +100,58 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("service word") << "mode" << "2836041" << "service" << "1";
-        QTest::newRow("other mode") << "mode" << "0" << "service" << "0";
-        QTest::newRow("special word") << "mode" << "quinbarode" << "special" << "1";
-        QTest::newRow("KELPO") << "mode" << "KELPO" << "kelpo" << "1";
-        QTest::newRow("kelpo lower case") << "mode" << "kelpo" << "kelpo" << "0";
-        QTest::newRow("language 7") << "Language" << "7" << "language" << "7";
-        QTest::newRow("language not a number") << "Language" << "x" << "language" << "-1";
-        QTest::newRow("language 10") << "Language" << "10" << "language" << "-1";
-        QTest::newRow("port 12 long form") << "comport" << "\\\\.\\COM12" << "position" << "11";
-        QTest::newRow("COM3") << "comport" << "COM3" << "position" << "2";
-        QTest::newRow("long name, tail no number") << "comport" << "\\\\.\\COMxy" << "position" << "-1";
-        QTest::newRow("filter ALL") << "Device" << "ALL" << "filter" << "ALL";
-        QTest::newRow("bluetooth") << "USB_BLUE" << "1" << "bluetooth" << "1";
+        QTest::newRow("service word") << "mode"
+                                      << "2836041"
+                                      << "service"
+                                      << "1";
+        QTest::newRow("other mode") << "mode"
+                                    << "0"
+                                    << "service"
+                                    << "0";
+        QTest::newRow("special word") << "mode"
+                                      << "quinbarode"
+                                      << "special"
+                                      << "1";
+        QTest::newRow("KELPO") << "mode"
+                               << "KELPO"
+                               << "kelpo"
+                               << "1";
+        QTest::newRow("kelpo lower case") << "mode"
+                                          << "kelpo"
+                                          << "kelpo"
+                                          << "0";
+        QTest::newRow("language 7") << "Language"
+                                    << "7"
+                                    << "language"
+                                    << "7";
+        QTest::newRow("language not a number") << "Language"
+                                               << "x"
+                                               << "language"
+                                               << "-1";
+        QTest::newRow("language 10") << "Language"
+                                     << "10"
+                                     << "language"
+                                     << "-1";
+        QTest::newRow("port 12 long form") << "comport"
+                                           << "\\\\.\\COM12"
+                                           << "position"
+                                           << "11";
+        QTest::newRow("COM3") << "comport"
+                              << "COM3"
+                              << "position"
+                              << "2";
+        QTest::newRow("long name, tail no number") << "comport"
+                                                   << "\\\\.\\COMxy"
+                                                   << "position"
+                                                   << "-1";
+        QTest::newRow("filter ALL") << "Device"
+                                    << "ALL"
+                                    << "filter"
+                                    << "ALL";
+        QTest::newRow("bluetooth") << "USB_BLUE"
+                                   << "1"
+                                   << "bluetooth"
+                                   << "1";
     }
     void activationReadsStoredValues()
     {
