@@ -1,0 +1,450 @@
+#include "VirtualDevice.h"
+
+#include "link/Frame.h"
+
+#include <array>
+
+namespace {
+
+struct ModelInfo {
+    VirtualDevice::Model model;
+    const char *name;
+    std::uint8_t code;
+    int firmware;
+};
+
+constexpr std::array<ModelInfo, 7> Models{{
+    {VirtualDevice::Model::Orvan, "orvan", 'H', 89},
+    {VirtualDevice::Model::Lisket, "lisket", 'I', 89},
+    {VirtualDevice::Model::Tarmel, "tarmel", 'J', 89},
+    {VirtualDevice::Model::Dovrin, "dovrin", 'K', 89},
+    {VirtualDevice::Model::Norbeak, "norbeak", 'L', 89},
+    {VirtualDevice::Model::KavT08, "kav-t08", '>', 89},
+    {VirtualDevice::Model::Qzen, "qzen", 'G', 89},
+}};
+
+const ModelInfo &info(VirtualDevice::Model model)
+{
+    for (const ModelInfo &m : Models) {
+        if (m.model == model)
+            return m;
+    }
+    return Models[0];
+}
+
+// A text field: the characters, then one 0xFF when shorter than the field.
+void putText(QByteArray &mem, qsizetype at, QByteArrayView text, qsizetype width)
+{
+    const qsizetype n = std::min(text.size(), width);
+    std::copy_n(text.data(), n, mem.data() + at);
+    if (n < width)
+        mem[at + n] = char(0xFF);
+}
+
+// The communicators: a few phone numbers, customer data, event texts and options, so that a
+// first read shows real values.
+void communicatorDefaults(QByteArray &mem, VirtualDevice::Model model)
+{
+    putText(mem, 0, "7390", 4); // SMS security code
+    // Input 1 alarm (normal), SMS to phones 1-2, call phone 1; input 2 24h, SMS to phone 1.
+    const std::uint8_t records[] = {3, 0x03, 0x01, 0x01, 1, 0x01, 0x00, 0x01};
+    std::copy_n(reinterpret_cast<const char *>(records), sizeof records, mem.data() + 8);
+    mem[70] = 7; // heartbeat every 7 days
+    putText(mem, 71, "12", 2);
+    mem[77] = char(0xFF); // SMS forwarding off
+    mem[78] = 30;         // ring time
+    mem[79] = 50;         // call repetitions
+    mem[80] = 3;          // input filter normal
+    mem[85] = 120;        // speed limit
+    mem[86] = 6;          // lift sensitivity
+    mem[94] = 14;
+    mem[95] = 20;
+    mem[96] = 12;
+    mem[97] = 35;
+    mem[98] = 30; // entry delay
+    mem[99] = 60; // exit delay
+
+    const char *phones[] = {"+36301234567", "+36201234568", "+36709876543", "06301112233"};
+    for (int i = 0; i < 4; ++i)
+        putText(mem, 256 + 16 * i, phones[i], 16);
+    putText(mem, 384, VirtualDevice::modelName(model).toLatin1() + " GSM", 16);
+
+    const struct {
+        int at;
+        const char *text;
+    } texts[] = {
+        {512, "1 bemenet riasztas"},
+        {544, "2 bemenet riasztas"},
+        {576, "3 bemenet riasztas"},
+        {608, "4 bemenet riasztas"},
+        {768, "Belso szabotazs riasztas"},
+        {800, "Belso taphiba riasztas"},
+        {864, "Eletjel kuldes, minden rendben.."},
+        {992, "Visszaallas:"},
+        {1280, "Minta Kft. riasztas"},
+        {1536, "Minta Kft."},
+        {1568, "Budapest, Fo utca 1."},
+        {1600, "+36301234567"},
+        {1632, "Teszt kozpont"},
+    };
+    for (const auto &t : texts)
+        putText(mem, t.at, t.text, t.at == 1280 ? 127 : 32);
+    putText(mem, 0x4E0, "+3612345678", 16); // monitoring station
+    const std::uint8_t account[] = {1, 2, 3, 4};
+    std::copy_n(reinterpret_cast<const char *>(account), 4, mem.data() + 1024);
+}
+
+// The tracker: its owner's phone number.
+void trackerDefaults(QByteArray &mem)
+{
+    putText(mem, 256, "+36301234567", 16);
+}
+
+} // namespace
+
+std::optional<VirtualDevice::Model> VirtualDevice::parseModel(QStringView name)
+{
+    for (const ModelInfo &m : Models) {
+        if (name.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0)
+            return m.model;
+    }
+    return std::nullopt;
+}
+
+QString VirtualDevice::modelName(Model model)
+{
+    return QString::fromLatin1(info(model).name);
+}
+std::uint8_t VirtualDevice::familyCode(Model model)
+{
+    return info(model).code;
+}
+int VirtualDevice::defaultFirmware(Model model)
+{
+    return info(model).firmware;
+}
+
+QList<VirtualDevice::Model> VirtualDevice::allModels()
+{
+    QList<Model> all;
+    for (const ModelInfo &m : Models)
+        all.append(m.model);
+    return all;
+}
+
+VirtualDevice::VirtualDevice(Model model, int firmware)
+    : m_model(model), m_firmware(firmware < 0 ? defaultFirmware(model) : firmware),
+      m_status(StatusSize, '\0')
+{
+    resetMemory();
+}
+
+void VirtualDevice::setFirmware(int firmware)
+{
+    m_firmware = firmware;
+    keepIdentity();
+}
+
+std::uint8_t VirtualDevice::byteAt(qsizetype offset) const
+{
+    return offset >= 0 && offset < MemorySize ? std::uint8_t(m_memory[offset]) : 0xFF;
+}
+
+void VirtualDevice::setByte(qsizetype offset, std::uint8_t value)
+{
+    if (offset >= 0 && offset < MemorySize)
+        m_memory[offset] = char(value);
+    keepIdentity();
+}
+
+void VirtualDevice::setBytes(qsizetype offset, QByteArrayView bytes)
+{
+    if (offset < 0 || offset >= MemorySize)
+        return;
+    const qsizetype n = std::min(bytes.size(), MemorySize - offset);
+    std::copy_n(bytes.data(), n, m_memory.data() + offset);
+    keepIdentity();
+}
+
+void VirtualDevice::loadImage(QByteArrayView image)
+{
+    setBytes(0, image);
+}
+
+void VirtualDevice::resetMemory()
+{
+    m_memory = QByteArray(MemorySize, char(0xFF));
+    switch (m_model) {
+    case Model::Orvan:
+    case Model::Lisket:
+    case Model::Tarmel:
+    case Model::Dovrin:
+        communicatorDefaults(m_memory, m_model);
+        break;
+    case Model::Norbeak:
+        trackerDefaults(m_memory);
+        break;
+    case Model::KavT08:
+    case Model::Qzen:
+        break;
+    }
+    keepIdentity();
+}
+
+void VirtualDevice::keepIdentity()
+{
+    m_memory[FirmwareAddress] = char(m_firmware);
+    m_memory[IdentityAddress] = char(familyCode(m_model));
+}
+
+void VirtualDevice::lock(QByteArrayView code)
+{
+    const QByteArrayView c = code.first(std::min<qsizetype>(code.size(), SecurityCodeMax));
+    putText(m_memory, SecurityCodeAddress, c, SecurityCodeMax);
+    m_locked = true;
+}
+
+QByteArray VirtualDevice::securityCode() const
+{
+    QByteArray code;
+    for (int i = 0; i < SecurityCodeMax; ++i) {
+        const char c = m_memory[SecurityCodeAddress + i];
+        if (c == char(0xFF) || c == '\0')
+            break;
+        code.append(c);
+    }
+    return code;
+}
+
+void VirtualDevice::setSplit(int chunkBytes, qint64 gapUs)
+{
+    m_chunkBytes = chunkBytes;
+    m_chunkGapUs = gapUs;
+}
+
+void VirtualDevice::silenceForMs(qint64 ms)
+{
+    m_silentUntilUs = m_now() + ms * 1000;
+}
+
+bool VirtualDevice::isSilent() const
+{
+    return m_silentUntilUs && m_now() < *m_silentUntilUs;
+}
+
+void VirtualDevice::clearFaults()
+{
+    m_dropNext = m_corruptNext = m_chunkBytes = m_mergeNext = m_noise = 0;
+    m_chunkGapUs = m_extraDelayUs = 0;
+    m_silentUntilUs.reset();
+    m_held.clear();
+}
+
+QDateTime VirtualDevice::clock() const
+{
+    QDateTime t =
+        QDateTime::fromString(QString::fromLatin1(m_clockDigits), QStringLiteral("yyMMddHHmmss"));
+    // Two-digit years are this century's.
+    return t.isValid() && t.date().year() < 2000 ? t.addYears(100) : t;
+}
+
+qsizetype VirtualDevice::requestLength(std::uint8_t command) const
+{
+    switch (Frame::Command(command)) {
+    case Frame::Command::WriteBlock:
+    case Frame::Command::Unlock:
+        return Frame::BlockPacketSize;
+    case Frame::Command::SetClock:
+        return Frame::SetClockSize;
+    default:
+        return Frame::FrameSize;
+    }
+}
+
+void VirtualDevice::receive(QByteArrayView bytes)
+{
+    if (isSilent()) {
+        m_counters.ignoredWhileSilent += int(bytes.size());
+        m_input.clear();
+        return;
+    }
+    m_input.append(bytes);
+    while (m_input.size() >= Frame::FrameSize) {
+        if (Frame::checkFrame(QByteArrayView(m_input).first(Frame::FrameSize)) !=
+            Frame::FrameCheck::Ok) {
+            m_input.remove(0, 1);
+            ++m_counters.resyncBytes;
+            continue;
+        }
+        const qsizetype length = requestLength(std::uint8_t(m_input[1]));
+        if (m_input.size() < length)
+            break;
+        const QByteArray request = m_input.first(length);
+        m_input.remove(0, length);
+        handle(request);
+    }
+}
+
+void VirtualDevice::lineIdle()
+{
+    if (!m_input.isEmpty()) {
+        ++m_counters.partialsDiscarded;
+        m_input.clear();
+    }
+}
+
+void VirtualDevice::handle(QByteArrayView request)
+{
+    m_log.append(request.toByteArray());
+    ++m_counters.requests;
+    const auto command = Frame::Command(std::uint8_t(request[1]));
+    if (m_locked) {
+        const bool identityRead = command == Frame::Command::ReadByte && request[0] == 0 &&
+                                  std::uint8_t(request[2]) >= FirmwareAddress;
+        if (command == Frame::Command::Unlock) {
+            handleUnlock(request);
+            return;
+        }
+        if (!identityRead) {
+            ++m_counters.lockNotices;
+            send(Frame::encode(Frame::ReplyMarker, 0xFF, 0xFF, 0xFF));
+            return;
+        }
+    }
+    switch (command) {
+    case Frame::Command::WriteBlock:
+        handleWriteBlock(request);
+        return;
+    case Frame::Command::Unlock:
+        handleUnlock(request);
+        return;
+    case Frame::Command::SetClock:
+        m_clockDigits = request.sliced(Frame::FrameSize).toByteArray();
+        send(Frame::reply(Frame::ClockAckKind, 0, 0));
+        return;
+    default:
+        handleFrame(request);
+    }
+}
+
+void VirtualDevice::handleFrame(QByteArrayView f)
+{
+    const auto b = [&](int i) { return std::uint8_t(f[i]); };
+    const int address = b(0) << 8 | b(2);
+    switch (Frame::Command(b(1))) {
+    case Frame::Command::ReadByte:
+        send(Frame::reply(0x00, b(2), byteAt(address)));
+        return;
+    case Frame::Command::WriteByte:
+        if (address != FirmwareAddress && address != IdentityAddress)
+            m_memory[address] = char(b(3));
+        send(Frame::reply(0x01, b(2), b(3)));
+        return;
+    case Frame::Command::ReadStatus:
+        send(Frame::reply(0x02, b(2), std::uint8_t(m_status[b(2)])));
+        return;
+    case Frame::Command::ReadBlock: {
+        const qsizetype at = qsizetype(b(3) << 8 | b(2)) * Frame::BlockSize;
+        QByteArray block(Frame::BlockSize, char(0xFF));
+        if (at < MemorySize)
+            std::copy_n(m_memory.constData() + at,
+                        std::min<qsizetype>(Frame::BlockSize, MemorySize - at), block.data());
+        block.append(char(Frame::dataSum(block)));
+        send(block);
+        return;
+    }
+    case Frame::Command::ReadRecord: {
+        QByteArray reply = Frame::encode(Frame::ReplyMarker, 0x40, b(2), 0);
+        const QByteArray data =
+            m_memory.sliced(qsizetype(b(2)) * Frame::RecordSize, Frame::RecordSize);
+        reply.append(data);
+        reply.append(char(Frame::dataSum(data)));
+        send(reply);
+        return;
+    }
+    case Frame::Command::Monitor:
+        m_monitorOn = b(2) != 0;
+        send(Frame::reply(Frame::AckKind, 0, 0));
+        return;
+    case Frame::Command::OutputTest:
+        m_lastOutput = b(0);
+        send(Frame::reply(Frame::AckKind, 0, 0));
+        return;
+    case Frame::Command::HeartbeatTest:
+        ++m_heartbeatTests;
+        return;
+    case Frame::Command::TestCall:
+        m_testCalls.append(b(3) << 8 | b(2));
+        return;
+    case Frame::Command::Restart:
+        ++m_restarts;
+        m_monitorOn = false;
+        m_held.clear();
+        // A device with a stored code starts locked.
+        m_locked = !securityCode().isEmpty();
+        return;
+    default:
+        ++m_counters.unknown;
+        return;
+    }
+}
+
+void VirtualDevice::handleWriteBlock(QByteArrayView packet)
+{
+    const QByteArrayView data = packet.sliced(Frame::FrameSize);
+    const std::uint8_t sum = Frame::dataSum(data);
+    if (std::uint8_t(packet[0]) != sum)
+        return; // a damaged packet is not acknowledged; the host sends it again
+    const qsizetype block = qsizetype(std::uint8_t(packet[2])) << 8 | std::uint8_t(packet[3]);
+    setBytes(block * Frame::BlockSize, data);
+    send(QByteArray(1, char(sum)));
+}
+
+void VirtualDevice::handleUnlock(QByteArrayView packet)
+{
+    const QByteArrayView data = packet.sliced(Frame::FrameSize);
+    if (std::uint8_t(packet[0]) != Frame::dataSum(data))
+        return;
+    QByteArray expected = securityCode();
+    expected.append(QByteArray(Frame::BlockSize - expected.size(), '\0'));
+    if (data == expected)
+        m_locked = false;
+}
+
+void VirtualDevice::send(QByteArray reply)
+{
+    if (m_dropNext > 0) {
+        --m_dropNext;
+        ++m_counters.dropped;
+        return;
+    }
+    if (m_corruptNext > 0) {
+        --m_corruptNext;
+        ++m_counters.corrupted;
+        reply.back() = char(std::uint8_t(reply.back()) ^ 0x5A);
+    }
+    if (m_noise > 0) {
+        QByteArray junk(m_noise, Qt::Uninitialized);
+        for (char &c : junk)
+            c = char(m_rng() & 0xFF);
+        reply.prepend(junk);
+    }
+    if (!m_held.isEmpty()) {
+        reply.prepend(m_held);
+        m_held.clear();
+    }
+    if (m_mergeNext > 0) {
+        --m_mergeNext;
+        m_held = reply;
+        return;
+    }
+    ++m_counters.replies;
+    if (!m_transmit)
+        return;
+    const qsizetype step = m_chunkBytes > 0 ? m_chunkBytes : reply.size();
+    qint64 delay = m_extraDelayUs;
+    for (qsizetype at = 0; at < reply.size(); at += step) {
+        m_transmit(reply.sliced(at, std::min(step, reply.size() - at)), delay);
+        delay += m_chunkGapUs;
+    }
+}

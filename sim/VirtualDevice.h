@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+
+// The device side of the 6-byte-frame protocol: a communicator (or one of the other models)
+// with its configuration memory, status bank, identification and firmware bytes, lock, and
+// switches that make it misbehave on purpose. It knows nothing about time or wires: a host
+// (VirtualLine in tests, the pty host of brandok-devsim) hands it the bytes that arrived and
+// puts the chunks it transmits on the line.
+class VirtualDevice {
+public:
+    enum class Model { Orvan, Lisket, Tarmel, Dovrin, Norbeak, KavT08, Qzen };
+
+    static constexpr qsizetype MemorySize = 0x400001;
+    static constexpr qsizetype StatusSize = 256;
+    static constexpr int IdentityAddress = 255;
+    static constexpr int FirmwareAddress = 254;
+    static constexpr int SecurityCodeAddress = 0x6C0; // block 96, offset 192
+    static constexpr int SecurityCodeMax = 32;
+
+    // "orvan", "kav-t08", ... (case-insensitive); nullopt for anything else.
+    static std::optional<Model> parseModel(QStringView name);
+    static QString modelName(Model model);
+    // The identification byte kept at address 255 ('H' for Orvan ...).
+    static std::uint8_t familyCode(Model model);
+    static int defaultFirmware(Model model);
+    static QList<Model> allModels();
+
+    // Memory starts with the model's plausible configuration; firmware < 0 takes the default.
+    explicit VirtualDevice(Model model = Model::Orvan, int firmware = -1);
+
+    Model model() const { return m_model; }
+    int firmware() const { return m_firmware; }
+    void setFirmware(int firmware);
+
+    // The one speed the device answers at; 0 = any speed.
+    int answerBaud() const { return m_answerBaud; }
+    void setAnswerBaud(int baud) { m_answerBaud = baud; }
+    bool answersAt(int baud) const { return m_answerBaud == 0 || m_answerBaud == baud; }
+
+    // Memory: block address g at offset 256*g, byte address a at offset a. Addresses 254 and
+    // 255 always hold the firmware number and the identification byte.
+    const QByteArray &memory() const { return m_memory; }
+    std::uint8_t byteAt(qsizetype offset) const;
+    void setByte(qsizetype offset, std::uint8_t value);
+    void setBytes(qsizetype offset, QByteArrayView bytes);
+    // Copies an image from offset 0 (shorter images leave the rest as it was).
+    void loadImage(QByteArrayView image);
+    // 0xFF everywhere, then the model's plausible configuration.
+    void resetMemory();
+
+    QByteArray &status() { return m_status; }
+    const QByteArray &status() const { return m_status; }
+
+    // The host's clock in microseconds; silence is measured on it. Default: always 0.
+    void setTimeSource(std::function<qint64()> nowUs) { m_now = std::move(nowUs); }
+
+    // Output: a chunk to put on the line, and how long after the request's arrival (on top of
+    // the host's own answer latency) it may start at the earliest. Chunks of one reply come in
+    // order; the host keeps them in order and never starts one before the previous has ended.
+    using Transmitter = std::function<void(const QByteArray &chunk, qint64 delayUs)>;
+    void setTransmitter(Transmitter transmitter) { m_transmit = std::move(transmitter); }
+
+    // Input from the line. Whole requests are answered at once; a partial one waits.
+    void receive(QByteArrayView bytes);
+    // The line was quiet: a partial request is thrown away.
+    void lineIdle();
+    qsizetype pendingInput() const { return m_input.size(); }
+
+    // PC security code: stored at 0x6C0 (ended by 0xFF) and the device locked.
+    void lock(QByteArrayView code);
+    QByteArray securityCode() const;
+    bool isLocked() const { return m_locked; }
+    // The "answer locked" switch, without touching the stored code.
+    void setLocked(bool locked) { m_locked = locked; }
+
+    // Failure switches. Each can be set at any time and takes effect from the next reply.
+    void dropReplies(int count) { m_dropNext = count; }
+    void corruptReplies(int count) { m_corruptNext = count; }
+    // Split every reply into chunks of chunkBytes (0 = whole); later chunks start no earlier
+    // than gapUs after the previous one's start.
+    void setSplit(int chunkBytes, qint64 gapUs = 0);
+    // The next count replies are each held back and sent together with the reply after them.
+    void mergeReplies(int count) { m_mergeNext = count; }
+    // Junk bytes (seeded, so always the same) put in front of every reply.
+    void setNoise(int bytesPerReply) { m_noise = bytesPerReply; }
+    void setExtraDelayUs(qint64 delayUs) { m_extraDelayUs = delayUs; }
+    // Unplugged for the given time from now on the host's clock: requests are ignored.
+    void silenceForMs(qint64 ms);
+    bool isSilent() const;
+    void setSeed(quint32 seed) { m_rng.seed(seed); }
+    // Every switch back to a well-behaved device (lock state untouched).
+    void clearFaults();
+
+    // What the device saw.
+    const QList<QByteArray> &requestLog() const { return m_log; }
+    void clearLog() { m_log.clear(); }
+    struct Counters {
+        int requests = 0;    // whole requests taken (locked or not)
+        int replies = 0;     // replies handed to the line
+        int dropped = 0;     // replies swallowed by dropReplies
+        int corrupted = 0;   // replies sent with a wrong checksum
+        int resyncBytes = 0; // bytes thrown away while looking for a valid header
+        int partialsDiscarded = 0;
+        int ignoredWhileSilent = 0;
+        int lockNotices = 0;
+        int unknown = 0; // commands this device does not answer
+    };
+    const Counters &counters() const { return m_counters; }
+
+    // State set by device commands.
+    bool monitorOn() const { return m_monitorOn; }
+    int lastOutputTested() const { return m_lastOutput; }
+    int heartbeatTests() const { return m_heartbeatTests; }
+    const QList<int> &testCalls() const { return m_testCalls; }
+    int restarts() const { return m_restarts; }
+    QByteArray clockDigits() const { return m_clockDigits; } // yyMMddhhmmss as received
+    QDateTime clock() const;
+
+private:
+    void handle(QByteArrayView request);
+    void handleFrame(QByteArrayView f);
+    void handleWriteBlock(QByteArrayView packet);
+    void handleUnlock(QByteArrayView packet);
+    void send(QByteArray reply);
+    void keepIdentity();
+    qsizetype requestLength(std::uint8_t command) const;
+
+    Model m_model;
+    int m_firmware = 89;
+    int m_answerBaud = 9600;
+    QByteArray m_memory;
+    QByteArray m_status;
+    QByteArray m_input;
+    std::function<qint64()> m_now = [] { return qint64(0); };
+    Transmitter m_transmit;
+
+    bool m_locked = false;
+
+    int m_dropNext = 0;
+    int m_corruptNext = 0;
+    int m_chunkBytes = 0;
+    qint64 m_chunkGapUs = 0;
+    int m_mergeNext = 0;
+    QByteArray m_held;
+    int m_noise = 0;
+    qint64 m_extraDelayUs = 0;
+    std::optional<qint64> m_silentUntilUs;
+    std::mt19937 m_rng{20150301u};
+
+    QList<QByteArray> m_log;
+    Counters m_counters;
+    bool m_monitorOn = false;
+    int m_lastOutput = -1;
+    int m_heartbeatTests = 0;
+    QList<int> m_testCalls;
+    int m_restarts = 0;
+    QByteArray m_clockDigits;
+};

@@ -1,0 +1,171 @@
+// brandok-devsim: a virtual device on a pseudo-terminal, for running the program end to end
+// without hardware. Prints the terminal's path on stdout and serves until SIGTERM or SIGINT.
+
+#include "PtyHost.h"
+#include "VirtualDevice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+// A configuration file: image bytes 0-1023, six 128-byte customer blocks, then the image from
+// 1024 on. Anything else is taken as a raw image from offset 0.
+constexpr qsizetype ConfigFileSize = 4'065'024;
+constexpr qsizetype ConfigHeadSize = 1024;
+constexpr qsizetype ConfigTailOffset = 1792;
+
+bool loadImage(VirtualDevice &device, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "devsim: cannot open %s: %s\n", qPrintable(path),
+                     qPrintable(file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() == ConfigFileSize) {
+        device.setBytes(0, QByteArrayView(bytes).first(ConfigHeadSize));
+        device.setBytes(ConfigHeadSize, QByteArrayView(bytes).sliced(ConfigTailOffset));
+    } else {
+        device.loadImage(bytes);
+    }
+    return true;
+}
+
+bool dumpImage(const VirtualDevice &device, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(device.memory()) != device.memory().size()) {
+        std::fprintf(stderr, "devsim: cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brandok-devsim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Serves a virtual device on a pseudo-terminal and prints its path."));
+    parser.addHelpOption();
+    const QCommandLineOption modelOption(
+        QStringLiteral("model"),
+        QStringLiteral("orvan, lisket, tarmel, dovrin, norbeak, kav-t08 or qzen."),
+        QStringLiteral("name"), QStringLiteral("orvan"));
+    const QCommandLineOption firmwareOption(QStringLiteral("firmware"),
+                                            QStringLiteral("Firmware number (89 means 8.9)."),
+                                            QStringLiteral("n"));
+    const QCommandLineOption imageOption(
+        QStringLiteral("image"),
+        QStringLiteral("Seed the memory from a configuration file or a raw image."),
+        QStringLiteral("file"));
+    const QCommandLineOption dumpOption(QStringLiteral("dump"),
+                                        QStringLiteral("Write the memory to this file at exit."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption lockOption(
+        QStringLiteral("lock"), QStringLiteral("Store this PC security code and start locked."),
+        QStringLiteral("code"));
+    const QCommandLineOption linkOption(
+        QStringLiteral("link"),
+        QStringLiteral("Make a symbolic link to the terminal (removed at exit)."),
+        QStringLiteral("path"));
+    const QCommandLineOption wireSpeedOption(
+        QStringLiteral("wire-speed"),
+        QStringLiteral("Pace replies at 10 bits a byte at the speed set on the line."));
+    const QCommandLineOption baudOption(
+        QStringLiteral("baud"),
+        QStringLiteral("Line speed for --wire-speed where the terminal cannot tell."),
+        QStringLiteral("n"));
+    const QCommandLineOption verboseOption(QStringLiteral("verbose"),
+                                           QStringLiteral("Print requests and replies."));
+    parser.addOptions({modelOption, firmwareOption, imageOption, dumpOption, lockOption, linkOption,
+                       wireSpeedOption, baudOption, verboseOption});
+    parser.process(app);
+
+    const auto model = VirtualDevice::parseModel(parser.value(modelOption));
+    if (!model) {
+        std::fprintf(stderr, "devsim: unknown model %s\n", qPrintable(parser.value(modelOption)));
+        return 2;
+    }
+    int firmware = -1;
+    if (parser.isSet(firmwareOption)) {
+        bool ok = false;
+        firmware = parser.value(firmwareOption).toInt(&ok);
+        if (!ok || firmware < 0 || firmware > 255) {
+            std::fprintf(stderr, "devsim: firmware must be 0-255\n");
+            return 2;
+        }
+    }
+    VirtualDevice device(*model, firmware);
+    // The terminal carries whatever speed the program sets; the device answers at all of them.
+    device.setAnswerBaud(0);
+    if (parser.isSet(imageOption) && !loadImage(device, parser.value(imageOption)))
+        return 1;
+    if (parser.isSet(lockOption))
+        device.lock(parser.value(lockOption).toLatin1());
+
+    PtyHost host(device);
+    QString error;
+    if (!host.open(&error)) {
+        std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+        return 1;
+    }
+    host.setWireSpeed(parser.isSet(wireSpeedOption), parser.value(baudOption).toInt());
+    host.setVerbose(parser.isSet(verboseOption));
+
+    const QString linkPath = parser.value(linkOption);
+    if (!linkPath.isEmpty()) {
+        QFile::remove(linkPath);
+        if (!QFile::link(host.slavePath(), linkPath)) {
+            std::fprintf(stderr, "devsim: cannot create link %s\n", qPrintable(linkPath));
+            return 1;
+        }
+    }
+
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("devsim: pipe");
+        return 1;
+    }
+    QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+
+    std::printf("%s\n", qPrintable(host.slavePath()));
+    std::fflush(stdout);
+
+    app.exec();
+
+    int status = 0;
+    if (parser.isSet(dumpOption) && !dumpImage(device, parser.value(dumpOption)))
+        status = 1;
+    if (!linkPath.isEmpty())
+        QFile::remove(linkPath);
+    return status;
+}
