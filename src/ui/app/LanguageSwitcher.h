@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QTranslator;
+class Scheduler;
+class SchedulerTimer;
+class SettingsStore;
+
+// Puts the interface into one of the ten languages. Hungarian is the language the windows are
+// written in, so it needs no translator; every other language installs its compiled catalogue
+// (":/i18n/brandok_<locale>.qm"), and every widget retranslates itself on the LanguageChange
+// event that follows.
+//
+// The language timer (300 ms, one shot) applies the stored "Language" value: the start
+// window's activation and its language list start it. A value other than "0".."9" applies
+// nothing and leaves the texts as they are.
+class LanguageSwitcher : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int TimerMs = 300;
+
+    LanguageSwitcher(SettingsStore &settings, Scheduler &scheduler, QObject *parent = nullptr);
+    ~LanguageSwitcher() override;
+
+    // Applies a LanguageCode 0-9; returns false (and changes nothing) for any other code or a
+    // catalogue that cannot be loaded.
+    bool apply(int code);
+    // The code applied last, -1 before the first application.
+    int currentCode() const { return m_code; }
+
+    void startTimer();
+    bool timerActive() const;
+
+signals:
+    // Emitted after the translator changed; the texts set from code can be refreshed now.
+    void applied(int code);
+
+private:
+    void timerFired();
+
+    SettingsStore &m_settings;
+    std::unique_ptr<SchedulerTimer> m_timer;
+    std::unique_ptr<QTranslator> m_translator;
+    int m_code = -1;
+};

@@ -1,0 +1,191 @@
+#include "WindowSet.h"
+
+#include "LanguageSwitcher.h"
+#include "PlaceholderWindow.h"
+#include "SearchWindow.h"
+#include "StartWindow.h"
+
+#include "app/DeviceFamily.h"
+#include "app/DeviceSearch.h"
+#include "app/Scheduler.h"
+#include "app/SettingsStore.h"
+
+#include <QWidget>
+
+namespace {
+// Device windows: closing one of them closes the start window, which ends the program.
+const QStringList DeviceWindows = {
+    QStringLiteral("CommunicatorWindow"), QStringLiteral("DoorPhoneWindow"),
+    QStringLiteral("GateControlWindow"), QStringLiteral("IoModuleWindow")};
+} // namespace
+
+const QStringList &WindowSet::creationOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("SearchWindow"),
+        QStringLiteral("ZoneModuleWindow"),
+        QStringLiteral("DeviceListWindow"),     // never shown in the full edition
+        QStringLiteral("ProgressWindow"),       // never shown in the full edition
+        QStringLiteral("ContactIdSmsWindow"),   // the Contact ID - SMS configurator
+        QStringLiteral("ConverterWindow"),
+        QStringLiteral("TextWindow"),           // a small text window
+        QStringLiteral("GpsWiringWindow"),
+        QStringLiteral("TrackerWindow"),
+        QStringLiteral("CommunicatorWindow"),
+        QStringLiteral("ModuleStatusWindow"),
+        QStringLiteral("ComPortWindow"),
+        QStringLiteral("LanguageWindow"),
+        QStringLiteral("MonitorWindow"),
+        QStringLiteral("WiringWindow"),
+        QStringLiteral("EventLogWindow"),
+        QStringLiteral("SignalChartWindow"),
+        QStringLiteral("ScreenSizeWindow"),
+        QStringLiteral("ContactWindow"),
+        QStringLiteral("FirmwareWindow"),
+        QStringLiteral("FirmwareDownloadWindow"),
+        QStringLiteral("GsmInfoWindow"),
+        QStringLiteral("DoorPhoneWindow"),
+        QStringLiteral("GsmTestWindow"),
+        QStringLiteral("SmsServiceNumberWindow"),
+        QStringLiteral("BrandPictureWindow"),   // never shown: holds the brands' logos
+        QStringLiteral("MessageWindow"),
+        QStringLiteral("GateControlWindow"),
+        QStringLiteral("BusPanelWindow"),
+        QStringLiteral("GateOptionsWindow"),
+        QStringLiteral("IoModuleWindow"),
+    };
+    return order;
+}
+
+WindowSet::WindowSet(const AppContext &context, QObject *parent)
+    : QObject(parent), m_context(context),
+      m_languages(std::make_unique<LanguageSwitcher>(context.settings, context.scheduler)),
+      m_startTimer(context.scheduler.createTimer())
+{
+    m_startTimer->onTimeout = [this] { startTimerFired(); };
+}
+
+WindowSet::~WindowSet()
+{
+    // The other windows go first, the start window (and its port) last.
+    while (!m_windows.empty())
+        m_windows.pop_back();
+    m_start.reset();
+}
+
+void WindowSet::start()
+{
+    m_start = std::make_unique<StartWindow>(m_context);
+    createWindows();
+    bindWindows();
+    m_start->show();
+    if (!m_context.edition.isFull())
+        m_startTimer->start(StartTimerMs);
+}
+
+void WindowSet::createWindows()
+{
+    const BrandRecord &brand = m_context.brand;
+    for (const QString &role : creationOrder()) {
+        std::unique_ptr<QWidget> window;
+        if (role == QLatin1String("SearchWindow")) {
+            window = std::make_unique<SearchWindow>(m_context.edition, brand);
+        } else {
+            QString title = role;
+            if (role == QLatin1String("CommunicatorWindow"))
+                title = brand.readerTitle;
+            else if (role == QLatin1String("DoorPhoneWindow"))
+                title = brand.readerTitle + QStringLiteral(" - ") + brand.modelName(4);
+            else if (role == QLatin1String("LanguageWindow"))
+                title = QStringLiteral("Language/nyelv");
+            auto placeholder = std::make_unique<PlaceholderWindow>(role, title);
+            if (DeviceWindows.contains(role)) {
+                connect(placeholder.get(), &PlaceholderWindow::closed, this, [this] {
+                    if (m_start)
+                        m_start->close();
+                });
+            }
+            window = std::move(placeholder);
+        }
+        m_windows.push_back(std::move(window));
+    }
+}
+
+void WindowSet::bindWindows()
+{
+    StartWindow *start = m_start.get();
+    SearchWindow *search = searchWindow();
+    DeviceSearch &device = start->search();
+
+    connect(&device, &DeviceSearch::portNameShown, search, &SearchWindow::showPortName);
+    connect(&device, &DeviceSearch::familyShown, search, &SearchWindow::showFamily);
+    connect(&device, &DeviceSearch::countersChanged, search, &SearchWindow::showCounters);
+    connect(&device, &DeviceSearch::openWindowRequested, this, &WindowSet::openDeviceWindow);
+
+    connect(start, &StartWindow::activated, this, [this, search](const StartupSettings &s) {
+        if (s.kelpo)
+            search->showKelpo();
+        search->showPortName(s.portName);
+        m_languages->startTimer();
+    });
+    connect(start, &StartWindow::languageChosen, m_languages.get(),
+            [this] { m_languages->startTimer(); });
+    connect(m_languages.get(), &LanguageSwitcher::applied, start, &StartWindow::languageApplied);
+    connect(start, &StartWindow::closed, this, &WindowSet::quitRequested);
+}
+
+SearchWindow *WindowSet::searchWindow() const
+{
+    return static_cast<SearchWindow *>(window(QStringLiteral("SearchWindow")));
+}
+
+QWidget *WindowSet::window(const QString &role) const
+{
+    const qsizetype index = creationOrder().indexOf(role);
+    return index >= 0 && index < qsizetype(m_windows.size()) ? m_windows[index].get() : nullptr;
+}
+
+QList<QWidget *> WindowSet::windows() const
+{
+    QList<QWidget *> list;
+    for (const auto &window : m_windows)
+        list << window.get();
+    return list;
+}
+
+void WindowSet::openDeviceWindow(int family)
+{
+    DeviceHandover &handover = m_start->handover();
+    QString role = QStringLiteral("CommunicatorWindow");
+    if (family == DeviceFamily::IoModule)
+        role = QStringLiteral("IoModuleWindow");
+    else if (handover.gateControl &&
+             (family == DeviceFamily::Model1 || family == DeviceFamily::Model2))
+        role = QStringLiteral("GateControlWindow");
+
+    if (family == DeviceFamily::Model4)
+        handover.modelName = m_context.brand.modelName(4);
+    else if (family == DeviceFamily::Model1)
+        handover.modelName = m_context.brand.modelName(1);
+
+    searchWindow()->close();
+    m_start->hide();
+    QWidget *target = window(role);
+    target->show();
+    emit deviceWindowOpened(target);
+}
+
+void WindowSet::startTimerFired()
+{
+    // The compact editions: with a language chosen the search window searches (modally);
+    // without one the language window asks first and restarts this timer when it closes.
+    m_startTimer->stop();
+    m_start->hide();
+    if (!m_context.settings.read(QStringLiteral("Language")).isEmpty()) {
+        SearchWindow *search = searchWindow();
+        search->setWindowModality(Qt::ApplicationModal);
+        search->show();
+    } else {
+        window(QStringLiteral("LanguageWindow"))->show();
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "AppContext.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class LanguageSwitcher;
+class SchedulerTimer;
+class SearchWindow;
+class StartWindow;
+class QWidget;
+
+// Every window of the program. All are created at start, hidden, in one fixed order after the
+// start window, and live until the program ends. The order is kept in one table
+// (creationOrder()); a window that is still to be written is a PlaceholderWindow under its role
+// name, and gets replaced by its real class in that table.
+//
+// The set also carries what connects the windows: the language timer and its switcher, the
+// search counters shown in the search window, the hand-over to the device window the search
+// asks for, and the end of the program when the start window (or a device window) closes.
+class WindowSet : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowSet(const AppContext &context, QObject *parent = nullptr);
+    ~WindowSet() override;
+
+    // The roles of the windows created after the start window, in creation order.
+    static const QStringList &creationOrder();
+
+    // Creates the start window and the other windows in order, then shows the start window
+    // (which runs its activation). The compact editions also start the start timer.
+    void start();
+
+    StartWindow *startWindow() const { return m_start.get(); }
+    SearchWindow *searchWindow() const;
+    QWidget *window(const QString &role) const;
+    // The windows after the start window, in creation order.
+    QList<QWidget *> windows() const;
+    LanguageSwitcher &languages() { return *m_languages; }
+
+    static constexpr int StartTimerMs = 250;
+
+signals:
+    // The start window closed: the program ends.
+    void quitRequested();
+    // The hand-over: the start window is hidden and this window shows the device.
+    void deviceWindowOpened(QWidget *window);
+
+private:
+    void createWindows();
+    void bindWindows();
+    void openDeviceWindow(int family);
+    void startTimerFired();
+
+    AppContext m_context;
+    std::unique_ptr<LanguageSwitcher> m_languages;
+    std::unique_ptr<SchedulerTimer> m_startTimer;
+    std::unique_ptr<StartWindow> m_start;
+    std::vector<std::unique_ptr<QWidget>> m_windows;
+};

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk" sourcelanguage="hu">
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>Válasszon nyelvet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM port automatikus keresése</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Termékek - kipróbálás  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Termékcsatlakoztatás  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indít/Alapértelmezett konfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Válaszon COM portot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Válasszon COM portot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
