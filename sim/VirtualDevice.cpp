@@ -132,6 +132,14 @@ QList<VirtualDevice::Model> VirtualDevice::allModels()
     return all;
 }
 
+qsizetype VirtualDevice::blockOffset(int blockAddress)
+{
+    // The configuration memory is addressed in 16-byte units (block address 0x60 is byte
+    // 0x600); the large flash areas from 0x100 on in 256-byte pages (0x3500 is 0x350000).
+    return blockAddress < 0x100 ? qsizetype(blockAddress) * 16
+                                : qsizetype(blockAddress) * Frame::BlockSize;
+}
+
 VirtualDevice::VirtualDevice(Model model, int firmware)
     : m_model(model), m_firmware(firmware < 0 ? defaultFirmware(model) : firmware),
       m_status(StatusSize, '\0')
@@ -344,7 +352,7 @@ void VirtualDevice::handleFrame(QByteArrayView f)
         send(Frame::reply(0x02, b(2), std::uint8_t(m_status[b(2)])));
         return;
     case Frame::Command::ReadBlock: {
-        const qsizetype at = qsizetype(b(3) << 8 | b(2)) * Frame::BlockSize;
+        const qsizetype at = blockOffset(b(3) << 8 | b(2));
         QByteArray block(Frame::BlockSize, char(0xFF));
         if (at < MemorySize)
             std::copy_n(m_memory.constData() + at,
@@ -396,7 +404,7 @@ void VirtualDevice::handleWriteBlock(QByteArrayView packet)
     if (std::uint8_t(packet[0]) != sum)
         return; // a damaged packet is not acknowledged; the host sends it again
     const qsizetype block = qsizetype(std::uint8_t(packet[2])) << 8 | std::uint8_t(packet[3]);
-    setBytes(block * Frame::BlockSize, data);
+    setBytes(blockOffset(int(block)), data);
     send(QByteArray(1, char(sum)));
 }
 

@@ -32,6 +32,8 @@ public:
     static QString modelName(Model model);
     // The identification byte kept at address 255 ('H' for Orvan ...).
     static std::uint8_t familyCode(Model model);
+    // Memory offset of the 256 bytes a block request addresses.
+    static qsizetype blockOffset(int blockAddress);
     static int defaultFirmware(Model model);
     static QList<Model> allModels();
 
@@ -47,7 +49,8 @@ public:
     void setAnswerBaud(int baud) { m_answerBaud = baud; }
     bool answersAt(int baud) const { return m_answerBaud == 0 || m_answerBaud == baud; }
 
-    // Memory: block address g at offset 256*g, byte address a at offset a. Addresses 254 and
+    // Memory: byte address a at offset a; block address g below 0x100 at offset 16*g (the
+    // configuration memory), from 0x100 on at offset 256*g. Addresses 254 and
     // 255 always hold the firmware number and the identification byte.
     const QByteArray &memory() const { return m_memory; }
     std::uint8_t byteAt(qsizetype offset) const;

@@ -4,7 +4,10 @@
 #include <QTest>
 
 namespace {
-QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
 } // namespace
 
 class FrameTest : public QObject {
@@ -24,8 +27,10 @@ private slots:
         QTest::newRow("read block 16") << Frame::readBlock(16) << hex("00 F7 10 00 F9 06");
         QTest::newRow("read block 96") << Frame::readBlock(96) << hex("00 F7 60 00 A9 56");
         QTest::newRow("read block 224") << Frame::readBlock(224) << hex("00 F7 E0 00 29 D6");
-        QTest::newRow("monitor ack") << Frame::reply(Frame::AckKind, 0, 0) << hex("AB AC 00 00 A9 56");
-        QTest::newRow("clock ack") << Frame::reply(Frame::ClockAckKind, 0, 0) << hex("AB AA 00 00 AB 54");
+        QTest::newRow("monitor ack")
+            << Frame::reply(Frame::AckKind, 0, 0) << hex("AB AC 00 00 A9 56");
+        QTest::newRow("clock ack")
+            << Frame::reply(Frame::ClockAckKind, 0, 0) << hex("AB AA 00 00 AB 54");
         QTest::newRow("heartbeat test") << Frame::heartbeatTest() << hex("02 04 10 01 E9 16");
         QTest::newRow("identification") << Frame::readByte(255) << hex("00 00 FF 00 01 FE");
         QTest::newRow("zero sum") << Frame::encode(0, 0, 0, 0) << hex("00 00 00 00 00 FF");
@@ -48,7 +53,8 @@ private slots:
             << hex("AB 00 FF 48 0F F1") << Frame::FrameCheck::BadComplement;
         QTest::newRow("wrong sum") << hex("AB 00 FF 48 0E F2") << Frame::FrameCheck::BadSum;
         QTest::newRow("both wrong") << hex("AB 00 FF 48 00 00") << Frame::FrameCheck::BadSum;
-        QTest::newRow("seven bytes") << hex("AB 00 FF 48 0E F1 00") << Frame::FrameCheck::WrongLength;
+        QTest::newRow("seven bytes")
+            << hex("AB 00 FF 48 0E F1 00") << Frame::FrameCheck::WrongLength;
         QTest::newRow("five bytes") << hex("AB 00 FF 48 0E") << Frame::FrameCheck::WrongLength;
         QTest::newRow("empty") << QByteArray() << Frame::FrameCheck::WrongLength;
     }

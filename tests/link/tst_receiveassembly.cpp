@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<Chunks>("units");
         QTest::newRow("one chunk") << Chunks{reply} << Chunks{reply};
         QTest::newRow("2 + 4") << Chunks{reply.left(2), reply.mid(2)} << Chunks{reply};
-        QTest::newRow("1 x 6") << Chunks{reply.left(1), reply.mid(1, 1), reply.mid(2, 1),
+        QTest::newRow("1 x 6") << Chunks{reply.left(1),   reply.mid(1, 1), reply.mid(2, 1),
                                          reply.mid(3, 1), reply.mid(4, 1), reply.mid(5)}
                                << Chunks{reply};
         QTest::newRow("two answers in one event") << Chunks{reply + reply} << Chunks{};

@@ -129,7 +129,7 @@ void TestDevsim::servesAndDumps()
     // Closing and reopening the port keeps the terminal usable.
     link.close();
     QVERIFY(link.open(path));
-    QVERIFY(ask(Frame::readBlock(0x01), Frame::BlockReplySize));
+    QVERIFY(ask(Frame::readBlock(0x10), Frame::BlockReplySize));
     QVERIFY(Frame::isBlockReply(got));
     QCOMPARE(got.sliced(0, 12), QByteArray("+36301234567"));
     link.close();
