@@ -194,8 +194,10 @@ void StartWindow::selectPort(int position, const QString &name)
 {
     QComboBox *list = m_ui->portList;
     list->setCurrentIndex(position);
-    if (position < 0 && list->isEditable())
+    if (position < 0 && list->isEditable()) {
         list->setEditText(name);
+        list->lineEdit()->setCursorPosition(0);
+    }
     updatePortPrompt();
 }
 
