@@ -1,0 +1,122 @@
+#include "ConfigFile.h"
+
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+QString fileError(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+} // namespace
+
+QByteArray ConfigFile::customerBlock(QStringView text, bool *lossless)
+{
+    // A 0 byte ends the text, so a character that would be 0 is stored as '?'.
+    QByteArray bytes = TextCodec::encode(text, lossless, 0);
+    if (bytes.size() > CustomerTextMax)
+        bytes.truncate(CustomerTextMax);
+    QByteArray block(CustomerBlockSize, '\0');
+    block[0] = char(CustomerMarker);
+    std::copy(bytes.cbegin(), bytes.cend(), block.begin() + 1);
+    return block;
+}
+
+QString ConfigFile::customerText(QByteArrayView block)
+{
+    QByteArrayView text = block.sliced(1, std::min<qsizetype>(block.size() - 1, CustomerTextMax));
+    const qsizetype end = text.indexOf('\0');
+    if (end >= 0)
+        text = text.first(end);
+    return TextCodec::decode(text);
+}
+
+QString ConfigFile::imageCustomerText(const MemoryImage &image, int field)
+{
+    const int address = ImageCustomerAddress + field * ImageCustomerWidth;
+    const std::uint8_t first = image.at(address);
+    if (first == 0 || first == TextCodec::Terminator)
+        return {};
+    return TextCodec::peekDeviceText(image, address, ImageCustomerWidth);
+}
+
+QByteArray ConfigFile::toBytes(bool *lossless) const
+{
+    QByteArray out;
+    out.reserve(FileSize);
+    out.append(image.view(0, HeadBytes));
+    bool all = true;
+    for (const QString &text : customer) {
+        bool ok = true;
+        out.append(customerBlock(text, &ok));
+        all = all && ok;
+    }
+    out.append(image.view(HeadBytes, TailBytes));
+    if (lossless)
+        *lossless = all;
+    return out;
+}
+
+void ConfigFile::applyBytes(QByteArrayView bytes)
+{
+    image.store(0, bytes.first(HeadBytes));
+    for (int i = 0; i < CustomerFieldCount; ++i)
+        customer[i] = customerText(bytes.sliced(CustomerOffset + i * CustomerBlockSize, CustomerBlockSize));
+    const qsizetype tail = std::min<qsizetype>(bytes.size() - TailOffset, TailBytes);
+    image.store(HeadBytes, bytes.sliced(TailOffset, tail));
+}
+
+ConfigFile::Result ConfigFile::load(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {false, fileError(path, QStringLiteral("is a directory, not a configuration file"))};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, fileError(path, file.errorString())};
+    const qint64 size = file.size();
+    if (size < MinimumSize)
+        return {false, fileError(path, QStringLiteral("too short for a configuration file "
+                                                      "(%1 bytes, at least %2 needed)")
+                                           .arg(size)
+                                           .arg(MinimumSize))};
+    if (size > MaximumSize)
+        return {false, fileError(path, QStringLiteral("too large for a configuration file "
+                                                      "(%1 bytes, the layout has %2)")
+                                           .arg(size)
+                                           .arg(FileSize))};
+    const QByteArray bytes = file.read(std::min(size, FileSize));
+    if (bytes.size() < MinimumSize)
+        return {false, fileError(path, file.errorString().isEmpty() ? QStringLiteral("read error")
+                                                                    : file.errorString())};
+    // Work on a copy, so that a failure above could never have left half a file behind.
+    ConfigFile loaded = *this;
+    loaded.applyBytes(bytes);
+    *this = std::move(loaded);
+    return {};
+}
+
+ConfigFile::Result ConfigFile::save(const QString &path, bool *lossless)
+{
+    if (QFileInfo(path).isDir())
+        return {false, fileError(path, QStringLiteral("is a directory"))};
+    for (QString &text : customer)
+        if (text.isEmpty())
+            text = QStringLiteral(" ");
+    const QByteArray bytes = toBytes(lossless);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, fileError(path, file.errorString())};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, fileError(path, reason)};
+    }
+    if (!file.commit())
+        return {false, fileError(path, file.errorString())};
+    return {};
+}
