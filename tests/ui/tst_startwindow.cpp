@@ -56,8 +56,8 @@ struct AppRig {
     // Program start: every window created, the start window shown and activated.
     void start()
     {
-        const AppContext context{settings,        *link, time, *naming, Edition{},
-                                 BrandRecord::forCode(1), dir.path()};
+        const AppContext context{
+            settings, *link, time, *naming, Edition{}, BrandRecord::forCode(1), dir.path()};
         windows = std::make_unique<WindowSet>(context);
         windows->start();
     }
@@ -105,8 +105,7 @@ private slots:
         QCOMPARE(rig.startWindow().search().state(), DeviceSearch::Identify);
         QCOMPARE(rig.child<QLabel>("versionLabel")->text(), QString("version: 2015.03"));
         QCOMPARE(rig.startWindow().windowTitle(), QString("Brandok"));
-        QCOMPARE(rig.windows->searchWindow()->panelText(SearchWindow::PortPanel),
-                 QString("COM1"));
+        QCOMPARE(rig.windows->searchWindow()->panelText(SearchWindow::PortPanel), QString("COM1"));
         // The language timer applies English 300 ms after the activation.
         rig.advance(LanguageSwitcher::TimerMs);
         QCOMPARE(rig.windows->languages().currentCode(), 1);
@@ -141,9 +140,12 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("Hungarian") << "0" << "Válasszon COM portot";
-        QTest::newRow("English") << "1" << "Select COM port";
-        QTest::newRow("outside 0-9") << "12" << "Válaszon COM portot";
+        QTest::newRow("Hungarian") << "0"
+                                   << "Válasszon COM portot";
+        QTest::newRow("English") << "1"
+                                 << "Select COM port";
+        QTest::newRow("outside 0-9") << "12"
+                                     << "Válaszon COM portot";
     }
     void portPromptFollowsLanguage()
     {
@@ -228,11 +230,21 @@ private slots:
         QTest::addColumn<QString>("startText");
         QTest::addColumn<QString>("exitText");
         QTest::addColumn<QString>("searchWord");
-        QTest::newRow("English") << 1 << "Start" << "Exit" << "Search";
-        QTest::newRow("German") << 2 << "Indít" << "Kilépés" << "Suchen";
-        QTest::newRow("Slovenian searches in English") << 5 << "Indít" << "Kilépés" << "Search";
-        QTest::newRow("French") << 9 << "Commencer" << "Kilépés" << "Recherché";
-        QTest::newRow("back to Hungarian") << 0 << "Indít" << "Kilépés" << "Keresés";
+        QTest::newRow("English") << 1 << "Start"
+                                 << "Exit"
+                                 << "Search";
+        QTest::newRow("German") << 2 << "Indít"
+                                << "Kilépés"
+                                << "Suchen";
+        QTest::newRow("Slovenian searches in English") << 5 << "Indít"
+                                                       << "Kilépés"
+                                                       << "Search";
+        QTest::newRow("French") << 9 << "Commencer"
+                                << "Kilépés"
+                                << "Recherché";
+        QTest::newRow("back to Hungarian") << 0 << "Indít"
+                                           << "Kilépés"
+                                           << "Keresés";
     }
     void languageChoiceSwitchesTexts()
     {
@@ -271,7 +283,8 @@ private slots:
         QCOMPARE(search.panelText(SearchWindow::FamilyPanel), QString("Gsm: 72"));
         QCOMPARE(search.panelText(SearchWindow::BadPanel), QString("BAD: 0"));
         const DeviceSearch &device = rig.startWindow().search();
-        QCOMPARE(search.panelText(SearchWindow::TxPanel), "TX: " + QString::number(device.txCount()));
+        QCOMPARE(search.panelText(SearchWindow::TxPanel),
+                 "TX: " + QString::number(device.txCount()));
         QCOMPARE(search.panelText(SearchWindow::RxPanel), QString("RX: 1"));
         QCOMPARE(rig.child<QLabel>("statusLabel")->text(), QString("Orvan GSM"));
         QVERIFY(!rig.child<QPushButton>("tryOutButton1")->isEnabled());
@@ -290,27 +303,33 @@ private slots:
         QTest::addColumn<StartMode>("startMode");
         QTest::addColumn<bool>("demo");
         QTest::addColumn<int>("firmware");
-        QTest::newRow("start, model 1") << "orvan" << "0" << false << "startButton"
+        QTest::newRow("start, model 1") << "orvan"
+                                        << "0" << false << "startButton"
                                         << "CommunicatorWindow" << StartMode::Normal << false << 0;
         QTest::newRow("start with defaults, model 2")
-            << "lisket" << "0" << false << "startDefaultButton" << "CommunicatorWindow"
-            << StartMode::DefaultConfig << false << 0;
-        QTest::newRow("fast start") << "tarmel" << "2836041" << false << "fastStartButton"
+            << "lisket"
+            << "0" << false << "startDefaultButton"
+            << "CommunicatorWindow" << StartMode::DefaultConfig << false << 0;
+        QTest::newRow("fast start") << "tarmel"
+                                    << "2836041" << false << "fastStartButton"
                                     << "CommunicatorWindow" << StartMode::Fast << false << 0;
-        QTest::newRow("door box, model 1") << "orvan" << "2836041" << true << "startButton"
-                                           << "GateControlWindow" << StartMode::Normal << false
-                                           << 0;
-        QTest::newRow("door box, model 4") << "dovrin" << "2836041" << true << "startButton"
-                                           << "CommunicatorWindow" << StartMode::Normal
-                                           << false << 0;
-        QTest::newRow("I/O module") << "kav-t08" << "0" << false << "startButton"
+        QTest::newRow("door box, model 1")
+            << "orvan"
+            << "2836041" << true << "startButton"
+            << "GateControlWindow" << StartMode::Normal << false << 0;
+        QTest::newRow("door box, model 4")
+            << "dovrin"
+            << "2836041" << true << "startButton"
+            << "CommunicatorWindow" << StartMode::Normal << false << 0;
+        QTest::newRow("I/O module") << "kav-t08"
+                                    << "0" << false << "startButton"
                                     << "IoModuleWindow" << StartMode::Normal << false << 0;
-        QTest::newRow("try out model 3") << "" << "0" << false << "tryOutButton2"
-                                         << "CommunicatorWindow" << StartMode::Normal << true
-                                         << 90;
-        QTest::newRow("try out model 4") << "" << "0" << false << "tryOutButton4"
-                                         << "CommunicatorWindow" << StartMode::Normal << true
-                                         << 0;
+        QTest::newRow("try out model 3") << ""
+                                         << "0" << false << "tryOutButton2"
+                                         << "CommunicatorWindow" << StartMode::Normal << true << 90;
+        QTest::newRow("try out model 4") << ""
+                                         << "0" << false << "tryOutButton4"
+                                         << "CommunicatorWindow" << StartMode::Normal << true << 0;
     }
     void handsOverToDeviceWindow()
     {

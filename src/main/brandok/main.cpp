@@ -6,10 +6,10 @@
 #include "app/QtSerialLink.h"
 #include "app/SettingsLocation.h"
 #include "app/SettingsStore.h"
-#include "ui/app/StartWindow.h"
-#include "ui/app/WindowSet.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
+#include "ui/app/StartWindow.h"
+#include "ui/app/WindowSet.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

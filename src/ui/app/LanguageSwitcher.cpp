@@ -41,9 +41,15 @@ bool LanguageSwitcher::apply(int code)
     return true;
 }
 
-void LanguageSwitcher::startTimer() { m_timer->start(TimerMs); }
+void LanguageSwitcher::startTimer()
+{
+    m_timer->start(TimerMs);
+}
 
-bool LanguageSwitcher::timerActive() const { return m_timer->isActive(); }
+bool LanguageSwitcher::timerActive() const
+{
+    return m_timer->isActive();
+}
 
 void LanguageSwitcher::timerFired()
 {

@@ -34,10 +34,9 @@ SearchWindow::SearchWindow(const Edition &edition, const BrandRecord &brand, QWi
     layout->addStretch();
     layout->addWidget(m_statusBar);
 
-    const std::array<QString, PanelCount> initial = {QString(), QStringLiteral("Gsm: "),
-                                                     QStringLiteral("TX: 0"),
-                                                     QStringLiteral("RX: 0"),
-                                                     QStringLiteral("BAD: 0")};
+    const std::array<QString, PanelCount> initial = {
+        QString(), QStringLiteral("Gsm: "), QStringLiteral("TX: 0"), QStringLiteral("RX: 0"),
+        QStringLiteral("BAD: 0")};
     for (int i = 0; i < PanelCount; ++i) {
         auto *panel = new QLabel(initial[i], m_statusBar);
         panel->setObjectName(QStringLiteral("panel%1").arg(i));
@@ -48,11 +47,20 @@ SearchWindow::SearchWindow(const Edition &edition, const BrandRecord &brand, QWi
     resize(520, 260);
 }
 
-QString SearchWindow::panelText(Panel panel) const { return m_panels.at(panel)->text(); }
+QString SearchWindow::panelText(Panel panel) const
+{
+    return m_panels.at(panel)->text();
+}
 
-QString SearchWindow::modelLabelText(int index) const { return m_modelLabels.at(index)->text(); }
+QString SearchWindow::modelLabelText(int index) const
+{
+    return m_modelLabels.at(index)->text();
+}
 
-void SearchWindow::showPortName(const QString &name) { m_panels[PortPanel]->setText(name); }
+void SearchWindow::showPortName(const QString &name)
+{
+    m_panels[PortPanel]->setText(name);
+}
 
 void SearchWindow::showFamily(int code)
 {

@@ -82,7 +82,10 @@ StartWindow::StartWindow(const AppContext &context, QWidget *parent)
 
 StartWindow::~StartWindow() = default;
 
-QString StartWindow::searchWord() { return tr("Keresés"); }
+QString StartWindow::searchWord()
+{
+    return tr("Keresés");
+}
 
 void StartWindow::bindSearch()
 {
@@ -104,8 +107,8 @@ void StartWindow::bindSearch()
     connect(search, &DeviceSearch::portEntrySelected, this,
             [this](int position) { selectPort(position, QString()); });
     connect(search, &DeviceSearch::errorMessage, this, [this](const QString &text) {
-        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok,
-                                    this);
+        auto *box =
+            new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
@@ -168,7 +171,10 @@ void StartWindow::loadLogo()
     m_ui->logoLabel->setPixmap(logo);
 }
 
-QPixmap StartWindow::logo() const { return m_ui->logoLabel->pixmap(); }
+QPixmap StartWindow::logo() const
+{
+    return m_ui->logoLabel->pixmap();
+}
 
 void StartWindow::setServiceControlsVisible(bool visible)
 {

@@ -21,6 +21,7 @@ const QStringList DeviceWindows = {
 
 const QStringList &WindowSet::creationOrder()
 {
+    // clang-format off
     static const QStringList order = {
         QStringLiteral("SearchWindow"),
         QStringLiteral("ZoneModuleWindow"),
@@ -54,6 +55,7 @@ const QStringList &WindowSet::creationOrder()
         QStringLiteral("GateOptionsWindow"),
         QStringLiteral("IoModuleWindow"),
     };
+    // clang-format on
     return order;
 }
 
