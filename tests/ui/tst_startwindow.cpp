@@ -48,6 +48,7 @@ struct AppRig {
     SettingsStore settings{SettingsStore::brandKey("Brandok", dir.filePath("settings.ini"))};
     std::unique_ptr<PortNaming> naming;
     std::unique_ptr<WindowSet> windows;
+    Edition edition;
 
     void attach(const QString &port, VirtualDevice::Model model)
     {
@@ -56,8 +57,8 @@ struct AppRig {
     // Program start: every window created, the start window shown and activated.
     void start()
     {
-        const AppContext context{
-            settings, *link, time, *naming, Edition{}, BrandRecord::forCode(1), dir.path()};
+        const AppContext context{settings,  *link, time, *naming, edition, BrandRecord::forCode(1),
+                                 dir.path()};
         windows = std::make_unique<WindowSet>(context);
         windows->start();
     }
@@ -207,6 +208,27 @@ private slots:
         QCOMPARE(names.indexOf("CommunicatorWindow"), 9);
         QCOMPARE(names.last(), QString("IoModuleWindow"));
         QVERIFY(rig.startWindow().isVisible());
+    }
+
+    // The full edition never starts the start timer; the compact editions hide the start
+    // window after 250 ms and search in the search window.
+    void startTimerOfCompactEditions_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("searchWindowShown");
+        QTest::newRow("full edition") << 50 << false;
+        QTest::newRow("compact edition") << 40 << true;
+    }
+    void startTimerOfCompactEditions()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, searchWindowShown);
+        AppRig rig;
+        rig.edition.editionVariant = variant;
+        rig.start();
+        rig.advance(WindowSet::StartTimerMs);
+        QCOMPARE(rig.windows->searchWindow()->isVisible(), searchWindowShown);
+        QCOMPARE(rig.startWindow().isVisible(), !searchWindowShown);
     }
 
     void closingStartWindowEndsProgram()
