@@ -1,0 +1,155 @@
+#include "CliOptions.h"
+
+#include "VirtualDevice.h"
+
+QString CliOptions::usage()
+{
+    return QStringLiteral(
+        "Usage: brandok-cli [--port NAME] [--settings FILE] [--timeout SECONDS] [--gps] [--trace]\n"
+        "                   [--virtual MODEL [--firmware N]] COMMAND\n"
+        "\n"
+        "Commands:\n"
+        "  identify [--json]    identification byte and firmware version\n"
+        "  read --out FILE.dat  read the whole configuration and save it as a configuration file\n"
+        "  write FILE.dat       send a configuration file to the device (ends by setting the clock)\n"
+        "  clock                set the device's clock to this computer's time\n"
+        "  restart              restart the device\n"
+        "\n"
+        "Options:\n"
+        "  --port NAME          serial port (default: the stored \"comport\")\n"
+        "  --settings FILE      settings INI file instead of the user's settings\n"
+        "  --timeout SECONDS    give up after this long without progress (default 20)\n"
+        "  --gps                talk at 4800 baud instead of 9600\n"
+        "  --trace              every frame sent and received on stderr (security codes masked)\n"
+        "  --virtual MODEL      run against a built-in virtual device: orvan, lisket, tarmel,\n"
+        "                       dovrin, norbeak, kav-t08, qzen\n"
+        "  --firmware N         the virtual device's firmware number (89 means 8.9)\n"
+        "\n"
+        "A locked device asks for its PC security code: it is taken from the environment\n"
+        "variable BRANDOK_SECURITY_CODE, or asked for on the terminal.\n"
+        "\n"
+        "Exit codes: 0 success, 2 usage error, 3 no answer within the timeout, 4 transfer\n"
+        "abandoned or device kind not served, 5 file error, 6 device locked (no or wrong code).\n");
+}
+
+QString CliOptions::commandName(Command command)
+{
+    switch (command) {
+    case Command::Identify: return QStringLiteral("identify");
+    case Command::Read: return QStringLiteral("read");
+    case Command::Write: return QStringLiteral("write");
+    case Command::Clock: return QStringLiteral("clock");
+    case Command::Restart: return QStringLiteral("restart");
+    case Command::None: break;
+    }
+    return {};
+}
+
+std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QString *error)
+{
+    CliOptions o;
+    bool firmwareGiven = false;
+    bool outGiven = false;
+    QStringList positional;
+    const auto fail = [error](const QString &text) {
+        *error = text;
+        return std::nullopt;
+    };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString arg = arguments.at(i);
+        QString value;
+        bool inlineValue = false;
+        if (arg.startsWith(QLatin1String("--")) && arg.contains(QLatin1Char('='))) {
+            value = arg.section(QLatin1Char('='), 1);
+            arg = arg.section(QLatin1Char('='), 0, 0);
+            inlineValue = true;
+        }
+        const auto takeValue = [&](QString *out) -> bool {
+            if (inlineValue) {
+                *out = value;
+            } else {
+                if (i + 1 >= arguments.size())
+                    return false;
+                *out = arguments.at(++i);
+            }
+            return !out->isEmpty();
+        };
+        const auto flag = [&](bool *out) -> bool {
+            *out = true;
+            return !inlineValue;
+        };
+        bool ok = true;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            ok = flag(&o.help);
+        } else if (arg == QLatin1String("--port")) {
+            ok = takeValue(&o.port);
+        } else if (arg == QLatin1String("--settings")) {
+            ok = takeValue(&o.settingsFile);
+        } else if (arg == QLatin1String("--timeout")) {
+            QString text;
+            ok = takeValue(&text);
+            o.timeoutSeconds = text.toDouble(&ok);
+            if (!ok || o.timeoutSeconds <= 0 || o.timeoutSeconds > 86400)
+                return fail(QStringLiteral("--timeout needs a number of seconds above 0"));
+        } else if (arg == QLatin1String("--gps")) {
+            ok = flag(&o.gps);
+        } else if (arg == QLatin1String("--trace")) {
+            ok = flag(&o.trace);
+        } else if (arg == QLatin1String("--json")) {
+            ok = flag(&o.json);
+        } else if (arg == QLatin1String("--virtual")) {
+            ok = takeValue(&o.virtualModel);
+            if (ok && !VirtualDevice::parseModel(o.virtualModel))
+                return fail(QStringLiteral("unknown virtual model \"%1\"").arg(o.virtualModel));
+        } else if (arg == QLatin1String("--firmware")) {
+            QString text;
+            ok = takeValue(&text);
+            o.firmware = text.toInt(&ok);
+            if (!ok || o.firmware < 0 || o.firmware > 255)
+                return fail(QStringLiteral("--firmware needs a number from 0 to 255"));
+            firmwareGiven = true;
+        } else if (arg == QLatin1String("--out")) {
+            ok = takeValue(&o.file);
+            outGiven = true;
+        } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
+            if (arg.contains(QLatin1String("code"), Qt::CaseInsensitive))
+                return fail(QStringLiteral("the security code is never taken from the command line; "
+                                           "use BRANDOK_SECURITY_CODE or the terminal prompt"));
+            return fail(QStringLiteral("unknown option %1").arg(arguments.at(i)));
+        } else {
+            positional.append(arg);
+        }
+        if (!ok)
+            return fail(QStringLiteral("option %1 needs a value").arg(arg));
+    }
+    if (o.help)
+        return o;
+    if (positional.isEmpty())
+        return fail(QStringLiteral("no command given"));
+    const QString name = positional.takeFirst();
+    static const QList<Command> commands = {Command::Identify, Command::Read, Command::Write,
+                                            Command::Clock, Command::Restart};
+    for (Command c : commands)
+        if (commandName(c) == name)
+            o.command = c;
+    if (o.command == Command::None)
+        return fail(QStringLiteral("unknown command \"%1\"").arg(name));
+    if (o.command == Command::Write) {
+        if (positional.size() != 1 || outGiven)
+            return fail(QStringLiteral("write needs exactly one file: write FILE.dat"));
+        o.file = positional.takeFirst();
+    }
+    if (!positional.isEmpty())
+        return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
+    if (o.command == Command::Read && !outGiven)
+        return fail(QStringLiteral("read needs --out FILE.dat"));
+    if (outGiven && o.command != Command::Read)
+        return fail(QStringLiteral("--out belongs to the read command"));
+    if (o.json && o.command != Command::Identify)
+        return fail(QStringLiteral("--json belongs to the identify command"));
+    if (firmwareGiven && o.virtualModel.isEmpty())
+        return fail(QStringLiteral("--firmware needs --virtual"));
+    if (!o.virtualModel.isEmpty() && !o.port.isEmpty())
+        return fail(QStringLiteral("--port and --virtual exclude each other"));
+    return o;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "CliOptions.h"
+#include "config/ConfigFile.h"
+#include "link/MemoryImage.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CommandEngine;
+class QEventLoop;
+class QTimer;
+class Scheduler;
+class TracingLink;
+
+// One command of brandok-cli from the opened port to the exit code: identification (ReadByte
+// 255), the engine's version check, then the command through the CommandEngine. Gives up when
+// nothing moves forward for the timeout.
+class CliRun : public QObject {
+    Q_OBJECT
+public:
+    enum Exit {
+        Success = 0,
+        UsageError = 2,
+        NoAnswer = 3,
+        NotServed = 4, // transfer abandoned by the protocol, or a device kind the command does not serve
+        FileError = 5,
+        Locked = 6,
+    };
+
+    struct Setup {
+        QString portName;
+        QString deviceFilter;      // the stored "Device"
+        bool companyField = false; // the stored "company" begins with "*"
+    };
+
+    CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
+           QObject *parent = nullptr);
+    ~CliRun() override;
+
+    // Runs the command in an event loop of its own; returns the exit code.
+    int exec();
+
+private:
+    void begin();
+    void sendIdentification();
+    void received(const QByteArray &bytes);
+    void identified(int family);
+    void versionChecked(int firmware);
+    void readCompleted(const MemoryImage &image);
+    void securityCodeRequested();
+    void progress();
+    void watchdog();
+    void finish(int code, const QString &text);
+    QString deviceText() const;
+
+    CliOptions m_options;
+    TracingLink &m_link;
+    Setup m_setup;
+    MemoryImage m_image;
+    ConfigFile m_file;
+    std::unique_ptr<CommandEngine> m_engine;
+    QEventLoop *m_loop = nullptr;
+    QTimer *m_identifyTimer;
+    QTimer *m_watchdog;
+    QElapsedTimer m_sinceProgress;
+    QByteArray m_rx;
+    QString m_phase;
+    int m_family = 0;
+    int m_firmware = 0;
+    bool m_identifying = false;
+    bool m_codeSubmitted = false;
+    bool m_finished = false;
+    int m_exit = Success;
+};

@@ -1,0 +1,71 @@
+// brandok-cli: identify, read, write, set the clock of and restart a communicator from the
+// command line. Results on stdout, errors on stderr; see CliOptions::usage() for the exit codes.
+
+#include "CliOptions.h"
+#include "CliRun.h"
+#include "RealtimeDeviceLink.h"
+#include "TracingLink.h"
+#include "VirtualDevice.h"
+#include "app/PortNaming.h"
+#include "app/QtScheduler.h"
+#include "app/QtSerialLink.h"
+#include "app/SettingsLocation.h"
+#include "app/SettingsStore.h"
+#include "i18n/BrandRecord.h"
+#include "i18n/Edition.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+// Test and demo runs can start the built-in device locked with this code.
+constexpr char VirtualLockVariable[] = "BRANDOK_VIRTUAL_LOCK";
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brandok-cli"));
+
+    QString error;
+    const std::optional<CliOptions> options = CliOptions::parse(app.arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "brandok-cli: %s\n\n%s", qPrintable(error), qPrintable(CliOptions::usage()));
+        return CliRun::UsageError;
+    }
+    if (options->help) {
+        std::fputs(qPrintable(CliOptions::usage()), stdout);
+        return CliRun::Success;
+    }
+
+    const SettingsStore settings(SettingsStore::brandKey(
+        BrandRecord::forCode(Edition{}.brandCode).readerTitle, settingsFileFromArguments(app.arguments())));
+    CliRun::Setup setup;
+    setup.deviceFilter = settings.read(QStringLiteral("Device"));
+    setup.companyField = settings.read(QStringLiteral("company")).startsWith(QLatin1Char('*'));
+
+    std::unique_ptr<VirtualDevice> device;
+    std::unique_ptr<SerialLink> port;
+    if (!options->virtualModel.isEmpty()) {
+        const auto model = VirtualDevice::parseModel(options->virtualModel);
+        device = std::make_unique<VirtualDevice>(*model, options->firmware);
+        device->setAnswerBaud(options->gps ? 4800 : 9600);
+        if (qEnvironmentVariableIsSet(VirtualLockVariable))
+            device->lock(qEnvironmentVariable(VirtualLockVariable).toLatin1());
+        port = std::make_unique<RealtimeDeviceLink>(*device);
+        setup.portName = QStringLiteral("virtual:") + VirtualDevice::modelName(*model);
+    } else {
+        port = std::make_unique<QtSerialLink>();
+        setup.portName = options->port;
+        if (setup.portName.isEmpty())
+            setup.portName = settings.read(QStringLiteral("comport"));
+        if (setup.portName.isEmpty())
+            setup.portName = PortNaming::forPlatform()->defaultName();
+    }
+
+    TracingLink link(*port, options->trace);
+    CliRun run(*options, link, QtScheduler::instance(), setup);
+    return run.exec();
+}
