@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi" sourcelanguage="hu">
 <context>
+    <name>CommandEngine</name>
+    <message>
+        <source>Modul firmware verzió: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása folyamatban...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése folyamatban...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása a PC órájával folyamatban...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GSM ellenőrzése</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása sikeres!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása a PC órájával sikeres!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatküldés sikeres!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sikeres napló és térerő törlés</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartWindow</name>
     <message>
         <source>Válasszon nyelvet</source>
