@@ -380,6 +380,88 @@ private slots:
                 rig.engine().commandCode() == CommandEngine::MonitorCollect);
     }
 
+    // The start action asks for a send through the window; declined, the engine stays idle.
+    void startActionForSendLeavesTheAnswerToTheWindow()
+    {
+        EngineRig rig(VirtualDevice::Model::Orvan, 89);
+        rig.engine().setStartMode(1);
+        QSignalSpy sendAsked(&rig.engine(), &CommandEngine::sendAllRequested);
+        rig.engine().checkVersion();
+        QVERIFY(rig.time.runUntil([&] { return sendAsked.size() == 1; }, 10'000));
+        QCOMPARE(rig.engine().commandCode(), 0);
+        QCOMPARE(rig.engine().startMode(), 255);
+        rig.time.advance(10'000);
+        QCOMPARE(rig.requests(Frame::Command::WriteBlock).size(), 0);
+    }
+
+    void versionNumberRules_data()
+    {
+        QTest::addColumn<int>("deviceVersion");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("known");
+        QTest::newRow("8.9") << 89 << "0" << 89;
+        QTest::newRow("10 keeps the known one") << 10 << "0" << 73;
+        QTest::newRow("6.5") << 65 << "0" << 65;
+        QTest::newRow("6.5 with ALL is taken as 9.0") << 65 << "ALL" << 90;
+    }
+    void versionNumberRules()
+    {
+        QFETCH(int, deviceVersion);
+        QFETCH(QString, filter);
+        QFETCH(int, known);
+        CommandEngine::Environment env;
+        env.deviceFilter = [filter] { return filter; };
+        EngineRig rig(VirtualDevice::Model::Orvan, deviceVersion, env);
+        rig.engine().setFirmwareVersion(73);
+        QSignalSpy checked(&rig.engine(), &CommandEngine::versionChecked);
+        rig.engine().checkVersion();
+        QVERIFY(rig.time.runUntil([&] { return checked.size() == 1; }, 10'000));
+        QCOMPARE(rig.engine().firmwareVersion(), known);
+        QCOMPARE(rig.engine().commandCode(), 0);
+    }
+
+    void pstnSendWritesTwoBytesThenTheClock()
+    {
+        EngineRig rig(VirtualDevice::Model::Tarmel, 89);
+        rig.session->image().set(94, 0x31);
+        rig.session->image().set(95, 0x32);
+        QSignalSpy written(&rig.engine(), &CommandEngine::writeCompleted);
+        rig.engine().pstnSend();
+        QVERIFY(rig.time.runUntil([&] { return written.size() == 1; }, 20'000));
+        QCOMPARE(rig.requests(Frame::Command::WriteByte),
+                 QList<QByteArray>({Frame::writeByte(94, 0x31), Frame::writeByte(95, 0x32)}));
+        QCOMPARE(rig.requests(Frame::Command::WriteBlock).size(), 0); // no Contact ID table
+        QCOMPARE(rig.requests(Frame::Command::SetClock).size(), 1);
+    }
+
+    void logEraseEndsWithARestart()
+    {
+        EngineRig rig(VirtualDevice::Model::Orvan, 89);
+        rig.device->setByte(0x100000, 0x12);
+        rig.device->setByte(0x300000, 0x34);
+        rig.engine().eraseLogs();
+        rig.time.advance(5000);
+        QCOMPARE(rig.blockAddresses(Frame::Command::WriteBlock), QList<int>({0x1000, 0x3000}));
+        QCOMPARE(rig.device->byteAt(0x100000), 0xFF);
+        QCOMPARE(rig.device->byteAt(0x300000), 0xFF);
+        QCOMPARE(rig.device->restarts(), 1);
+        QCOMPARE(rig.engine().commandCode(), 0);
+    }
+
+    void monitorOffAsksForTheStatus()
+    {
+        EngineRig rig(VirtualDevice::Model::Orvan, 89);
+        rig.engine().monitorOn();
+        rig.time.advance(3000);
+        QCOMPARE(rig.engine().commandCode(), int(CommandEngine::MonitorCollect));
+        rig.engine().monitorOff();
+        rig.time.advance(100);
+        QCOMPARE(rig.device->requestLog().mid(1),
+                 QList<QByteArray>({Frame::monitor(false), Frame::readStatus(0)}));
+        QCOMPARE(rig.engine().commandCode(), 0);
+        QVERIFY(!rig.device->monitorOn());
+    }
+
     void demoModeSendsNothing()
     {
         EngineRig rig(VirtualDevice::Model::Orvan, 89);
