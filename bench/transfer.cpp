@@ -106,7 +106,8 @@ Figures runCase(const Case &c, bool write)
 
     // The code in force when each request goes out names its waits.
     std::map<qint64, int> codeAt;
-    QObject::connect(link.get(), &SerialLink::received, [&] { codeAt[time.nowUs()] = engine.commandCode(); });
+    QObject::connect(link.get(), &SerialLink::received,
+                     [&] { codeAt[time.nowUs()] = engine.commandCode(); });
 
     engine.start();
     const qint64 startUs = time.nowUs();
@@ -140,7 +141,10 @@ Figures runCase(const Case &c, bool write)
     return f;
 }
 
-QString seconds(qint64 us) { return QString::number(double(us) / 1e6, 'f', 2); }
+QString seconds(qint64 us)
+{
+    return QString::number(double(us) / 1e6, 'f', 2);
+}
 
 } // namespace
 
@@ -169,7 +173,8 @@ int main(int argc, char *argv[])
     for (const Case &c : cases) {
         for (const bool write : {false, true}) {
             const Figures f = runCase(c, write);
-            const QString name = QStringLiteral("%1 %2").arg(write ? "write-all" : "read-all ", c.name);
+            const QString name =
+                QStringLiteral("%1 %2").arg(write ? "write-all" : "read-all ", c.name);
             if (!f.ok) {
                 out << name << "  FAILED\n";
                 ++failures;
@@ -186,7 +191,9 @@ int main(int argc, char *argv[])
                        .arg(seconds(f.wireUs), 8)
                        .arg(QString::number(double(f.elapsedUs) / double(f.wireUs), 'f', 2), 6)
                        .arg(seconds(waitsUs), 8)
-                       .arg(QString::number(double(f.elapsedUs - waitsUs) / double(f.wireUs), 'f', 2), 6)
+                       .arg(QString::number(double(f.elapsedUs - waitsUs) / double(f.wireUs), 'f',
+                                            2),
+                            6)
                        .arg(waits.join(QStringLiteral("; ")));
         }
     }

@@ -11,7 +11,8 @@ QString CliOptions::usage()
         "Commands:\n"
         "  identify [--json]    identification byte and firmware version\n"
         "  read --out FILE.dat  read the whole configuration and save it as a configuration file\n"
-        "  write FILE.dat       send a configuration file to the device (ends by setting the clock)\n"
+        "  write FILE.dat       send a configuration file to the device (ends by setting the "
+        "clock)\n"
         "  clock                set the device's clock to this computer's time\n"
         "  restart              restart the device\n"
         "\n"
@@ -35,12 +36,18 @@ QString CliOptions::usage()
 QString CliOptions::commandName(Command command)
 {
     switch (command) {
-    case Command::Identify: return QStringLiteral("identify");
-    case Command::Read: return QStringLiteral("read");
-    case Command::Write: return QStringLiteral("write");
-    case Command::Clock: return QStringLiteral("clock");
-    case Command::Restart: return QStringLiteral("restart");
-    case Command::None: break;
+    case Command::Identify:
+        return QStringLiteral("identify");
+    case Command::Read:
+        return QStringLiteral("read");
+    case Command::Write:
+        return QStringLiteral("write");
+    case Command::Clock:
+        return QStringLiteral("clock");
+    case Command::Restart:
+        return QStringLiteral("restart");
+    case Command::None:
+        break;
     }
     return {};
 }
@@ -113,8 +120,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             outGiven = true;
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
             if (arg.contains(QLatin1String("code"), Qt::CaseInsensitive))
-                return fail(QStringLiteral("the security code is never taken from the command line; "
-                                           "use BRANDOK_SECURITY_CODE or the terminal prompt"));
+                return fail(
+                    QStringLiteral("the security code is never taken from the command line; "
+                                   "use BRANDOK_SECURITY_CODE or the terminal prompt"));
             return fail(QStringLiteral("unknown option %1").arg(arguments.at(i)));
         } else {
             positional.append(arg);

@@ -10,16 +10,16 @@ struct CliOptions {
     enum class Command { None, Identify, Read, Write, Clock, Restart };
 
     Command command = Command::None;
-    QString port;           // empty: the stored "comport"
-    QString settingsFile;   // --settings
+    QString port;         // empty: the stored "comport"
+    QString settingsFile; // --settings
     double timeoutSeconds = 20;
-    bool gps = false;       // 4800 baud instead of 9600
+    bool gps = false; // 4800 baud instead of 9600
     bool trace = false;
-    bool json = false;      // identify only
+    bool json = false; // identify only
     bool help = false;
-    QString virtualModel;   // --virtual: an in-process device instead of a port
-    int firmware = -1;      // --firmware, with --virtual only
-    QString file;           // read: --out, write: the file to send
+    QString virtualModel; // --virtual: an in-process device instead of a port
+    int firmware = -1;    // --firmware, with --virtual only
+    QString file;         // read: --out, write: the file to send
 
     // nullopt and *error filled on a usage error.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);

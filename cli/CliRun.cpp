@@ -23,8 +23,14 @@ constexpr int IdentifyRepeatMs = 300;
 constexpr int WatchdogMs = 100;
 constexpr int RestartFlushMs = 150;
 
-bool servesCommunicator(int family) { return family >= DeviceFamily::Model1 && family <= DeviceFamily::GpsUnit; }
-bool hasVersionCheck(int family) { return servesCommunicator(family) || family == DeviceFamily::QZen; }
+bool servesCommunicator(int family)
+{
+    return family >= DeviceFamily::Model1 && family <= DeviceFamily::GpsUnit;
+}
+bool hasVersionCheck(int family)
+{
+    return servesCommunicator(family) || family == DeviceFamily::QZen;
+}
 
 QString versionText(int firmware)
 {
@@ -33,7 +39,8 @@ QString versionText(int firmware)
 
 QString modelName(int family)
 {
-    const QString name = DeviceFamily::recognisedName(family, BrandRecord::forCode(Edition{}.brandCode));
+    const QString name =
+        DeviceFamily::recognisedName(family, BrandRecord::forCode(Edition{}.brandCode));
     if (!name.isEmpty())
         return name;
     if (family == DeviceFamily::QZen)
@@ -64,13 +71,15 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     connect(m_engine.get(), &CommandEngine::versionChecked, this, [this](int firmware) {
         progress();
         // Out of the engine's receive handler before the next command is given.
-        QMetaObject::invokeMethod(this, [this, firmware] { versionChecked(firmware); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, firmware] { versionChecked(firmware); }, Qt::QueuedConnection);
     });
     connect(m_engine.get(), &CommandEngine::progressChanged, this, &CliRun::progress);
     connect(m_engine.get(), &CommandEngine::readCompleted, this, &CliRun::readCompleted);
     const auto abandoned = [this](const QString &reason) {
-        finish(NotServed, QStringLiteral("%1 abandoned by the device link after 30 transmissions (%2)")
-                              .arg(m_phase, reason));
+        finish(NotServed,
+               QStringLiteral("%1 abandoned by the device link after 30 transmissions (%2)")
+                   .arg(m_phase, reason));
     };
     connect(m_engine.get(), &CommandEngine::readFailed, this, abandoned);
     connect(m_engine.get(), &CommandEngine::writeFailed, this, abandoned);
@@ -85,9 +94,11 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
                                 .arg(deviceText(), Clock::system().now().toString(
                                                        QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     });
-    connect(m_engine.get(), &CommandEngine::securityCodeRequested, this, &CliRun::securityCodeRequested);
+    connect(m_engine.get(), &CommandEngine::securityCodeRequested, this,
+            &CliRun::securityCodeRequested);
     connect(&m_link, &TracingLink::sent, this, [this](const QByteArray &bytes) {
-        if (m_options.command == CliOptions::Command::Restart && bytes == Frame::restart() && !m_identifying)
+        if (m_options.command == CliOptions::Command::Restart && bytes == Frame::restart() &&
+            !m_identifying)
             QTimer::singleShot(RestartFlushMs, this, [this] {
                 finish(Success, QStringLiteral("Restart sent to %1").arg(deviceText()));
             });
@@ -167,8 +178,9 @@ void CliRun::begin()
         if (out.isDir())
             return finish(FileError, QStringLiteral("%1: is a directory").arg(m_options.file));
         if (!out.absoluteDir().exists())
-            return finish(FileError, QStringLiteral("%1: folder %2 does not exist")
-                                         .arg(m_options.file, QDir::toNativeSeparators(out.absolutePath())));
+            return finish(FileError,
+                          QStringLiteral("%1: folder %2 does not exist")
+                              .arg(m_options.file, QDir::toNativeSeparators(out.absolutePath())));
     }
 
     m_link.setBaudRate(m_options.gps ? 4800 : 9600);
@@ -200,7 +212,8 @@ void CliRun::received(const QByteArray &bytes)
             Frame::checkFrame(frame) == Frame::FrameCheck::Ok) {
             const int family = std::uint8_t(frame[3]);
             m_rx.clear();
-            QMetaObject::invokeMethod(this, [this, family] { identified(family); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, family] { identified(family); }, Qt::QueuedConnection);
             m_identifying = false;
             return;
         }
@@ -216,10 +229,11 @@ void CliRun::identified(int family)
     progress();
     const bool identify = m_options.command == CliOptions::Command::Identify;
     if (!identify && !servesCommunicator(family))
-        return finish(NotServed, QStringLiteral("%1 (family %2) is not a communicator: %3 is not served")
-                                     .arg(modelName(family))
-                                     .arg(family)
-                                     .arg(CliOptions::commandName(m_options.command)));
+        return finish(NotServed,
+                      QStringLiteral("%1 (family %2) is not a communicator: %3 is not served")
+                          .arg(modelName(family))
+                          .arg(family)
+                          .arg(CliOptions::commandName(m_options.command)));
     if (!hasVersionCheck(family))
         return versionChecked(0);
     m_phase = QStringLiteral("version check");
@@ -236,8 +250,11 @@ void CliRun::versionChecked(int firmware)
     switch (m_options.command) {
     case CliOptions::Command::Identify:
         if (m_options.json) {
-            QString json = QStringLiteral("{\"family\":%1,\"model\":%2").arg(m_family).arg(jsonString(modelName(m_family)));
-            json += firmware > 0 ? QStringLiteral(",\"firmware\":%1}").arg(firmware) : QStringLiteral(",\"firmware\":null}");
+            QString json = QStringLiteral("{\"family\":%1,\"model\":%2")
+                               .arg(m_family)
+                               .arg(jsonString(modelName(m_family)));
+            json += firmware > 0 ? QStringLiteral(",\"firmware\":%1}").arg(firmware)
+                                 : QStringLiteral(",\"firmware\":null}");
             return finish(Success, json);
         }
         return finish(Success, deviceText());
@@ -287,9 +304,10 @@ void CliRun::securityCodeRequested()
     m_watchdog->stop();
     const std::optional<QString> code = SecurityCodeSource::obtain();
     if (!code || code->isEmpty())
-        return finish(Locked, QStringLiteral("the device is locked; give its PC security code in %1 "
-                                             "or run on a terminal to be asked")
-                                  .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable)));
+        return finish(Locked,
+                      QStringLiteral("the device is locked; give its PC security code in %1 "
+                                     "or run on a terminal to be asked")
+                          .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable)));
     m_sinceProgress.restart();
     m_watchdog->start();
     m_codeSubmitted = true;

@@ -27,7 +27,8 @@ public:
         Success = 0,
         UsageError = 2,
         NoAnswer = 3,
-        NotServed = 4, // transfer abandoned by the protocol, or a device kind the command does not serve
+        NotServed =
+            4, // transfer abandoned by the protocol, or a device kind the command does not serve
         FileError = 5,
         Locked = 6,
     };

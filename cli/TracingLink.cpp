@@ -22,7 +22,8 @@ QByteArray hex(const QByteArray &bytes, const std::function<bool(qsizetype)> &ma
 bool isFrameHeader(const QByteArray &bytes, Frame::Command command)
 {
     return bytes.size() >= Frame::FrameSize && std::uint8_t(bytes[1]) == std::uint8_t(command) &&
-           Frame::checkFrame(QByteArrayView(bytes).first(Frame::FrameSize)) == Frame::FrameCheck::Ok;
+           Frame::checkFrame(QByteArrayView(bytes).first(Frame::FrameSize)) ==
+               Frame::FrameCheck::Ok;
 }
 } // namespace
 

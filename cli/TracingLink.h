@@ -16,7 +16,8 @@ public:
     static constexpr int CodeOffset = 192;
     static constexpr int CodeWidth = 32;
 
-    TracingLink(SerialLink &inner, bool tracing, std::FILE *out = stderr, QObject *parent = nullptr);
+    TracingLink(SerialLink &inner, bool tracing, std::FILE *out = stderr,
+                QObject *parent = nullptr);
 
     bool open(const QString &name) override;
     void close() override;

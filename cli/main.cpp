@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
     QString error;
     const std::optional<CliOptions> options = CliOptions::parse(app.arguments(), &error);
     if (!options) {
-        std::fprintf(stderr, "brandok-cli: %s\n\n%s", qPrintable(error), qPrintable(CliOptions::usage()));
+        std::fprintf(stderr, "brandok-cli: %s\n\n%s", qPrintable(error),
+                     qPrintable(CliOptions::usage()));
         return CliRun::UsageError;
     }
     if (options->help) {
@@ -40,8 +41,9 @@ int main(int argc, char *argv[])
         return CliRun::Success;
     }
 
-    const SettingsStore settings(SettingsStore::brandKey(
-        BrandRecord::forCode(Edition{}.brandCode).readerTitle, settingsFileFromArguments(app.arguments())));
+    const SettingsStore settings(
+        SettingsStore::brandKey(BrandRecord::forCode(Edition{}.brandCode).readerTitle,
+                                settingsFileFromArguments(app.arguments())));
     CliRun::Setup setup;
     setup.deviceFilter = settings.read(QStringLiteral("Device"));
     setup.companyField = settings.read(QStringLiteral("company")).startsWith(QLatin1Char('*'));

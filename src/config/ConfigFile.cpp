@@ -65,7 +65,8 @@ void ConfigFile::applyBytes(QByteArrayView bytes)
 {
     image.store(0, bytes.first(HeadBytes));
     for (int i = 0; i < CustomerFieldCount; ++i)
-        customer[i] = customerText(bytes.sliced(CustomerOffset + i * CustomerBlockSize, CustomerBlockSize));
+        customer[i] =
+            customerText(bytes.sliced(CustomerOffset + i * CustomerBlockSize, CustomerBlockSize));
     const qsizetype tail = std::min<qsizetype>(bytes.size() - TailOffset, TailBytes);
     image.store(HeadBytes, bytes.sliced(TailOffset, tail));
 }

@@ -34,7 +34,8 @@ public:
     static constexpr int CustomerBlockSize = 128;
     static constexpr int CustomerTextMax = 127;
     static constexpr int CustomerOffset = HeadBytes;
-    static constexpr int TailOffset = CustomerOffset + CustomerFieldCount * CustomerBlockSize; // 1792
+    static constexpr int TailOffset =
+        CustomerOffset + CustomerFieldCount * CustomerBlockSize; // 1792
     static constexpr int TailBytes = 0x3E0000;
     static constexpr qint64 FileSize = qint64(TailOffset) + TailBytes; // 4 065 024
     static constexpr qint64 MinimumSize = TailOffset;

@@ -72,22 +72,32 @@ QString decode(QByteArrayView bytes)
 std::uint8_t toDeviceAccent(std::uint8_t byte)
 {
     switch (byte) {
-    case 225: return 224; // á
-    case 233: return 232; // é
-    case 243: return 242; // ó
-    case 237: return 236; // í
-    default: return byte;
+    case 225:
+        return 224; // á
+    case 233:
+        return 232; // é
+    case 243:
+        return 242; // ó
+    case 237:
+        return 236; // í
+    default:
+        return byte;
     }
 }
 
 std::uint8_t fromDeviceAccent(std::uint8_t byte)
 {
     switch (byte) {
-    case 224: return 225;
-    case 232: return 233;
-    case 242: return 243;
-    case 236: return 237;
-    default: return byte;
+    case 224:
+        return 225;
+    case 232:
+        return 233;
+    case 242:
+        return 243;
+    case 236:
+        return 237;
+    default:
+        return byte;
     }
 }
 
@@ -109,7 +119,10 @@ QString decodeDeviceText(QByteArrayView field)
     return decode(bytes);
 }
 
-QString decodeRawText(QByteArrayView field) { return decode(field.first(textLength(field))); }
+QString decodeRawText(QByteArrayView field)
+{
+    return decode(field.first(textLength(field)));
+}
 
 bool writeDeviceText(MemoryImage &image, int address, QStringView text, int width)
 {

@@ -34,13 +34,15 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    Result run(const QStringList &arguments, const QStringList &environment = {}, int limitMs = 60'000);
+    Result run(const QStringList &arguments, const QStringList &environment = {},
+               int limitMs = 60'000);
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
 };
 
-TestCli::Result TestCli::run(const QStringList &arguments, const QStringList &environment, int limitMs)
+TestCli::Result TestCli::run(const QStringList &arguments, const QStringList &environment,
+                             int limitMs)
 {
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -70,7 +72,8 @@ void TestCli::identify_data()
     QTest::newRow("text") << QStringList{"--virtual", "orvan", "identify"}
                           << QByteArray("Orvan GSM (family 72), firmware 8.9\n");
     QTest::newRow("json") << QStringList{"--virtual", "orvan", "identify", "--json"}
-                          << QByteArray("{\"family\":72,\"model\":\"Orvan GSM\",\"firmware\":89}\n");
+                          << QByteArray(
+                                 "{\"family\":72,\"model\":\"Orvan GSM\",\"firmware\":89}\n");
     QTest::newRow("line simulator, older firmware")
         << QStringList{"--virtual", "tarmel", "--firmware", "72", "identify"}
         << QByteArray("Tarmel GSM (family 74), firmware 7.2\n");
@@ -96,7 +99,8 @@ void TestCli::usageErrors_data()
     QTest::newRow("--firmware without --virtual") << QStringList{"--firmware", "72", "identify"};
     QTest::newRow("unknown model") << QStringList{"--virtual", "toaster", "identify"};
     QTest::newRow("bad timeout") << QStringList{"--timeout", "0", "--virtual", "orvan", "identify"};
-    QTest::newRow("a code on the command line") << QStringList{"--security-code", "1234", "identify"};
+    QTest::newRow("a code on the command line")
+        << QStringList{"--security-code", "1234", "identify"};
 }
 
 void TestCli::usageErrors()
@@ -112,9 +116,12 @@ void TestCli::fileErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("reason");
-    QTest::newRow("write a missing file") << QStringList{"write", "missing.dat"} << QByteArray("missing.dat");
-    QTest::newRow("write a short file") << QStringList{"write", "short.dat"} << QByteArray("too short");
-    QTest::newRow("read into a missing folder") << QStringList{"read", "--out", "no/such/x.dat"} << QByteArray("does not exist");
+    QTest::newRow("write a missing file")
+        << QStringList{"write", "missing.dat"} << QByteArray("missing.dat");
+    QTest::newRow("write a short file")
+        << QStringList{"write", "short.dat"} << QByteArray("too short");
+    QTest::newRow("read into a missing folder")
+        << QStringList{"read", "--out", "no/such/x.dat"} << QByteArray("does not exist");
 }
 
 void TestCli::fileErrors()
@@ -136,11 +143,17 @@ void TestCli::fileErrors()
 void TestCli::readThenWriteThroughAFile()
 {
     const QString file = path("orvan.dat");
-    const Result read = run({"--virtual", "orvan", "read", "--out", file});
+    // A locked device: the read is suspended by the lock notice and resumed after the code.
+    const Result read = run({"--trace", "--virtual", "orvan", "read", "--out", file},
+                            {"BRANDOK_VIRTUAL_LOCK=sesame", "BRANDOK_SECURITY_CODE=sesame"});
     QCOMPARE(read.exitCode, 0);
     QVERIFY(read.out.startsWith("Read Orvan GSM"));
     ConfigFile config;
     QVERIFY(config.load(file));
+    // The code is stored in block 96; the trace of that block's reply masks it.
+    QCOMPARE(config.image.view(0x6C0, 6).toByteArray(), QByteArray("sesame"));
+    QVERIFY(read.err.contains("-> 00 f7 60 00"));
+    QVERIFY(!read.err.contains("73 65 73 61 6d 65"));
     QCOMPARE(QFile(file).size(), ConfigFile::FileSize);
     // The device's identification and firmware bytes, and its customer name copy.
     QCOMPARE(int(config.image.at(255)), 72);
@@ -149,9 +162,12 @@ void TestCli::readThenWriteThroughAFile()
              ConfigFile::imageCustomerText(config.image, ConfigFile::CustomerName));
     QVERIFY(!config.customer[ConfigFile::CustomerName].trimmed().isEmpty());
 
-    const Result write = run({"--virtual", "orvan", "write", file});
+    const Result write = run({"--trace", "--virtual", "orvan", "write", file});
     QCOMPARE(write.exitCode, 0);
     QVERIFY(write.out.contains("device clock set"));
+    // Block 96 goes out with the stored code in it; the trace masks it there too.
+    QVERIFY(write.err.contains("f6 00 60 ** **"));
+    QVERIFY(!write.err.contains("73 65 73 61 6d 65"));
 }
 
 void TestCli::clock()
@@ -166,8 +182,12 @@ void TestCli::lockedDevice_data()
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("exitCode");
     QTest::newRow("no code and no terminal") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame"} << 6;
-    QTest::newRow("wrong code") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame", "BRANDOK_SECURITY_CODE=nope"} << 6;
-    QTest::newRow("right code") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame", "BRANDOK_SECURITY_CODE=sesame"} << 0;
+    QTest::newRow("wrong code") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame",
+                                               "BRANDOK_SECURITY_CODE=nope"}
+                                << 6;
+    QTest::newRow("right code") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame",
+                                               "BRANDOK_SECURITY_CODE=sesame"}
+                                << 0;
 }
 
 void TestCli::lockedDevice()

@@ -80,8 +80,8 @@ void TestConfigFile::roundTrip()
     ConfigFile saved;
     saved.image = patternImage();
     saved.customer = {QString::fromUtf8("Kovács Éva"), QString::fromUtf8("Győr, Fő út 1."),
-                      QStringLiteral("+36301234567"), QStringLiteral("Panel X"),
-                      QStringLiteral("Orvan GSM"), QStringLiteral("2015.03.01")};
+                      QStringLiteral("+36301234567"),  QStringLiteral("Panel X"),
+                      QStringLiteral("Orvan GSM"),     QStringLiteral("2015.03.01")};
     QVERIFY(saved.save(path("rt.dat")));
     ConfigFile loaded;
     const ConfigFile::Result result = loaded.load(path("rt.dat"));
@@ -100,14 +100,23 @@ void TestConfigFile::customerBlock_data()
     QTest::addColumn<bool>("lossless");
 
     QTest::newRow("accents are stored as they are")
-        << QString::fromUtf8("áé") << QByteArray("\x80\xE1\xE9\0", 4) << QString::fromUtf8("áé") << true;
+        << QString::fromUtf8("áé") << QByteArray("\x80\xE1\xE9\0", 4) << QString::fromUtf8("áé")
+        << true;
     QTest::newRow("127 characters: no terminator")
         << QString(127, u'x') << QByteArray("\x80xxx") << QString(127, u'x') << true;
-    QTest::newRow("longer is cut to 127") << QString(200, u'y') << QByteArray("\x80yyy") << QString(127, u'y') << true;
-    QTest::newRow("no byte in the code page")
-        << QString::fromUtf8("a中") << QByteArray("\x80" "a?\0", 4) << QStringLiteral("a?") << false;
+    QTest::newRow("longer is cut to 127")
+        << QString(200, u'y') << QByteArray("\x80yyy") << QString(127, u'y') << true;
+    QTest::newRow("no byte in the code page") << QString::fromUtf8("a中")
+                                              << QByteArray("\x80"
+                                                            "a?\0",
+                                                            4)
+                                              << QStringLiteral("a?") << false;
     QTest::newRow("a NUL character would end the text")
-        << (QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QByteArray("\x80" "a?b\0", 5) << QStringLiteral("a?b") << false;
+        << (QStringLiteral("a") + QChar(0) + QStringLiteral("b"))
+        << QByteArray("\x80"
+                      "a?b\0",
+                      5)
+        << QStringLiteral("a?b") << false;
 }
 
 void TestConfigFile::customerBlock()
@@ -161,11 +170,16 @@ void TestConfigFile::rejectedFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("one byte short of the customer blocks") << "short" << "too short";
-    QTest::newRow("empty") << "empty" << "too short";
-    QTest::newRow("directory") << "dir" << "directory";
-    QTest::newRow("missing") << "missing" << "";
-    QTest::newRow("far larger than the layout") << "huge" << "too large";
+    QTest::newRow("one byte short of the customer blocks") << "short"
+                                                           << "too short";
+    QTest::newRow("empty") << "empty"
+                           << "too short";
+    QTest::newRow("directory") << "dir"
+                               << "directory";
+    QTest::newRow("missing") << "missing"
+                             << "";
+    QTest::newRow("far larger than the layout") << "huge"
+                                                << "too large";
 }
 
 void TestConfigFile::rejectedFilesChangeNothing()
@@ -212,7 +226,8 @@ void TestConfigFile::imageCustomerCopy_data()
 {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("text with device accents") << QByteArray("K\xE8t\xFF") << QString::fromUtf8("Két");
+    QTest::newRow("text with device accents")
+        << QByteArray("K\xE8t\xFF") << QString::fromUtf8("Két");
     QTest::newRow("first byte 0xFF: empty") << QByteArray("\xFFxyz") << QString();
     QTest::newRow("first byte 0: empty") << QByteArray("\0xyz", 4) << QString();
     QTest::newRow("32 characters, no terminator") << QByteArray(32, 'a') << QString(32, u'a');
@@ -231,8 +246,17 @@ void TestConfigFile::imageCustomerCopy()
 void TestConfigFile::randomBytesNeverCrash()
 {
     QRandomGenerator rng(20150301);
-    const QList<qint64> sizes = {0, 1, 1023, 1791, 1792, 1793, 1792 + 4097, 200000,
-                                 ConfigFile::FileSize - 1, ConfigFile::FileSize, ConfigFile::FileSize + 3};
+    const QList<qint64> sizes = {0,
+                                 1,
+                                 1023,
+                                 1791,
+                                 1792,
+                                 1793,
+                                 1792 + 4097,
+                                 200000,
+                                 ConfigFile::FileSize - 1,
+                                 ConfigFile::FileSize,
+                                 ConfigFile::FileSize + 3};
     ConfigFile target;
     for (int round = 0; round < 24; ++round) {
         const qint64 size = round < sizes.size() ? sizes[round] : qint64(rng.bounded(8000));

@@ -22,8 +22,10 @@ void TestTextCodec::fieldBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("lossless");
 
-    QTest::newRow("short text gets a terminator") << true << "Abc" << 8 << QByteArray("Abc\xFF") << true;
-    QTest::newRow("full width has no terminator") << true << "Abcd" << 4 << QByteArray("Abcd") << true;
+    QTest::newRow("short text gets a terminator")
+        << true << "Abc" << 8 << QByteArray("Abc\xFF") << true;
+    QTest::newRow("full width has no terminator")
+        << true << "Abcd" << 4 << QByteArray("Abcd") << true;
     QTest::newRow("longer text is cut") << true << "Abcdef" << 4 << QByteArray("Abcd") << true;
     QTest::newRow("empty is a single 0xFF") << true << "" << 32 << QByteArray("\xFF") << true;
     QTest::newRow("á é ó í stored as 224 232 242 236")
@@ -32,7 +34,8 @@ void TestTextCodec::fieldBytes_data()
         << true << QString::fromUtf8("öüőű") << 8 << QByteArray("\xF6\xFC\xF5\xFB\xFF") << true;
     QTest::newRow("capitals are not substituted")
         << true << QString::fromUtf8("ÁÉ") << 8 << QByteArray("\xC1\xC9\xFF") << true;
-    QTest::newRow("raw keeps á é") << false << QString::fromUtf8("áé") << 8 << QByteArray("\xE1\xE9\xFF") << true;
+    QTest::newRow("raw keeps á é")
+        << false << QString::fromUtf8("áé") << 8 << QByteArray("\xE1\xE9\xFF") << true;
     QTest::newRow("missing in the code page becomes ?")
         << true << QString::fromUtf8("a€中😀b") << 8 << QByteArray("a\x80??b\xFF") << false;
     QTest::newRow("the character whose byte ends a field becomes ?")
@@ -59,12 +62,16 @@ void TestTextCodec::decodeField_data()
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("stops at 0xFF") << true << QByteArray("ab\xFF" "cd") << "ab";
+    QTest::newRow("stops at 0xFF") << true
+                                   << QByteArray("ab\xFF"
+                                                 "cd")
+                                   << "ab";
     QTest::newRow("no terminator: whole width") << true << QByteArray("abcd") << "abcd";
     QTest::newRow("empty") << true << QByteArray("\xFF\x41") << "";
     QTest::newRow("device accents read as á é ó í")
         << true << QByteArray("\xE0\xE8\xF2\xEC\xFF") << QString::fromUtf8("áéóí");
-    QTest::newRow("raw: 224 stays the code page's ŕ") << false << QByteArray("\xE0\xFF") << QString::fromUtf8("ŕ");
+    QTest::newRow("raw: 224 stays the code page's ŕ")
+        << false << QByteArray("\xE0\xFF") << QString::fromUtf8("ŕ");
     QTest::newRow("ő ű") << true << QByteArray("\xF5\xFB") << QString::fromUtf8("őű");
 }
 
