@@ -244,6 +244,38 @@ private slots:
         QCOMPARE(blocks.mid(0, 3), QList<int>({0, 0, 0}));
     }
 
+    // Byte-wise transfers have no retry limit: a device that goes away and comes back is read
+    // to the end.
+    void silentDeviceComesBackDuringAByteWiseRead()
+    {
+        EngineRig rig(VirtualDevice::Model::Orvan, 72);
+        rig.engine().setFirmwareVersion(72);
+        QSignalSpy read(rig.session.get(), &CommunicatorSession::imageRead);
+        rig.engine().readAll();
+        rig.time.runUntil([&] { return rig.requests(Frame::Command::ReadByte).size() >= 100; },
+                          60'000);
+        rig.device->silenceForMs(20'000);
+        QVERIFY(rig.time.runUntil([&] { return read.size() == 1; }, 600'000));
+        QCOMPARE(rig.session->image().view(0, 1024),
+                 QByteArrayView(rig.device->memory()).first(1024));
+    }
+
+    void recordReadOfType100()
+    {
+        EngineRig rig(VirtualDevice::Model::Orvan, 89);
+        rig.engine().setDeviceType(100);
+        for (int i = 0; i < 0x2000; ++i)
+            rig.device->setByte(i, std::uint8_t(i / 32 + i));
+        QSignalSpy read(rig.session.get(), &CommunicatorSession::imageRead);
+        rig.engine().readAll();
+        QVERIFY(rig.time.runUntil([&] { return read.size() == 1; }, 120'000));
+        const auto records = rig.requests(Frame::Command::ReadRecord);
+        QCOMPARE(records.size(), 256);
+        QCOMPARE(records.at(255), Frame::readRecord(255));
+        QCOMPARE(rig.session->image().view(0, 0x2000),
+                 QByteArrayView(rig.device->memory()).first(0x2000));
+    }
+
     // The 30th transmission gives the transfer up; the image keeps what it held before.
     void thirtiethTransmissionAbandonsAndKeepsTheImage()
     {
