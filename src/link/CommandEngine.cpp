@@ -128,80 +128,64 @@ void CommandEngine::checkVersion(bool showMessage)
     startCommand(VersionCheck, true);
 }
 
-void CommandEngine::beginRead()
+void CommandEngine::startTransfer(int code, int blockIndex, int progressMax, bool stepNow)
 {
+    m_code = code;
+    m_blockIndex = blockIndex;
+    m_progress = 0;
+    m_progressMax = progressMax;
+    m_rx.clear();
+    emit transferButtonsEnabled(false);
+    emit progressChanged(0, m_progressMax);
+    emit progressVisible(true);
+    // Given while another exchange ran, the first step goes at once; otherwise on a tick.
+    if (stepNow)
+        step();
+}
+
+void CommandEngine::readAll()
+{
+    const bool busy = m_code != Idle;
     if (!m_env.serviceMode())
         setContactIdOption(true);
     // The read fills an image of its own; the session's image changes only when it completes.
     m_readImage = std::make_unique<MemoryImage>();
     emit statusText(3, tr("Összes adat kiolvasása folyamatban..."));
     m_statusBank = false;
-    emit transferButtonsEnabled(false);
-}
-
-void CommandEngine::readAll()
-{
-    const bool busy = m_code != Idle;
-    beginRead();
     m_followUp = 0;
-    m_blockIndex = 0;
     m_sendCounter = 0;
     if (m_deviceType == 100) {
-        m_code = ReadRecords;
-        m_progressMax = 256;
+        startTransfer(ReadRecords, 0, 256, busy);
     } else if (m_firmware < 73) {
-        m_code = ReadBytes;
         m_address = 0;
         m_remaining = 1024;
-        m_progressMax = 1024;
+        startTransfer(ReadBytes, 0, 1024, busy);
     } else {
-        m_code = ReadBlocks;
         m_replyTimeout = 2;
-        m_progressMax = 10;
+        startTransfer(ReadBlocks, 0, 10, busy);
     }
-    m_rx.clear();
-    m_progress = 0;
-    emit progressChanged(0, m_progressMax);
-    emit progressVisible(true);
-    if (busy)
-        step();
 }
 
-void CommandEngine::beginWrite()
+void CommandEngine::sendAll()
 {
+    const bool busy = m_code != Idle;
     if (!m_env.serviceMode())
         setContactIdOption(true);
     emit statusText(3, tr("Összes adat elküldése folyamatban..."));
     m_env.prepareSend(m_image);
     m_statusBank = false;
     m_readImage.reset();
-}
-
-void CommandEngine::sendAll()
-{
-    const bool busy = m_code != Idle;
-    beginWrite();
     m_followUp = 0;
     m_sendCounter = 0;
     m_writeAll = true;
     if (m_firmware < 73) {
-        m_code = WriteBytes;
         m_address = 0;
         m_remaining = 1024;
-        m_progressMax = 1024;
+        startTransfer(WriteBytes, 0, 1024, busy);
     } else {
         m_replyTimeout = 2;
-        m_code = WriteBlocks;
-        m_progressMax = 10;
+        startTransfer(WriteBlocks, 0, 10, busy);
     }
-    m_blockIndex = 0;
-    m_rx.clear();
-    emit transferButtonsEnabled(false);
-    m_progress = 0;
-    emit progressChanged(0, m_progressMax);
-    emit progressVisible(true);
-    if (busy)
-        step();
 }
 
 void CommandEngine::pstnSend()
@@ -211,53 +195,26 @@ void CommandEngine::pstnSend()
     m_lineOnly = true;
     m_writeAll = true;
     m_followUp = 0;
-    m_code = WriteBytes;
     m_address = 94;
     m_remaining = 2;
-    m_blockIndex = 94;
-    m_progressMax = 2;
-    m_progress = 0;
-    m_rx.clear();
-    emit transferButtonsEnabled(false);
-    emit progressChanged(0, m_progressMax);
-    emit progressVisible(true);
-    if (busy)
-        step();
+    startTransfer(WriteBytes, 94, 2, busy);
 }
 
 void CommandEngine::readCallerList()
 {
     const bool busy = m_code != Idle;
-    emit transferButtonsEnabled(false);
     emit callerListButtonsEnabled(false);
-    m_code = ReadCallerList;
-    m_blockIndex = CallerList::FirstBlockAddress;
     m_replyTimeout = 2;
-    m_progress = 0;
-    m_progressMax = 64;
-    m_rx.clear();
-    emit progressChanged(0, m_progressMax);
-    emit progressVisible(true);
-    if (busy)
-        step();
+    startTransfer(ReadCallerList, CallerList::FirstBlockAddress, 64, busy);
 }
 
 void CommandEngine::writeCallerList()
 {
     const bool busy = m_code != Idle;
     m_env.prepareCallerList(m_image);
-    emit transferButtonsEnabled(false);
     emit callerListButtonsEnabled(false);
-    m_code = WriteCallerList;
-    m_blockIndex = CallerList::FirstBlockAddress;
     m_replyTimeout = 2;
-    m_progress = 0;
-    m_progressMax = 64;
-    m_rx.clear();
-    emit progressChanged(0, m_progressMax);
-    emit progressVisible(true);
-    if (busy)
-        step();
+    startTransfer(WriteCallerList, CallerList::FirstBlockAddress, 64, busy);
 }
 
 void CommandEngine::restart()

@@ -157,8 +157,7 @@ private:
     void evaluate();
     void send(const QByteArray &bytes);
     void startCommand(int code, bool stepNow);
-    void beginRead();
-    void beginWrite();
+    void startTransfer(int code, int blockIndex, int progressMax, bool stepNow);
     void finishRead();
     void abandonBlockTransfer();
     void startClock(bool clockOnly);
