@@ -1,0 +1,261 @@
+#include "PhoneListFiles.h"
+
+#include "TextCodec.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace PhoneListFiles {
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+// Bytes kept of one line: a number, the ";" and a name of FieldLimit characters each, with
+// room to spare. The rest of a longer line is skipped.
+constexpr qsizetype KeptLineBytes = 4 * FieldLimit;
+
+QString fileError(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Lines of a device, each ended by CR LF, LF or a lone CR, read in chunks so that a line of
+// any length costs no more memory than KeptLineBytes.
+class LineReader {
+public:
+    explicit LineReader(QIODevice &device) : m_device(device) {}
+
+    // The next line without its end, cut to KeptLineBytes; false at the end of the data.
+    bool next(QByteArray &line)
+    {
+        line.clear();
+        bool any = false;
+        while (true) {
+            if (m_pos == m_chunk.size() && !refill())
+                return any;
+            const char c = m_chunk.at(m_pos++);
+            any = true;
+            if (c == '\n')
+                return true;
+            if (c == '\r') {
+                if ((m_pos < m_chunk.size() || refill()) && m_chunk.at(m_pos) == '\n')
+                    ++m_pos;
+                return true;
+            }
+            if (line.size() < KeptLineBytes)
+                line.append(c);
+        }
+    }
+
+private:
+    bool refill()
+    {
+        m_chunk = m_device.read(1 << 16);
+        m_pos = 0;
+        return !m_chunk.isEmpty();
+    }
+
+    QIODevice &m_device;
+    QByteArray m_chunk;
+    qsizetype m_pos = 0;
+};
+
+QString field(QByteArrayView bytes)
+{
+    return TextCodec::decode(bytes.first(std::min<qsizetype>(bytes.size(), FieldLimit)));
+}
+
+Row csvRow(QByteArrayView line, Grid grid)
+{
+    const qsizetype split = line.first(std::min<qsizetype>(line.size(), FieldLimit)).indexOf(';');
+    if (split < 0)
+        return {field(line), {}};
+    return {field(line.first(split)),
+            grid == Grid::SimCard ? field(line.sliced(split + 1)) : QString()};
+}
+
+ReadResult readCsv(LineReader &in, Grid grid)
+{
+    const int limit = rowLimit(grid);
+    ReadResult result;
+    QByteArray line;
+    bool endedByLimit = true;
+    bool lastIsClosing = false;
+    while (result.rows.size() < limit) {
+        if (!in.next(line) || line.isEmpty()) {
+            endedByLimit = false;
+            break;
+        }
+        lastIsClosing = line == ";";
+        result.rows.append(csvRow(line, grid));
+    }
+    // The closing line of a saved grid: a lone ";" with no further row behind it.
+    if (lastIsClosing && !(endedByLimit && in.next(line) && !line.isEmpty()))
+        result.rows.removeLast();
+    return result;
+}
+
+// The row count of a SIM list's first line: a non-negative decimal number, blanks around it
+// allowed; -1 for anything else. Counts beyond any grid's limit read as that limit.
+qint64 rowCountOf(const QByteArray &line)
+{
+    const QByteArray text = line.trimmed();
+    if (text.isEmpty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return text.size() > 9 ? qint64(1e9) : text.toLongLong();
+}
+
+ReadResult readSim(LineReader &in, Grid grid, const QString &source)
+{
+    QByteArray line;
+    const bool hasFirst = in.next(line);
+    const qint64 count = hasFirst ? rowCountOf(line) : -1;
+    if (count < 0) {
+        ReadResult failed;
+        failed.ok = false;
+        failed.error =
+            hasFirst
+                ? fileError(
+                      source,
+                      QStringLiteral("the first line \"%1\" is not a row count").arg(field(line)))
+                : fileError(source, QStringLiteral("the file is empty, it holds no row "
+                                                   "count"));
+        return failed;
+    }
+    const qint64 rows = std::clamp<qint64>(count - 1, 0, rowLimit(grid));
+    ReadResult result;
+    result.rows.reserve(rows);
+    for (qint64 r = 0; r < rows; ++r) {
+        Row row;
+        if (in.next(line))
+            row.number = field(line);
+        if (in.next(line) && grid == Grid::SimCard)
+            row.name = field(line);
+        result.rows.append(row);
+    }
+    return result;
+}
+
+ReadResult readFrom(QIODevice &device, Grid grid, Format format, const QString &source)
+{
+    LineReader in(device);
+    return format == Format::Sim ? readSim(in, grid, source) : readCsv(in, grid);
+}
+
+// The bytes of one field. Line breaks, and the characters listed in `forbidden`, become "?".
+QByteArray fieldBytes(const QString &text, const char *forbidden, bool &lossless)
+{
+    bool ok = true;
+    QByteArray bytes = TextCodec::encode(text, &ok);
+    for (char &c : bytes) {
+        if (c == '\r' || c == '\n' || (c != '\0' && std::strchr(forbidden, c))) {
+            c = '?';
+            ok = false;
+        }
+    }
+    lossless = lossless && ok;
+    return bytes;
+}
+
+} // namespace
+
+int rowLimit(Grid grid)
+{
+    return grid == Grid::CallerList ? CallerListLimit : SimCardLimit;
+}
+
+QString suffix(Format format)
+{
+    return format == Format::Sim ? QStringLiteral("sim") : QStringLiteral("csv");
+}
+
+ReadResult read(QIODevice &device, Grid grid, Format format)
+{
+    return readFrom(device, grid, format, QStringLiteral("list"));
+}
+
+ReadResult fromBytes(const QByteArray &bytes, Grid grid, Format format)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return read(buffer, grid, format);
+}
+
+ReadResult read(const QString &path, Grid grid, Format format)
+{
+    ReadResult failed;
+    failed.ok = false;
+    if (QFileInfo(path).isDir()) {
+        failed.error = fileError(path, QStringLiteral("is a directory, not a list file"));
+        return failed;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failed.error = fileError(path, file.errorString());
+        return failed;
+    }
+    ReadResult result = readFrom(file, grid, format, path);
+    if (file.error() != QFileDevice::NoError) {
+        failed.error = fileError(path, file.errorString());
+        return failed;
+    }
+    return result;
+}
+
+QByteArray toBytes(const QList<Row> &rows, Grid grid, Format format, bool *lossless)
+{
+    bool all = true;
+    QByteArray out;
+    if (format == Format::Csv) {
+        for (const Row &row : rows) {
+            out += fieldBytes(row.number, ";", all);
+            out += ';';
+            if (grid == Grid::SimCard)
+                out += fieldBytes(row.name, "", all);
+            out += LineEnd;
+        }
+        out += ';';
+        out += LineEnd;
+    } else {
+        out += QByteArray::number(rows.size() + 1);
+        out += LineEnd;
+        for (const Row &row : rows) {
+            out += fieldBytes(row.number, "", all);
+            out += LineEnd;
+            if (grid == Grid::SimCard)
+                out += fieldBytes(row.name, "", all);
+            out += LineEnd;
+        }
+    }
+    if (lossless)
+        *lossless = all;
+    return out;
+}
+
+Result write(const QString &path, const QList<Row> &rows, Grid grid, Format format, bool *lossless)
+{
+    if (QFileInfo(path).isDir())
+        return {false, fileError(path, QStringLiteral("is a directory"))};
+    const QByteArray bytes = toBytes(rows, grid, format, lossless);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, fileError(path, file.errorString())};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, fileError(path, reason)};
+    }
+    if (!file.commit())
+        return {false, fileError(path, file.errorString())};
+    return {};
+}
+
+} // namespace PhoneListFiles
