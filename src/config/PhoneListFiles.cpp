@@ -102,7 +102,8 @@ ReadResult readCsv(LineReader &in, Grid grid)
 }
 
 // The row count of a SIM list's first line: a non-negative decimal number, blanks around it
-// allowed; -1 for anything else. Counts beyond any grid's limit read as that limit.
+// allowed; -1 for anything else. A count of ten digits or more reads as 10^9 (the caller
+// keeps at most the grid's limit).
 qint64 rowCountOf(const QByteArray &line)
 {
     const QByteArray text = line.trimmed();
