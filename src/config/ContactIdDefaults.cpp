@@ -27,11 +27,11 @@ constexpr std::array<DefaultEvent, DefaultRows> Events = {{
      "Všeobecný poplach", "Allarme generico", "Obecný poplach"},
     {"R140", "Riasztas visszaallas", "Restore General Alarm",
      "Všeobecný poplach - obnova", "Ripristino allarme generico", "Obecný poplach - obnova"},
-    // 401: an opening by a user disarms, a closing arms.
+    // Row 5 keeps the names the installers know from the earlier lists; row 6 pairs with it.
     {"E401", "Nyitas", "Open",
-     "Otvorenie (odkódovanie)", "Disinserimento", "Otevření (odstřežení)"},
+     "Otvorenie (Arm)", "INS", "Otevření (Arm)"},
     {"R401", "Zaras", "Close",
-     "Zatvorenie (zakódovanie)", "Inserimento", "Zavření (zastřežení)"},
+     "Zatvorenie (Disarm)", "DIS", "Zavření (Disarm)"},
     {"E300", "Altalanos hiba", "System Trouble",
      "Porucha systému", "Guasto sistema", "Porucha systému"},
     {"R300", "Altalanos hiba vissza", "Restore System Trouble",
