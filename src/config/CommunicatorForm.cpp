@@ -75,7 +75,10 @@ bool CommunicatorForm::phoneBlank(int index) const
     if (index < 0 || index >= int(phones.size()))
         return true;
     const QString &p = phones[index];
-    return p.isEmpty() || p.at(0) == QLatin1Char(' ');
+    // The field stores digits and "+" up to the first other character, so a number that
+    // begins with anything else reaches the device as an empty field.
+    const char16_t first = p.isEmpty() ? u' ' : p.at(0).unicode();
+    return !((first >= u'0' && first <= u'9') || first == u'+');
 }
 
 QString CommunicatorForm::recipientLabel(int index) const

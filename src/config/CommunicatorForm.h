@@ -108,7 +108,7 @@ struct ServerBlock {
     QString key;                                                 // "Kulcs:" ("OFF" = none)
     QString address;                                             // "Szerver cím:"
     QString port;                                                // "Port:"
-    int protocol = -1;                                           // "Protokoll:"; -1 = no selection
+    int protocol = Off;                                          // "Protokoll:"; -1 = no selection
     bool tcp = false;                                            // "TCP" (else "UDP")
     bool operator==(const ServerBlock &) const = default;
 };
@@ -307,7 +307,8 @@ struct CommunicatorForm {
         OpenClose,
         ContactIdSms
     };
-    // A phone number counts as blank when it is empty or begins with a blank.
+    // A phone number counts as blank when its field would store no digit: it is empty or
+    // begins with a blank (or any other character than a digit or "+").
     bool phoneBlank(int index) const;
     // The label of recipient item i: the phone number as typed, or "Phone1" ... "Phone8".
     QString recipientLabel(int index) const;

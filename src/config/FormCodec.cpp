@@ -459,6 +459,11 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
 {
     using Page = CommunicatorForm::EventPage;
 
+    // The legacy host overlays the speed and lift texts, whose reading rewrites accent bytes
+    // in place; it is taken before that, so a host reads the same on every round.
+    const QString legacyHost = readLegacy(image, M::LegacyHost + 1, M::LegacyHostMax);
+    const QString legacyIp = readLegacy(image, M::LegacyIp + 7, M::LegacyIpReadMax);
+
     // 1. Phone numbers.
     for (int i = 0; i < 8; ++i)
         f.phones[i] = readPhone(image, M::Phones + M::PhoneWidth * i);
@@ -597,8 +602,8 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     }
 
     // 9. Legacy host and IP.
-    f.legacyHost = readLegacy(image, M::LegacyHost + 1, M::LegacyHostMax);
-    f.legacyIp = readLegacy(image, M::LegacyIp + 7, M::LegacyIpReadMax);
+    f.legacyHost = legacyHost;
+    f.legacyIp = legacyIp;
     f.legacyApn = f.legacyHost == datanetHost() && f.legacyIp == datanetIp() ? 1 : 0;
 
     // 10. Outputs.

@@ -1,0 +1,251 @@
+#include "FormSettings.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace FormSettings {
+
+namespace {
+
+class Lister {
+public:
+    QList<Setting> out;
+
+    void add(const QString &name, const QString &value, bool secret = false)
+    {
+        out.append({name, value, secret});
+    }
+    void add(const QString &name, int value) { add(name, QString::number(value)); }
+    void flag(const QString &name, bool value)
+    {
+        add(name, value ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    void recipients(const QString &name, const RecipientList &list)
+    {
+        QStringList ticked;
+        QStringList disabled;
+        for (int i = 0; i < 8; ++i) {
+            if (list.ticked[i])
+                ticked << QString::number(i + 1);
+            if (!list.enabled[i])
+                disabled << QString::number(i + 1);
+        }
+        add(name, ticked.join(QLatin1Char(',')));
+        add(name + QStringLiteral(".disabled"), disabled.join(QLatin1Char(',')));
+    }
+    void source(const QString &p, const EventSource &s)
+    {
+        add(p + QStringLiteral(".type"), s.type);
+        flag(p + QStringLiteral(".inverted"), s.inverted);
+        flag(p + QStringLiteral(".reportRestore"), s.reportRestore);
+        flag(p + QStringLiteral(".siren"), s.siren);
+        flag(p + QStringLiteral(".voiceMessage"), s.voiceMessage);
+        flag(p + QStringLiteral(".monitoringReport"), s.monitoringReport);
+        flag(p + QStringLiteral(".noAnswerNeeded"), s.noAnswerNeeded);
+        flag(p + QStringLiteral(".dtmfAcknowledge"), s.dtmfAcknowledge);
+        add(p + QStringLiteral(".smsText"), s.smsText);
+        recipients(p + QStringLiteral(".sms"), s.sms);
+        recipients(p + QStringLiteral(".voice"), s.voice);
+    }
+};
+
+QString n(int i)
+{
+    return QString::number(i);
+}
+
+} // namespace
+
+QList<Setting> list(const CommunicatorForm &f)
+{
+    Lister l;
+    for (int i = 0; i < 8; ++i)
+        l.add(QStringLiteral("phones.") + n(i + 1), f.phones[i]);
+    static const char *const customer[] = {"customerName",     "installationAddress",
+                                           "gsmPhoneNumber",   "panelType",
+                                           "communicatorType", "installationDate"};
+    for (int i = 0; i < 6; ++i)
+        l.add(QStringLiteral("customer.") + QLatin1String(customer[i]), f.customer[i]);
+    for (int i = 0; i < 4; ++i)
+        l.source(QStringLiteral("inputs.") + n(i + 1), f.inputs[i]);
+    l.flag(QStringLiteral("autoAlarmOnPowerUp"), f.autoAlarmOnPowerUp);
+    l.source(QStringLiteral("speed"), f.speed);
+    l.add(QStringLiteral("speedLimitKmh"), f.speedLimitKmh);
+    l.source(QStringLiteral("lift"), f.lift);
+    l.add(QStringLiteral("liftSensitivity"), f.liftSensitivity);
+    l.source(QStringLiteral("tamper"), f.tamper);
+    l.source(QStringLiteral("powerMonitor"), f.powerMonitor);
+    l.add(QStringLiteral("powerAlarmVoltage"), f.powerAlarmVoltage);
+    l.source(QStringLiteral("temperature"), f.temperature);
+    l.flag(QStringLiteral("maxTemperature.enabled"), f.maxTemperature.enabled);
+    l.add(QStringLiteral("maxTemperature.celsius"), f.maxTemperature.celsius);
+    l.flag(QStringLiteral("minTemperature.enabled"), f.minTemperature.enabled);
+    l.add(QStringLiteral("minTemperature.celsius"), f.minTemperature.celsius);
+    l.flag(QStringLiteral("heartbeatEnabled"), f.heartbeatEnabled);
+    l.add(QStringLiteral("heartbeatDays"), f.heartbeatDays);
+    l.add(QStringLiteral("heartbeatHour"), f.heartbeatHour);
+    l.add(QStringLiteral("heartbeatFirstAfterDays"), f.heartbeatFirstAfterDays);
+    l.add(QStringLiteral("heartbeatText"), f.heartbeatText);
+    l.recipients(QStringLiteral("heartbeatSms"), f.heartbeatSms);
+    l.flag(QStringLiteral("heartbeatVoiceCallToPhone1"), f.heartbeatVoiceCallToPhone1);
+    l.source(QStringLiteral("antiJammer"), f.antiJammer);
+    l.flag(QStringLiteral("jammerOutput1"), f.jammerOutput1);
+    l.flag(QStringLiteral("jammerOutput2"), f.jammerOutput2);
+    l.add(QStringLiteral("disarmText"), f.disarmText);
+    l.add(QStringLiteral("armText"), f.armText);
+    l.recipients(QStringLiteral("disarmSms"), f.disarmSms);
+    l.recipients(QStringLiteral("armSms"), f.armSms);
+    l.flag(QStringLiteral("autoDisarmEnabled"), f.autoDisarmEnabled);
+    l.add(QStringLiteral("autoDisarmHour"), f.autoDisarmHour);
+    l.flag(QStringLiteral("autoArmEnabled"), f.autoArmEnabled);
+    l.add(QStringLiteral("autoArmHour"), f.autoArmHour);
+    l.flag(QStringLiteral("smsToControllerOnArming"), f.smsToControllerOnArming);
+    for (int o = 0; o < 4; ++o) {
+        const OutputSettings &out = f.outputs[o];
+        const QString p = QStringLiteral("outputs.") + n(o + 1);
+        l.add(p + QStringLiteral(".mode"), out.mode);
+        l.flag(p + QStringLiteral(".switchOnAlarm"), out.switchOnAlarm);
+        l.flag(p + QStringLiteral(".switchByCall"), out.switchByCall);
+        l.flag(p + QStringLiteral(".callerIdControl"), out.callerIdControl);
+        if (o == 0)
+            l.flag(p + QStringLiteral(".smsOnChange"), out.smsOnChange);
+        l.add(p + QStringLiteral(".timeSeconds"), out.timeSeconds);
+        l.flag(p + QStringLiteral(".unitMinutes"), out.unitMinutes);
+    }
+    l.add(QStringLiteral("smsSecurityCode"), f.smsSecurityCode, true);
+    l.add(QStringLiteral("pcSecurityCode"), f.pcSecurityCode, true);
+    l.add(QStringLiteral("restoreText"), f.restoreText);
+    l.flag(QStringLiteral("smsRedirect"), f.smsRedirect);
+    l.add(QStringLiteral("smsRedirectPhone"), f.smsRedirectPhone);
+    l.add(QStringLiteral("ringSeconds"), f.ringSeconds);
+    l.add(QStringLiteral("callRepetitions"), f.callRepetitions);
+    l.add(QStringLiteral("inputFilter"), f.inputFilter);
+    l.add(QStringLiteral("dailySmsLimit"), f.dailySmsLimit);
+    l.add(QStringLiteral("smsRetries"), f.smsRetries);
+    l.add(QStringLiteral("entryDelaySeconds"), f.entryDelaySeconds);
+    l.add(QStringLiteral("exitDelaySeconds"), f.exitDelaySeconds);
+    l.add(QStringLiteral("expansionType"), f.expansionType);
+    l.flag(QStringLiteral("armWithPulse"), f.armWithPulse);
+    l.add(QStringLiteral("maxTalkSeconds"), f.maxTalkSeconds);
+    l.flag(QStringLiteral("circularCalling"), f.circularCalling);
+    l.flag(QStringLiteral("ledsOffWhenClosed"), f.ledsOffWhenClosed);
+    l.flag(QStringLiteral("saveOutputState"), f.saveOutputState);
+    l.flag(QStringLiteral("callerIdArming"), f.callerIdArming);
+    l.flag(QStringLiteral("microphoneMode"), f.microphoneMode);
+    l.flag(QStringLiteral("voiceMenuDisabled"), f.voiceMenuDisabled);
+    l.flag(QStringLiteral("simAllNumbersBlocked"), f.simAllNumbersBlocked);
+    l.add(QStringLiteral("smsHeader"), f.smsHeader);
+    l.flag(QStringLiteral("idMessageBeforeEvent"), f.idMessageBeforeEvent);
+    l.add(QStringLiteral("monitoringPhone1"), f.monitoringPhone1);
+    l.add(QStringLiteral("monitoringPhone2"), f.monitoringPhone2);
+    l.add(QStringLiteral("accountCode"), f.accountCode);
+    l.flag(QStringLiteral("heartbeatContactId"), f.heartbeatContactId);
+    l.flag(QStringLiteral("openCloseContactId"), f.openCloseContactId);
+    l.add(QStringLiteral("heartbeatCycleMinutes"), f.heartbeatCycleMinutes);
+    static const char *const own[] = {"input1", "input2",     "input3",    "input4",   "tamper",
+                                      "power",  "testReport", "heartbeat", "openClose"};
+    for (int j = 0; j < CommunicatorForm::OwnCodeCount; ++j) {
+        const QString p = QStringLiteral("ownCodes.") + QLatin1String(own[j]);
+        l.add(p + QStringLiteral(".code"), f.ownCodes[j].code);
+        l.add(p + QStringLiteral(".zone"), f.ownCodes[j].zone);
+    }
+    l.add(QStringLiteral("testReportMinutes"), f.testReportMinutes);
+    l.flag(QStringLiteral("accountFromTipRing"), f.accountFromTipRing);
+    l.flag(QStringLiteral("ownEventsOverGprs"), f.ownEventsOverGprs);
+    l.flag(QStringLiteral("kissoffOnSuccess"), f.kissoffOnSuccess);
+    l.flag(QStringLiteral("contactIdLogging"), f.contactIdLogging);
+    for (int s = 0; s < 4; ++s) {
+        const ServerBlock &b = f.servers[s];
+        const QString p = QStringLiteral("servers.") + n(s + 1);
+        l.add(p + QStringLiteral(".apn"), b.apn);
+        l.add(p + QStringLiteral(".userName"), b.userName);
+        l.add(p + QStringLiteral(".password"), b.password, true);
+        l.add(p + QStringLiteral(".dns1"), b.dns1);
+        l.add(p + QStringLiteral(".dns2"), b.dns2);
+        l.add(p + QStringLiteral(".key"), b.key, true);
+        l.add(p + QStringLiteral(".address"), b.address);
+        l.add(p + QStringLiteral(".port"), b.port);
+        l.add(p + QStringLiteral(".protocol"), b.protocol);
+        l.flag(p + QStringLiteral(".tcp"), b.tcp);
+    }
+    l.add(QStringLiteral("legacyHost"), f.legacyHost);
+    l.add(QStringLiteral("legacyIp"), f.legacyIp);
+    l.add(QStringLiteral("legacyApn"), f.legacyApn);
+    l.add(QStringLiteral("lineSimulatorMode"), f.lineSimulatorMode);
+    l.add(QStringLiteral("lineVoltage"), f.lineVoltage);
+    l.flag(QStringLiteral("allCallsToLine"), f.allCallsToLine);
+    l.flag(QStringLiteral("dialToneDisabled"), f.dialToneDisabled);
+    l.add(QStringLiteral("dtmfTxGain"), f.dtmfTxGain);
+    l.add(QStringLiteral("dtmfRxGain"), f.dtmfRxGain);
+    l.add(QStringLiteral("pstnTxGain"), f.pstnTxGain);
+    l.add(QStringLiteral("pstnRxGain"), f.pstnRxGain);
+    l.add(QStringLiteral("txLevel"), f.txLevel);
+    l.add(QStringLiteral("rxLevel"), f.rxLevel);
+    l.flag(QStringLiteral("gpsReceiverUsed"), f.gpsReceiverUsed);
+    l.flag(QStringLiteral("nmeaCodes"), f.nmeaCodes);
+    l.flag(QStringLiteral("gpsSpecialMode1"), f.gpsSpecialMode1);
+    l.add(QStringLiteral("gpsLogSeconds"), f.gpsLogSeconds);
+    l.add(QStringLiteral("gprsSendSeconds"), f.gprsSendSeconds);
+    l.flag(QStringLiteral("voiceCallAfterSms"), f.voiceCallAfterSms);
+    // Table rows only when they hold something, so that a dump stays readable.
+    for (int r = 0; r < int(f.zoneNames.size()); ++r)
+        if (f.zoneNames[r] != ZoneNameRow{}) {
+            const QString p = QStringLiteral("zoneNames.") + n(r + 1);
+            l.add(p + QStringLiteral(".code"), f.zoneNames[r].code);
+            l.add(p + QStringLiteral(".name"), f.zoneNames[r].name);
+        }
+    for (int r = 0; r < int(f.contactIds.size()); ++r)
+        if (f.contactIds[r] != ContactIdRow{}) {
+            const QString p = QStringLiteral("contactIds.") + n(r + 1);
+            l.add(p + QStringLiteral(".code"), f.contactIds[r].code);
+            l.add(p + QStringLiteral(".name"), f.contactIds[r].name);
+            RecipientList list;
+            list.setMask(f.contactIds[r].recipients);
+            QStringList ticked;
+            for (int i = 0; i < 8; ++i)
+                if (list.ticked[i])
+                    ticked << n(i + 1);
+            l.add(p + QStringLiteral(".recipients"), ticked.join(QLatin1Char(',')));
+        }
+    l.add(QStringLiteral("doorMicrophoneLevel"), f.doorMicrophoneLevel);
+    l.add(QStringLiteral("doorSpeakerLevel"), f.doorSpeakerLevel);
+    l.flag(QStringLiteral("doorNightBlock"), f.doorNightBlock);
+    l.add(QStringLiteral("doorNightFrom"), f.doorNightFrom);
+    l.add(QStringLiteral("doorNightUntil"), f.doorNightUntil);
+    l.add(QStringLiteral("busPanelSetTemperature"),
+          f.busPanelSetTemperature ? n(*f.busPanelSetTemperature) : QString());
+    for (int r = 0; r < int(f.callers.size()); ++r)
+        if (f.callers[r] != CallerEntry{}) {
+            const QString p = QStringLiteral("callers.") + n(r + 1);
+            l.add(p + QStringLiteral(".number"), f.callers[r].number);
+            l.add(p + QStringLiteral(".rights"), f.callers[r].rights);
+        }
+    l.add(QStringLiteral("firmwareVersion"), f.firmwareVersion);
+    l.add(QStringLiteral("firmwareBuild"), f.firmwareBuild);
+    return l.out;
+}
+
+QList<Difference> differences(const CommunicatorForm &a, const CommunicatorForm &b)
+{
+    // Table rows appear only when filled, so compare by name.
+    const QList<Setting> left = list(a);
+    const QList<Setting> right = list(b);
+    QHash<QString, QString> rightValues;
+    for (const Setting &s : right)
+        rightValues.insert(s.name, s.value);
+    QList<Difference> out;
+    QSet<QString> seen;
+    for (const Setting &s : left) {
+        seen.insert(s.name);
+        const auto it = rightValues.constFind(s.name);
+        const QString other = it == rightValues.constEnd() ? QString() : *it;
+        if (s.value != other)
+            out.append({s.name, s.value, other});
+    }
+    for (const Setting &s : right)
+        if (!seen.contains(s.name) && !s.value.isEmpty())
+            out.append({s.name, QString(), s.value});
+    return out;
+}
+
+} // namespace FormSettings
