@@ -15,6 +15,10 @@ QString CliOptions::usage()
         "clock)\n"
         "  clock                set the device's clock to this computer's time\n"
         "  restart              restart the device\n"
+        "  dump FILE.dat [--json] [--show-secrets]\n"
+        "                       every setting of a configuration file by its name\n"
+        "  diff A.dat B.dat [--json] [--show-secrets]\n"
+        "                       the settings that differ, with both values (exit code 1)\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -29,7 +33,10 @@ QString CliOptions::usage()
         "A locked device asks for its PC security code: it is taken from the environment\n"
         "variable BRANDOK_SECURITY_CODE, or asked for on the terminal.\n"
         "\n"
-        "Exit codes: 0 success, 2 usage error, 3 no answer within the timeout, 4 transfer\n"
+        "Security codes and passwords in dump and diff show as **** unless --show-secrets.\n"
+        "\n"
+        "Exit codes: 0 success, 1 diff found differences, 2 usage error, 3 no answer within the "
+        "timeout, 4 transfer\n"
         "abandoned or device kind not served, 5 file error, 6 device locked (no or wrong code).\n");
 }
 
@@ -46,6 +53,10 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("clock");
     case Command::Restart:
         return QStringLiteral("restart");
+    case Command::Dump:
+        return QStringLiteral("dump");
+    case Command::Diff:
+        return QStringLiteral("diff");
     case Command::None:
         break;
     }
@@ -104,6 +115,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.trace);
         } else if (arg == QLatin1String("--json")) {
             ok = flag(&o.json);
+        } else if (arg == QLatin1String("--show-secrets")) {
+            ok = flag(&o.showSecrets);
         } else if (arg == QLatin1String("--virtual")) {
             ok = takeValue(&o.virtualModel);
             if (ok && !VirtualDevice::parseModel(o.virtualModel))
@@ -135,8 +148,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
-    static const QList<Command> commands = {Command::Identify, Command::Read, Command::Write,
-                                            Command::Clock, Command::Restart};
+    static const QList<Command> commands = {Command::Identify, Command::Read,    Command::Write,
+                                            Command::Clock,    Command::Restart, Command::Dump,
+                                            Command::Diff};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -147,14 +161,30 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             return fail(QStringLiteral("write needs exactly one file: write FILE.dat"));
         o.file = positional.takeFirst();
     }
+    if (o.command == Command::Dump) {
+        if (positional.size() != 1 || outGiven)
+            return fail(QStringLiteral("dump needs exactly one file: dump FILE.dat"));
+        o.file = positional.takeFirst();
+    }
+    if (o.command == Command::Diff) {
+        if (positional.size() != 2 || outGiven)
+            return fail(QStringLiteral("diff needs two files: diff A.dat B.dat"));
+        o.file = positional.takeFirst();
+        o.file2 = positional.takeFirst();
+    }
+    const bool onFiles = o.command == Command::Dump || o.command == Command::Diff;
+    if (o.showSecrets && !onFiles)
+        return fail(QStringLiteral("--show-secrets belongs to the dump and diff commands"));
+    if (onFiles && (!o.virtualModel.isEmpty() || !o.port.isEmpty()))
+        return fail(QStringLiteral("%1 works on files only").arg(name));
     if (!positional.isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
     if (o.command == Command::Read && !outGiven)
         return fail(QStringLiteral("read needs --out FILE.dat"));
     if (outGiven && o.command != Command::Read)
         return fail(QStringLiteral("--out belongs to the read command"));
-    if (o.json && o.command != Command::Identify)
-        return fail(QStringLiteral("--json belongs to the identify command"));
+    if (o.json && o.command != Command::Identify && !onFiles)
+        return fail(QStringLiteral("--json belongs to the identify, dump and diff commands"));
     if (firmwareGiven && o.virtualModel.isEmpty())
         return fail(QStringLiteral("--firmware needs --virtual"));
     if (!o.virtualModel.isEmpty() && !o.port.isEmpty())

@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "FormCommands.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
 #include "app/Clock.h"
@@ -266,6 +267,8 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Write:
         m_phase = QStringLiteral("write");
         m_image = m_file.image;
+        // Through the form, as the window sends: the tool and the window send the same bytes.
+        FormCommands::packForSend(m_file, m_image, m_family);
         m_engine->setContactIdOption(true);
         m_engine->sendAll();
         return;
@@ -278,6 +281,8 @@ void CliRun::versionChecked(int firmware)
         m_engine->restart();
         return;
     case CliOptions::Command::None:
+    case CliOptions::Command::Dump: // no device: handled before a run starts
+    case CliOptions::Command::Diff:
         break;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "FormCommands.h"
 #include "RealtimeDeviceLink.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
@@ -40,6 +41,9 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(CliOptions::usage()), stdout);
         return CliRun::Success;
     }
+    if (options->command == CliOptions::Command::Dump ||
+        options->command == CliOptions::Command::Diff)
+        return FormCommands::run(*options);
 
     const SettingsStore settings(
         SettingsStore::brandKey(BrandRecord::forCode(Edition{}.brandCode).readerTitle,

@@ -75,6 +75,14 @@ QString readLegacy(const MemoryImage &image, int address, int max)
     return TextCodec::decode(bytes);
 }
 
+// A table record is empty when its first byte is 0xFF. A 0 there is no Contact ID digit
+// either: it is what a read leaves in a table it did not transfer, and it shows as an empty
+// row rather than as a row of unknown digits.
+bool unusedRecord(std::uint8_t first)
+{
+    return first == 0xFF || first == 0;
+}
+
 QString readTableName(const MemoryImage &image, int address)
 {
     QByteArrayView field = image.view(address, M::TableNameWidth);
@@ -672,7 +680,7 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     for (int r = 0; r < M::TableRows; ++r) {
         const int at = M::ZoneNameTable + M::TableRecordSize * r;
         ZoneNameRow &row = f.zoneNames[r];
-        if (image.at(at) == 0xFF) {
+        if (unusedRecord(image.at(at))) {
             row = {};
         } else {
             row.code = readDigits(image, at, 5);
@@ -683,7 +691,7 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
         const int at = M::ContactIdTable + M::TableRecordSize * r;
         ContactIdRow &row = f.contactIds[r];
         const std::uint8_t q = image.at(at);
-        if (q == 0xFF) {
+        if (unusedRecord(q)) {
             row = {};
         } else {
             const QChar qualifier = q == 1   ? QLatin1Char('E')

@@ -1,4 +1,5 @@
 #include "config/ConfigFile.h"
+#include "config/FormCodec.h"
 
 #include <QFile>
 #include <QProcess>
@@ -248,7 +249,17 @@ void TestCli::againstDevsim()
     const QByteArray memory = dumped.readAll();
     QCOMPARE(memory.mid(512, 12), QByteArray("Ajto nyitva\xFF"));
     QCOMPARE(memory.mid(0x350010, 10), QByteArray("192.0.2.10"));
-    QCOMPARE(memory.left(0x700), config.image.bytes().left(0x700));
+    // The write goes through the communicator form, as the window's send does.
+    MemoryImage sent = config.image;
+    CommunicatorForm form;
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        form.customer[i] = config.customer[i];
+    FormContext context;
+    context.modelCode = 73;
+    FormCodec::decode(sent, form, context);
+    FormCodec::refreshBeforeSend(form);
+    FormCodec::encode(form, sent, context);
+    QCOMPARE(memory.left(0x700), sent.bytes().left(0x700));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -397,6 +397,13 @@ void TestFormCodec::decodeBytes_data()
         [=](const CommunicatorForm &f) { return n(f.firmwareBuild) + n(f.firmwareVersion); },
         "084");
     row(
+        "table records starting with 0 read as empty rows",
+        {{0x340000, 0}, {0x340001, 1}, {0x344040, 0}, {0x344044, 9}},
+        [=](const CommunicatorForm &f) {
+            return f.zoneNames[0].code + f.contactIds[1].code + n(f.contactIds[1].recipients);
+        },
+        "0");
+    row(
         "TX level byte 0 selects nothing", {{102, 0}},
         [=](const CommunicatorForm &f) { return n(f.txLevel); }, "-1");
     row(

@@ -1,0 +1,136 @@
+#include "FormCommands.h"
+
+#include "config/ConfigFile.h"
+#include "config/FormCodec.h"
+#include "config/FormSettings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+#include <cstdio>
+
+namespace FormCommands {
+
+namespace {
+
+constexpr int FileError = 5;
+constexpr int Differ = 1;
+
+FormContext contextFor(const MemoryImage &image)
+{
+    FormContext context;
+    context.modelCode = image.at(255); // the file's DeviceFamily byte
+    return context;
+}
+
+// The form a file shows when the window opens it.
+CommunicatorForm formOf(const ConfigFile &file)
+{
+    CommunicatorForm form;
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        form.customer[i] = file.customer[i];
+    MemoryImage image = file.image;
+    const FormContext context = contextFor(image);
+    FormCodec::decode(image, form, context);
+    FormCodec::decodeCallerList(image, form, context);
+    return form;
+}
+
+QString json(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString shown(const FormSettings::Setting &s, bool showSecrets)
+{
+    return s.secret && !showSecrets && !s.value.isEmpty() ? QStringLiteral("****") : s.value;
+}
+
+void print(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+bool load(const QString &path, ConfigFile &file)
+{
+    const ConfigFile::Result result = file.load(path);
+    if (!result)
+        std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(result.error));
+    return result.ok;
+}
+
+int dump(const CliOptions &o)
+{
+    ConfigFile file;
+    if (!load(o.file, file))
+        return FileError;
+    const QList<FormSettings::Setting> settings = FormSettings::list(formOf(file));
+    QString out;
+    if (o.json) {
+        QStringList members;
+        for (const auto &s : settings)
+            members << json(s.name) + QLatin1Char(':') + json(shown(s, o.showSecrets));
+        out = QLatin1Char('{') + members.join(QLatin1Char(',')) + QStringLiteral("}\n");
+    } else {
+        for (const auto &s : settings)
+            out += s.name + QStringLiteral(" = ") + shown(s, o.showSecrets) + QLatin1Char('\n');
+    }
+    print(out);
+    return 0;
+}
+
+int diff(const CliOptions &o)
+{
+    ConfigFile a;
+    ConfigFile b;
+    if (!load(o.file, a) || !load(o.file2, b))
+        return FileError;
+    const CommunicatorForm formA = formOf(a);
+    const CommunicatorForm formB = formOf(b);
+    QSet<QString> secrets;
+    for (const auto &s : FormSettings::list(formA))
+        if (s.secret)
+            secrets.insert(s.name);
+    const QList<FormSettings::Difference> differences = FormSettings::differences(formA, formB);
+    auto mask = [&](const QString &name, const QString &value) {
+        return secrets.contains(name) && !o.showSecrets && !value.isEmpty() ? QStringLiteral("****")
+                                                                            : value;
+    };
+    QString out;
+    if (o.json) {
+        QStringList items;
+        for (const auto &d : differences)
+            items << QStringLiteral("{\"name\":%1,\"a\":%2,\"b\":%3}")
+                         .arg(json(d.name), json(mask(d.name, d.a)), json(mask(d.name, d.b)));
+        out = QLatin1Char('[') + items.join(QLatin1Char(',')) + QStringLiteral("]\n");
+    } else {
+        for (const auto &d : differences)
+            out += d.name + QStringLiteral(": ") + mask(d.name, d.a) + QStringLiteral(" -> ") +
+                   mask(d.name, d.b) + QLatin1Char('\n');
+    }
+    print(out);
+    return differences.isEmpty() ? 0 : Differ;
+}
+
+} // namespace
+
+int run(const CliOptions &options)
+{
+    return options.command == CliOptions::Command::Diff ? diff(options) : dump(options);
+}
+
+void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode)
+{
+    CommunicatorForm form;
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        form.customer[i] = file.customer[i];
+    FormContext context;
+    context.modelCode = modelCode;
+    FormCodec::decode(image, form, context);
+    FormCodec::refreshBeforeSend(form);
+    FormCodec::encode(form, image, context);
+}
+
+} // namespace FormCommands

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CliOptions.h"
+
+class ConfigFile;
+class MemoryImage;
+
+// The commands of brandok-cli that work on configuration files through the communicator
+// form, without a device: dump and diff. The write command packs its file through the same
+// form, so that the tool sends the bytes the window would.
+namespace FormCommands {
+
+// Exit codes: 0 success (diff: no difference), 1 diff found differences, 5 file error.
+int run(const CliOptions &options);
+
+// The window's transfers on a file's image: decode into a form (customer fields from the
+// file's blocks, the image's own copies winning), refresh the event pages as a send does, and
+// encode back into `image`. `modelCode` is the device family (72 ... 76).
+void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode);
+
+} // namespace FormCommands
