@@ -342,7 +342,7 @@ private slots:
         QTest::newRow("door box, model 4")
             << "dovrin"
             << "2836041" << true << "startButton"
-            << "CommunicatorWindow" << StartMode::Normal << false << 0;
+            << "DoorPhoneWindow" << StartMode::Normal << false << 0;
         QTest::newRow("I/O module") << "kav-t08"
                                     << "0" << false << "startButton"
                                     << "IoModuleWindow" << StartMode::Normal << false << 0;
@@ -351,7 +351,7 @@ private slots:
                                          << "CommunicatorWindow" << StartMode::Normal << true << 90;
         QTest::newRow("try out model 4") << ""
                                          << "0" << false << "tryOutButton4"
-                                         << "CommunicatorWindow" << StartMode::Normal << true << 0;
+                                         << "DoorPhoneWindow" << StartMode::Normal << true << 0;
     }
     void handsOverToDeviceWindow()
     {

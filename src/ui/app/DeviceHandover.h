@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ModelProfile.h"
+
 #include <QString>
 
 // What the start window hands to the device window it opens. Lives as long as the program.
@@ -19,4 +21,8 @@ struct DeviceHandover {
     QString modelName;
     // The service "door" box: models 1 and 2 open the gate-control view instead.
     bool gateControl = false;
+    // The code the search read last (71 for a Q-ZEN module, which it serves as 72).
+    int identifiedCode = 0;
+    // What the device windows show for the model, decided when the window opens.
+    ModelProfile profile;
 };

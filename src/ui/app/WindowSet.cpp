@@ -9,6 +9,8 @@
 #include "app/DeviceSearch.h"
 #include "app/Scheduler.h"
 #include "app/SettingsStore.h"
+#include "config/ModelProfile.h"
+#include "ui/config/CommunicatorActivation.h"
 
 #include <QWidget>
 
@@ -123,6 +125,8 @@ void WindowSet::bindWindows()
     connect(&device, &DeviceSearch::familyShown, search, &SearchWindow::showFamily);
     connect(&device, &DeviceSearch::countersChanged, search, &SearchWindow::showCounters);
     connect(&device, &DeviceSearch::openWindowRequested, this, &WindowSet::openDeviceWindow);
+    connect(&device, &DeviceSearch::familyShown, this,
+            [this](int code) { m_start->handover().identifiedCode = code; });
 
     connect(start, &StartWindow::activated, this, [this, search](const StartupSettings &s) {
         if (s.kelpo)
@@ -158,17 +162,45 @@ QList<QWidget *> WindowSet::windows() const
 void WindowSet::openDeviceWindow(int family)
 {
     DeviceHandover &handover = m_start->handover();
-    QString role = QStringLiteral("CommunicatorWindow");
-    if (family == DeviceFamily::IoModule)
-        role = QStringLiteral("IoModuleWindow");
-    else if (handover.gateControl &&
-             (family == DeviceFamily::Model1 || family == DeviceFamily::Model2))
-        role = QStringLiteral("GateControlWindow");
+    // A Q-ZEN module answers 71, and the search (with the filter "ALL") serves it as model 1.
+    const bool qzen = family == DeviceFamily::Model1 && !handover.demoMode &&
+                      handover.identifiedCode == DeviceFamily::QZen;
+    const ModelProfile profile =
+        ModelProfile::forDevice(family, qzen, m_context.brand, handover.demoMode,
+                                m_start->startupSettings().serviceMode, handover.gateControl);
+    if (!profile.opensWindow())
+        return;
+    handover.profile = profile;
+    handover.modelName = profile.displayName;
+    if (qzen)
+        m_context.brand.modelNames[0] = profile.displayName; // for the rest of the run
 
-    if (family == DeviceFamily::Model4)
-        handover.modelName = m_context.brand.modelName(4);
-    else if (family == DeviceFamily::Model1)
-        handover.modelName = m_context.brand.modelName(1);
+    QString role = QStringLiteral("CommunicatorWindow");
+    switch (profile.window) {
+    case ModelProfile::Window::IoModule:
+        role = QStringLiteral("IoModuleWindow");
+        break;
+    case ModelProfile::Window::GateControl:
+        role = QStringLiteral("GateControlWindow");
+        break;
+    case ModelProfile::Window::DoorPhone:
+        role = QStringLiteral("DoorPhoneWindow");
+        break;
+    case ModelProfile::Window::Communicator:
+        break;
+    }
+
+    // The communicator window takes the profile and runs its activation once, here, because
+    // the start window shows the device now; the gate-control and door-phone views show its
+    // data and run the same activation. Focus changes never run it again.
+    if (profile.window != ModelProfile::Window::IoModule) {
+        m_activation =
+            std::make_unique<CommunicatorActivation>(window(QStringLiteral("CommunicatorWindow")),
+                                                     window(QStringLiteral("ModuleStatusWindow")));
+        m_activation->applyProfile(profile);
+        m_activation->activate(m_context.settings, m_context.edition, m_start->startDirectory(),
+                               nullptr);
+    }
 
     searchWindow()->close();
     m_start->hide();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CommunicatorActivation;
 class LanguageSwitcher;
 class SchedulerTimer;
 class SearchWindow;
@@ -41,6 +42,8 @@ public:
     // The windows after the start window, in creation order.
     QList<QWidget *> windows() const;
     LanguageSwitcher &languages() { return *m_languages; }
+    // The profile and activation of the device window, once one was opened.
+    CommunicatorActivation *activation() const { return m_activation.get(); }
 
     static constexpr int StartTimerMs = 250;
 
@@ -61,4 +64,5 @@ private:
     std::unique_ptr<SchedulerTimer> m_startTimer;
     std::unique_ptr<StartWindow> m_start;
     std::vector<std::unique_ptr<QWidget>> m_windows;
+    std::unique_ptr<CommunicatorActivation> m_activation;
 };
