@@ -267,6 +267,29 @@ private slots:
         QCOMPARE(type("input4Tab"), 0);
     }
 
+    // A window that resolves its designed names itself is asked, not searched.
+    void namesOfTheWindow()
+    {
+        MiniWindow mini;
+        QWidget *own = mini.add<QCheckBox>(mini.find("otherTab"), "ownPulseBox");
+        QAction *monitor = mini.window.menuBar()->addAction("Monitor");
+        CommunicatorActivation activation(&mini.window);
+        activation.setNames(
+            {[&mini](const QString &caption) {
+                 return caption == "Bemenet 3." ? mini.find("input3Tab") : nullptr;
+             },
+             [own](const QString &name) {
+                 return name == "Élesítés impulzussal" ? QList<QWidget *>{own} : QList<QWidget *>{};
+             },
+             [monitor](const QString &name) { return name == "Monitor" ? monitor : nullptr; }});
+        activation.applyProfile(profileOf(73, true));
+        QVERIFY(own->isHidden());
+        QVERIFY(!mini.find("pulseArmCheck")->isHidden());
+        QVERIFY(!mini.tabShown("input3Tab"));
+        QVERIFY(monitor->isEnabled());
+        QVERIFY(mini.tabShown("lineSimulatorTab")); // not a name this window gives
+    }
+
     void settingsOnWidgets()
     {
         MiniWindow mini;

@@ -240,6 +240,8 @@ CommunicatorActivation::Binding CommunicatorActivation::binding(ProfileChange::T
 
 QWidget *CommunicatorActivation::pageWidget(const QString &caption) const
 {
+    if (m_names.page)
+        return m_names.page(caption);
     const QString object = pageObjects().value(caption);
     return object.isEmpty() || !m_window ? nullptr : m_window->findChild<QWidget *>(object);
 }
@@ -251,6 +253,16 @@ QList<QObject *> CommunicatorActivation::resolve(ProfileChange::Target target,
     if (target == Target::Page) {
         if (QWidget *page = pageWidget(name))
             objects << page;
+        return objects;
+    }
+    if (target == Target::Control && m_names.controls) {
+        for (QWidget *widget : m_names.controls(name))
+            objects << widget;
+        return objects;
+    }
+    if (target == Target::Menu && m_names.menuItem) {
+        if (QAction *action = m_names.menuItem(name))
+            objects << action;
         return objects;
     }
     QObject *root = target == Target::StatusWindow ? m_statusWindow.data() : m_window.data();

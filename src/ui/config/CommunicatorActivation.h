@@ -4,11 +4,14 @@
 #include "config/WindowActivation.h"
 
 #include <QList>
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class CommandEngine;
+class QAction;
 class SettingsStore;
 struct Edition;
 
@@ -24,6 +27,15 @@ public:
     ~CommunicatorActivation();
     CommunicatorActivation(const CommunicatorActivation &) = delete;
     CommunicatorActivation &operator=(const CommunicatorActivation &) = delete;
+
+    // How a window that knows its designed names resolves them itself. Without it, names are
+    // resolved through the object names of the window's designer forms (binding()).
+    struct Names {
+        std::function<QWidget *(const QString &)> page;
+        std::function<QList<QWidget *>(const QString &)> controls;
+        std::function<QAction *(const QString &)> menuItem;
+    };
+    void setNames(Names names) { m_names = std::move(names); }
 
     // The open-window step and the model-specific part of the activation. Presets are applied.
     void applyProfile(const ModelProfile &profile);
@@ -71,4 +83,5 @@ private:
     ModelProfile m_profile;
     bool m_presetsDue = false;
     QMetaObject::Connection m_versionChecked;
+    Names m_names;
 };
