@@ -5,12 +5,17 @@
 #include "SearchWindow.h"
 #include "StartWindow.h"
 
+#include "app/Clock.h"
 #include "app/DeviceFamily.h"
 #include "app/DeviceSearch.h"
+#include "app/PortNaming.h"
+#include "app/QtSerialLink.h"
 #include "app/Scheduler.h"
 #include "app/SettingsStore.h"
 #include "config/ModelProfile.h"
+#include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
+#include "ui/config/CommunicatorWindow.h"
 
 #include <QWidget>
 
@@ -94,6 +99,8 @@ void WindowSet::createWindows()
         std::unique_ptr<QWidget> window;
         if (role == QLatin1String("SearchWindow")) {
             window = std::make_unique<SearchWindow>(m_context.edition, brand);
+        } else if (role == QLatin1String("CommunicatorWindow")) {
+            window = createCommunicatorWindow();
         } else {
             QString title = role;
             if (role == QLatin1String("CommunicatorWindow"))
@@ -113,6 +120,47 @@ void WindowSet::createWindows()
         }
         m_windows.push_back(std::move(window));
     }
+}
+
+// The communicator window and its session: the window's own serial port, opened by the engine
+// once the start window has released the port.
+std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
+{
+    m_deviceLink = std::make_unique<QtSerialLink>();
+    CommandEngine::Environment environment;
+    environment.portReleased = [this] { return m_start && m_start->search().portReleased(); };
+    environment.portName = [this] {
+        const QString name = m_context.settings.read(QStringLiteral("comport"));
+        return name.isEmpty() ? m_context.naming.defaultName() : name;
+    };
+    environment.gpsChecked = [this] { return m_start && m_start->startupSettings().kelpo; };
+    environment.serviceMode = [this] { return m_start && m_start->startupSettings().serviceMode; };
+    environment.deviceFilter = [this] {
+        return m_start ? m_start->startupSettings().deviceFilter : QString();
+    };
+    environment.prepareSend = [this](MemoryImage &image) {
+        if (m_communicator)
+            m_communicator->packInto(image);
+    };
+    environment.prepareCallerList = [this](MemoryImage &image) {
+        if (m_communicator)
+            m_communicator->packCallerList(image);
+    };
+    m_session = std::make_unique<CommunicatorSession>(*m_deviceLink, m_context.scheduler,
+                                                      Clock::system(), std::move(environment));
+    auto window =
+        std::make_unique<CommunicatorWindow>(*m_session, m_context.settings, m_context.brand);
+    m_communicator = window.get();
+    connect(window.get(), &CommunicatorWindow::closed, this, [this] {
+        if (m_start)
+            m_start->close();
+    });
+    connect(window.get(), &CommunicatorWindow::languageChosen, m_languages.get(),
+            &LanguageSwitcher::apply);
+    connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
+            &CommunicatorWindow::setLanguageChecked);
+    m_session->engine().start();
+    return window;
 }
 
 void WindowSet::bindWindows()

@@ -9,6 +9,9 @@
 #include <vector>
 
 class CommunicatorActivation;
+class CommunicatorSession;
+class CommunicatorWindow;
+class SerialLink;
 class LanguageSwitcher;
 class SchedulerTimer;
 class SearchWindow;
@@ -42,6 +45,9 @@ public:
     // The windows after the start window, in creation order.
     QList<QWidget *> windows() const;
     LanguageSwitcher &languages() { return *m_languages; }
+    // The connected communicator: its session and window.
+    CommunicatorSession *session() const { return m_session.get(); }
+    CommunicatorWindow *communicatorWindow() const { return m_communicator; }
     // The profile and activation of the device window, once one was opened.
     CommunicatorActivation *activation() const { return m_activation.get(); }
 
@@ -55,6 +61,7 @@ signals:
 
 private:
     void createWindows();
+    std::unique_ptr<QWidget> createCommunicatorWindow();
     void bindWindows();
     void openDeviceWindow(int family);
     void startTimerFired();
@@ -64,5 +71,8 @@ private:
     std::unique_ptr<SchedulerTimer> m_startTimer;
     std::unique_ptr<StartWindow> m_start;
     std::vector<std::unique_ptr<QWidget>> m_windows;
+    std::unique_ptr<SerialLink> m_deviceLink;
+    std::unique_ptr<CommunicatorSession> m_session;
+    CommunicatorWindow *m_communicator = nullptr;
     std::unique_ptr<CommunicatorActivation> m_activation;
 };

@@ -1,0 +1,840 @@
+#include "CommunicatorWindow.h"
+#include "ui_CommunicatorWindow.h"
+
+#include "CodeDialog.h"
+#include "FormBinder.h"
+#include "SecretField.h"
+
+#include "app/SettingsStore.h"
+#include "config/ConfigFile.h"
+#include "link/CommunicatorSession.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace {
+const QString ProgramDate = QStringLiteral("2015.03");
+
+void place(QWidget *container, QWidget *page)
+{
+    container->layout()->addWidget(page);
+}
+} // namespace
+
+CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsStore &settings,
+                                       const BrandRecord &brand, QWidget *parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::CommunicatorWindow>()), m_session(session),
+      m_settings(settings), m_brand(brand)
+{
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("CommunicatorWindow"));
+    setWindowTitle(brand.readerTitle);
+    buildPages();
+    m_binder = new FormBinder(m_pages, this);
+    registerNames();
+    buildStatusBar();
+    bindEngine();
+    bindMenus();
+    bindPages();
+    m_ui->menuDeveloper->menuAction()->setVisible(false);
+    m_ui->menuSpecial->menuAction()->setVisible(false);
+    m_binder->toWidgets(m_form);
+    updateVersionPanel();
+}
+
+CommunicatorWindow::~CommunicatorWindow() = default;
+
+// --- pages --------------------------------------------------------------------------------------
+
+void CommunicatorWindow::buildPages()
+{
+    Ui::CommunicatorWindow &ui = *m_ui;
+    CommunicatorPages &p = m_pages;
+    auto make = [](auto *&slot, QWidget *container, const QString &name) {
+        slot = new std::remove_reference_t<decltype(*slot)>(container);
+        slot->setObjectName(name);
+        place(container, slot);
+    };
+    make(p.basicData, ui.basicDataTab, QStringLiteral("basicDataPage"));
+    make(p.phoneNumbers, ui.phoneNumbersTab, QStringLiteral("phoneNumbersPage"));
+    make(p.callerList, ui.callerListTab, QStringLiteral("callerListPage"));
+    const std::array<QWidget *, 8> inputTabs = {ui.input1Tab, ui.input2Tab, ui.input3Tab,
+                                                ui.input4Tab, ui.input5Tab, ui.input6Tab,
+                                                ui.input7Tab, ui.input8Tab};
+    for (int i = 0; i < 8; ++i)
+        make(p.inputs[i], inputTabs[i], QStringLiteral("inputPage%1").arg(i + 1));
+    const std::array<QWidget *, 4> outputTabs = {ui.output1Tab, ui.output2Tab, ui.output3Tab,
+                                                 ui.output4Tab};
+    for (int i = 0; i < 4; ++i)
+        make(p.outputs[i], outputTabs[i], QStringLiteral("outputPage%1").arg(i + 1));
+    make(p.tamper, ui.tamperTab, QStringLiteral("tamperPage"));
+    make(p.powerMonitor, ui.powerMonitorTab, QStringLiteral("powerMonitorPage"));
+    make(p.heartbeat, ui.heartbeatTab, QStringLiteral("heartbeatPage"));
+    make(p.temperature, ui.temperatureTab, QStringLiteral("temperaturePage"));
+    make(p.speed, ui.speedTab, QStringLiteral("speedPage"));
+    make(p.lift, ui.liftTab, QStringLiteral("liftPage"));
+    make(p.antiJammer, ui.antiJammerTab, QStringLiteral("antiJammerPage"));
+    make(p.openClose, ui.openCloseTab, QStringLiteral("openClosePage"));
+    make(p.other, ui.otherTab, QStringLiteral("otherPage"));
+    make(p.monitoring, ui.monitoringTab, QStringLiteral("monitoringPage"));
+    make(p.lineSimulator, ui.lineSimulatorTab, QStringLiteral("lineSimulatorPage"));
+    make(p.contactIdSms, ui.contactIdSmsTab, QStringLiteral("contactIdSmsPage"));
+    make(p.voice, ui.voiceTab, QStringLiteral("voicePage"));
+    make(p.gps, ui.gpsTab, QStringLiteral("gpsPage"));
+    make(p.admin, ui.adminTab, QStringLiteral("adminPage"));
+
+    SecretField::attach(p.other->ui.smsCodeEdit);
+    SecretField::attach(p.other->ui.pcCodeEdit);
+}
+
+void CommunicatorWindow::registerNames()
+{
+    const Ui::CommunicatorWindow &ui = *m_ui;
+    const CommunicatorPages &p = m_pages;
+    const auto pageName = [this](const char *name, QWidget *widget) {
+        m_pageNames.insert(QString::fromUtf8(name), widget);
+    };
+    pageName("Alapadatok", ui.basicDataTab);
+    pageName("Telefonszámok", ui.phoneNumbersTab);
+    pageName("Vezérlő telefonszámok", ui.callerListTab);
+    pageName("Belső memória", p.callerList->ui.internalMemory);
+    pageName("SIM kártya memória", p.callerList->ui.simMemory);
+    pageName("Bemenetek", ui.inputsTab);
+    const std::array<QWidget *, 8> inputTabs = {ui.input1Tab, ui.input2Tab, ui.input3Tab,
+                                                ui.input4Tab, ui.input5Tab, ui.input6Tab,
+                                                ui.input7Tab, ui.input8Tab};
+    for (int i = 0; i < 4; ++i)
+        m_pageNames.insert(QStringLiteral("Bemenet %1.").arg(i + 1), inputTabs[i]);
+    for (int i = 4; i < 8; ++i)
+        m_pageNames.insert(QStringLiteral("Be%1").arg(i + 1), inputTabs[i]);
+    pageName("Kimenetek", ui.outputsTab);
+    const std::array<QWidget *, 4> outputTabs = {ui.output1Tab, ui.output2Tab, ui.output3Tab,
+                                                 ui.output4Tab};
+    for (int i = 0; i < 4; ++i) {
+        m_pageNames.insert(QStringLiteral("Kimenet %1.").arg(i + 1), outputTabs[i]);
+        m_pageNames.insert(QStringLiteral("OUT%1").arg(i + 1), outputTabs[i]);
+    }
+    pageName("Tamper", ui.tamperTab);
+    pageName("Tápmonitor", ui.powerMonitorTab);
+    pageName("Életjel küldése", ui.heartbeatTab);
+    pageName("Életjel", ui.heartbeatTab);
+    pageName("Hőmérséklet", ui.temperatureTab);
+    pageName("Hőméséklet", ui.temperatureTab);
+    pageName("Sebesség", ui.speedTab);
+    pageName("Emelés", ui.liftTab);
+    pageName("Anti-Jammer", ui.antiJammerTab);
+    pageName("Nyitás/zárás", ui.openCloseTab);
+    pageName("Egyéb", ui.otherTab);
+    pageName("Általános", p.other->ui.general);
+    pageName("SMS", p.other->ui.sms);
+    pageName("Távfelügyelet", ui.monitoringTab);
+    pageName("Saját jelzés kódok (CID)", p.monitoring->ui.ownCodes);
+    pageName("Hanghívás", p.monitoring->ui.voiceCall);
+    pageName("GPRS", p.monitoring->ui.gprs);
+    pageName("Vonalszimulátor", ui.lineSimulatorTab);
+    pageName("CID/SMS", ui.contactIdSmsTab);
+    pageName("Hangok", ui.voiceTab);
+    pageName("GPS", ui.gpsTab);
+    pageName("Admin", ui.adminTab);
+
+    const auto control = [this](const char *name, std::initializer_list<QWidget *> widgets) {
+        m_controlNames.insert(QString::fromUtf8(name), QList<QWidget *>(widgets));
+    };
+    const auto &o = p.other->ui;
+    const auto &m = p.monitoring->ui;
+    const auto &l = p.lineSimulator->ui;
+    const auto &c = p.callerList->ui;
+    const auto &ph = p.phoneNumbers->ui;
+    control("Anti-Jammer/Kimenet2 vezérlése", {p.antiJammer->ui.output2Check});
+    control("Automatikus hatástalanítás",
+            {p.openClose->ui.autoDisarmCheck, p.openClose->ui.autoDisarmSpin});
+    control("Automatikus élesítés", {p.openClose->ui.autoArmCheck, p.openClose->ui.autoArmSpin});
+    control("Automatikus riasztás bekapcsoláskor", {p.inputs[0]->ui.autoAlarmCheck});
+    control("Belső memória/Vezérlés", {c.rightsGroup});
+    control("Belépési késleltetés:", {o.entryLabel, o.entrySpin});
+    control("Kilépési késleltetés:", {o.exitLabel, o.exitSpin});
+    for (int i = 0; i < 4; ++i) {
+        m_controlNames.insert(QStringLiteral("Bemenet %1./Távfelügyelet értesítés").arg(i + 1),
+                              {p.inputs[i]->ui.remoteCheck});
+        m_controlNames.insert(QStringLiteral("Bemenet %1./Típus").arg(i + 1),
+                              {p.inputs[i]->ui.typeLabel, p.inputs[i]->ui.typeCombo});
+    }
+    control("Tamper/Távfelügyelet értesítés", {p.tamper->ui.remoteCheck});
+    control("Tápmonitor/Távfelügyelet értesítés", {p.powerMonitor->ui.remoteCheck});
+    control("Bemenet érzékenység", {o.filterLabel, o.filterCombo});
+    control("Digitális bemenet szűrő/érzékenység", {o.filterLabel, o.filterCombo});
+    control("Bővítőpanel kiválasztása", {o.expansionLabel, o.expansionCombo});
+    control("ContactID naplózás", {o.cidLogCheck});
+    control("Contact ID naplózása", {o.cidLogCheck});
+    control("DTMF adó erősség (Tx)", {l.dtmfTxLabel, l.dtmfTxSpin});
+    control("DTMF vevő erősség (Rx)", {l.dtmfRxLabel, l.dtmfRxSpin});
+    control("GPRS ügyfélkód", {m.accountGroup});
+    control("Hanghívás 1. telefonszámra", {p.heartbeat->ui.voiceFirstCheck});
+    control("Hangmenü letiltása", {o.voiceMenuOffCheck});
+    QList<QWidget *> noAnswer, dtmf;
+    for (int i = 0; i < 8; ++i) {
+        noAnswer << p.inputs[i]->ui.noAnswerCheck;
+        dtmf << p.inputs[i]->ui.dtmfCheck;
+    }
+    noAnswer << p.tamper->ui.noAnswerCheck << p.powerMonitor->ui.noAnswerCheck;
+    dtmf << p.tamper->ui.dtmfCheck << p.powerMonitor->ui.dtmfCheck;
+    m_controlNames.insert(QStringLiteral("Híváskor nem kell felvenni!"), noAnswer);
+    m_controlNames.insert(QStringLiteral("DTMF nyugtázás híváskor"), dtmf);
+    control("Hívószám azonosításkor élesít/hatástalanít", {o.callerArmCheck});
+    control("Hőmérséklet/Bővítőmodullal használható!", {p.temperature->ui.expansionNote});
+    control("Kimenet 2./Bővítőmodullal használható!", {p.outputs[1]->ui.expansionNote});
+    control("Kimenet állapotának mentése memóriába", {o.saveOutputCheck});
+    control("Kisoff jel sikeres átvitel esetén", {m.kissoffCheck});
+    control("LED-ek kikapcsolása csukott fedőnél", {o.ledOffCheck});
+    control("Mikrofon üzemmód bekapcsolva", {o.microphoneCheck});
+    control("Minden bejövő hívást irányít a LINE-ra", {l.allToLineCheck});
+    control("PC biztonsági kód:", {o.pcCodeLabel, o.pcCodeEdit});
+    control("RX szint", {l.rxLevelLabel, l.rxLevelCombo});
+    control("Jelszint RX", {l.rxLevelLabel, l.rxLevelCombo});
+    control("Riasztási feszültség érték",
+            {p.powerMonitor->ui.voltageLabel, p.powerMonitor->ui.voltageCombo});
+    control("SIM kártya összes telefonszám tiltva", {c.simAllBlockedCheck});
+    control("SMS után hanghívást is kezdeményez", {p.contactIdSms->ui.smsThenCallCheck});
+    control("Contact ID tábla küldése/olvasása", {p.contactIdSms->ui.contactIdSendCheck});
+    control("Saját jelzés kódok (CID)/Be3:", {m.in3CidLabel, m.in3Code, m.in3Zone});
+    control("Saját jelzés kódok (CID)/Be4:", {m.in4CidLabel, m.in4Code, m.in4Zone});
+    control("Saját jelzés kódok (CID)/Tamper:", {m.tamperCidLabel, m.tamperCode, m.tamperZone});
+    control("Saját jelzés kódok (CID)/Életjel",
+            {m.heartbeatCidCheck, m.heartbeatCidLabel, m.heartbeatCode});
+    control("Saját jelzés kódok (CID)/Nyitás/Zárás",
+            {m.openCloseCidCheck, m.openCloseCidLabel, m.openCloseCode});
+    control("Életjel ciklus: [perc]", {m.cycleLabel, m.cycleSpin});
+    control("Saját jelzések küldése GPRS-en", {m.ownGprsCheck});
+    control("Telefonszámok/5-8", {ph.phoneLabel5, ph.phone5, ph.phoneLabel6, ph.phone6,
+                                  ph.phoneLabel7, ph.phone7, ph.phoneLabel8, ph.phone8});
+    control("Test CALL", {c.testCallButton});
+    control("Tárcsahang tiltása", {l.dialToneOffCheck});
+    control("Távfelügyeleti telefonszám 1", {m.stationPhone1Label, m.stationPhone1});
+    control("Távfelügyeleti telefonszám 2", {m.stationPhone2Label, m.stationPhone2});
+    control("Élesítés impulzussal", {o.pulseArmCheck});
+    // The voice slots of inputs 3-4 and the tamper live on the "Hangok" page, which is still
+    // to be filled; the names exist so that profiles can be applied already.
+    control("Hangok/Bemenet 3:", {});
+    control("Hangok/Bemenet 4:", {});
+    control("Hangok/Tamper:", {});
+
+    const std::pair<const char *, QAction *> menus[] = {
+        {"GSM", ui.menuGsm->menuAction()},
+        {"Olvasás", ui.actionRead},
+        {"Elküldés", ui.actionSend},
+        {"Újraindítás", ui.actionRestart},
+        {"Óra szinkronizálása", ui.actionClockGsm},
+        {"GSM információk", ui.actionGsmInfo},
+        {"SMS szerviz szám beállítása", ui.actionSmsServiceNumber},
+        {"Reset GSM", ui.actionResetGsm},
+        {"Phone Line RESET", ui.actionPhoneLineReset},
+        {"Kilépés", ui.actionExit},
+        {"Karbantartás", ui.menuMaintenance->menuAction()},
+        {"GSM szoftver verzió", ui.actionVersion},
+        {"Modul állapot megjelenítése", ui.actionModuleStatus},
+        {"GSM óra szinkronozása", ui.actionClock},
+        {"PC biztonsági kód", ui.actionPcCode},
+        {"SIM PIN kód kikapcsolása", ui.actionSimPin},
+        {"Monitor", ui.actionMonitor},
+        {"Monitor+AT", ui.actionMonitorAt},
+        {"Naplo kiolvasása", ui.actionEventLog},
+        {"Térerő", ui.actionSignal},
+        {"Kártya egyenleg lekérdezése", ui.actionBalance},
+        {"IMEI number", ui.actionImei},
+        {"Adathívás test", ui.actionDataCall},
+        {"Voice hívás test", ui.actionVoiceCall},
+        {"SMS test", ui.actionSmsTest},
+        {"Firmware Download", ui.actionFirmwareDownload},
+        {"Beállítások", ui.menuSettings->menuAction()},
+        {"GSM test", ui.actionGsmTest},
+        {"Képernyő felbontás beállítása", ui.actionScreenSize},
+        {"Megerősítő kérdések tiltva!", ui.actionNoConfirm},
+        {"Fájlműveletek", ui.menuFile->menuAction()},
+        {"Mentés külső fájlba", ui.actionSaveFile},
+        {"Megnyitás külső fájlból", ui.actionOpenFile},
+        {"Saját Profil", ui.menuOwnProfile->menuAction()},
+        {"Mentés", ui.actionProfileSave},
+        {"Tiltás", ui.actionProfileDisable},
+        {"Nyelv (Language)", ui.menuLanguage->menuAction()},
+        {"Fejlesztői parancsok", ui.menuDeveloper->menuAction()},
+        {"Send_256", ui.actionSend256},
+        {"Read_256", ui.actionRead256},
+        {"Külső RS232 hivas", ui.actionRs232Call},
+        {"PC security code", ui.actionUnlock},
+        {"FPGA download teszt", ui.actionFpgaTest},
+        {"FPGA_VER2", ui.actionFpgaVer2},
+        {"FPGA_QZEN", ui.actionFpgaQzen},
+        {"Gorog karakter", ui.actionGreek},
+        {"Special command", ui.menuSpecial->menuAction()},
+        {"Event DELETE", ui.actionEventDelete},
+        {"Help", ui.menuHelp->menuAction()},
+        {"Bekötési rajz", ui.actionWiring},
+        {"Verzió", ui.actionAbout},
+    };
+    for (const auto &[name, action] : menus)
+        m_menuNames.insert(QString::fromUtf8(name), action);
+    // The contact menu of the compact brand edition; its window comes later.
+    QAction *contact = menuBar()->addAction(tr("Kapcsoalt"));
+    contact->setObjectName(QStringLiteral("actionContact"));
+    contact->setVisible(false);
+    contact->setEnabled(false);
+    m_menuNames.insert(QStringLiteral("Kapcsoalt"), contact);
+}
+
+QWidget *CommunicatorWindow::page(const QString &designedCaption) const
+{
+    return m_pageNames.value(designedCaption);
+}
+
+namespace {
+QTabWidget *tabsOf(QWidget *page)
+{
+    // A tab page sits in the tab widget's stack.
+    QWidget *stack = page ? page->parentWidget() : nullptr;
+    return stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+}
+} // namespace
+
+void CommunicatorWindow::setPageVisible(const QString &designedCaption, bool visible)
+{
+    QWidget *widget = page(designedCaption);
+    if (QTabWidget *tabs = tabsOf(widget))
+        tabs->setTabVisible(tabs->indexOf(widget), visible);
+}
+
+bool CommunicatorWindow::isPageVisible(const QString &designedCaption) const
+{
+    QWidget *widget = page(designedCaption);
+    QTabWidget *tabs = tabsOf(widget);
+    return tabs && tabs->isTabVisible(tabs->indexOf(widget));
+}
+
+QStringList CommunicatorWindow::pageNames() const
+{
+    return m_pageNames.keys();
+}
+
+QList<QWidget *> CommunicatorWindow::controls(const QString &designedName) const
+{
+    return m_controlNames.value(designedName);
+}
+
+QStringList CommunicatorWindow::controlNames() const
+{
+    return m_controlNames.keys();
+}
+
+QAction *CommunicatorWindow::menuItem(const QString &designedCaption) const
+{
+    return m_menuNames.value(designedCaption);
+}
+
+QStringList CommunicatorWindow::menuNames() const
+{
+    return m_menuNames.keys();
+}
+
+void CommunicatorWindow::bindPages()
+{
+    Ui::CommunicatorWindow &ui = *m_ui;
+    const auto shown = [this](QTabWidget *tabs) {
+        connect(tabs, &QTabWidget::currentChanged, this,
+                [this, tabs](int index) { pageShown(tabs->widget(index)); });
+    };
+    shown(ui.pages);
+    shown(ui.inputTabs);
+    shown(ui.outputTabs);
+
+    for (QWidget *page : findChildren<QWidget *>()) {
+        // Every page puts its code-set texts back after its own retranslation.
+        if (auto *p = dynamic_cast<EventSourcePage *>(page))
+            p->retranslated = [this] { m_binder->retranslate(); };
+        else if (auto *o = dynamic_cast<OutputPage *>(page))
+            o->retranslated = [this] { m_binder->retranslate(); };
+    }
+    m_pages.heartbeat->retranslated = [this] { m_binder->retranslate(); };
+    m_pages.temperature->retranslated = [this] { m_binder->retranslate(); };
+    m_pages.speed->retranslated = [this] { m_binder->retranslate(); };
+    m_pages.lift->retranslated = [this] { m_binder->retranslate(); };
+    m_pages.antiJammer->retranslated = [this] { m_binder->retranslate(); };
+    m_pages.openClose->retranslated = [this] { m_binder->retranslate(); };
+    m_pages.other->retranslated = [this] { m_binder->retranslate(); };
+
+    connect(m_binder, &FormBinder::accentWarning, this, [this] {
+        inform(tr("Kérem, ne használjon ékezetes karaktereket, mert rosszul jelenhetnek meg a "
+                  "telefonon!"));
+    });
+
+    // Phone number fields: their pop-up menu.
+    const auto &ph = m_pages.phoneNumbers->ui;
+    for (QLineEdit *edit :
+         {ph.phone1, ph.phone2, ph.phone3, ph.phone4, ph.phone5, ph.phone6, ph.phone7, ph.phone8}) {
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QWidget::customContextMenuRequested, this,
+                [this, edit](const QPoint &pos) { phoneMenu(edit, pos); });
+    }
+
+    // Device functions on the pages.
+    CommandEngine &engine = m_session.engine();
+    for (int i = 0; i < 4; ++i)
+        connect(m_pages.outputs[i]->ui.testButton, &QPushButton::clicked, this,
+                [&engine, i] { engine.outputTest(i + 1); });
+    connect(m_pages.heartbeat->ui.testButton, &QPushButton::clicked, &engine,
+            &CommandEngine::heartbeatTest);
+    connect(m_pages.lineSimulator->ui.pstnSendButton, &QPushButton::clicked, &engine,
+            &CommandEngine::pstnSend);
+    const auto &c = m_pages.callerList->ui;
+    connect(c.callerReadButton, &QPushButton::clicked, &engine, &CommandEngine::readCallerList);
+    connect(c.callerUploadButton, &QPushButton::clicked, &engine, &CommandEngine::writeCallerList);
+    connect(c.testCallButton, &QPushButton::clicked, this, [this] {
+        askNumber(QStringLiteral("Test call number"), QStringLiteral("NUMBER:"),
+                  [this](int n) { m_session.engine().testCall(n); });
+    });
+    connect(m_pages.admin->ui.saveFileButton, &QPushButton::clicked, this,
+            &CommunicatorWindow::saveFile);
+    connect(m_pages.admin->ui.openFileButton, &QPushButton::clicked, this,
+            &CommunicatorWindow::openFile);
+    m_pages.admin->ui.statusButton->setEnabled(false); // the module status window comes later
+    for (QPushButton *later : {c.callerLoadButton, c.callerSaveButton, c.simReadButton,
+                               c.simUploadButton, c.simLoadButton, c.simSaveButton})
+        later->setEnabled(false);
+    connect(c.addRowButton, &QPushButton::clicked, c.simGrid,
+            [grid = c.simGrid] { grid->setRowCount(grid->rowCount() + 1); });
+
+    QCheckBox *contactIdSend = m_pages.contactIdSms->ui.contactIdSendCheck;
+    contactIdSend->setChecked(engine.contactIdOption());
+    connect(contactIdSend, &QCheckBox::clicked, this, [this](bool on) {
+        m_settings.write(QStringLiteral("ContactIdSend"),
+                         on ? QStringLiteral("1") : QStringLiteral("0"));
+        m_session.engine().setContactIdOption(on);
+    });
+    connect(&engine, &CommandEngine::contactIdOptionChanged, contactIdSend, &QCheckBox::setChecked);
+}
+
+void CommunicatorWindow::pageShown(QWidget *container)
+{
+    // The "Egyéb" page is left with an SMS security code it will not send.
+    if (m_shownPage == m_ui->otherTab && container != m_ui->otherTab &&
+        !m_binder->smsSecurityCodeValid())
+        inform(tr("Biztonsági kód nem megfelelő"));
+    if (container == m_ui->inputsTab)
+        container = m_ui->inputTabs->currentWidget();
+    else if (container == m_ui->outputsTab)
+        container = m_ui->outputTabs->currentWidget();
+    if (container && container->layout() && container->layout()->count() > 0)
+        m_binder->refreshShownPage(container->layout()->itemAt(0)->widget());
+    if (m_ui->pages->currentWidget() == container || tabsOf(container) != m_ui->pages) {
+        // The caller list moves by its own buttons.
+        const bool callers = m_ui->pages->currentWidget() == m_ui->callerListTab;
+        m_ui->readButton->setVisible(!callers);
+        m_ui->sendButton->setVisible(!callers);
+    }
+    if (tabsOf(container) == m_ui->pages)
+        m_shownPage = container;
+}
+
+void CommunicatorWindow::phoneMenu(QLineEdit *edit, const QPoint &position)
+{
+    QMenu menu(this);
+    const auto &ph = m_pages.phoneNumbers->ui;
+    menu.addAction(tr("Delete"), this, [ph] {
+        for (QLineEdit *e : {ph.phone1, ph.phone2, ph.phone3, ph.phone4, ph.phone5, ph.phone6,
+                             ph.phone7, ph.phone8})
+            e->clear();
+    });
+    menu.addAction(QStringLiteral("+3630"), edit,
+                   [edit] { edit->setText(QStringLiteral("+3630")); });
+    menu.addAction(QStringLiteral("+3620"), edit,
+                   [edit] { edit->setText(QStringLiteral("+3620")); });
+    menu.exec(edit->mapToGlobal(position));
+}
+
+// --- form and image
+// -------------------------------------------------------------------------------
+
+FormContext CommunicatorWindow::formContext(bool afterDeviceRead) const
+{
+    FormContext context;
+    context.modelCode = m_modelCode;
+    context.demoMode = m_session.engine().demoMode();
+    context.afterDeviceRead = afterDeviceRead;
+    context.companyText = m_companyText;
+    return context;
+}
+
+void CommunicatorWindow::showForm()
+{
+    m_binder->toWidgets(m_form);
+    showFirmwarePanel();
+}
+
+void CommunicatorWindow::commitEdits()
+{
+    // An open grid editor hands its text over when it loses the focus.
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    m_binder->fromWidgets(m_form);
+}
+
+void CommunicatorWindow::packInto(MemoryImage &image)
+{
+    m_binder->refreshBeforeSend();
+    commitEdits();
+    FormCodec::encode(m_form, image, formContext());
+    // The send rules may have changed the form (unticked items, the GPRS account choice).
+    m_binder->toWidgets(m_form);
+}
+
+void CommunicatorWindow::unpackFrom(MemoryImage &image, bool afterDeviceRead)
+{
+    commitEdits(); // what the image does not feed stays as the user left it
+    FormCodec::decode(image, m_form, formContext(afterDeviceRead));
+    showForm();
+}
+
+void CommunicatorWindow::packCallerList(MemoryImage &image)
+{
+    commitEdits();
+    FormCodec::encodeCallerList(m_form, image, formContext());
+}
+
+void CommunicatorWindow::showFirmwarePanel()
+{
+    const int version = m_form.firmwareVersion;
+    setStatusPanel(2, tr("Firmware: ") + QString::number(version / 10) + QLatin1Char('.') +
+                          QString::number(version % 10) + QLatin1Char('.') +
+                          QString::number(m_form.firmwareBuild));
+}
+
+// --- status bar
+// -------------------------------------------------------------------------------------
+
+void CommunicatorWindow::buildStatusBar()
+{
+    static const int widths[StatusPanels] = {90, 110, 130, 0, 0};
+    for (int i = 0; i < StatusPanels; ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+        label->setMinimumWidth(widths[i]);
+        label->setFrameShape(QFrame::StyledPanel);
+        statusBar()->addWidget(label, i == 3 ? 1 : 0);
+        m_panels[i] = label;
+    }
+}
+
+QString CommunicatorWindow::statusPanel(int panel) const
+{
+    return m_panels.at(panel)->text();
+}
+
+void CommunicatorWindow::setStatusPanel(int panel, const QString &text)
+{
+    if (panel >= 0 && panel < StatusPanels)
+        m_panels[panel]->setText(text);
+}
+
+void CommunicatorWindow::updateVersionPanel()
+{
+    setStatusPanel(4, m_brand.readerTitle + QLatin1Char(' ') +
+                          m_ui->actionAbout->text().remove(QLatin1Char('&')) + QLatin1Char(' ') +
+                          ProgramDate);
+}
+
+// --- engine
+// -------------------------------------------------------------------------------------------
+
+void CommunicatorWindow::bindEngine()
+{
+    CommandEngine &engine = m_session.engine();
+    connect(&engine, &CommandEngine::statusText, this, &CommunicatorWindow::setStatusPanel);
+    connect(&engine, &CommandEngine::progressChanged, this, [this](int value, int maximum) {
+        QProgressBar *bar = m_progressForRead ? m_ui->readProgress : m_ui->sendProgress;
+        bar->setMaximum(maximum);
+        bar->setValue(value);
+    });
+    connect(&engine, &CommandEngine::progressVisible, this, [this](bool visible) {
+        (m_progressForRead ? m_ui->readProgress : m_ui->sendProgress)->setVisible(visible);
+        (m_progressForRead ? m_ui->sendProgress : m_ui->readProgress)->hide();
+    });
+    connect(&engine, &CommandEngine::transferButtonsEnabled, this, [this](bool enabled) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(m_ui->readButton), static_cast<QWidget *>(m_ui->sendButton)})
+            w->setEnabled(enabled);
+        m_ui->actionRead->setEnabled(enabled);
+        m_ui->actionSend->setEnabled(enabled);
+    });
+    connect(&engine, &CommandEngine::callerListButtonsEnabled, this, [this](bool enabled) {
+        m_pages.callerList->ui.callerReadButton->setEnabled(enabled);
+        m_pages.callerList->ui.callerUploadButton->setEnabled(enabled);
+    });
+    connect(&engine, &CommandEngine::message, this, &CommunicatorWindow::inform);
+    connect(&engine, &CommandEngine::securityCodeRequested, this,
+            &CommunicatorWindow::askSecurityCode);
+    connect(&engine, &CommandEngine::sendAllRequested, this, &CommunicatorWindow::requestSend);
+    connect(&engine, &CommandEngine::callerListFinished, this, [this](bool written) {
+        if (written)
+            return;
+        commitEdits();
+        FormCodec::decodeCallerList(m_session.image(), m_form, formContext());
+        m_binder->toWidgets(m_form);
+    });
+    connect(&m_session, &CommunicatorSession::imageRead, this,
+            [this] { unpackFrom(m_session.image(), true); });
+
+    connect(m_ui->readButton, &QPushButton::clicked, this, &CommunicatorWindow::requestRead);
+    connect(m_ui->sendButton, &QPushButton::clicked, this, &CommunicatorWindow::requestSend);
+}
+
+void CommunicatorWindow::requestRead()
+{
+    m_progressForRead = true;
+    m_session.engine().readAll();
+}
+
+void CommunicatorWindow::requestSend()
+{
+    if (confirmationsOff())
+        startSend();
+    else
+        ask(tr("Biztosan el akarja küldeni az adatokat?"), [this] { startSend(); });
+}
+
+void CommunicatorWindow::startSend()
+{
+    m_progressForRead = false;
+    // The engine asks for the packed image (prepareSend) as it starts.
+    m_session.engine().sendAll();
+}
+
+void CommunicatorWindow::requestRestart()
+{
+    ask(tr("Biztosan újra akarja indítani a modult?"), [this] { m_session.engine().restart(); });
+}
+
+bool CommunicatorWindow::confirmationsOff() const
+{
+    return m_ui->actionNoConfirm->isChecked();
+}
+
+void CommunicatorWindow::ask(const QString &text, std::function<void()> onYes)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), text,
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("question"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [onYes = std::move(onYes)](int result) {
+        if (result == QMessageBox::Yes)
+            onYes();
+    });
+    box->open();
+}
+
+void CommunicatorWindow::inform(const QString &text)
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("message"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// The engine waits, suspended, for the code: the prompt must not block inside its step.
+void CommunicatorWindow::askSecurityCode()
+{
+    if (m_unlockOpen)
+        return;
+    m_unlockOpen = true;
+    auto *dialog =
+        new CodeDialog(tr("PC biztonsági kód"), {tr("Kérem adja meg a biztonsági kódot")}, this);
+    dialog->setObjectName(QStringLiteral("unlockDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        m_unlockOpen = false;
+        if (result == QDialog::Accepted)
+            m_session.engine().submitSecurityCode(dialog->values().constFirst());
+    });
+    dialog->open();
+}
+
+void CommunicatorWindow::changeSecurityCode()
+{
+    auto *dialog =
+        new CodeDialog(tr("Security PC Code"),
+                       {tr("Please give me Security PC OLD code"),
+                        tr("Please give me Security PC NEW code"), tr("Repeat security CODE")},
+                       this);
+    dialog->setObjectName(QStringLiteral("codeChangeDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const QStringList codes = dialog->values();
+        const QString error = m_session.engine().changeSecurityCode(codes[0], codes[1], codes[2]);
+        if (!error.isEmpty())
+            inform(error);
+    });
+    dialog->open();
+}
+
+void CommunicatorWindow::askNumber(const QString &title, const QString &prompt,
+                                   std::function<void(int)> then)
+{
+    auto *dialog = new QInputDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(0, 65535);
+    connect(dialog, &QInputDialog::intValueSelected, this,
+            [then = std::move(then)](int value) { then(value); });
+    dialog->open();
+}
+
+// --- menus
+// ---------------------------------------------------------------------------------------------
+
+void CommunicatorWindow::bindMenus()
+{
+    Ui::CommunicatorWindow &ui = *m_ui;
+    CommandEngine &engine = m_session.engine();
+    connect(ui.actionRead, &QAction::triggered, this, &CommunicatorWindow::requestRead);
+    connect(ui.actionSend, &QAction::triggered, this, &CommunicatorWindow::requestSend);
+    connect(ui.actionRestart, &QAction::triggered, this, &CommunicatorWindow::requestRestart);
+    connect(ui.actionClockGsm, &QAction::triggered, &engine, &CommandEngine::synchroniseClock);
+    connect(ui.actionClock, &QAction::triggered, &engine, &CommandEngine::synchroniseClock);
+    connect(ui.actionPhoneLineReset, &QAction::triggered, &engine, &CommandEngine::phoneLineReset);
+    connect(ui.actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui.actionVersion, &QAction::triggered, &engine,
+            [&engine] { engine.checkVersion(true); });
+    connect(ui.actionPcCode, &QAction::triggered, this, &CommunicatorWindow::changeSecurityCode);
+    connect(ui.actionNoConfirm, &QAction::toggled, this, [this](bool off) {
+        m_settings.write(QStringLiteral("Confirm"),
+                         off ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    connect(ui.actionProfileDisable, &QAction::toggled, this, [this](bool off) {
+        m_settings.write(QStringLiteral("custom"),
+                         off ? QStringLiteral("True") : QStringLiteral("False"));
+    });
+    connect(ui.actionSaveFile, &QAction::triggered, this, &CommunicatorWindow::saveFile);
+    connect(ui.actionOpenFile, &QAction::triggered, this, &CommunicatorWindow::openFile);
+    connect(ui.actionSend256, &QAction::triggered, &engine, &CommandEngine::developerSend256);
+    connect(ui.actionRead256, &QAction::triggered, &engine, &CommandEngine::developerRead256);
+    connect(ui.actionRs232Call, &QAction::triggered, this, [this] {
+        askNumber(QStringLiteral("RS232 call"), QStringLiteral("RS232 number:"),
+                  [this](int n) { m_session.engine().developerRs232Call(n); });
+    });
+    connect(ui.actionUnlock, &QAction::triggered, this, &CommunicatorWindow::askSecurityCode);
+    connect(ui.actionEventDelete, &QAction::triggered, &engine, &CommandEngine::eraseLogs);
+    connect(ui.actionAbout, &QAction::triggered, this,
+            [this] { inform(m_brand.readerTitle + QLatin1Char(' ') + ProgramDate); });
+
+    auto *languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    const std::array<QAction *, 10> items = {
+        ui.actionLanguage0, ui.actionLanguage1, ui.actionLanguage2, ui.actionLanguage3,
+        ui.actionLanguage4, ui.actionLanguage5, ui.actionLanguage6, ui.actionLanguage7,
+        ui.actionLanguage8, ui.actionLanguage9};
+    for (int code = 0; code < int(items.size()); ++code) {
+        languages->addAction(items[code]);
+        connect(items[code], &QAction::triggered, this, [this, code] {
+            m_settings.write(QStringLiteral("Language"), QString::number(code));
+            emit languageChosen(code);
+        });
+    }
+}
+
+void CommunicatorWindow::setLanguageChecked(int code)
+{
+    const QList<QAction *> items = m_ui->menuLanguage->actions();
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setChecked(i == code);
+}
+
+// --- files
+// ----------------------------------------------------------------------------------------------
+
+void CommunicatorWindow::saveFile()
+{
+    auto *dialog = new QFileDialog(this, QString(), QString(), tr("Save File (*.dat)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("dat"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
+        packInto(m_session.image());
+        ConfigFile file;
+        file.image = m_session.image();
+        // Empty customer fields are saved, and shown, as a single blank.
+        for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i) {
+            if (m_form.customer[i].isEmpty())
+                m_form.customer[i] = QStringLiteral(" ");
+            file.customer[i] = m_form.customer[i];
+        }
+        m_binder->toWidgets(m_form);
+        if (const ConfigFile::Result result = file.save(path); !result)
+            inform(result.error);
+    });
+    dialog->open();
+}
+
+void CommunicatorWindow::openFile()
+{
+    auto *dialog = new QFileDialog(this, QString(), QString(),
+                                   tr("Save File (*.dat)") + QStringLiteral(";;") + tr("All") +
+                                       QStringLiteral(" (*)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
+        ConfigFile file;
+        file.image = m_session.image();
+        if (const ConfigFile::Result result = file.load(path); !result) {
+            inform(result.error);
+            return;
+        }
+        m_session.image() = file.image;
+        unpackFrom(m_session.image(), false);
+        for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+            m_form.customer[i] = file.customer[i];
+        showForm();
+    });
+    dialog->open();
+}
+
+// --- window
+// -------------------------------------------------------------------------------------------
+
+void CommunicatorWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeConfirmed) {
+        const bool busy = m_session.engine().commandCode() != CommandEngine::Idle;
+        if (busy || !confirmationsOff()) {
+            event->ignore();
+            ask(busy ? tr("Művelet van folyamatban, biztosan ki akar lépni?!")
+                     : tr("Biztosan ki akar lépni?"),
+                [this] {
+                    m_closeConfirmed = true;
+                    close();
+                });
+            return;
+        }
+    }
+    m_closeConfirmed = false;
+    QMainWindow::closeEvent(event);
+    emit closed();
+}
+
+void CommunicatorWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString title = windowTitle();
+        m_ui->retranslateUi(this);
+        setWindowTitle(title);
+        updateVersionPanel();
+        m_binder->retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "CommunicatorPages.h"
+
+#include "config/CommunicatorForm.h"
+#include "config/FormCodec.h"
+#include "i18n/BrandRecord.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class CommunicatorSession;
+class FormBinder;
+class MemoryImage;
+class QAction;
+class QLabel;
+class QMessageBox;
+class SettingsStore;
+
+namespace Ui {
+class CommunicatorWindow;
+}
+
+// The communicator's configuration window: about twenty pages of settings, the menus of the
+// device functions, the read and send buttons and a five-panel status bar. It shows the
+// CommunicatorForm through its FormBinder and forwards the user's commands to the session's
+// engine; the questions that guard a command are asked here, never inside the engine.
+//
+// Pages, controls and menu items are reachable by their designed Hungarian names, whatever
+// language the window shows: page("Bemenet 3."), controls("Élesítés impulzussal"),
+// menuItem("Monitor"). The profile and firmware gating of a model work through these.
+class CommunicatorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int StatusPanels = 5;
+
+    CommunicatorWindow(CommunicatorSession &session, SettingsStore &settings,
+                       const BrandRecord &brand, QWidget *parent = nullptr);
+    ~CommunicatorWindow() override;
+
+    // --- pages, controls and menus by designed name
+    // A page or sub-page by caption ("Kimenet 2.", "GPRS") or by its other designed name
+    // ("OUT2", "Hőméséklet"); nullptr for an unknown name.
+    QWidget *page(const QString &designedCaption) const;
+    void setPageVisible(const QString &designedCaption, bool visible);
+    bool isPageVisible(const QString &designedCaption) const;
+    QStringList pageNames() const;
+    // A control with its label ("Élesítés impulzussal", "Bemenet 3./Típus"); empty when unknown.
+    QList<QWidget *> controls(const QString &designedName) const;
+    QStringList controlNames() const;
+    // A menu item or menu by its designed caption ("Monitor", "Special command").
+    QAction *menuItem(const QString &designedCaption) const;
+    QStringList menuNames() const;
+    const CommunicatorPages &pages() const { return m_pages; }
+
+    // --- the settings
+    CommunicatorForm &form() { return m_form; }
+    FormBinder &binder() { return *m_binder; }
+    // Form -> widgets (ImageToWindow's second half), and the firmware panel.
+    void showForm();
+    // Widgets -> form; the edit that has the focus commits first.
+    void commitEdits();
+    // WindowToImage (the engine's prepareSend): the send's page refresh, widgets -> form,
+    // form -> image.
+    void packInto(MemoryImage &image);
+    // ImageToWindow: image -> form -> widgets, and the firmware panel.
+    void unpackFrom(MemoryImage &image, bool afterDeviceRead);
+    // The caller grid into the image before its upload (the engine's prepareCallerList).
+    void packCallerList(MemoryImage &image);
+
+    int modelCode() const { return m_modelCode; }
+    void setModelCode(int code) { m_modelCode = code; }
+    // Bytes 384-399 ("company" without its "*"); a null text leaves them.
+    void setCompanyText(const QString &text) { m_companyText = text; }
+    FormContext formContext(bool afterDeviceRead = false) const;
+
+    // --- status bar
+    QString statusPanel(int panel) const;
+    void setStatusPanel(int panel, const QString &text);
+    // Panel 4: program title, the "Verzió" caption and the program's date.
+    void updateVersionPanel();
+
+    // --- commands with their questions
+    void requestRead();
+    void requestSend();
+    void requestRestart();
+    bool confirmationsOff() const;
+    // Ticks the item of the language applied in the "Nyelv (Language)" menu.
+    void setLanguageChecked(int code);
+
+signals:
+    // The window was closed: the program ends.
+    void closed();
+    // A language was picked in the menu (already stored in "Language").
+    void languageChosen(int code);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildPages();
+    void registerNames();
+    void buildStatusBar();
+    void bindEngine();
+    void bindMenus();
+    void bindPages();
+    void pageShown(QWidget *container);
+    void startSend();
+    void ask(const QString &text, std::function<void()> onYes);
+    void inform(const QString &text);
+    void askSecurityCode();
+    void changeSecurityCode();
+    void askNumber(const QString &title, const QString &prompt, std::function<void(int)> then);
+    void saveFile();
+    void openFile();
+    void phoneMenu(QLineEdit *edit, const QPoint &position);
+    void showFirmwarePanel();
+
+    std::unique_ptr<Ui::CommunicatorWindow> m_ui;
+    CommunicatorSession &m_session;
+    SettingsStore &m_settings;
+    BrandRecord m_brand;
+    CommunicatorPages m_pages;
+    FormBinder *m_binder = nullptr;
+    CommunicatorForm m_form;
+    int m_modelCode = 72;
+    QString m_companyText;
+    std::array<QLabel *, StatusPanels> m_panels{};
+    QHash<QString, QWidget *> m_pageNames;
+    QHash<QString, QList<QWidget *>> m_controlNames;
+    QHash<QString, QAction *> m_menuNames;
+    QWidget *m_shownPage = nullptr;
+    bool m_progressForRead = true;
+    bool m_closeConfirmed = false;
+    bool m_unlockOpen = false;
+};
