@@ -535,12 +535,13 @@ void TestCommunicatorWindow::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&rig.view));
     for (QTabWidget *tabs : rig.view.findChildren<QTabWidget *>()) {
         for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            // Bring the tab's parents to front as well.
-            for (QWidget *w = tabs; w && w != &rig.view; w = w->parentWidget())
-                if (auto *outer = qobject_cast<QTabWidget *>(
-                        w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-                    outer->setCurrentWidget(w->parentWidget() == outer ? w : w->parentWidget());
+            // Bring the page and every tab page around it to front.
+            for (QWidget *w = tabs->widget(i); w && w != &rig.view; w = w->parentWidget()) {
+                QWidget *stack = w->parentWidget();
+                if (auto *outer =
+                        qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr))
+                    outer->setCurrentWidget(w);
+            }
             QApplication::processEvents();
             const QString name = tabs->objectName() + QLatin1Char('-') +
                                  tabs->widget(i)->objectName() + QStringLiteral(".png");

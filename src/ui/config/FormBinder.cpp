@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -89,6 +90,8 @@ FormBinder::FormBinder(const CommunicatorPages &pages, QObject *parent)
 {
     m_pages.callerList->ui.callerGrid->setRowCount(CallerRows);
     m_pages.callerList->ui.simGrid->setRowCount(10);
+    m_pages.callerList->ui.callerGrid->horizontalHeader()->setStretchLastSection(true);
+    m_pages.callerList->ui.simGrid->horizontalHeader()->setStretchLastSection(true);
     m_pages.powerMonitor->ui.typeLabel->hide();
     m_pages.powerMonitor->ui.typeCombo->hide();
     m_pages.powerMonitor->ui.contactBox->hide();
