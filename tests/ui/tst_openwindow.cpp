@@ -11,6 +11,7 @@
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorActivation.h"
+#include "ui/config/CommunicatorWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -378,6 +379,35 @@ private slots:
             rig.time.advance(10'000);
             QCOMPARE(rig.link->bytesWritten(), written);
         }
+    }
+
+    // The real communicator window knows every page, control and menu item the profiles and
+    // the gating name, and takes the model code and panel 1 of the profile.
+    void communicatorWindowKnowsEveryName()
+    {
+        AppRig rig(Stored{{"Device", "ALL"}});
+        rig.line.attach("COM1", &rig.devices.emplace_back(VirtualDevice::Model::Qzen));
+        rig.start();
+        QVERIFY(rig.time.runUntil(
+            [&] { return rig.child<QPushButton>("startButton")->isEnabled(); }, 10'000));
+        rig.child<QPushButton>("startButton")->click();
+        rig.time.advance(DeviceSearch::OpenWindowMs);
+        CommunicatorActivation *activation = rig.windows->activation();
+        QVERIFY(activation);
+        // The voice slots of the "Hangok" page come with the voice upload.
+        const QStringList voiceSlots = {"Hangok/Bemenet 3:", "Hangok/Bemenet 4:", "Hangok/Tamper:"};
+        for (auto target : {ProfileChange::Target::Page, ProfileChange::Target::Control,
+                            ProfileChange::Target::Menu}) {
+            QStringList missing = activation->missingNames(target);
+            missing.removeIf([&](const QString &name) { return voiceSlots.contains(name); });
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+        }
+        CommunicatorWindow *window = rig.windows->communicatorWindow();
+        QCOMPARE(window->modelCode(), 71);
+        QCOMPARE(window->statusPanel(1), QString("Q-ZEN"));
+        QCOMPARE(window->form().customer[4], QString("Q-ZEN"));
+        QVERIFY(!window->isPageVisible("Vonalszimulátor"));
+        QVERIFY(window->isPageVisible("Bemenet 3."));
     }
 
     // The activation runs when the start window shows the device window, and not again when

@@ -13,6 +13,7 @@
 #include "app/Scheduler.h"
 #include "app/SettingsStore.h"
 #include "config/ModelProfile.h"
+#include "config/OwnProfile.h"
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
@@ -241,20 +242,52 @@ void WindowSet::openDeviceWindow(int family)
     // The communicator window takes the profile and runs its activation once, here, because
     // the start window shows the device now; the gate-control and door-phone views show its
     // data and run the same activation. Focus changes never run it again.
-    if (profile.window != ModelProfile::Window::IoModule) {
-        m_activation =
-            std::make_unique<CommunicatorActivation>(window(QStringLiteral("CommunicatorWindow")),
-                                                     window(QStringLiteral("ModuleStatusWindow")));
-        m_activation->applyProfile(profile);
-        m_activation->activate(m_context.settings, m_context.edition, m_start->startDirectory(),
-                               nullptr);
-    }
+    if (profile.window != ModelProfile::Window::IoModule)
+        activateCommunicator(profile, handover);
 
     searchWindow()->close();
     m_start->hide();
     QWidget *target = window(role);
     target->show();
     emit deviceWindowOpened(target);
+}
+
+void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover)
+{
+    m_activation = std::make_unique<CommunicatorActivation>(
+        window(QStringLiteral("CommunicatorWindow")), window(QStringLiteral("ModuleStatusWindow")));
+    CommandEngine *engine = m_session ? &m_session->engine() : nullptr;
+    if (CommunicatorWindow *communicator = m_communicator) {
+        m_activation->setNames(
+            {[communicator](const QString &name) { return communicator->page(name); },
+             [communicator](const QString &name) { return communicator->controls(name); },
+             [communicator](const QString &name) { return communicator->menuItem(name); }});
+        communicator->setModelCode(profile.modelCode);
+        communicator->setStatusPanel(1, profile.panelName);
+    }
+    m_activation->applyProfile(profile);
+    if (engine)
+        m_activation->bindEngine(*engine, int(handover.startMode), handover.demoMode,
+                                 handover.firmwareNumber);
+    const WindowActivation read = m_activation->activate(m_context.settings, m_context.edition,
+                                                         m_start->startDirectory(), engine);
+    if (!m_communicator)
+        return;
+    CommunicatorWindow &communicator = *m_communicator;
+    // The own profile fills image bytes 0-1023 and the pages; a missing file changes nothing.
+    if (!read.ownProfilePath.isEmpty() && m_session &&
+        OwnProfile::load(read.ownProfilePath, m_session->image()))
+        communicator.unpackFrom(m_session->image(), false);
+    communicator.setCompanyText(read.companyFieldFlag ? read.company.mid(1)
+                                                      : m_context.brand.modelName(1));
+    // "GSM átjelző típusa" and "Telepítés dátuma" are filled when empty.
+    communicator.commitEdits();
+    std::array<QString, 6> &customer = communicator.form().customer;
+    if (customer[4].isEmpty())
+        customer[4] = profile.displayName;
+    if (customer[5].isEmpty())
+        customer[5] = Clock::system().now().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss"));
+    communicator.showForm();
 }
 
 void WindowSet::startTimerFired()

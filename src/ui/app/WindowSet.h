@@ -9,6 +9,8 @@
 #include <vector>
 
 class CommunicatorActivation;
+struct DeviceHandover;
+struct ModelProfile;
 class CommunicatorSession;
 class CommunicatorWindow;
 class SerialLink;
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<QWidget> createCommunicatorWindow();
     void bindWindows();
     void openDeviceWindow(int family);
+    void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
     void startTimerFired();
 
     AppContext m_context;
