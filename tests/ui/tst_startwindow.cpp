@@ -5,6 +5,7 @@
 #include "app/DeviceSearch.h"
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
+#include "link/CommunicatorSession.h"
 #include "ui/app/LanguageSwitcher.h"
 #include "ui/app/SearchWindow.h"
 #include "ui/app/StartWindow.h"
@@ -57,8 +58,9 @@ struct AppRig {
     // Program start: every window created, the start window shown and activated.
     void start()
     {
-        const AppContext context{settings,  *link, time, *naming, edition, BrandRecord::forCode(1),
-                                 dir.path()};
+        AppContext context{settings,  *link, time, *naming, edition, BrandRecord::forCode(1),
+                           dir.path()};
+        context.deviceLink = [this] { return std::unique_ptr<SerialLink>(line.createLink()); };
         windows = std::make_unique<WindowSet>(context);
         windows->start();
     }
@@ -339,10 +341,9 @@ private slots:
             << "orvan"
             << "2836041" << true << "startButton"
             << "GateControlWindow" << StartMode::Normal << false << 0;
-        QTest::newRow("door box, model 4")
-            << "dovrin"
-            << "2836041" << true << "startButton"
-            << "DoorPhoneWindow" << StartMode::Normal << false << 0;
+        QTest::newRow("door box, model 4") << "dovrin"
+                                           << "2836041" << true << "startButton"
+                                           << "DoorPhoneWindow" << StartMode::Normal << false << 0;
         QTest::newRow("I/O module") << "kav-t08"
                                     << "0" << false << "startButton"
                                     << "IoModuleWindow" << StartMode::Normal << false << 0;
@@ -363,7 +364,7 @@ private slots:
         QFETCH(StartMode, startMode);
         QFETCH(bool, demo);
         QFETCH(int, firmware);
-        AppRig rig(Stored{{"mode", mode}});
+        AppRig rig(Stored{{"mode", mode}, {"Confirm", "1"}});
         if (model.isEmpty())
             rig.line.addPort("COM1");
         else
@@ -392,6 +393,9 @@ private slots:
         QVERIFY(rig.startWindow().search().portReleased());
         QVERIFY(!rig.link->isOpen());
 
+        // Once the device window's opening commands are done, it closes without a question.
+        QVERIFY(rig.time.runUntil(
+            [&] { return rig.windows->session()->engine().commandCode() == 0; }, 120'000));
         QSignalSpy quit(rig.windows.get(), &WindowSet::quitRequested);
         target->close();
         QCOMPARE(quit.count(), 1);

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class PortNaming;
 class Scheduler;
 class SerialLink;
@@ -22,4 +25,6 @@ struct AppContext {
     BrandRecord brand;
     // Empty: the working directory at the moment the start window is created.
     QString startDirectory;
+    // The serial port of the communicator window; empty: a real port (QtSerialLink).
+    std::function<std::unique_ptr<SerialLink>()> deviceLink;
 };

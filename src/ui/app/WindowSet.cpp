@@ -127,14 +127,14 @@ void WindowSet::createWindows()
 // once the start window has released the port.
 std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
 {
-    m_deviceLink = std::make_unique<QtSerialLink>();
+    m_deviceLink = m_context.deviceLink ? m_context.deviceLink() : std::make_unique<QtSerialLink>();
     CommandEngine::Environment environment;
     environment.portReleased = [this] { return m_start && m_start->search().portReleased(); };
     environment.portName = [this] {
         const QString name = m_context.settings.read(QStringLiteral("comport"));
         return name.isEmpty() ? m_context.naming.defaultName() : name;
     };
-    environment.gpsChecked = [this] { return m_start && m_start->startupSettings().kelpo; };
+    environment.gpsChecked = [this] { return m_start && m_start->search().gps(); };
     environment.serviceMode = [this] { return m_start && m_start->startupSettings().serviceMode; };
     environment.deviceFilter = [this] {
         return m_start ? m_start->startupSettings().deviceFilter : QString();

@@ -31,7 +31,7 @@ void place(QWidget *container, QWidget *page)
 CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsStore &settings,
                                        const BrandRecord &brand, QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::CommunicatorWindow>()), m_session(session),
-      m_settings(settings), m_brand(brand)
+      m_settings(settings), m_brand(brand), m_form(session.form())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("CommunicatorWindow"));

@@ -127,7 +127,7 @@ private:
     BrandRecord m_brand;
     CommunicatorPages m_pages;
     FormBinder *m_binder = nullptr;
-    CommunicatorForm m_form;
+    CommunicatorForm &m_form; // the session's: every window and the tool share one form
     int m_modelCode = 72;
     QString m_companyText;
     std::array<QLabel *, StatusPanels> m_panels{};
