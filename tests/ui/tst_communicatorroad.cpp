@@ -1,0 +1,113 @@
+// The everyday road of a technician, offscreen and in virtual time: the program finds a
+// virtual communicator, "Indít" opens its window, the configuration is read and shown, an
+// edit is sent back and lands in the device's memory.
+#include "VirtualDevice.h"
+#include "VirtualLine.h"
+#include "VirtualScheduler.h"
+#include "VirtualSerialLink.h"
+#include "app/DeviceSearch.h"
+#include "app/PortNaming.h"
+#include "app/SettingsStore.h"
+#include "link/CommunicatorSession.h"
+#include "link/Frame.h"
+#include "ui/app/StartWindow.h"
+#include "ui/app/WindowSet.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <list>
+
+namespace {
+struct Road {
+    QTemporaryDir dir;
+    std::list<VirtualDevice> devices; // outlive the line they are attached to
+    VirtualScheduler time;
+    VirtualLine line{time};
+    std::unique_ptr<VirtualSerialLink> link = line.createLink();
+    SettingsStore settings{SettingsStore::brandKey("Brandok", dir.filePath("settings.ini"))};
+    WindowsPortNaming naming;
+    std::unique_ptr<WindowSet> windows;
+
+    VirtualDevice &start(VirtualDevice::Model model, const QString &firstWindowButton)
+    {
+        settings.write("Confirm", "1");
+        settings.write("Language", "0");
+        VirtualDevice &device = devices.emplace_back(model);
+        line.attach("COM1", &device);
+        AppContext context{settings,  *link, time, naming, Edition{}, BrandRecord::forCode(1),
+                           dir.path()};
+        context.deviceLink = [this] { return std::unique_ptr<SerialLink>(line.createLink()); };
+        windows = std::make_unique<WindowSet>(context);
+        windows->start();
+        auto *button = windows->startWindow()->findChild<QPushButton *>(firstWindowButton);
+        if (!time.runUntil([&] { return button->isEnabled(); }, 10'000))
+            return device;
+        button->click();
+        run(DeviceSearch::OpenWindowMs + 10);
+        return device;
+    }
+    void run(qint64 ms)
+    {
+        time.advance(ms);
+        QCoreApplication::processEvents();
+    }
+    bool runUntilIdle(qint64 limitMs)
+    {
+        const bool idle =
+            time.runUntil([&] { return windows->session()->engine().commandCode() == 0; }, limitMs);
+        QCoreApplication::processEvents();
+        return idle;
+    }
+    QWidget *communicator() const { return windows->window("CommunicatorWindow"); }
+};
+} // namespace
+
+class CommunicatorRoadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void findReadEditSend()
+    {
+        Road road;
+        VirtualDevice &device = road.start(VirtualDevice::Model::Orvan, "startButton");
+        QVERIFY(road.communicator()->isVisible());
+        // Version check, then the read the start mode asks for.
+        road.run(200);
+        QVERIFY(road.runUntilIdle(60'000));
+        QCOMPARE(road.windows->session()->engine().firmwareVersion(), 89);
+        auto *phone1 = road.communicator()->findChild<QLineEdit *>("phone1");
+        QVERIFY(phone1);
+        QCOMPARE(phone1->text().remove(' '), QString("+36301234567"));
+        QCOMPARE(QByteArrayView(road.windows->session()->image().bytes()).first(0x700),
+                 QByteArrayView(device.memory()).first(0x700));
+
+        phone1->setText("+36309998877");
+        device.clearLog();
+        road.communicator()->findChild<QPushButton *>("sendButton")->click();
+        road.run(200);
+        QVERIFY(road.runUntilIdle(60'000));
+        QCOMPARE(device.memory().sliced(256, 13), QByteArray("+36309998877\xFF"));
+        QCOMPARE(device.requestLog().last().left(6), Frame::encode(0, 0xFC, 0, 0)); // the clock
+    }
+
+    // "Próba" for model 3: the line-simulator pages with firmware 90, nothing on the line.
+    void tryOutModel3SendsNothing()
+    {
+        Road road;
+        VirtualDevice &device = road.start(VirtualDevice::Model::Orvan, "tryOutButton2");
+        road.run(5000);
+        QVERIFY(road.communicator()->isVisible());
+        QCOMPARE(road.windows->session()->engine().firmwareVersion(), 90);
+        QVERIFY(road.windows->session()->engine().demoMode());
+        const auto before = device.requestLog().size();
+        road.communicator()->findChild<QPushButton *>("readButton")->click();
+        road.run(5000);
+        QCOMPARE(device.requestLog().size(), before);
+    }
+};
+
+QTEST_MAIN(CommunicatorRoadTest)
+#include "tst_communicatorroad.moc"
