@@ -1,18 +1,11 @@
 #include "ConfigFile.h"
 
 #include "TextCodec.h"
+#include "UserFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-QString fileError(const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-}
-} // namespace
 
 QByteArray ConfigFile::customerBlock(QStringView text, bool *lossless)
 {
@@ -75,25 +68,27 @@ ConfigFile::Result ConfigFile::load(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return {false, fileError(path, QStringLiteral("is a directory, not a configuration file"))};
+        return {false,
+                UserFile::error(path, QStringLiteral("is a directory, not a configuration file"))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, fileError(path, file.errorString())};
+        return {false, UserFile::error(path, file.errorString())};
     const qint64 size = file.size();
     if (size < MinimumSize)
-        return {false, fileError(path, QStringLiteral("too short for a configuration file "
-                                                      "(%1 bytes, at least %2 needed)")
-                                           .arg(size)
-                                           .arg(MinimumSize))};
+        return {false, UserFile::error(path, QStringLiteral("too short for a configuration file "
+                                                            "(%1 bytes, at least %2 needed)")
+                                                 .arg(size)
+                                                 .arg(MinimumSize))};
     if (size > MaximumSize)
-        return {false, fileError(path, QStringLiteral("too large for a configuration file "
-                                                      "(%1 bytes, the layout has %2)")
-                                           .arg(size)
-                                           .arg(FileSize))};
+        return {false, UserFile::error(path, QStringLiteral("too large for a configuration file "
+                                                            "(%1 bytes, the layout has %2)")
+                                                 .arg(size)
+                                                 .arg(FileSize))};
     const QByteArray bytes = file.read(std::min(size, FileSize));
     if (bytes.size() < MinimumSize)
-        return {false, fileError(path, file.errorString().isEmpty() ? QStringLiteral("read error")
-                                                                    : file.errorString())};
+        return {false,
+                UserFile::error(path, file.errorString().isEmpty() ? QStringLiteral("read error")
+                                                                   : file.errorString())};
     // Work on a copy, so that a failure above could never have left half a file behind.
     ConfigFile loaded = *this;
     loaded.applyBytes(bytes);
@@ -103,21 +98,10 @@ ConfigFile::Result ConfigFile::load(const QString &path)
 
 ConfigFile::Result ConfigFile::save(const QString &path, bool *lossless)
 {
-    if (QFileInfo(path).isDir())
-        return {false, fileError(path, QStringLiteral("is a directory"))};
     for (QString &text : customer)
         if (text.isEmpty())
             text = QStringLiteral(" ");
-    const QByteArray bytes = toBytes(lossless);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, fileError(path, file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, fileError(path, reason)};
-    }
-    if (!file.commit())
-        return {false, fileError(path, file.errorString())};
+    if (const QString error = UserFile::writeAtomically(path, toBytes(lossless)); !error.isEmpty())
+        return {false, error};
     return {};
 }

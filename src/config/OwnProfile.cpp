@@ -2,19 +2,13 @@
 
 #include "link/MemoryImage.h"
 
+#include "UserFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace OwnProfile {
-
-namespace {
-QString fileError(const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-}
-} // namespace
 
 QString path(const QString &startDirectory)
 {
@@ -37,19 +31,9 @@ bool load(const QString &path, MemoryImage &image)
 
 Result save(const QString &path, const MemoryImage &image)
 {
-    if (QFileInfo(path).isDir())
-        return {false, fileError(path, QStringLiteral("is a directory"))};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, fileError(path, file.errorString())};
-    const QByteArrayView bytes = image.view(0, Size);
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, fileError(path, reason)};
-    }
-    if (!file.commit())
-        return {false, fileError(path, file.errorString())};
+    if (const QString error = UserFile::writeAtomically(path, image.view(0, Size));
+        !error.isEmpty())
+        return {false, error};
     return {};
 }
 

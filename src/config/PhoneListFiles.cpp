@@ -1,12 +1,12 @@
 #include "PhoneListFiles.h"
 
 #include "TextCodec.h"
+#include "UserFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -19,11 +19,6 @@ constexpr char LineEnd[] = "\r\n";
 // Bytes kept of one line: a number, the ";" and a name of FieldLimit characters each, with
 // room to spare. The rest of a longer line is skipped.
 constexpr qsizetype KeptLineBytes = 4 * FieldLimit;
-
-QString fileError(const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-}
 
 // Lines of a device, each ended by CR LF, LF or a lone CR, read in chunks so that a line of
 // any length costs no more memory than KeptLineBytes.
@@ -123,11 +118,11 @@ ReadResult readSim(LineReader &in, Grid grid, const QString &source)
         failed.ok = false;
         failed.error =
             hasFirst
-                ? fileError(
+                ? UserFile::error(
                       source,
                       QStringLiteral("the first line \"%1\" is not a row count").arg(field(line)))
-                : fileError(source, QStringLiteral("the file is empty, it holds no row "
-                                                   "count"));
+                : UserFile::error(source, QStringLiteral("the file is empty, it holds no row "
+                                                         "count"));
         return failed;
     }
     const qint64 rows = std::clamp<qint64>(count - 1, 0, rowLimit(grid));
@@ -195,17 +190,17 @@ ReadResult read(const QString &path, Grid grid, Format format)
     ReadResult failed;
     failed.ok = false;
     if (QFileInfo(path).isDir()) {
-        failed.error = fileError(path, QStringLiteral("is a directory, not a list file"));
+        failed.error = UserFile::error(path, QStringLiteral("is a directory, not a list file"));
         return failed;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        failed.error = fileError(path, file.errorString());
+        failed.error = UserFile::error(path, file.errorString());
         return failed;
     }
     ReadResult result = readFrom(file, grid, format, path);
     if (file.error() != QFileDevice::NoError) {
-        failed.error = fileError(path, file.errorString());
+        failed.error = UserFile::error(path, file.errorString());
         return failed;
     }
     return result;
@@ -243,19 +238,9 @@ QByteArray toBytes(const QList<Row> &rows, Grid grid, Format format, bool *lossl
 
 Result write(const QString &path, const QList<Row> &rows, Grid grid, Format format, bool *lossless)
 {
-    if (QFileInfo(path).isDir())
-        return {false, fileError(path, QStringLiteral("is a directory"))};
     const QByteArray bytes = toBytes(rows, grid, format, lossless);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, fileError(path, file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, fileError(path, reason)};
-    }
-    if (!file.commit())
-        return {false, fileError(path, file.errorString())};
+    if (const QString error = UserFile::writeAtomically(path, bytes); !error.isEmpty())
+        return {false, error};
     return {};
 }
 
