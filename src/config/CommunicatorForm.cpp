@@ -127,6 +127,19 @@ void CommunicatorForm::refreshPage(EventPage page)
                 list->enabled[i] = !phoneBlank(i);
 }
 
+void CommunicatorForm::applyListDefaults()
+{
+    for (OutputSettings &output : outputs)
+        output.mode = OutputSettings::Mono;
+    for (EventSource &input : inputs)
+        input.type = 1;
+    tamper.type = 1;
+    powerMonitor.type = 1;
+    inputFilter = 2;
+    temperature.type = 0;
+    expansionType = 0;
+}
+
 void CommunicatorForm::refreshAllPages()
 {
     for (int p = int(EventPage::Input1); p <= int(EventPage::ContactIdSms); ++p)

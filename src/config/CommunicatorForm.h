@@ -317,6 +317,10 @@ struct CommunicatorForm {
     void refreshAllPages();
     // The recipient lists of a page (one or two).
     std::array<RecipientList *, 2> recipientLists(EventPage page);
+    // The lists a freshly opened window proposes: outputs "Egyállapotú időzített (MONO)",
+    // inputs 1-4, tamper and power monitor "01/ 24h normál bemenet", input filter "Normál",
+    // temperature "00/ Nem használt", the first expansion type.
+    void applyListDefaults();
 
     bool operator==(const CommunicatorForm &) const = default;
 };

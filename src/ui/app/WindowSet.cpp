@@ -274,6 +274,15 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
     if (!m_communicator)
         return;
     CommunicatorWindow &communicator = *m_communicator;
+    // The activation path of the language: a stored value outside "0".."9" applies English, and
+    // the menu's check mark follows the language applied.
+    m_languages->apply(read.languageCode);
+    communicator.setLanguageChecked(read.languageCode);
+    // A freshly opened window proposes the list defaults; this runs once per opening, never
+    // when the window merely regains focus, so nothing read or typed is replaced.
+    communicator.commitEdits();
+    communicator.form().applyListDefaults();
+    communicator.showForm();
     // The own profile fills image bytes 0-1023 and the pages; a missing file changes nothing.
     if (!read.ownProfilePath.isEmpty() && m_session &&
         OwnProfile::load(read.ownProfilePath, m_session->image()))
