@@ -8,12 +8,17 @@
 #include "app/SettingsStore.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
+#include "link/CommunicatorSession.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
+#include "ui/config/CommunicatorWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,6 +26,39 @@
 namespace {
 constexpr int ScreenshotDelayMs = 700;
 constexpr int ScreenshotGiveUpMs = 30000;
+constexpr int PagesGiveUpMs = 120000;
+
+// Every tab page of the window that a user can reach, each brought to front with the tab
+// pages around it, saved as <tab widget>-<page>.png. False when a file cannot be written.
+bool savePages(QWidget *window, const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            bool reachable = true;
+            for (QWidget *w = tabs->widget(i); w && w != window; w = w->parentWidget()) {
+                QWidget *stack = w->parentWidget();
+                if (auto *outer =
+                        qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr)) {
+                    reachable = reachable && outer->isTabVisible(outer->indexOf(w));
+                    outer->setCurrentWidget(w);
+                }
+            }
+            if (!reachable)
+                continue;
+            QApplication::processEvents();
+            const QString name = tabs->objectName() + QLatin1Char('-') +
+                                 tabs->widget(i)->objectName() + QStringLiteral(".png");
+            if (!window->grab().save(QDir(folder).filePath(name), "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return false;
+            }
+            std::printf("%s\n", qPrintable(QDir(folder).filePath(name)));
+        }
+    }
+    std::fflush(stdout);
+    return true;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -43,7 +81,16 @@ int main(int argc, char *argv[])
         QStringLiteral("When a device is recognised, save the start window to this PNG file "
                        "and quit; fail after 30 s without a device."),
         QStringLiteral("file"));
-    parser.addOptions({settingsOption, exitWhenShownOption, screenshotOption});
+    const QCommandLineOption autostartOption(
+        QStringLiteral("autostart"),
+        QStringLiteral("Developer aid: press \"Indít\" once a device is recognised."));
+    const QCommandLineOption screenshotPagesOption(
+        QStringLiteral("screenshot-pages"),
+        QStringLiteral("Developer aid: after the communicator window's first read, save every "
+                       "page to this folder as PNG and quit; fail after 120 s."),
+        QStringLiteral("folder"));
+    parser.addOptions({settingsOption, exitWhenShownOption, screenshotOption, autostartOption,
+                       screenshotPagesOption});
     parser.process(app);
 
     const Edition edition{BRANDOK_BRAND_CODE, BRANDOK_EDITION_VARIANT};
@@ -84,6 +131,33 @@ int main(int argc, char *argv[])
                          });
         QTimer::singleShot(ScreenshotGiveUpMs, &app, [&app] {
             std::fprintf(stderr, "no device recognised within 30 s\n");
+            app.exit(1);
+        });
+    }
+    if (parser.isSet(autostartOption)) {
+        StartWindow *start = windows.startWindow();
+        QObject::connect(
+            &start->search(), &DeviceSearch::startButtonsEnabled, start, [start](bool enabled) {
+                static bool pressed = false;
+                auto *button = start->findChild<QPushButton *>(QStringLiteral("startButton"));
+                if (!enabled || pressed || !button)
+                    return;
+                pressed = true;
+                QTimer::singleShot(ScreenshotDelayMs, button, &QPushButton::click);
+            });
+    }
+
+    if (parser.isSet(screenshotPagesOption) && windows.session() && windows.communicatorWindow()) {
+        const QString folder = QFileInfo(parser.value(screenshotPagesOption)).absoluteFilePath();
+        CommunicatorWindow *window = windows.communicatorWindow();
+        QObject::connect(windows.session(), &CommunicatorSession::imageRead, window,
+                         [&app, window, folder] {
+                             QTimer::singleShot(ScreenshotDelayMs, &app, [&app, window, folder] {
+                                 app.exit(savePages(window, folder) ? 0 : 1);
+                             });
+                         });
+        QTimer::singleShot(PagesGiveUpMs, &app, [&app] {
+            std::fprintf(stderr, "no read finished within 120 s\n");
             app.exit(1);
         });
     }

@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QStatusBar>
+#include <QStyleOptionTab>
 
 namespace {
 const QString ProgramDate = QStringLiteral("2015.03");
@@ -26,6 +28,34 @@ void place(QWidget *container, QWidget *page)
 {
     container->layout()->addWidget(page);
 }
+
+// The page tabs stand in a column on the window's left edge, so that every page of a model is
+// in sight at once, but their captions read across like on any other tab.
+class ColumnTabStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab)
+            s.transpose();
+        return s;
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_TabBarTabLabel) {
+            if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+                QStyleOptionTab across(*tab);
+                across.shape = QTabBar::RoundedNorth;
+                QProxyStyle::drawControl(element, &across, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 } // namespace
 
 CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsStore &settings,
@@ -35,6 +65,9 @@ CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsSto
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("CommunicatorWindow"));
+    auto *tabStyle = new ColumnTabStyle;
+    tabStyle->setParent(this);
+    m_ui->pages->tabBar()->setStyle(tabStyle);
     setWindowTitle(brand.readerTitle);
     buildPages();
     m_binder = new FormBinder(m_pages, this);
