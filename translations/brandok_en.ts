@@ -5,196 +5,196 @@
     <name>AdminPage</name>
     <message>
         <source>Modul állapotok</source>
-        <translation type="unfinished"></translation>
+        <translation>Module status</translation>
     </message>
     <message>
         <source>Mentés fájlba</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>Megnyitás fájlból</source>
-        <translation type="unfinished"></translation>
+        <translation>Open from file</translation>
     </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
     <message>
         <source>Szirénahang</source>
-        <translation type="unfinished"></translation>
+        <translation>Siren sound</translation>
     </message>
     <message>
         <source>Távfelügyelet értesítés</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify monitoring station</translation>
     </message>
     <message>
         <source>Kimenet1 vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Output1 control</translation>
     </message>
     <message>
         <source>Kimenet2 vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Output2 control</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone numbers to notify:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>VOICE call</translation>
     </message>
 </context>
 <context>
     <name>BasicDataPage</name>
     <message>
         <source>Ügyfél név</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer name</translation>
     </message>
     <message>
         <source>Telepítési cím</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation address</translation>
     </message>
     <message>
         <source>GSM telefonszám</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM phone number</translation>
     </message>
     <message>
         <source>Riasztóközpont típusa</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm panel type</translation>
     </message>
     <message>
         <source>GSM átjelző típusa</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM communicator type</translation>
     </message>
     <message>
         <source>Telepítés dátuma</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation date</translation>
     </message>
 </context>
 <context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal memory</translation>
     </message>
     <message>
         <source>Telefonszám</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Kimenet 1. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 control</translation>
     </message>
     <message>
         <source>Kimenet 2. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 control</translation>
     </message>
     <message>
         <source>Kimenet 3. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 control</translation>
     </message>
     <message>
         <source>Kimenet 4. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 control</translation>
     </message>
     <message>
         <source>Open/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/Close</translation>
     </message>
     <message>
         <source>Hangmenünél nem kér biztonsági kódot</source>
-        <translation type="unfinished"></translation>
+        <translation>No security code in voice menu</translation>
     </message>
     <message>
         <source>Direct DTMF Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct DTMF Control</translation>
     </message>
     <message>
         <source>Keresés</source>
-        <translation type="unfinished">Search</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Kiolvasás</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Feltöltés</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Fájlból betöltés</source>
-        <translation type="unfinished"></translation>
+        <translation>Load from file</translation>
     </message>
     <message>
         <source>Fájlba mentés</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>Test CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Test CALL</translation>
     </message>
     <message>
         <source>SIM kártya memória</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM card memory</translation>
     </message>
     <message>
         <source>SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM</translation>
     </message>
     <message>
         <source>Név</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Új sor hozzáadása</source>
-        <translation type="unfinished"></translation>
+        <translation>Add new row</translation>
     </message>
     <message>
         <source>SIM kártya összes telefonszám tiltva</source>
-        <translation type="unfinished"></translation>
+        <translation>All SIM card numbers disabled</translation>
     </message>
 </context>
 <context>
@@ -244,1337 +244,1337 @@
     <name>CommunicatorForm</name>
     <message>
         <source>1 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 1 alarm</translation>
     </message>
     <message>
         <source>2 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 2 alarm</translation>
     </message>
     <message>
         <source>3 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 3 alarm</translation>
     </message>
     <message>
         <source>4 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 4 alarm</translation>
     </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
     <message>
         <source>Alapadatok</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic data</translation>
     </message>
     <message>
         <source>Telefonszámok</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone numbers</translation>
     </message>
     <message>
         <source>Vezérlő telefonszámok</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlling numbers</translation>
     </message>
     <message>
         <source>Bemenetek</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Bemenet 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 1</translation>
     </message>
     <message>
         <source>Bemenet 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 2</translation>
     </message>
     <message>
         <source>Bemenet 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 3</translation>
     </message>
     <message>
         <source>Bemenet 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 4</translation>
     </message>
     <message>
         <source>Be5</source>
-        <translation type="unfinished"></translation>
+        <translation>In5</translation>
     </message>
     <message>
         <source>Be6</source>
-        <translation type="unfinished"></translation>
+        <translation>In6</translation>
     </message>
     <message>
         <source>Be7</source>
-        <translation type="unfinished"></translation>
+        <translation>In7</translation>
     </message>
     <message>
         <source>Be8</source>
-        <translation type="unfinished"></translation>
+        <translation>In8</translation>
     </message>
     <message>
         <source>Kimenetek</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>Kimenet 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Kimenet 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Kimenet 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Kimenet 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Tamper</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper</translation>
     </message>
     <message>
         <source>Tápmonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Power monitor</translation>
     </message>
     <message>
         <source>Életjel küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Send heartbeat</translation>
     </message>
     <message>
         <source>Hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Sebesség</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Emelés</source>
-        <translation type="unfinished"></translation>
+        <translation>Lift</translation>
     </message>
     <message>
         <source>Anti-Jammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-Jammer</translation>
     </message>
     <message>
         <source>Nyitás/zárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/Close</translation>
     </message>
     <message>
         <source>Egyéb</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Távfelügyelet</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Vonalszimulátor</source>
-        <translation type="unfinished"></translation>
+        <translation>Line simulator</translation>
     </message>
     <message>
         <source>CID/SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CID/SMS</translation>
     </message>
     <message>
         <source>Hangok</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Olvasás</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Elküldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM</translation>
     </message>
     <message>
         <source>Karbantartás</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Beállítások</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Fájlműveletek</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Saját Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Own profile</translation>
     </message>
     <message>
         <source>Nyelv (Language)</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Fejlesztői parancsok</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer commands</translation>
     </message>
     <message>
         <source>Special command</source>
-        <translation type="unfinished"></translation>
+        <translation>Special command</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Újraindítás</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>Óra szinkronizálása</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise clock</translation>
     </message>
     <message>
         <source>GSM információk</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM information</translation>
     </message>
     <message>
         <source>SMS szerviz szám beállítása</source>
-        <translation type="unfinished"></translation>
+        <translation>Set SMS service number</translation>
     </message>
     <message>
         <source>Reset GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset GSM</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished">Exit</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>GSM szoftver verzió</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM software version</translation>
     </message>
     <message>
         <source>Modul állapot megjelenítése</source>
-        <translation type="unfinished"></translation>
+        <translation>Show module status</translation>
     </message>
     <message>
         <source>GSM óra szinkronozása</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise GSM clock</translation>
     </message>
     <message>
         <source>PC biztonsági kód</source>
-        <translation type="unfinished"></translation>
+        <translation>PC security code</translation>
     </message>
     <message>
         <source>SIM PIN kód kikapcsolása</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable SIM PIN code</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Monitor+AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor+AT</translation>
     </message>
     <message>
         <source>Naplo kiolvasása</source>
-        <translation type="unfinished"></translation>
+        <translation>Read event log</translation>
     </message>
     <message>
         <source>Térerő</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal strength</translation>
     </message>
     <message>
         <source>Kártya egyenleg lekérdezése</source>
-        <translation type="unfinished"></translation>
+        <translation>Query card balance</translation>
     </message>
     <message>
         <source>IMEI number</source>
-        <translation type="unfinished"></translation>
+        <translation>IMEI number</translation>
     </message>
     <message>
         <source>Adathívás test</source>
-        <translation type="unfinished"></translation>
+        <translation>Data call test</translation>
     </message>
     <message>
         <source>Voice hívás test</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice call test</translation>
     </message>
     <message>
         <source>SMS test</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS test</translation>
     </message>
     <message>
         <source>Firmware Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Download</translation>
     </message>
     <message>
         <source>GSM test</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM test</translation>
     </message>
     <message>
         <source>Képernyő felbontás beállítása</source>
-        <translation type="unfinished"></translation>
+        <translation>Size screen</translation>
     </message>
     <message>
         <source>Megerősítő kérdések tiltva!</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation questions disabled!</translation>
     </message>
     <message>
         <source>Mentés külső fájlba</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to external file</translation>
     </message>
     <message>
         <source>Megnyitás külső fájlból</source>
-        <translation type="unfinished"></translation>
+        <translation>Open external file</translation>
     </message>
     <message>
         <source>Mentés</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Tiltás</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable</translation>
     </message>
     <message>
         <source>Külső RS232 hivas</source>
-        <translation type="unfinished"></translation>
+        <translation>External RS232 call</translation>
     </message>
     <message>
         <source>PC security code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC security code</translation>
     </message>
     <message>
         <source>Gorog karakter</source>
-        <translation type="unfinished"></translation>
+        <translation>Greek characters</translation>
     </message>
     <message>
         <source>Event DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Event DELETE</translation>
     </message>
     <message>
         <source>Bekötési rajz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiring diagram</translation>
     </message>
     <message>
         <source>Verzió</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Kapcsoalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Kérem, ne használjon ékezetes karaktereket, mert rosszul jelenhetnek meg a telefonon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please do not use accented characters, they may be displayed incorrectly on the phone!</translation>
     </message>
     <message>
         <source>Biztonsági kód nem megfelelő</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid security code</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Firmware: </source>
-        <translation type="unfinished">Firmware: </translation>
+        <translation>Firmware: </translation>
     </message>
     <message>
         <source>Biztosan el akarja küldeni az adatokat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to send the data?</translation>
     </message>
     <message>
         <source>Biztosan újra akarja indítani a modult?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to restart the module?</translation>
     </message>
     <message>
         <source>Kérem adja meg a biztonsági kódot</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the security code</translation>
     </message>
     <message>
         <source>Security PC Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Security PC Code</translation>
     </message>
     <message>
         <source>Please give me Security PC OLD code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give me Security PC OLD code</translation>
     </message>
     <message>
         <source>Please give me Security PC NEW code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give me Security PC NEW code</translation>
     </message>
     <message>
         <source>Repeat security CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat security CODE</translation>
     </message>
     <message>
         <source>Save File (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File (*.dat)</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation in progress, are you sure you want to quit?</translation>
     </message>
     <message>
         <source>Biztosan ki akar lépni?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to exit?</translation>
     </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert Contact ID to SMS</translation>
     </message>
     <message>
         <source>Contact ID tábla küldése/olvasása</source>
-        <translation type="unfinished"></translation>
+        <translation>Send/read Contact ID table</translation>
     </message>
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
-        <translation type="unfinished"></translation>
+        <translation>Also make a voice call after SMS</translation>
     </message>
 </context>
 <context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Not used</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normal input</translation>
     </message>
     <message>
         <source>02/ Központi bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Panel input</translation>
     </message>
     <message>
         <source>03/ Központi késl. bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Panel delayed input</translation>
     </message>
     <message>
         <source>04/ Késletetet bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Delayed input</translation>
     </message>
     <message>
         <source>05/ Ki/be kapcsolás</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Arm/Disarm</translation>
     </message>
     <message>
         <source>Alaphelyzetben nyitott (NO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normally open (NO)</translation>
     </message>
     <message>
         <source>Alaphelyzetben zárt (NC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normally closed (NC)</translation>
     </message>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted operation</translation>
     </message>
     <message>
         <source>Automatikus riasztás bekapcsoláskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic alarm at power-on</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/call on restore too</translation>
     </message>
     <message>
         <source>Szirénahang</source>
-        <translation type="unfinished"></translation>
+        <translation>Siren sound</translation>
     </message>
     <message>
         <source>Hangüzenet küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Send voice message</translation>
     </message>
     <message>
         <source>Távfelügyelet értesítés</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify monitoring station</translation>
     </message>
     <message>
         <source>Híváskor nem kell felvenni!</source>
-        <translation type="unfinished"></translation>
+        <translation>No need to answer the call!</translation>
     </message>
     <message>
         <source>DTMF nyugtázás híváskor</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF acknowledge on call</translation>
     </message>
     <message>
         <source>Riasztási feszültség érték</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm voltage threshold</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone numbers to notify:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>VOICE call</translation>
     </message>
 </context>
 <context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Not used</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normal input</translation>
     </message>
     <message>
         <source>02/ Tartalék</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Reserved</translation>
     </message>
     <message>
         <source>03/ Riasztó normál</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Alarm normal</translation>
     </message>
     <message>
         <source>04/ Riasztó késleltetett</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Alarm delayed</translation>
     </message>
     <message>
         <source>05/ Élesít/hatástalanít</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Arm/Disarm</translation>
     </message>
     <message>
         <source>Élesítés a kimeneten</source>
-        <translation type="unfinished"></translation>
+        <translation>Armed state on output</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
 </context>
 <context>
     <name>GpsPage</name>
     <message>
         <source>GPS vevő használata</source>
-        <translation type="unfinished"></translation>
+        <translation>Use GPS receiver</translation>
     </message>
     <message>
         <source>NMEA GPS kódok küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Send NMEA GPS codes</translation>
     </message>
     <message>
         <source>Spec. 1. üzemmód</source>
-        <translation type="unfinished"></translation>
+        <translation>Special mode 1</translation>
     </message>
     <message>
         <source>GPS idő bélyeg mentése naplóba [sec]</source>
-        <translation type="unfinished"></translation>
+        <translation>Save GPS timestamp to log [sec]</translation>
     </message>
     <message>
         <source>GPRS küldési idő</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS sending time</translation>
     </message>
 </context>
 <context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Send heartbeat</translation>
     </message>
     <message>
         <source>naponként</source>
-        <translation type="unfinished"></translation>
+        <translation>day cycle</translation>
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>o'clock send</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
-        <translation type="unfinished"></translation>
+        <translation>days until the first</translation>
     </message>
     <message>
         <source>Hanghívás 1. telefonszámra</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice call to phone number 1</translation>
     </message>
     <message>
         <source>Teszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone numbers to notify:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
 </context>
 <context>
     <name>LiftPage</name>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted operation</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/call on restore too</translation>
     </message>
     <message>
         <source>Érzékenység:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensitivity:</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone numbers to notify:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>VOICE call</translation>
     </message>
 </context>
 <context>
     <name>LineSimulatorPage</name>
     <message>
         <source>Vonalszimulátor működési mód</source>
-        <translation type="unfinished"></translation>
+        <translation>Line simulator mode</translation>
     </message>
     <message>
         <source>Csak GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM only</translation>
     </message>
     <message>
         <source>Telefonvonal (PSTN), tartalék GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone line (PSTN), GSM backup</translation>
     </message>
     <message>
         <source>GSM, tartalék telefonvonal (PSTN)</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM, phone line (PSTN) backup</translation>
     </message>
     <message>
         <source>Vonali feszültség [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Line voltage [V]</translation>
     </message>
     <message>
         <source>Minden bejövő hívást irányít a LINE-ra</source>
-        <translation type="unfinished"></translation>
+        <translation>Route all incoming calls to LINE</translation>
     </message>
     <message>
         <source>Tárcsahang tiltása</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable dial tone</translation>
     </message>
     <message>
         <source>DTMF adó erősség (Tx)</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF transmit level (Tx)</translation>
     </message>
     <message>
         <source>DTMF vevő erősség (Rx)</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF receive level (Rx)</translation>
     </message>
     <message>
         <source>PSTN adó erősség (Tx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN transmit level (Tx)</translation>
     </message>
     <message>
         <source>PSTN vevő erősség (Rx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN receive level (Rx)</translation>
     </message>
     <message>
         <source>Jelszint TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal level TX</translation>
     </message>
     <message>
         <source>Jelszint RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal level RX</translation>
     </message>
     <message>
         <source>PSTN küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN send</translation>
     </message>
 </context>
 <context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Own event codes (CID)</translation>
     </message>
     <message>
         <source>Be1:</source>
-        <translation type="unfinished"></translation>
+        <translation>In1:</translation>
     </message>
     <message>
         <source>Be2:</source>
-        <translation type="unfinished"></translation>
+        <translation>In2:</translation>
     </message>
     <message>
         <source>Be3:</source>
-        <translation type="unfinished"></translation>
+        <translation>In3:</translation>
     </message>
     <message>
         <source>Be4:</source>
-        <translation type="unfinished"></translation>
+        <translation>In4:</translation>
     </message>
     <message>
         <source>Tamper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper:</translation>
     </message>
     <message>
         <source>Táp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Power:</translation>
     </message>
     <message>
         <source>Életjel</source>
-        <translation type="unfinished"></translation>
+        <translation>Heartbeat</translation>
     </message>
     <message>
         <source>Életjel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heartbeat:</translation>
     </message>
     <message>
         <source>Nyitás/Zárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/Close</translation>
     </message>
     <message>
         <source>Nyitás/Zárás:</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/Close:</translation>
     </message>
     <message>
         <source>Életjel ciklus: [perc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Heartbeat period: [min]</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>VOICE call</translation>
     </message>
     <message>
         <source>Telefonszám 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 1</translation>
     </message>
     <message>
         <source>Telefonszám 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 2</translation>
     </message>
     <message>
         <source>Ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>Account code</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>Szerver 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 1</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Szerver cím:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server address:</translation>
     </message>
     <message>
         <source>Felhasználónév:</source>
-        <translation type="unfinished"></translation>
+        <translation>Username:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Jelszó:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Protokoll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol:</translation>
     </message>
     <message>
         <source>DNS1:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1:</translation>
     </message>
     <message>
         <source>Kapcsolat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection:</translation>
     </message>
     <message>
         <source>DNS2:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2:</translation>
     </message>
     <message>
         <source>Kulcs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Key:</translation>
     </message>
     <message>
         <source>Szerver 1. tart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 1 backup</translation>
     </message>
     <message>
         <source>Szerver 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 2</translation>
     </message>
     <message>
         <source>Szerver 2. tart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 2 backup</translation>
     </message>
     <message>
         <source>Teszt jelentés gyakorisága [perc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Test report interval [min]</translation>
     </message>
     <message>
         <source>Contact ID kód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID code:</translation>
     </message>
     <message>
         <source>Kisoff jel sikeres átvitel esetén</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiss-off on successful transfer</translation>
     </message>
     <message>
         <source>Saját jelzések küldése GPRS-en</source>
-        <translation type="unfinished"></translation>
+        <translation>Send own events via GPRS</translation>
     </message>
     <message>
         <source>GPRS ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS account code</translation>
     </message>
     <message>
         <source>Beállított ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>Configured account code</translation>
     </message>
     <message>
         <source>Tip/Ring-ről leszedve</source>
-        <translation type="unfinished"></translation>
+        <translation>Taken from Tip/Ring</translation>
     </message>
     <message>
         <source>Kikapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Datanet APN</source>
-        <translation type="unfinished"></translation>
+        <translation>Datanet APN</translation>
     </message>
     <message>
         <source>Egyéni APN</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom APN</translation>
     </message>
 </context>
 <context>
     <name>OpenClosePage</name>
     <message>
         <source>SMS szöveg hatástalanításkor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS text on disarm</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>SMS szöveg élesítéskor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS text on arm</translation>
     </message>
     <message>
         <source>Automatikus hatástalanítás (órakor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic disarm (hour)</translation>
     </message>
     <message>
         <source>Automatikus élesítés (órakor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic arm (hour)</translation>
     </message>
     <message>
         <source>SMS küldése a vezérlő telefonszámra (élesítésről/hatástalanításról)</source>
-        <translation type="unfinished"></translation>
+        <translation>Send SMS to the controlling number (on arm/disarm)</translation>
     </message>
 </context>
 <context>
     <name>OtherPage</name>
     <message>
         <source>Általános</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Körhívás funció</source>
-        <translation type="unfinished"></translation>
+        <translation>Circular calling</translation>
     </message>
     <message>
         <source>LED-ek kikapcsolása csukott fedőnél</source>
-        <translation type="unfinished"></translation>
+        <translation>LEDs off with closed cover</translation>
     </message>
     <message>
         <source>Kimenet állapotának mentése memóriába</source>
-        <translation type="unfinished"></translation>
+        <translation>Save output state to memory</translation>
     </message>
     <message>
         <source>Hívószám azonosításkor élesít/hatástalanít</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm/disarm on caller ID</translation>
     </message>
     <message>
         <source>Mikrofon üzemmód bekapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone mode on</translation>
     </message>
     <message>
         <source>Hangmenü letiltása</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable voice menu</translation>
     </message>
     <message>
         <source>Contact ID naplózása</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID logging</translation>
     </message>
     <message>
         <source>Csöngetési idő [mp.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring time [sec]</translation>
     </message>
     <message>
         <source>Max. hivásismétlések száma</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. call repetitions</translation>
     </message>
     <message>
         <source>Max beszélgetési idő</source>
-        <translation type="unfinished"></translation>
+        <translation>Max talk time</translation>
     </message>
     <message>
         <source>Belépési késleltetés:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry delay:</translation>
     </message>
     <message>
         <source>Kilépési késleltetés:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit delay:</translation>
     </message>
     <message>
         <source>Digitális bemenet szűrő/érzékenység</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital input filter/sensitivity</translation>
     </message>
     <message>
         <source>Kikapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Alacsony</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>Normál</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Közepes</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Erős</source>
-        <translation type="unfinished"></translation>
+        <translation>Strong</translation>
     </message>
     <message>
         <source>Bővítőpanel kiválasztása</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansion board selection</translation>
     </message>
     <message>
         <source>Kimenet bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Output expander</translation>
     </message>
     <message>
         <source>Riasztó bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm expander</translation>
     </message>
     <message>
         <source>BUS bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>BUS expander</translation>
     </message>
     <message>
         <source>Élesítés impulzussal</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm with pulse</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>SMS biztonsági kód</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS security code</translation>
     </message>
     <message>
         <source>PC biztonsági kód:</source>
-        <translation type="unfinished"></translation>
+        <translation>PC security code:</translation>
     </message>
     <message>
         <source>SMS átírányítás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS forwarding</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Napi SMS limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily SMS limit</translation>
     </message>
     <message>
         <source>Hiba esetén max próba</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. retries on error</translation>
     </message>
     <message>
         <source>SMS szöveg a bemenet visszaállásánál</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS text on input restore</translation>
     </message>
     <message>
         <source>SMS fejléc</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS header</translation>
     </message>
 </context>
 <context>
     <name>OutputPage</name>
     <message>
         <source>Üzemmód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode:</translation>
     </message>
     <message>
         <source>Egyállapotú időzített (MONO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monostable timed (MONO)</translation>
     </message>
     <message>
         <source>Kétállapotú (BI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bistable (BI)</translation>
     </message>
     <message>
         <source>Élesítés állapotával megegyezik</source>
-        <translation type="unfinished"></translation>
+        <translation>Follows the armed state</translation>
     </message>
     <message>
         <source>GSM hiba</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM fault</translation>
     </message>
     <message>
         <source>Sikertelen SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS failed</translation>
     </message>
     <message>
         <source>PSTN hiba</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN fault</translation>
     </message>
     <message>
         <source>Idő:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <source>perc</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Vezérlés riasztáskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on alarm</translation>
     </message>
     <message>
         <source>Bejövő híváskor vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on incoming call</translation>
     </message>
     <message>
         <source>Hivószámazonosítással vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch by caller ID</translation>
     </message>
     <message>
         <source>SMS küldése a kimenet változásakor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS sending, output change</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires expansion module!</translation>
     </message>
     <message>
         <source>Teszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
     <message>
         <source>Telefonszám 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 1</translation>
     </message>
     <message>
         <source>Telefonszám 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 2</translation>
     </message>
     <message>
         <source>Telefonszám 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 3</translation>
     </message>
     <message>
         <source>Telefonszám 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 4</translation>
     </message>
     <message>
         <source>Telefonszám 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 5</translation>
     </message>
     <message>
         <source>Telefonszám 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 6</translation>
     </message>
     <message>
         <source>Telefonszám 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 7</translation>
     </message>
     <message>
         <source>Telefonszám 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number 8</translation>
     </message>
 </context>
 <context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted operation</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/call on restore too</translation>
     </message>
     <message>
         <source>Sebesség határ [km/h]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed limit [km/h]:</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone numbers to notify:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>VOICE call</translation>
     </message>
 </context>
 <context>
@@ -1632,102 +1632,102 @@
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Not used</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normal input</translation>
     </message>
     <message>
         <source>02/ Központi bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Panel input</translation>
     </message>
     <message>
         <source>03/ Központi késl. bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Panel delayed input</translation>
     </message>
     <message>
         <source>04/ Késletetet bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Delayed input</translation>
     </message>
     <message>
         <source>05/ Ki/be kapcsolás</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Arm/Disarm</translation>
     </message>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted operation</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/call on restore too</translation>
     </message>
     <message>
         <source>Max. hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. temperature</translation>
     </message>
     <message>
         <source>Min. hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. temperature</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires expansion module!</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone numbers to notify:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>VOICE call</translation>
     </message>
 </context>
 <context>
     <name>VoicePage</name>
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
-        <translation type="unfinished"></translation>
+        <translation>Play ID message before event message</translation>
     </message>
 </context>
 </TS>
