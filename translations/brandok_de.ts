@@ -5,1619 +5,1619 @@
     <name>AdminPage</name>
     <message>
         <source>Modul állapotok</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulstatus</translation>
     </message>
     <message>
         <source>Mentés fájlba</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Megnyitás fájlból</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei öffnen</translation>
     </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
     <message>
         <source>Szirénahang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirenenton</translation>
     </message>
     <message>
         <source>Távfelügyelet értesítés</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung an Leitstelle</translation>
     </message>
     <message>
         <source>Kimenet1 vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang1 steuern</translation>
     </message>
     <message>
         <source>Kimenet2 vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang2 steuern</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu benachrichtigende Rufnummern:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachanruf</translation>
     </message>
 </context>
 <context>
     <name>BasicDataPage</name>
     <message>
         <source>Ügyfél név</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname</translation>
     </message>
     <message>
         <source>Telepítési cím</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektadresse</translation>
     </message>
     <message>
         <source>GSM telefonszám</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Rufnummer</translation>
     </message>
     <message>
         <source>Riasztóközpont típusa</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ der Alarmzentrale</translation>
     </message>
     <message>
         <source>GSM átjelző típusa</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ GSM-Wählgerät</translation>
     </message>
     <message>
         <source>Telepítés dátuma</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsdatum</translation>
     </message>
 </context>
 <context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Speicher</translation>
     </message>
     <message>
         <source>Telefonszám</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Kimenet 1. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 1 steuern</translation>
     </message>
     <message>
         <source>Kimenet 2. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 2 steuern</translation>
     </message>
     <message>
         <source>Kimenet 3. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 3 steuern</translation>
     </message>
     <message>
         <source>Kimenet 4. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 4 steuern</translation>
     </message>
     <message>
         <source>Open/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/Close</translation>
     </message>
     <message>
         <source>Hangmenünél nem kér biztonsági kódot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sicherheitscode im Sprachmenü</translation>
     </message>
     <message>
         <source>Direct DTMF Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct DTMF Control</translation>
     </message>
     <message>
         <source>Keresés</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Kiolvasás</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen</translation>
     </message>
     <message>
         <source>Feltöltés</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Fájlból betöltés</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei laden</translation>
     </message>
     <message>
         <source>Fájlba mentés</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Test CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Test CALL</translation>
     </message>
     <message>
         <source>SIM kártya memória</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-Kartenspeicher</translation>
     </message>
     <message>
         <source>SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM</translation>
     </message>
     <message>
         <source>Név</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Új sor hozzáadása</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeile hinzufügen</translation>
     </message>
     <message>
         <source>SIM kártya összes telefonszám tiltva</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle SIM-Rufnummern gesperrt</translation>
     </message>
 </context>
 <context>
     <name>CommandEngine</name>
     <message>
         <source>Modul firmware verzió: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modul-Firmwareversion: </translation>
     </message>
     <message>
         <source>Összes adat kiolvasása folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten werden ausgelesen...</translation>
     </message>
     <message>
         <source>Összes adat elküldése folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten werden gesendet...</translation>
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr wird mit der PC-Uhr synchronisiert...</translation>
     </message>
     <message>
         <source>GSM ellenőrzése</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM wird geprüft</translation>
     </message>
     <message>
         <source>Összes adat kiolvasása sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen erfolgreich!</translation>
     </message>
     <message>
         <source>Firmware: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware: </translation>
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr mit der PC-Uhr synchronisiert!</translation>
     </message>
     <message>
         <source>Adatküldés sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten erfolgreich gesendet!</translation>
     </message>
     <message>
         <source>Sikeres napló és térerő törlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis- und Signalprotokoll gelöscht</translation>
     </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
     <message>
         <source>1 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 1 Alarm</translation>
     </message>
     <message>
         <source>2 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 2 Alarm</translation>
     </message>
     <message>
         <source>3 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 3 Alarm</translation>
     </message>
     <message>
         <source>4 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 4 Alarm</translation>
     </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
     <message>
         <source>Alapadatok</source>
-        <translation type="unfinished"></translation>
+        <translation>Grunddaten</translation>
     </message>
     <message>
         <source>Telefonszámok</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummern</translation>
     </message>
     <message>
         <source>Vezérlő telefonszámok</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer-Rufnummern</translation>
     </message>
     <message>
         <source>Bemenetek</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
         <source>Bemenet 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 1</translation>
     </message>
     <message>
         <source>Bemenet 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 2</translation>
     </message>
     <message>
         <source>Bemenet 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 3</translation>
     </message>
     <message>
         <source>Bemenet 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 4</translation>
     </message>
     <message>
         <source>Be5</source>
-        <translation type="unfinished"></translation>
+        <translation>E5</translation>
     </message>
     <message>
         <source>Be6</source>
-        <translation type="unfinished"></translation>
+        <translation>E6</translation>
     </message>
     <message>
         <source>Be7</source>
-        <translation type="unfinished"></translation>
+        <translation>E7</translation>
     </message>
     <message>
         <source>Be8</source>
-        <translation type="unfinished"></translation>
+        <translation>E8</translation>
     </message>
     <message>
         <source>Kimenetek</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge</translation>
     </message>
     <message>
         <source>Kimenet 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 1</translation>
     </message>
     <message>
         <source>Kimenet 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 2</translation>
     </message>
     <message>
         <source>Kimenet 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 3</translation>
     </message>
     <message>
         <source>Kimenet 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 4</translation>
     </message>
     <message>
         <source>Tamper</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper</translation>
     </message>
     <message>
         <source>Tápmonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgung</translation>
     </message>
     <message>
         <source>Életjel küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Routinemeldung</translation>
     </message>
     <message>
         <source>Hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Sebesség</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Emelés</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheben</translation>
     </message>
     <message>
         <source>Anti-Jammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-Jammer</translation>
     </message>
     <message>
         <source>Nyitás/zárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf/Unscharf</translation>
     </message>
     <message>
         <source>Egyéb</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Távfelügyelet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernüberwachung</translation>
     </message>
     <message>
         <source>Vonalszimulátor</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitungssimulator</translation>
     </message>
     <message>
         <source>CID/SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CID/SMS</translation>
     </message>
     <message>
         <source>Hangok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Olvasás</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Elküldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM</translation>
     </message>
     <message>
         <source>Karbantartás</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>Beállítások</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Fájlműveletek</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Saját Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Profil</translation>
     </message>
     <message>
         <source>Nyelv (Language)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache (Language)</translation>
     </message>
     <message>
         <source>Fejlesztői parancsok</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklerbefehle</translation>
     </message>
     <message>
         <source>Special command</source>
-        <translation type="unfinished"></translation>
+        <translation>Special command</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Újraindítás</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Óra szinkronizálása</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr synchronisieren</translation>
     </message>
     <message>
         <source>GSM információk</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Informationen</translation>
     </message>
     <message>
         <source>SMS szerviz szám beállítása</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Servicenummer einstellen</translation>
     </message>
     <message>
         <source>Reset GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset GSM</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>GSM szoftver verzió</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Softwareversion</translation>
     </message>
     <message>
         <source>Modul állapot megjelenítése</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulstatus anzeigen</translation>
     </message>
     <message>
         <source>GSM óra szinkronozása</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Uhr synchronisieren</translation>
     </message>
     <message>
         <source>PC biztonsági kód</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Sicherheitscode</translation>
     </message>
     <message>
         <source>SIM PIN kód kikapcsolása</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-PIN deaktivieren</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Monitor+AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor+AT</translation>
     </message>
     <message>
         <source>Naplo kiolvasása</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll auslesen</translation>
     </message>
     <message>
         <source>Térerő</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalstärke</translation>
     </message>
     <message>
         <source>Kártya egyenleg lekérdezése</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenguthaben abfragen</translation>
     </message>
     <message>
         <source>IMEI number</source>
-        <translation type="unfinished"></translation>
+        <translation>IMEI number</translation>
     </message>
     <message>
         <source>Adathívás test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Datenanruf</translation>
     </message>
     <message>
         <source>Voice hívás test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Sprachanruf</translation>
     </message>
     <message>
         <source>SMS test</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS test</translation>
     </message>
     <message>
         <source>Firmware Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Download</translation>
     </message>
     <message>
         <source>GSM test</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM test</translation>
     </message>
     <message>
         <source>Képernyő felbontás beállítása</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmauflösung einstellen</translation>
     </message>
     <message>
         <source>Megerősítő kérdések tiltva!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bestätigungsabfragen!</translation>
     </message>
     <message>
         <source>Mentés külső fájlba</source>
-        <translation type="unfinished"></translation>
+        <translation>In externe Datei speichern</translation>
     </message>
     <message>
         <source>Megnyitás külső fájlból</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Datei öffnen</translation>
     </message>
     <message>
         <source>Mentés</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Tiltás</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Külső RS232 hivas</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer RS232-Anruf</translation>
     </message>
     <message>
         <source>PC security code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC security code</translation>
     </message>
     <message>
         <source>Gorog karakter</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechische Zeichen</translation>
     </message>
     <message>
         <source>Event DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Event DELETE</translation>
     </message>
     <message>
         <source>Bekötési rajz</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschlussplan</translation>
     </message>
     <message>
         <source>Verzió</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Kapcsoalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Kérem, ne használjon ékezetes karaktereket, mert rosszul jelenhetnek meg a telefonon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte keine Umlaute oder Akzente verwenden, sie können auf dem Telefon falsch angezeigt werden!</translation>
     </message>
     <message>
         <source>Biztonsági kód nem megfelelő</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Sicherheitscode</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Firmware: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware: </translation>
     </message>
     <message>
         <source>Biztosan el akarja küldeni az adatokat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten wirklich senden?</translation>
     </message>
     <message>
         <source>Biztosan újra akarja indítani a modult?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul wirklich neu starten?</translation>
     </message>
     <message>
         <source>Kérem adja meg a biztonsági kódot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Sicherheitscode eingeben</translation>
     </message>
     <message>
         <source>Security PC Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Security PC Code</translation>
     </message>
     <message>
         <source>Please give me Security PC OLD code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give me Security PC OLD code</translation>
     </message>
     <message>
         <source>Please give me Security PC NEW code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give me Security PC NEW code</translation>
     </message>
     <message>
         <source>Repeat security CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat security CODE</translation>
     </message>
     <message>
         <source>Save File (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File (*.dat)</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang läuft, wirklich beenden?!</translation>
     </message>
     <message>
         <source>Biztosan ki akar lépni?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich beenden?</translation>
     </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID in SMS umwandeln</translation>
     </message>
     <message>
         <source>Contact ID tábla küldése/olvasása</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID-Tabelle senden/lesen</translation>
     </message>
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach SMS auch Sprachanruf</translation>
     </message>
 </context>
 <context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00: deaktiviert</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01: 24h Normaleingang</translation>
     </message>
     <message>
         <source>02/ Központi bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>02: Zentralen-Eingang</translation>
     </message>
     <message>
         <source>03/ Központi késl. bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>03: Zentralen-Eingang verz.</translation>
     </message>
     <message>
         <source>04/ Késletetet bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>04: Verzögerter Eingang</translation>
     </message>
     <message>
         <source>05/ Ki/be kapcsolás</source>
-        <translation type="unfinished"></translation>
+        <translation>05: Modul scharf/unscharf</translation>
     </message>
     <message>
         <source>Alaphelyzetben nyitott (NO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließer (NO)</translation>
     </message>
     <message>
         <source>Alaphelyzetben zárt (NC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffner (NC)</translation>
     </message>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertierter Betrieb</translation>
     </message>
     <message>
         <source>Automatikus riasztás bekapcsoláskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Alarm beim Einschalten</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/Anruf auch bei Rückstellung</translation>
     </message>
     <message>
         <source>Szirénahang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirenenton</translation>
     </message>
     <message>
         <source>Hangüzenet küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachnachricht senden</translation>
     </message>
     <message>
         <source>Távfelügyelet értesítés</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung an Leitstelle</translation>
     </message>
     <message>
         <source>Híváskor nem kell felvenni!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf muss nicht angenommen werden!</translation>
     </message>
     <message>
         <source>DTMF nyugtázás híváskor</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-Quittierung bei Anruf</translation>
     </message>
     <message>
         <source>Riasztási feszültség érték</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm-Spannungsschwelle</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu benachrichtigende Rufnummern:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachanruf</translation>
     </message>
 </context>
 <context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00: deaktiviert</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01: 24h Normaleingang</translation>
     </message>
     <message>
         <source>02/ Tartalék</source>
-        <translation type="unfinished"></translation>
+        <translation>02: Reserviert</translation>
     </message>
     <message>
         <source>03/ Riasztó normál</source>
-        <translation type="unfinished"></translation>
+        <translation>03: Alarm normal</translation>
     </message>
     <message>
         <source>04/ Riasztó késleltetett</source>
-        <translation type="unfinished"></translation>
+        <translation>04: Alarm verzögert</translation>
     </message>
     <message>
         <source>05/ Élesít/hatástalanít</source>
-        <translation type="unfinished"></translation>
+        <translation>05: Modul scharf/unscharf</translation>
     </message>
     <message>
         <source>Élesítés a kimeneten</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharfzustand am Ausgang</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
 </context>
 <context>
     <name>GpsPage</name>
     <message>
         <source>GPS vevő használata</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Empfänger verwenden</translation>
     </message>
     <message>
         <source>NMEA GPS kódok küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA-GPS-Codes senden</translation>
     </message>
     <message>
         <source>Spec. 1. üzemmód</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondermodus 1</translation>
     </message>
     <message>
         <source>GPS idő bélyeg mentése naplóba [sec]</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Zeitstempel protokollieren [sec]</translation>
     </message>
     <message>
         <source>GPRS küldési idő</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Sendezeit</translation>
     </message>
 </context>
 <context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Routinemeldung</translation>
     </message>
     <message>
         <source>naponként</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage-Zyklus</translation>
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr senden</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage bis zur ersten</translation>
     </message>
     <message>
         <source>Hanghívás 1. telefonszámra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachanruf an Rufnummer 1</translation>
     </message>
     <message>
         <source>Teszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu benachrichtigende Rufnummern:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
 </context>
 <context>
     <name>LiftPage</name>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertierter Betrieb</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/Anruf auch bei Rückstellung</translation>
     </message>
     <message>
         <source>Érzékenység:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit:</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu benachrichtigende Rufnummern:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachanruf</translation>
     </message>
 </context>
 <context>
     <name>LineSimulatorPage</name>
     <message>
         <source>Vonalszimulátor működési mód</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsart Leitungssimulator</translation>
     </message>
     <message>
         <source>Csak GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur GSM</translation>
     </message>
     <message>
         <source>Telefonvonal (PSTN), tartalék GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonleitung (PSTN), GSM-Backup</translation>
     </message>
     <message>
         <source>GSM, tartalék telefonvonal (PSTN)</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM, Telefonleitung (PSTN) Backup</translation>
     </message>
     <message>
         <source>Vonali feszültség [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitungsspannung [V]</translation>
     </message>
     <message>
         <source>Minden bejövő hívást irányít a LINE-ra</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eingehenden Anrufe auf LINE</translation>
     </message>
     <message>
         <source>Tárcsahang tiltása</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählton deaktivieren</translation>
     </message>
     <message>
         <source>DTMF adó erősség (Tx)</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-Sendepegel (Tx)</translation>
     </message>
     <message>
         <source>DTMF vevő erősség (Rx)</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-Empfangspegel (Rx)</translation>
     </message>
     <message>
         <source>PSTN adó erősség (Tx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN-Sendepegel (Tx)</translation>
     </message>
     <message>
         <source>PSTN vevő erősség (Rx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN-Empfangspegel (Rx)</translation>
     </message>
     <message>
         <source>Jelszint TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalpegel TX</translation>
     </message>
     <message>
         <source>Jelszint RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalpegel RX</translation>
     </message>
     <message>
         <source>PSTN küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN senden</translation>
     </message>
 </context>
 <context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Ereigniscodes (CID)</translation>
     </message>
     <message>
         <source>Be1:</source>
-        <translation type="unfinished"></translation>
+        <translation>E1:</translation>
     </message>
     <message>
         <source>Be2:</source>
-        <translation type="unfinished"></translation>
+        <translation>E2:</translation>
     </message>
     <message>
         <source>Be3:</source>
-        <translation type="unfinished"></translation>
+        <translation>E3:</translation>
     </message>
     <message>
         <source>Be4:</source>
-        <translation type="unfinished"></translation>
+        <translation>E4:</translation>
     </message>
     <message>
         <source>Tamper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper:</translation>
     </message>
     <message>
         <source>Táp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz:</translation>
     </message>
     <message>
         <source>Életjel</source>
-        <translation type="unfinished"></translation>
+        <translation>Testruf</translation>
     </message>
     <message>
         <source>Életjel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testruf:</translation>
     </message>
     <message>
         <source>Nyitás/Zárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf/Unscharf</translation>
     </message>
     <message>
         <source>Nyitás/Zárás:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf/Unscharf:</translation>
     </message>
     <message>
         <source>Életjel ciklus: [perc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Routinezyklus: [min]</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachanruf</translation>
     </message>
     <message>
         <source>Telefonszám 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 1</translation>
     </message>
     <message>
         <source>Telefonszám 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 2</translation>
     </message>
     <message>
         <source>Ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundennummer</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>Szerver 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 1</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Szerver cím:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse:</translation>
     </message>
     <message>
         <source>Felhasználónév:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Jelszó:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Protokoll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>DNS1:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1:</translation>
     </message>
     <message>
         <source>Kapcsolat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung:</translation>
     </message>
     <message>
         <source>DNS2:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2:</translation>
     </message>
     <message>
         <source>Kulcs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel:</translation>
     </message>
     <message>
         <source>Szerver 1. tart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 1 Backup</translation>
     </message>
     <message>
         <source>Szerver 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 2</translation>
     </message>
     <message>
         <source>Szerver 2. tart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 2 Backup</translation>
     </message>
     <message>
         <source>Teszt jelentés gyakorisága [perc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmeldeintervall [min]</translation>
     </message>
     <message>
         <source>Contact ID kód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID-Code:</translation>
     </message>
     <message>
         <source>Kisoff jel sikeres átvitel esetén</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiss-off bei erfolgreicher Übertragung</translation>
     </message>
     <message>
         <source>Saját jelzések küldése GPRS-en</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Meldungen über GPRS senden</translation>
     </message>
     <message>
         <source>GPRS ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Kundennummer</translation>
     </message>
     <message>
         <source>Beállított ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingestellte Kundennummer</translation>
     </message>
     <message>
         <source>Tip/Ring-ről leszedve</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Tip/Ring übernommen</translation>
     </message>
     <message>
         <source>Kikapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Datanet APN</source>
-        <translation type="unfinished"></translation>
+        <translation>Datanet APN</translation>
     </message>
     <message>
         <source>Egyéni APN</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener APN</translation>
     </message>
 </context>
 <context>
     <name>OpenClosePage</name>
     <message>
         <source>SMS szöveg hatástalanításkor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text bei Unscharf</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>SMS szöveg élesítéskor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text bei Scharf</translation>
     </message>
     <message>
         <source>Automatikus hatástalanítás (órakor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. unscharf (Uhrzeit)</translation>
     </message>
     <message>
         <source>Automatikus élesítés (órakor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. scharf (Uhrzeit)</translation>
     </message>
     <message>
         <source>SMS küldése a vezérlő telefonszámra (élesítésről/hatástalanításról)</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS an steuernde Rufnummer (bei Scharf/Unscharf)</translation>
     </message>
 </context>
 <context>
     <name>OtherPage</name>
     <message>
         <source>Általános</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Körhívás funció</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundruf-Funktion</translation>
     </message>
     <message>
         <source>LED-ek kikapcsolása csukott fedőnél</source>
-        <translation type="unfinished"></translation>
+        <translation>LEDs aus bei geschlossenem Deckel</translation>
     </message>
     <message>
         <source>Kimenet állapotának mentése memóriába</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangszustand speichern</translation>
     </message>
     <message>
         <source>Hívószám azonosításkor élesít/hatástalanít</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf/Unscharf per Rufnummernerkennung</translation>
     </message>
     <message>
         <source>Mikrofon üzemmód bekapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonmodus ein</translation>
     </message>
     <message>
         <source>Hangmenü letiltása</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachmenü deaktivieren</translation>
     </message>
     <message>
         <source>Contact ID naplózása</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID protokollieren</translation>
     </message>
     <message>
         <source>Csöngetési idő [mp.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingelzeit [s]</translation>
     </message>
     <message>
         <source>Max. hivásismétlések száma</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Anrufwiederholungen</translation>
     </message>
     <message>
         <source>Max beszélgetési idő</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Gesprächsdauer</translation>
     </message>
     <message>
         <source>Belépési késleltetés:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsverzögerung:</translation>
     </message>
     <message>
         <source>Kilépési késleltetés:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsverzögerung:</translation>
     </message>
     <message>
         <source>Digitális bemenet szűrő/érzékenység</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitaleingang Filter/Empfindlichkeit</translation>
     </message>
     <message>
         <source>Kikapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Alacsony</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Normál</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Közepes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Erős</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark</translation>
     </message>
     <message>
         <source>Bővítőpanel kiválasztása</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterungsplatine wählen</translation>
     </message>
     <message>
         <source>Kimenet bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangserweiterung</translation>
     </message>
     <message>
         <source>Riasztó bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmerweiterung</translation>
     </message>
     <message>
         <source>BUS bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>BUS-Erweiterung</translation>
     </message>
     <message>
         <source>Élesítés impulzussal</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharfschalten per Impuls</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>SMS biztonsági kód</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Sicherheitscode</translation>
     </message>
     <message>
         <source>PC biztonsági kód:</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Sicherheitscode:</translation>
     </message>
     <message>
         <source>SMS átírányítás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Weiterleitung</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Napi SMS limit</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Limit pro Tag</translation>
     </message>
     <message>
         <source>Hiba esetén max próba</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Versuche bei Fehler</translation>
     </message>
     <message>
         <source>SMS szöveg a bemenet visszaállásánál</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text bei Eingangsrückstellung</translation>
     </message>
     <message>
         <source>SMS fejléc</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Kopfzeile</translation>
     </message>
 </context>
 <context>
     <name>OutputPage</name>
     <message>
         <source>Üzemmód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsart:</translation>
     </message>
     <message>
         <source>Egyállapotú időzített (MONO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monostabil, zeitgesteuert (MONO)</translation>
     </message>
     <message>
         <source>Kétállapotú (BI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bistabil (BI)</translation>
     </message>
     <message>
         <source>Élesítés állapotával megegyezik</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt dem Scharfzustand</translation>
     </message>
     <message>
         <source>GSM hiba</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Störung</translation>
     </message>
     <message>
         <source>Sikertelen SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS fehlgeschlagen</translation>
     </message>
     <message>
         <source>PSTN hiba</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN-Störung</translation>
     </message>
     <message>
         <source>Idő:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek</translation>
     </message>
     <message>
         <source>perc</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Vezérlés riasztáskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten bei Alarm</translation>
     </message>
     <message>
         <source>Bejövő híváskor vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten bei Anruf</translation>
     </message>
     <message>
         <source>Hivószámazonosítással vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten per Rufnummernerkennung</translation>
     </message>
     <message>
         <source>SMS küldése a kimenet változásakor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS bei Ausgangsänderung</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur mit Erweiterungsmodul!</translation>
     </message>
     <message>
         <source>Teszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
     <message>
         <source>Telefonszám 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 1</translation>
     </message>
     <message>
         <source>Telefonszám 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 2</translation>
     </message>
     <message>
         <source>Telefonszám 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 3</translation>
     </message>
     <message>
         <source>Telefonszám 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 4</translation>
     </message>
     <message>
         <source>Telefonszám 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 5</translation>
     </message>
     <message>
         <source>Telefonszám 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 6</translation>
     </message>
     <message>
         <source>Telefonszám 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 7</translation>
     </message>
     <message>
         <source>Telefonszám 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer 8</translation>
     </message>
 </context>
 <context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertierter Betrieb</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/Anruf auch bei Rückstellung</translation>
     </message>
     <message>
         <source>Sebesség határ [km/h]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempolimit [km/h]:</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu benachrichtigende Rufnummern:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachanruf</translation>
     </message>
 </context>
 <context>
     <name>StartWindow</name>
     <message>
         <source>Válasszon nyelvet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wählen</translation>
     </message>
     <message>
         <source>COM port automatikus keresése</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port automatisch suchen</translation>
     </message>
     <message>
         <source>  Termékek - kipróbálás  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Produkte - testen  </translation>
     </message>
     <message>
         <source>Próba</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>  Termékcsatlakoztatás  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Produktverbindung  </translation>
     </message>
     <message>
         <source>Indít</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Indít/Alapértelmezett konfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/Standardkonfig</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Válaszon COM portot</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port wählen</translation>
     </message>
     <message>
         <source>Válasszon COM portot</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port wählen</translation>
     </message>
     <message>
         <source>Keresés</source>
@@ -1625,109 +1625,109 @@
     </message>
     <message>
         <source>version: </source>
-        <translation type="unfinished"></translation>
+        <translation>version: </translation>
     </message>
 </context>
 <context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00: deaktiviert</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01: 24h Normaleingang</translation>
     </message>
     <message>
         <source>02/ Központi bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>02: Zentralen-Eingang</translation>
     </message>
     <message>
         <source>03/ Központi késl. bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>03: Zentralen-Eingang verz.</translation>
     </message>
     <message>
         <source>04/ Késletetet bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>04: Verzögerter Eingang</translation>
     </message>
     <message>
         <source>05/ Ki/be kapcsolás</source>
-        <translation type="unfinished"></translation>
+        <translation>05: Modul scharf/unscharf</translation>
     </message>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertierter Betrieb</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/Anruf auch bei Rückstellung</translation>
     </message>
     <message>
         <source>Max. hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Temperatur</translation>
     </message>
     <message>
         <source>Min. hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Temperatur</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur mit Erweiterungsmodul!</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu benachrichtigende Rufnummern:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachanruf</translation>
     </message>
 </context>
 <context>
     <name>VoicePage</name>
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Ansage vor Ereignisansage abspielen</translation>
     </message>
 </context>
 </TS>
