@@ -5,1619 +5,1619 @@
     <name>AdminPage</name>
     <message>
         <source>Modul állapotok</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulestatus</translation>
     </message>
     <message>
         <source>Mentés fájlba</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in bestand</translation>
     </message>
     <message>
         <source>Megnyitás fájlból</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen uit bestand</translation>
     </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
     <message>
         <source>Szirénahang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirenegeluid</translation>
     </message>
     <message>
         <source>Távfelügyelet értesítés</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding naar meldkamer</translation>
     </message>
     <message>
         <source>Kimenet1 vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang1 aansturen</translation>
     </message>
     <message>
         <source>Kimenet2 vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang2 aansturen</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-tekst:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te melden telefoonnummers:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakoproep</translation>
     </message>
 </context>
 <context>
     <name>BasicDataPage</name>
     <message>
         <source>Ügyfél név</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantnaam</translation>
     </message>
     <message>
         <source>Telepítési cím</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatieadres</translation>
     </message>
     <message>
         <source>GSM telefonszám</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-telefoonnummer</translation>
     </message>
     <message>
         <source>Riasztóközpont típusa</source>
-        <translation type="unfinished"></translation>
+        <translation>Type alarmcentrale</translation>
     </message>
     <message>
         <source>GSM átjelző típusa</source>
-        <translation type="unfinished"></translation>
+        <translation>Type GSM-kiezer</translation>
     </message>
     <message>
         <source>Telepítés dátuma</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatiedatum</translation>
     </message>
 </context>
 <context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern geheugen</translation>
     </message>
     <message>
         <source>Telefonszám</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Kimenet 1. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang 1 aansturen</translation>
     </message>
     <message>
         <source>Kimenet 2. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang 2 aansturen</translation>
     </message>
     <message>
         <source>Kimenet 3. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang 3 aansturen</translation>
     </message>
     <message>
         <source>Kimenet 4. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang 4 aansturen</translation>
     </message>
     <message>
         <source>Open/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/Close</translation>
     </message>
     <message>
         <source>Hangmenünél nem kér biztonsági kódot</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen beveiligingscode in spraakmenu</translation>
     </message>
     <message>
         <source>Direct DTMF Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct DTMF Control</translation>
     </message>
     <message>
         <source>Keresés</source>
-        <translation type="unfinished">Zoeken</translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Kiolvasás</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen</translation>
     </message>
     <message>
         <source>Feltöltés</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
     <message>
         <source>Fájlból betöltés</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden uit bestand</translation>
     </message>
     <message>
         <source>Fájlba mentés</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in bestand</translation>
     </message>
     <message>
         <source>Test CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Test CALL</translation>
     </message>
     <message>
         <source>SIM kártya memória</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-kaartgeheugen</translation>
     </message>
     <message>
         <source>SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM</translation>
     </message>
     <message>
         <source>Név</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Új sor hozzáadása</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe rij toevoegen</translation>
     </message>
     <message>
         <source>SIM kártya összes telefonszám tiltva</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle SIM-nummers geblokkeerd</translation>
     </message>
 </context>
 <context>
     <name>CommandEngine</name>
     <message>
         <source>Modul firmware verzió: </source>
-        <translation type="unfinished"></translation>
+        <translation>Module-firmwareversie: </translation>
     </message>
     <message>
         <source>Összes adat kiolvasása folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gegevens worden uitgelezen...</translation>
     </message>
     <message>
         <source>Összes adat elküldése folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gegevens worden verzonden...</translation>
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok wordt met de pc-klok gesynchroniseerd...</translation>
     </message>
     <message>
         <source>GSM ellenőrzése</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM controleren</translation>
     </message>
     <message>
         <source>Összes adat kiolvasása sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen gelukt!</translation>
     </message>
     <message>
         <source>Firmware: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware: </translation>
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok met de pc-klok gesynchroniseerd!</translation>
     </message>
     <message>
         <source>Adatküldés sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens verzonden!</translation>
     </message>
     <message>
         <source>Sikeres napló és térerő törlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis- en signaallog gewist</translation>
     </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
     <message>
         <source>1 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang 1 alarm</translation>
     </message>
     <message>
         <source>2 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang 2 alarm</translation>
     </message>
     <message>
         <source>3 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang 3 alarm</translation>
     </message>
     <message>
         <source>4 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang 4 alarm</translation>
     </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
     <message>
         <source>Alapadatok</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisgegevens</translation>
     </message>
     <message>
         <source>Telefonszámok</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummers</translation>
     </message>
     <message>
         <source>Vezérlő telefonszámok</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedieningsnummers</translation>
     </message>
     <message>
         <source>Bemenetek</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingangen</translation>
     </message>
     <message>
         <source>Bemenet 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang 1</translation>
     </message>
     <message>
         <source>Bemenet 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang 2</translation>
     </message>
     <message>
         <source>Bemenet 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang 3</translation>
     </message>
     <message>
         <source>Bemenet 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang 4</translation>
     </message>
     <message>
         <source>Be5</source>
-        <translation type="unfinished"></translation>
+        <translation>In5</translation>
     </message>
     <message>
         <source>Be6</source>
-        <translation type="unfinished"></translation>
+        <translation>In6</translation>
     </message>
     <message>
         <source>Be7</source>
-        <translation type="unfinished"></translation>
+        <translation>In7</translation>
     </message>
     <message>
         <source>Be8</source>
-        <translation type="unfinished"></translation>
+        <translation>In8</translation>
     </message>
     <message>
         <source>Kimenetek</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgangen</translation>
     </message>
     <message>
         <source>Kimenet 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang 1</translation>
     </message>
     <message>
         <source>Kimenet 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang 2</translation>
     </message>
     <message>
         <source>Kimenet 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang 3</translation>
     </message>
     <message>
         <source>Kimenet 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang 4</translation>
     </message>
     <message>
         <source>Tamper</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper</translation>
     </message>
     <message>
         <source>Tápmonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeding</translation>
     </message>
     <message>
         <source>Életjel küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmelding</translation>
     </message>
     <message>
         <source>Hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Sebesség</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Emelés</source>
-        <translation type="unfinished"></translation>
+        <translation>Optillen</translation>
     </message>
     <message>
         <source>Anti-Jammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-Jammer</translation>
     </message>
     <message>
         <source>Nyitás/zárás</source>
-        <translation type="unfinished"></translation>
+        <translation>In/uitschakelen</translation>
     </message>
     <message>
         <source>Egyéb</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Távfelügyelet</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldkamer</translation>
     </message>
     <message>
         <source>Vonalszimulátor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijnsimulator</translation>
     </message>
     <message>
         <source>CID/SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CID/SMS</translation>
     </message>
     <message>
         <source>Hangok</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Olvasás</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Elküldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM</translation>
     </message>
     <message>
         <source>Karbantartás</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud</translation>
     </message>
     <message>
         <source>Beállítások</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Fájlműveletek</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Saját Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen profiel</translation>
     </message>
     <message>
         <source>Nyelv (Language)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal (Language)</translation>
     </message>
     <message>
         <source>Fejlesztői parancsok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaarsopdrachten</translation>
     </message>
     <message>
         <source>Special command</source>
-        <translation type="unfinished"></translation>
+        <translation>Special command</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Újraindítás</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <source>Óra szinkronizálása</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok synchroniseren</translation>
     </message>
     <message>
         <source>GSM információk</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-informatie</translation>
     </message>
     <message>
         <source>SMS szerviz szám beállítása</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-servicenummer instellen</translation>
     </message>
     <message>
         <source>Reset GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset GSM</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>GSM szoftver verzió</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-softwareversie</translation>
     </message>
     <message>
         <source>Modul állapot megjelenítése</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulestatus tonen</translation>
     </message>
     <message>
         <source>GSM óra szinkronozása</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-klok synchroniseren</translation>
     </message>
     <message>
         <source>PC biztonsági kód</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-beveiligingscode</translation>
     </message>
     <message>
         <source>SIM PIN kód kikapcsolása</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-PIN uitschakelen</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Monitor+AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor+AT</translation>
     </message>
     <message>
         <source>Naplo kiolvasása</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek uitlezen</translation>
     </message>
     <message>
         <source>Térerő</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalsterkte</translation>
     </message>
     <message>
         <source>Kártya egyenleg lekérdezése</source>
-        <translation type="unfinished"></translation>
+        <translation>Beltegoed opvragen</translation>
     </message>
     <message>
         <source>IMEI number</source>
-        <translation type="unfinished"></translation>
+        <translation>IMEI number</translation>
     </message>
     <message>
         <source>Adathívás test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test dataoproep</translation>
     </message>
     <message>
         <source>Voice hívás test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test spraakoproep</translation>
     </message>
     <message>
         <source>SMS test</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS test</translation>
     </message>
     <message>
         <source>Firmware Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Download</translation>
     </message>
     <message>
         <source>GSM test</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM test</translation>
     </message>
     <message>
         <source>Képernyő felbontás beállítása</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermresolutie instellen</translation>
     </message>
     <message>
         <source>Megerősítő kérdések tiltva!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigingsvragen uit!</translation>
     </message>
     <message>
         <source>Mentés külső fájlba</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in extern bestand</translation>
     </message>
     <message>
         <source>Megnyitás külső fájlból</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern bestand openen</translation>
     </message>
     <message>
         <source>Mentés</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Tiltás</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Külső RS232 hivas</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe RS232-oproep</translation>
     </message>
     <message>
         <source>PC security code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC security code</translation>
     </message>
     <message>
         <source>Gorog karakter</source>
-        <translation type="unfinished"></translation>
+        <translation>Griekse tekens</translation>
     </message>
     <message>
         <source>Event DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Event DELETE</translation>
     </message>
     <message>
         <source>Bekötési rajz</source>
-        <translation type="unfinished"></translation>
+        <translation>Aansluitschema</translation>
     </message>
     <message>
         <source>Verzió</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Kapcsoalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Kérem, ne használjon ékezetes karaktereket, mert rosszul jelenhetnek meg a telefonon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik geen tekens met accenten, ze kunnen verkeerd op de telefoon worden weergegeven!</translation>
     </message>
     <message>
         <source>Biztonsági kód nem megfelelő</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige beveiligingscode</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Firmware: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware: </translation>
     </message>
     <message>
         <source>Biztosan el akarja küldeni az adatokat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de gegevens wilt verzenden?</translation>
     </message>
     <message>
         <source>Biztosan újra akarja indítani a modult?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de module wilt herstarten?</translation>
     </message>
     <message>
         <source>Kérem adja meg a biztonsági kódot</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de beveiligingscode in</translation>
     </message>
     <message>
         <source>Security PC Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Security PC Code</translation>
     </message>
     <message>
         <source>Please give me Security PC OLD code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give me Security PC OLD code</translation>
     </message>
     <message>
         <source>Please give me Security PC NEW code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give me Security PC NEW code</translation>
     </message>
     <message>
         <source>Repeat security CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat security CODE</translation>
     </message>
     <message>
         <source>Save File (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File (*.dat)</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking bezig, weet u zeker dat u wilt afsluiten?!</translation>
     </message>
     <message>
         <source>Biztosan ki akar lépni?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID naar SMS omzetten</translation>
     </message>
     <message>
         <source>Contact ID tábla küldése/olvasása</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID-tabel verzenden/lezen</translation>
     </message>
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
-        <translation type="unfinished"></translation>
+        <translation>Na SMS ook spraakoproep</translation>
     </message>
 </context>
 <context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Niet gebruikt</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normale ingang</translation>
     </message>
     <message>
         <source>02/ Központi bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Centrale-ingang</translation>
     </message>
     <message>
         <source>03/ Központi késl. bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Centrale vertr. ingang</translation>
     </message>
     <message>
         <source>04/ Késletetet bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Vertraagde ingang</translation>
     </message>
     <message>
         <source>05/ Ki/be kapcsolás</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Schakel aan/uit</translation>
     </message>
     <message>
         <source>Alaphelyzetben nyitott (NO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal open (NO)</translation>
     </message>
     <message>
         <source>Alaphelyzetben zárt (NC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal gesloten (NC)</translation>
     </message>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnverteerde werking</translation>
     </message>
     <message>
         <source>Automatikus riasztás bekapcsoláskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. alarm bij inschakelen</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/oproep ook bij herstel</translation>
     </message>
     <message>
         <source>Szirénahang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirenegeluid</translation>
     </message>
     <message>
         <source>Hangüzenet küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakbericht verzenden</translation>
     </message>
     <message>
         <source>Távfelügyelet értesítés</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding naar meldkamer</translation>
     </message>
     <message>
         <source>Híváskor nem kell felvenni!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen is niet nodig!</translation>
     </message>
     <message>
         <source>DTMF nyugtázás híváskor</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-bevestiging bij oproep</translation>
     </message>
     <message>
         <source>Riasztási feszültség érték</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmspanningsdrempel</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-tekst:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te melden telefoonnummers:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakoproep</translation>
     </message>
 </context>
 <context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Niet gebruikt</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normale ingang</translation>
     </message>
     <message>
         <source>02/ Tartalék</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Gereserveerd</translation>
     </message>
     <message>
         <source>03/ Riasztó normál</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Alarm normaal</translation>
     </message>
     <message>
         <source>04/ Riasztó késleltetett</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Alarm vertraagd</translation>
     </message>
     <message>
         <source>05/ Élesít/hatástalanít</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Schakel aan/uit</translation>
     </message>
     <message>
         <source>Élesítés a kimeneten</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelstatus op uitgang</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
 </context>
 <context>
     <name>GpsPage</name>
     <message>
         <source>GPS vevő használata</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-ontvanger gebruiken</translation>
     </message>
     <message>
         <source>NMEA GPS kódok küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA GPS-codes verzenden</translation>
     </message>
     <message>
         <source>Spec. 1. üzemmód</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciale modus 1</translation>
     </message>
     <message>
         <source>GPS idő bélyeg mentése naplóba [sec]</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-tijdstempel in log opslaan [sec]</translation>
     </message>
     <message>
         <source>GPRS küldési idő</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-verzendtijd</translation>
     </message>
 </context>
 <context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmelding</translation>
     </message>
     <message>
         <source>naponként</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen-cyclus</translation>
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>uur verzenden</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen tot de eerste</translation>
     </message>
     <message>
         <source>Hanghívás 1. telefonszámra</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakoproep naar nummer 1</translation>
     </message>
     <message>
         <source>Teszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-tekst:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te melden telefoonnummers:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
 </context>
 <context>
     <name>LiftPage</name>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnverteerde werking</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/oproep ook bij herstel</translation>
     </message>
     <message>
         <source>Érzékenység:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoeligheid:</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-tekst:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te melden telefoonnummers:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakoproep</translation>
     </message>
 </context>
 <context>
     <name>LineSimulatorPage</name>
     <message>
         <source>Vonalszimulátor működési mód</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkingsmodus lijnsimulator</translation>
     </message>
     <message>
         <source>Csak GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen GSM</translation>
     </message>
     <message>
         <source>Telefonvonal (PSTN), tartalék GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijn (PSTN), GSM back-up</translation>
     </message>
     <message>
         <source>GSM, tartalék telefonvonal (PSTN)</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM, telefoonlijn (PSTN) back-up</translation>
     </message>
     <message>
         <source>Vonali feszültség [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijnspanning [V]</translation>
     </message>
     <message>
         <source>Minden bejövő hívást irányít a LINE-ra</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle inkomende oproepen naar LINE</translation>
     </message>
     <message>
         <source>Tárcsahang tiltása</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiestoon uitschakelen</translation>
     </message>
     <message>
         <source>DTMF adó erősség (Tx)</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-zendniveau (Tx)</translation>
     </message>
     <message>
         <source>DTMF vevő erősség (Rx)</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-ontvangstniveau (Rx)</translation>
     </message>
     <message>
         <source>PSTN adó erősség (Tx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN-zendniveau (Tx)</translation>
     </message>
     <message>
         <source>PSTN vevő erősség (Rx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN-ontvangstniveau (Rx)</translation>
     </message>
     <message>
         <source>Jelszint TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalniveau TX</translation>
     </message>
     <message>
         <source>Jelszint RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalniveau RX</translation>
     </message>
     <message>
         <source>PSTN küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN verzenden</translation>
     </message>
 </context>
 <context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen meldcodes (CID)</translation>
     </message>
     <message>
         <source>Be1:</source>
-        <translation type="unfinished"></translation>
+        <translation>In1:</translation>
     </message>
     <message>
         <source>Be2:</source>
-        <translation type="unfinished"></translation>
+        <translation>In2:</translation>
     </message>
     <message>
         <source>Be3:</source>
-        <translation type="unfinished"></translation>
+        <translation>In3:</translation>
     </message>
     <message>
         <source>Be4:</source>
-        <translation type="unfinished"></translation>
+        <translation>In4:</translation>
     </message>
     <message>
         <source>Tamper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper:</translation>
     </message>
     <message>
         <source>Táp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeding:</translation>
     </message>
     <message>
         <source>Életjel</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmelding</translation>
     </message>
     <message>
         <source>Életjel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmelding:</translation>
     </message>
     <message>
         <source>Nyitás/Zárás</source>
-        <translation type="unfinished"></translation>
+        <translation>In/uitschakelen</translation>
     </message>
     <message>
         <source>Nyitás/Zárás:</source>
-        <translation type="unfinished"></translation>
+        <translation>In/uitschakelen:</translation>
     </message>
     <message>
         <source>Életjel ciklus: [perc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmeldingcyclus: [min]</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakoproep</translation>
     </message>
     <message>
         <source>Telefonszám 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 1</translation>
     </message>
     <message>
         <source>Telefonszám 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 2</translation>
     </message>
     <message>
         <source>Ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>Abonneenummer</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>Szerver 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 1</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Szerver cím:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradres:</translation>
     </message>
     <message>
         <source>Felhasználónév:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Jelszó:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Protokoll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol:</translation>
     </message>
     <message>
         <source>DNS1:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1:</translation>
     </message>
     <message>
         <source>Kapcsolat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding:</translation>
     </message>
     <message>
         <source>DNS2:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2:</translation>
     </message>
     <message>
         <source>Kulcs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel:</translation>
     </message>
     <message>
         <source>Szerver 1. tart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 1 back-up</translation>
     </message>
     <message>
         <source>Szerver 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 2</translation>
     </message>
     <message>
         <source>Szerver 2. tart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 2 back-up</translation>
     </message>
     <message>
         <source>Teszt jelentés gyakorisága [perc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmeldingsinterval [min]</translation>
     </message>
     <message>
         <source>Contact ID kód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID-code:</translation>
     </message>
     <message>
         <source>Kisoff jel sikeres átvitel esetén</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiss-off bij geslaagde overdracht</translation>
     </message>
     <message>
         <source>Saját jelzések küldése GPRS-en</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen meldingen via GPRS verzenden</translation>
     </message>
     <message>
         <source>GPRS ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-abonneenummer</translation>
     </message>
     <message>
         <source>Beállított ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesteld abonneenummer</translation>
     </message>
     <message>
         <source>Tip/Ring-ről leszedve</source>
-        <translation type="unfinished"></translation>
+        <translation>Van Tip/Ring overgenomen</translation>
     </message>
     <message>
         <source>Kikapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Datanet APN</source>
-        <translation type="unfinished"></translation>
+        <translation>Datanet APN</translation>
     </message>
     <message>
         <source>Egyéni APN</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen APN</translation>
     </message>
 </context>
 <context>
     <name>OpenClosePage</name>
     <message>
         <source>SMS szöveg hatástalanításkor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-tekst bij uitschakelen</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>SMS szöveg élesítéskor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-tekst bij inschakelen</translation>
     </message>
     <message>
         <source>Automatikus hatástalanítás (órakor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. uitschakelen (uur)</translation>
     </message>
     <message>
         <source>Automatikus élesítés (órakor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. inschakelen (uur)</translation>
     </message>
     <message>
         <source>SMS küldése a vezérlő telefonszámra (élesítésről/hatástalanításról)</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS naar bedieningsnummer (bij in-/uitschakelen)</translation>
     </message>
 </context>
 <context>
     <name>OtherPage</name>
     <message>
         <source>Általános</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Körhívás funció</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondbelfunctie</translation>
     </message>
     <message>
         <source>LED-ek kikapcsolása csukott fedőnél</source>
-        <translation type="unfinished"></translation>
+        <translation>LED's uit bij gesloten deksel</translation>
     </message>
     <message>
         <source>Kimenet állapotának mentése memóriába</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgangsstatus in geheugen opslaan</translation>
     </message>
     <message>
         <source>Hívószám azonosításkor élesít/hatástalanít</source>
-        <translation type="unfinished"></translation>
+        <translation>In-/uitschakelen via nummerherkenning</translation>
     </message>
     <message>
         <source>Mikrofon üzemmód bekapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoonmodus aan</translation>
     </message>
     <message>
         <source>Hangmenü letiltása</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakmenu uitschakelen</translation>
     </message>
     <message>
         <source>Contact ID naplózása</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID loggen</translation>
     </message>
     <message>
         <source>Csöngetési idő [mp.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Beltijd [s]</translation>
     </message>
     <message>
         <source>Max. hivásismétlések száma</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. aantal belpogingen</translation>
     </message>
     <message>
         <source>Max beszélgetési idő</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. gespreksduur</translation>
     </message>
     <message>
         <source>Belépési késleltetés:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloopvertraging:</translation>
     </message>
     <message>
         <source>Kilépési késleltetés:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitloopvertraging:</translation>
     </message>
     <message>
         <source>Digitális bemenet szűrő/érzékenység</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale ingang filter/gevoeligheid</translation>
     </message>
     <message>
         <source>Kikapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Alacsony</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>Normál</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Közepes</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>Erős</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <source>Bővítőpanel kiválasztása</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitbreidingskaart kiezen</translation>
     </message>
     <message>
         <source>Kimenet bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgangsuitbreiding</translation>
     </message>
     <message>
         <source>Riasztó bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmuitbreiding</translation>
     </message>
     <message>
         <source>BUS bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>BUS-uitbreiding</translation>
     </message>
     <message>
         <source>Élesítés impulzussal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen met puls</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>SMS biztonsági kód</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-beveiligingscode</translation>
     </message>
     <message>
         <source>PC biztonsági kód:</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-beveiligingscode:</translation>
     </message>
     <message>
         <source>SMS átírányítás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS doorsturen</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Napi SMS limit</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-limiet per dag</translation>
     </message>
     <message>
         <source>Hiba esetén max próba</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. pogingen bij fout</translation>
     </message>
     <message>
         <source>SMS szöveg a bemenet visszaállásánál</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-tekst bij herstel ingang</translation>
     </message>
     <message>
         <source>SMS fejléc</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-koptekst</translation>
     </message>
 </context>
 <context>
     <name>OutputPage</name>
     <message>
         <source>Üzemmód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Egyállapotú időzített (MONO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monostabiel, getimed (MONO)</translation>
     </message>
     <message>
         <source>Kétállapotú (BI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bistabiel (BI)</translation>
     </message>
     <message>
         <source>Élesítés állapotával megegyezik</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgt de inschakelstatus</translation>
     </message>
     <message>
         <source>GSM hiba</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-storing</translation>
     </message>
     <message>
         <source>Sikertelen SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS mislukt</translation>
     </message>
     <message>
         <source>PSTN hiba</source>
-        <translation type="unfinished"></translation>
+        <translation>PSTN-storing</translation>
     </message>
     <message>
         <source>Idő:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>sec</translation>
     </message>
     <message>
         <source>perc</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Vezérlés riasztáskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelen bij alarm</translation>
     </message>
     <message>
         <source>Bejövő híváskor vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelen bij oproep</translation>
     </message>
     <message>
         <source>Hivószámazonosítással vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelen via nummerherkenning</translation>
     </message>
     <message>
         <source>SMS küldése a kimenet változásakor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS bij wijziging uitgang</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen met uitbreidingsmodule!</translation>
     </message>
     <message>
         <source>Teszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
     <message>
         <source>Telefonszám 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 1</translation>
     </message>
     <message>
         <source>Telefonszám 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 2</translation>
     </message>
     <message>
         <source>Telefonszám 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 3</translation>
     </message>
     <message>
         <source>Telefonszám 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 4</translation>
     </message>
     <message>
         <source>Telefonszám 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 5</translation>
     </message>
     <message>
         <source>Telefonszám 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 6</translation>
     </message>
     <message>
         <source>Telefonszám 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 7</translation>
     </message>
     <message>
         <source>Telefonszám 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer 8</translation>
     </message>
 </context>
 <context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnverteerde werking</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/oproep ook bij herstel</translation>
     </message>
     <message>
         <source>Sebesség határ [km/h]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet [km/h]:</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-tekst:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te melden telefoonnummers:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakoproep</translation>
     </message>
 </context>
 <context>
     <name>StartWindow</name>
     <message>
         <source>Válasszon nyelvet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een taal</translation>
     </message>
     <message>
         <source>COM port automatikus keresése</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-poort automatisch zoeken</translation>
     </message>
     <message>
         <source>  Termékek - kipróbálás  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Producten - uitproberen  </translation>
     </message>
     <message>
         <source>Próba</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>  Termékcsatlakoztatás  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Productverbinding  </translation>
     </message>
     <message>
         <source>Indít</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Indít/Alapértelmezett konfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/Standaardconfig</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Válaszon COM portot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies COM-poort</translation>
     </message>
     <message>
         <source>Válasszon COM portot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies COM-poort</translation>
     </message>
     <message>
         <source>Keresés</source>
@@ -1625,109 +1625,109 @@
     </message>
     <message>
         <source>version: </source>
-        <translation type="unfinished"></translation>
+        <translation>version: </translation>
     </message>
 </context>
 <context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Niet gebruikt</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normale ingang</translation>
     </message>
     <message>
         <source>02/ Központi bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Centrale-ingang</translation>
     </message>
     <message>
         <source>03/ Központi késl. bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Centrale vertr. ingang</translation>
     </message>
     <message>
         <source>04/ Késletetet bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Vertraagde ingang</translation>
     </message>
     <message>
         <source>05/ Ki/be kapcsolás</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Schakel aan/uit</translation>
     </message>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnverteerde werking</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/oproep ook bij herstel</translation>
     </message>
     <message>
         <source>Max. hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. temperatuur</translation>
     </message>
     <message>
         <source>Min. hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. temperatuur</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen met uitbreidingsmodule!</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te melden telefoonnummers:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakoproep</translation>
     </message>
 </context>
 <context>
     <name>VoicePage</name>
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-bericht afspelen vóór gebeurtenisbericht</translation>
     </message>
 </context>
 </TS>
