@@ -5,1619 +5,1619 @@
     <name>AdminPage</name>
     <message>
         <source>Modul állapotok</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanja modula</translation>
     </message>
     <message>
         <source>Mentés fájlba</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani v datoteko</translation>
     </message>
     <message>
         <source>Megnyitás fájlból</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri iz datoteke</translation>
     </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
     <message>
         <source>Szirénahang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirena</translation>
     </message>
     <message>
         <source>Távfelügyelet értesítés</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvestilo na VNC</translation>
     </message>
     <message>
         <source>Kimenet1 vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje izhoda 1</translation>
     </message>
     <message>
         <source>Kimenet2 vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje izhoda 2</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo SMS:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonske številke za obveščanje:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasovni klic</translation>
     </message>
 </context>
 <context>
     <name>BasicDataPage</name>
     <message>
         <source>Ügyfél név</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime stranke</translation>
     </message>
     <message>
         <source>Telepítési cím</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov namestitve</translation>
     </message>
     <message>
         <source>GSM telefonszám</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. GSM</translation>
     </message>
     <message>
         <source>Riasztóközpont típusa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip centrale</translation>
     </message>
     <message>
         <source>GSM átjelző típusa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip GSM komunikatorja</translation>
     </message>
     <message>
         <source>Telepítés dátuma</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum namestitve</translation>
     </message>
 </context>
 <context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
-        <translation type="unfinished"></translation>
+        <translation>Notranji pomnilnik</translation>
     </message>
     <message>
         <source>Telefonszám</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št.</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Kimenet 1. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje izhoda 1</translation>
     </message>
     <message>
         <source>Kimenet 2. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje izhoda 2</translation>
     </message>
     <message>
         <source>Kimenet 3. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje izhoda 3</translation>
     </message>
     <message>
         <source>Kimenet 4. vezérlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje izhoda 4</translation>
     </message>
     <message>
         <source>Open/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/Close</translation>
     </message>
     <message>
         <source>Hangmenünél nem kér biztonsági kódot</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasovni meni brez varnostne kode</translation>
     </message>
     <message>
         <source>Direct DTMF Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct DTMF Control</translation>
     </message>
     <message>
         <source>Keresés</source>
-        <translation type="unfinished">Search</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Kiolvasás</source>
-        <translation type="unfinished"></translation>
+        <translation>Preberi</translation>
     </message>
     <message>
         <source>Feltöltés</source>
-        <translation type="unfinished"></translation>
+        <translation>Naloži</translation>
     </message>
     <message>
         <source>Fájlból betöltés</source>
-        <translation type="unfinished"></translation>
+        <translation>Naloži iz datoteke</translation>
     </message>
     <message>
         <source>Fájlba mentés</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani v datoteko</translation>
     </message>
     <message>
         <source>Test CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Test CALL</translation>
     </message>
     <message>
         <source>SIM kártya memória</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomnilnik kartice SIM</translation>
     </message>
     <message>
         <source>SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM</translation>
     </message>
     <message>
         <source>Név</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <source>Új sor hozzáadása</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novo vrstico</translation>
     </message>
     <message>
         <source>SIM kártya összes telefonszám tiltva</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse številke kartice SIM onemogočene</translation>
     </message>
 </context>
 <context>
     <name>CommandEngine</name>
     <message>
         <source>Modul firmware verzió: </source>
-        <translation type="unfinished"></translation>
+        <translation>Različica firmware modula: </translation>
     </message>
     <message>
         <source>Összes adat kiolvasása folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje vseh podatkov poteka...</translation>
     </message>
     <message>
         <source>Összes adat elküldése folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljanje vseh podatkov poteka...</translation>
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával folyamatban...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronizacija ure z uro PC poteka...</translation>
     </message>
     <message>
         <source>GSM ellenőrzése</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje GSM</translation>
     </message>
     <message>
         <source>Összes adat kiolvasása sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje vseh podatkov uspešno!</translation>
     </message>
     <message>
         <source>Firmware: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware: </translation>
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronizacija ure z uro PC uspešna!</translation>
     </message>
     <message>
         <source>Adatküldés sikeres!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljanje podatkov uspešno!</translation>
     </message>
     <message>
         <source>Sikeres napló és térerő törlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik in moč signala uspešno izbrisana</translation>
     </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
     <message>
         <source>1 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm vhod 1</translation>
     </message>
     <message>
         <source>2 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm vhod 2</translation>
     </message>
     <message>
         <source>3 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm vhod 3</translation>
     </message>
     <message>
         <source>4 bemenet riasztas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm vhod 4</translation>
     </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
     <message>
         <source>Alapadatok</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovni podatki</translation>
     </message>
     <message>
         <source>Telefonszámok</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonske številke</translation>
     </message>
     <message>
         <source>Vezérlő telefonszámok</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmilne številke</translation>
     </message>
     <message>
         <source>Bemenetek</source>
-        <translation type="unfinished"></translation>
+        <translation>Vhodi</translation>
     </message>
     <message>
         <source>Bemenet 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vhod 1</translation>
     </message>
     <message>
         <source>Bemenet 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vhod 2</translation>
     </message>
     <message>
         <source>Bemenet 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vhod 3</translation>
     </message>
     <message>
         <source>Bemenet 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vhod 4</translation>
     </message>
     <message>
         <source>Be5</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh5</translation>
     </message>
     <message>
         <source>Be6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh6</translation>
     </message>
     <message>
         <source>Be7</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh7</translation>
     </message>
     <message>
         <source>Be8</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh8</translation>
     </message>
     <message>
         <source>Kimenetek</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodi</translation>
     </message>
     <message>
         <source>Kimenet 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhod 1</translation>
     </message>
     <message>
         <source>Kimenet 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhod 2</translation>
     </message>
     <message>
         <source>Kimenet 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhod 3</translation>
     </message>
     <message>
         <source>Kimenet 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhod 4</translation>
     </message>
     <message>
         <source>Tamper</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper</translation>
     </message>
     <message>
         <source>Tápmonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Napajanje</translation>
     </message>
     <message>
         <source>Életjel küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Testno sporočilo</translation>
     </message>
     <message>
         <source>Hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Sebesség</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitrost</translation>
     </message>
     <message>
         <source>Emelés</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvig</translation>
     </message>
     <message>
         <source>Anti-Jammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-Jammer</translation>
     </message>
     <message>
         <source>Nyitás/zárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpiranje/zapiranje</translation>
     </message>
     <message>
         <source>Egyéb</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugo</translation>
     </message>
     <message>
         <source>Távfelügyelet</source>
-        <translation type="unfinished"></translation>
+        <translation>Daljinski nadzor</translation>
     </message>
     <message>
         <source>Vonalszimulátor</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator linije</translation>
     </message>
     <message>
         <source>CID/SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CID/SMS</translation>
     </message>
     <message>
         <source>Hangok</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvoki</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Olvasás</source>
-        <translation type="unfinished"></translation>
+        <translation>Preberi</translation>
     </message>
     <message>
         <source>Elküldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM</translation>
     </message>
     <message>
         <source>Karbantartás</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdrževanje</translation>
     </message>
     <message>
         <source>Beállítások</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve</translation>
     </message>
     <message>
         <source>Fájlműveletek</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka</translation>
     </message>
     <message>
         <source>Saját Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastni profil</translation>
     </message>
     <message>
         <source>Nyelv (Language)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik (Language)</translation>
     </message>
     <message>
         <source>Fejlesztői parancsok</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvojni ukazi</translation>
     </message>
     <message>
         <source>Special command</source>
-        <translation type="unfinished"></translation>
+        <translation>Special command</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Újraindítás</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovni zagon</translation>
     </message>
     <message>
         <source>Óra szinkronizálása</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronizacija ure</translation>
     </message>
     <message>
         <source>GSM információk</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije GSM</translation>
     </message>
     <message>
         <source>SMS szerviz szám beállítása</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitev številke SMS centra</translation>
     </message>
     <message>
         <source>Reset GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset GSM</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhod</translation>
     </message>
     <message>
         <source>GSM szoftver verzió</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica programa GSM</translation>
     </message>
     <message>
         <source>Modul állapot megjelenítése</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz stanja modula</translation>
     </message>
     <message>
         <source>GSM óra szinkronozása</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronizacija ure GSM</translation>
     </message>
     <message>
         <source>PC biztonsági kód</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostna koda PC</translation>
     </message>
     <message>
         <source>SIM PIN kód kikapcsolása</source>
-        <translation type="unfinished"></translation>
+        <translation>Izklop kode PIN kartice SIM</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Monitor+AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor+AT</translation>
     </message>
     <message>
         <source>Naplo kiolvasása</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje dnevnika dogodkov</translation>
     </message>
     <message>
         <source>Térerő</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč signala</translation>
     </message>
     <message>
         <source>Kártya egyenleg lekérdezése</source>
-        <translation type="unfinished"></translation>
+        <translation>Poizvedba stanja kartice</translation>
     </message>
     <message>
         <source>IMEI number</source>
-        <translation type="unfinished"></translation>
+        <translation>IMEI number</translation>
     </message>
     <message>
         <source>Adathívás test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test podatkovnega klica</translation>
     </message>
     <message>
         <source>Voice hívás test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test glasovnega klica</translation>
     </message>
     <message>
         <source>SMS test</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS test</translation>
     </message>
     <message>
         <source>Firmware Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Download</translation>
     </message>
     <message>
         <source>GSM test</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM test</translation>
     </message>
     <message>
         <source>Képernyő felbontás beállítása</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitev ločljivosti zaslona</translation>
     </message>
     <message>
         <source>Megerősítő kérdések tiltva!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditvena vprašanja izklopljena!</translation>
     </message>
     <message>
         <source>Mentés külső fájlba</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani v zunanjo datoteko</translation>
     </message>
     <message>
         <source>Megnyitás külső fájlból</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri iz zunanje datoteke</translation>
     </message>
     <message>
         <source>Mentés</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani</translation>
     </message>
     <message>
         <source>Tiltás</source>
-        <translation type="unfinished"></translation>
+        <translation>Onemogoči</translation>
     </message>
     <message>
         <source>Külső RS232 hivas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunanji klic RS232</translation>
     </message>
     <message>
         <source>PC security code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC security code</translation>
     </message>
     <message>
         <source>Gorog karakter</source>
-        <translation type="unfinished"></translation>
+        <translation>Grški znaki</translation>
     </message>
     <message>
         <source>Event DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Event DELETE</translation>
     </message>
     <message>
         <source>Bekötési rajz</source>
-        <translation type="unfinished"></translation>
+        <translation>Shema vezave</translation>
     </message>
     <message>
         <source>Verzió</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica</translation>
     </message>
     <message>
         <source>Kapcsoalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Kérem, ne használjon ékezetes karaktereket, mert rosszul jelenhetnek meg a telefonon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosimo, ne uporabljajte šumnikov, ker se na telefonu lahko prikažejo napačno!</translation>
     </message>
     <message>
         <source>Biztonsági kód nem megfelelő</source>
-        <translation type="unfinished"></translation>
+        <translation>Napačna varnostna koda</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Firmware: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware: </translation>
     </message>
     <message>
         <source>Biztosan el akarja küldeni az adatokat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite poslati podatke?</translation>
     </message>
     <message>
         <source>Biztosan újra akarja indítani a modult?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite ponovno zagnati modul?</translation>
     </message>
     <message>
         <source>Kérem adja meg a biztonsági kódot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite varnostno kodo</translation>
     </message>
     <message>
         <source>Security PC Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Security PC Code</translation>
     </message>
     <message>
         <source>Please give me Security PC OLD code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give me Security PC OLD code</translation>
     </message>
     <message>
         <source>Please give me Security PC NEW code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give me Security PC NEW code</translation>
     </message>
     <message>
         <source>Repeat security CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat security CODE</translation>
     </message>
     <message>
         <source>Save File (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File (*.dat)</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacija poteka, ali res želite končati?!</translation>
     </message>
     <message>
         <source>Biztosan ki akar lépni?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite končati?</translation>
     </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretvorba Contact ID v SMS</translation>
     </message>
     <message>
         <source>Contact ID tábla küldése/olvasása</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljanje/branje tabele Contact ID</translation>
     </message>
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
-        <translation type="unfinished"></translation>
+        <translation>Po SMS tudi glasovni klic</translation>
     </message>
 </context>
 <context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip:</translation>
     </message>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Ni v uporabi</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normalni vhod</translation>
     </message>
     <message>
         <source>02/ Központi bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Vhod centrale</translation>
     </message>
     <message>
         <source>03/ Központi késl. bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Zakasn. vhod centrale</translation>
     </message>
     <message>
         <source>04/ Késletetet bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Zakasnjen vhod</translation>
     </message>
     <message>
         <source>05/ Ki/be kapcsolás</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Vklop / izklop</translation>
     </message>
     <message>
         <source>Alaphelyzetben nyitott (NO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalno odprt (NO)</translation>
     </message>
     <message>
         <source>Alaphelyzetben zárt (NC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalno zaprt (NC)</translation>
     </message>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertirano delovanje</translation>
     </message>
     <message>
         <source>Automatikus riasztás bekapcsoláskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejni alarm ob vklopu</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/klic tudi ob povrnitvi</translation>
     </message>
     <message>
         <source>Szirénahang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirena</translation>
     </message>
     <message>
         <source>Hangüzenet küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji glasovno sporočilo</translation>
     </message>
     <message>
         <source>Távfelügyelet értesítés</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvestilo na VNC</translation>
     </message>
     <message>
         <source>Híváskor nem kell felvenni!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klica ni treba sprejeti!</translation>
     </message>
     <message>
         <source>DTMF nyugtázás híváskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditev DTMF ob klicu</translation>
     </message>
     <message>
         <source>Riasztási feszültség érték</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmna vrednost napetosti</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo SMS:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonske številke za obveščanje:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasovni klic</translation>
     </message>
 </context>
 <context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Ni v uporabi</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normalni vhod</translation>
     </message>
     <message>
         <source>02/ Tartalék</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Rezerva</translation>
     </message>
     <message>
         <source>03/ Riasztó normál</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Alarmni normalni</translation>
     </message>
     <message>
         <source>04/ Riasztó késleltetett</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Alarmni zakasnjeni</translation>
     </message>
     <message>
         <source>05/ Élesít/hatástalanít</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Vklop / izklop</translation>
     </message>
     <message>
         <source>Élesítés a kimeneten</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklop na izhodu</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
 </context>
 <context>
     <name>GpsPage</name>
     <message>
         <source>GPS vevő használata</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporaba sprejemnika GPS</translation>
     </message>
     <message>
         <source>NMEA GPS kódok küldése</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljanje kod NMEA GPS</translation>
     </message>
     <message>
         <source>Spec. 1. üzemmód</source>
-        <translation type="unfinished"></translation>
+        <translation>Posebni način 1</translation>
     </message>
     <message>
         <source>GPS idő bélyeg mentése naplóba [sec]</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjevanje časovnega žiga GPS v dnevnik [sec]</translation>
     </message>
     <message>
         <source>GPRS küldési idő</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas pošiljanja GPRS</translation>
     </message>
 </context>
 <context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Testno sporočilo</translation>
     </message>
     <message>
         <source>naponként</source>
-        <translation type="unfinished"></translation>
+        <translation>dnevni interval</translation>
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>ura pošiljanja</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
-        <translation type="unfinished"></translation>
+        <translation>dni do prvega</translation>
     </message>
     <message>
         <source>Hanghívás 1. telefonszámra</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasovni klic na 1. številko</translation>
     </message>
     <message>
         <source>Teszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo SMS:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonske številke za obveščanje:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
 </context>
 <context>
     <name>LiftPage</name>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertirano delovanje</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/klic tudi ob povrnitvi</translation>
     </message>
     <message>
         <source>Érzékenység:</source>
-        <translation type="unfinished"></translation>
+        <translation>Občutljivost:</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo SMS:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonske številke za obveščanje:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasovni klic</translation>
     </message>
 </context>
 <context>
     <name>LineSimulatorPage</name>
     <message>
         <source>Vonalszimulátor működési mód</source>
-        <translation type="unfinished"></translation>
+        <translation>Način simulatorja linije</translation>
     </message>
     <message>
         <source>Csak GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo GSM</translation>
     </message>
     <message>
         <source>Telefonvonal (PSTN), tartalék GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska linija (PSTN), rezerva GSM</translation>
     </message>
     <message>
         <source>GSM, tartalék telefonvonal (PSTN)</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM, rezerva telefonska linija (PSTN)</translation>
     </message>
     <message>
         <source>Vonali feszültség [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Napetost linije [V]</translation>
     </message>
     <message>
         <source>Minden bejövő hívást irányít a LINE-ra</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsi dohodni klici na LINE</translation>
     </message>
     <message>
         <source>Tárcsahang tiltása</source>
-        <translation type="unfinished"></translation>
+        <translation>Onemogoči klicni ton</translation>
     </message>
     <message>
         <source>DTMF adó erősség (Tx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč oddajnika DTMF (Tx)</translation>
     </message>
     <message>
         <source>DTMF vevő erősség (Rx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč sprejemnika DTMF (Rx)</translation>
     </message>
     <message>
         <source>PSTN adó erősség (Tx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč oddajnika PSTN (Tx)</translation>
     </message>
     <message>
         <source>PSTN vevő erősség (Rx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč sprejemnika PSTN (Rx)</translation>
     </message>
     <message>
         <source>Jelszint TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo TX</translation>
     </message>
     <message>
         <source>Jelszint RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo RX</translation>
     </message>
     <message>
         <source>PSTN küldés</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljanje PSTN</translation>
     </message>
 </context>
 <context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastne kode dogodkov (CID)</translation>
     </message>
     <message>
         <source>Be1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh1:</translation>
     </message>
     <message>
         <source>Be2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh2:</translation>
     </message>
     <message>
         <source>Be3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh3:</translation>
     </message>
     <message>
         <source>Be4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh4:</translation>
     </message>
     <message>
         <source>Tamper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper:</translation>
     </message>
     <message>
         <source>Táp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaj.:</translation>
     </message>
     <message>
         <source>Életjel</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Életjel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test:</translation>
     </message>
     <message>
         <source>Nyitás/Zárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpiranje/Zapiranje</translation>
     </message>
     <message>
         <source>Nyitás/Zárás:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpiranje/Zapiranje:</translation>
     </message>
     <message>
         <source>Életjel ciklus: [perc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Cikel testa: [min]</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasovni klic</translation>
     </message>
     <message>
         <source>Telefonszám 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 1</translation>
     </message>
     <message>
         <source>Telefonszám 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 2</translation>
     </message>
     <message>
         <source>Ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>ID objekta</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>Szerver 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnik 1</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Szerver cím:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov strežnika:</translation>
     </message>
     <message>
         <source>Felhasználónév:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabnik:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrata:</translation>
     </message>
     <message>
         <source>Jelszó:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo:</translation>
     </message>
     <message>
         <source>Protokoll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol:</translation>
     </message>
     <message>
         <source>DNS1:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1:</translation>
     </message>
     <message>
         <source>Kapcsolat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava:</translation>
     </message>
     <message>
         <source>DNS2:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2:</translation>
     </message>
     <message>
         <source>Kulcs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključ:</translation>
     </message>
     <message>
         <source>Szerver 1. tart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnik 1 rez.</translation>
     </message>
     <message>
         <source>Szerver 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnik 2</translation>
     </message>
     <message>
         <source>Szerver 2. tart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnik 2 rez.</translation>
     </message>
     <message>
         <source>Teszt jelentés gyakorisága [perc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogostost testnega poročila [min]</translation>
     </message>
     <message>
         <source>Contact ID kód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koda Contact ID:</translation>
     </message>
     <message>
         <source>Kisoff jel sikeres átvitel esetén</source>
-        <translation type="unfinished"></translation>
+        <translation>Kissoff ob uspešnem prenosu</translation>
     </message>
     <message>
         <source>Saját jelzések küldése GPRS-en</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljanje lastnih dogodkov prek GPRS</translation>
     </message>
     <message>
         <source>GPRS ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>ID objekta GPRS</translation>
     </message>
     <message>
         <source>Beállított ügyfélkód</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavljen ID objekta</translation>
     </message>
     <message>
         <source>Tip/Ring-ről leszedve</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevzeto s Tip/Ring</translation>
     </message>
     <message>
         <source>Kikapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Izklopljeno</translation>
     </message>
     <message>
         <source>Datanet APN</source>
-        <translation type="unfinished"></translation>
+        <translation>Datanet APN</translation>
     </message>
     <message>
         <source>Egyéni APN</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastni APN</translation>
     </message>
 </context>
 <context>
     <name>OpenClosePage</name>
     <message>
         <source>SMS szöveg hatástalanításkor</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo SMS ob izklopu</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>SMS szöveg élesítéskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo SMS ob vklopu</translation>
     </message>
     <message>
         <source>Automatikus hatástalanítás (órakor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejni izklop (ura)</translation>
     </message>
     <message>
         <source>Automatikus élesítés (órakor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejni vklop (ura)</translation>
     </message>
     <message>
         <source>SMS küldése a vezérlő telefonszámra (élesítésről/hatástalanításról)</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS na krmilno številko (o vklopu/izklopu)</translation>
     </message>
 </context>
 <context>
     <name>OtherPage</name>
     <message>
         <source>Általános</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošno</translation>
     </message>
     <message>
         <source>Körhívás funció</source>
-        <translation type="unfinished"></translation>
+        <translation>Krožno klicanje</translation>
     </message>
     <message>
         <source>LED-ek kikapcsolása csukott fedőnél</source>
-        <translation type="unfinished"></translation>
+        <translation>Izklop LED pri zaprtem pokrovu</translation>
     </message>
     <message>
         <source>Kimenet állapotának mentése memóriába</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani stanje izhoda v pomnilnik</translation>
     </message>
     <message>
         <source>Hívószám azonosításkor élesít/hatástalanít</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklop/izklop z identifikacijo klicatelja</translation>
     </message>
     <message>
         <source>Mikrofon üzemmód bekapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Način mikrofona vklopljen</translation>
     </message>
     <message>
         <source>Hangmenü letiltása</source>
-        <translation type="unfinished"></translation>
+        <translation>Onemogoči glasovni meni</translation>
     </message>
     <message>
         <source>Contact ID naplózása</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleženje Contact ID</translation>
     </message>
     <message>
         <source>Csöngetési idő [mp.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas zvonjenja [s]</translation>
     </message>
     <message>
         <source>Max. hivásismétlések száma</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. število ponovitev klica</translation>
     </message>
     <message>
         <source>Max beszélgetési idő</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. čas pogovora</translation>
     </message>
     <message>
         <source>Belépési késleltetés:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakasnitev vhoda:</translation>
     </message>
     <message>
         <source>Kilépési késleltetés:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakasnitev izhoda:</translation>
     </message>
     <message>
         <source>Digitális bemenet szűrő/érzékenység</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter/občutljivost digitalnega vhoda</translation>
     </message>
     <message>
         <source>Kikapcsolva</source>
-        <translation type="unfinished"></translation>
+        <translation>Izklopljeno</translation>
     </message>
     <message>
         <source>Alacsony</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka</translation>
     </message>
     <message>
         <source>Normál</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalna</translation>
     </message>
     <message>
         <source>Közepes</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja</translation>
     </message>
     <message>
         <source>Erős</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna</translation>
     </message>
     <message>
         <source>Bővítőpanel kiválasztása</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbira razširitvenega modula</translation>
     </message>
     <message>
         <source>Kimenet bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširitev izhodov</translation>
     </message>
     <message>
         <source>Riasztó bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmna razširitev</translation>
     </message>
     <message>
         <source>BUS bővítő</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširitev BUS</translation>
     </message>
     <message>
         <source>Élesítés impulzussal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklop z impulzom</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>SMS biztonsági kód</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostna koda SMS</translation>
     </message>
     <message>
         <source>PC biztonsági kód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostna koda PC:</translation>
     </message>
     <message>
         <source>SMS átírányítás</source>
-        <translation type="unfinished"></translation>
+        <translation>Preusmeritev SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Napi SMS limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevna omejitev SMS</translation>
     </message>
     <message>
         <source>Hiba esetén max próba</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. poskusov ob napaki</translation>
     </message>
     <message>
         <source>SMS szöveg a bemenet visszaállásánál</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo SMS ob povrnitvi vhoda</translation>
     </message>
     <message>
         <source>SMS fejléc</source>
-        <translation type="unfinished"></translation>
+        <translation>Glava SMS</translation>
     </message>
 </context>
 <context>
     <name>OutputPage</name>
     <message>
         <source>Üzemmód:</source>
-        <translation type="unfinished"></translation>
+        <translation>Način:</translation>
     </message>
     <message>
         <source>Egyállapotú időzített (MONO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monostabilni časovni (MONO)</translation>
     </message>
     <message>
         <source>Kétállapotú (BI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bistabilni (BI)</translation>
     </message>
     <message>
         <source>Élesítés állapotával megegyezik</source>
-        <translation type="unfinished"></translation>
+        <translation>Enako stanju vklopa</translation>
     </message>
     <message>
         <source>GSM hiba</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka GSM</translation>
     </message>
     <message>
         <source>Sikertelen SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuspešen SMS</translation>
     </message>
     <message>
         <source>PSTN hiba</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka PSTN</translation>
     </message>
     <message>
         <source>Idő:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas:</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>perc</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Vezérlés riasztáskor</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje ob alarmu</translation>
     </message>
     <message>
         <source>Bejövő híváskor vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje z dohodnim klicem</translation>
     </message>
     <message>
         <source>Hivószámazonosítással vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Krmiljenje z ident. klicatelja</translation>
     </message>
     <message>
         <source>SMS küldése a kimenet változásakor</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS ob spremembi izhoda</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabno z razširitvenim modulom!</translation>
     </message>
     <message>
         <source>Teszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
     <message>
         <source>Telefonszám 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 1</translation>
     </message>
     <message>
         <source>Telefonszám 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 2</translation>
     </message>
     <message>
         <source>Telefonszám 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 3</translation>
     </message>
     <message>
         <source>Telefonszám 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 4</translation>
     </message>
     <message>
         <source>Telefonszám 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 5</translation>
     </message>
     <message>
         <source>Telefonszám 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 6</translation>
     </message>
     <message>
         <source>Telefonszám 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 7</translation>
     </message>
     <message>
         <source>Telefonszám 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonska št. 8</translation>
     </message>
 </context>
 <context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertirano delovanje</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/klic tudi ob povrnitvi</translation>
     </message>
     <message>
         <source>Sebesség határ [km/h]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev hitrosti [km/h]:</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo SMS:</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonske številke za obveščanje:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasovni klic</translation>
     </message>
 </context>
 <context>
     <name>StartWindow</name>
     <message>
         <source>Válasszon nyelvet</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite jezik</translation>
     </message>
     <message>
         <source>COM port automatikus keresése</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno iskanje vrat COM</translation>
     </message>
     <message>
         <source>  Termékek - kipróbálás  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Izdelki - preizkus  </translation>
     </message>
     <message>
         <source>Próba</source>
-        <translation type="unfinished"></translation>
+        <translation>Preizkus</translation>
     </message>
     <message>
         <source>  Termékcsatlakoztatás  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Priklop izdelka  </translation>
     </message>
     <message>
         <source>Indít</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaženi</translation>
     </message>
     <message>
         <source>Indít/Alapértelmezett konfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaženi/Privzeta konfig.</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhod</translation>
     </message>
     <message>
         <source>Válaszon COM portot</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite vrata COM</translation>
     </message>
     <message>
         <source>Válasszon COM portot</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite vrata COM</translation>
     </message>
     <message>
         <source>Keresés</source>
@@ -1625,109 +1625,109 @@
     </message>
     <message>
         <source>version: </source>
-        <translation type="unfinished"></translation>
+        <translation>version: </translation>
     </message>
 </context>
 <context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip:</translation>
     </message>
     <message>
         <source>00/ Nem használt</source>
-        <translation type="unfinished"></translation>
+        <translation>00/ Ni v uporabi</translation>
     </message>
     <message>
         <source>01/ 24h normál bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>01/ 24h normalni vhod</translation>
     </message>
     <message>
         <source>02/ Központi bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>02/ Vhod centrale</translation>
     </message>
     <message>
         <source>03/ Központi késl. bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>03/ Zakasn. vhod centrale</translation>
     </message>
     <message>
         <source>04/ Késletetet bemenet</source>
-        <translation type="unfinished"></translation>
+        <translation>04/ Zakasnjen vhod</translation>
     </message>
     <message>
         <source>05/ Ki/be kapcsolás</source>
-        <translation type="unfinished"></translation>
+        <translation>05/ Vklop / izklop</translation>
     </message>
     <message>
         <source>Invertált működés</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertirano delovanje</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS/klic tudi ob povrnitvi</translation>
     </message>
     <message>
         <source>Max. hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. temperatura</translation>
     </message>
     <message>
         <source>Min. hőmérséklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. temperatura</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabno z razširitvenim modulom!</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonske številke za obveščanje:</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Phone1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone1</translation>
     </message>
     <message>
         <source>Phone2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone2</translation>
     </message>
     <message>
         <source>Phone3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone3</translation>
     </message>
     <message>
         <source>Phone4</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone4</translation>
     </message>
     <message>
         <source>Phone5</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone5</translation>
     </message>
     <message>
         <source>Phone6</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone6</translation>
     </message>
     <message>
         <source>Phone7</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone7</translation>
     </message>
     <message>
         <source>Phone8</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone8</translation>
     </message>
     <message>
         <source>Hanghívás</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasovni klic</translation>
     </message>
 </context>
 <context>
     <name>VoicePage</name>
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvajaj identifikacijsko sporočilo pred sporočilom dogodka</translation>
     </message>
 </context>
 </TS>
