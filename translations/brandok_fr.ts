@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>05/ Élesít/hatástalanít</source>
-        <translation>05/ Marce/Arręt</translation>
+        <translation>05/ Marce/Arrêt</translation>
     </message>
     <message>
         <source>Élesítés a kimeneten</source>
