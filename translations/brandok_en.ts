@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation>o'clock send</translation>
+        <translation>o&apos;clock send</translation>
     </message>
     <message>
         <source>nap múlva az első</source>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Telepítés dátuma</source>
-        <translation>Date d'installation</translation>
+        <translation>Date d&apos;installation</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával folyamatban...</source>
-        <translation>Synchronisation de l'horloge avec le PC en cours...</translation>
+        <translation>Synchronisation de l&apos;horloge avec le PC en cours...</translation>
     </message>
     <message>
         <source>GSM ellenőrzése</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Óra szinkronizálása</source>
-        <translation>Synchroniser l'horloge</translation>
+        <translation>Synchroniser l&apos;horloge</translation>
     </message>
     <message>
         <source>GSM információk</source>
@@ -463,11 +463,11 @@
     </message>
     <message>
         <source>Modul állapot megjelenítése</source>
-        <translation>Afficher l'état du module</translation>
+        <translation>Afficher l&apos;état du module</translation>
     </message>
     <message>
         <source>GSM óra szinkronozása</source>
-        <translation>Synchroniser l'horloge GSM</translation>
+        <translation>Synchroniser l&apos;horloge GSM</translation>
     </message>
     <message>
         <source>PC biztonsági kód</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>Képernyő felbontás beállítása</source>
-        <translation>Résolution de l'écran</translation>
+        <translation>Résolution de l&apos;écran</translation>
     </message>
     <message>
         <source>Megerősítő kérdések tiltva!</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Kérem, ne használjon ékezetes karaktereket, mert rosszul jelenhetnek meg a telefonon!</source>
-        <translation>N'utilisez pas de caractères accentués, ils risquent de mal s'afficher sur le téléphone !</translation>
+        <translation>N&apos;utilisez pas de caractères accentués, ils risquent de mal s&apos;afficher sur le téléphone !</translation>
     </message>
     <message>
         <source>Biztonsági kód nem megfelelő</source>
@@ -717,11 +717,11 @@
     </message>
     <message>
         <source>DTMF nyugtázás híváskor</source>
-        <translation>Acquit DTMF pendant l'appel</translation>
+        <translation>Acquit DTMF pendant l&apos;appel</translation>
     </message>
     <message>
         <source>Riasztási feszültség érték</source>
-        <translation>Seuil de tension d'alarme</translation>
+        <translation>Seuil de tension d&apos;alarme</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>GPRS küldési idő</source>
-        <translation>Période d'envoi GPRS</translation>
+        <translation>Période d&apos;envoi GPRS</translation>
     </message>
 </context>
 <context>
@@ -838,11 +838,11 @@
     </message>
     <message>
         <source>naponként</source>
-        <translation>jours d'intervalle</translation>
+        <translation>jours d&apos;intervalle</translation>
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation>heure d'envoi</translation>
+        <translation>heure d&apos;envoi</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
@@ -1194,7 +1194,7 @@
     <name>OpenClosePage</name>
     <message>
         <source>SMS szöveg hatástalanításkor</source>
-        <translation>Texte SMS à l'arrêt</translation>
+        <translation>Texte SMS à l&apos;arrêt</translation>
     </message>
     <message>
         <source>SMS</source>
@@ -1265,11 +1265,11 @@
     </message>
     <message>
         <source>Kimenet állapotának mentése memóriába</source>
-        <translation>Mémoriser l'état des sorties</translation>
+        <translation>Mémoriser l&apos;état des sorties</translation>
     </message>
     <message>
         <source>Hívószám azonosításkor élesít/hatástalanít</source>
-        <translation>Marche/arrêt par identification de l'appelant</translation>
+        <translation>Marche/arrêt par identification de l&apos;appelant</translation>
     </message>
     <message>
         <source>Mikrofon üzemmód bekapcsolva</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Belépési késleltetés:</source>
-        <translation>Tempo d'entrée :</translation>
+        <translation>Tempo d&apos;entrée :</translation>
     </message>
     <message>
         <source>Kilépési késleltetés:</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Bővítőpanel kiválasztása</source>
-        <translation>Choix de la carte d'extension</translation>
+        <translation>Choix de la carte d&apos;extension</translation>
     </message>
     <message>
         <source>Kimenet bővítő</source>
@@ -1405,7 +1405,7 @@
     </message>
     <message>
         <source>SMS szöveg a bemenet visszaállásánál</source>
-        <translation>Texte SMS au rétablissement d'entrée</translation>
+        <translation>Texte SMS au rétablissement d&apos;entrée</translation>
     </message>
     <message>
         <source>SMS fejléc</source>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>Élesítés állapotával megegyezik</source>
-        <translation>Suit l'état armé</translation>
+        <translation>Suit l&apos;état armé</translation>
     </message>
     <message>
         <source>GSM hiba</source>
@@ -1468,11 +1468,11 @@
     </message>
     <message>
         <source>SMS küldése a kimenet változásakor</source>
-        <translation>SMS au changement d'état de sortie</translation>
+        <translation>SMS au changement d&apos;état de sortie</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation>Utilisable avec module d'extension !</translation>
+        <translation>Utilisable avec module d&apos;extension !</translation>
     </message>
     <message>
         <source>Teszt</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation>Utilisable avec module d'extension !</translation>
+        <translation>Utilisable avec module d&apos;extension !</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
@@ -1727,7 +1727,7 @@
     <name>VoicePage</name>
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
-        <translation>Message d'identification avant le message d'événement</translation>
+        <translation>Message d&apos;identification avant le message d&apos;événement</translation>
     </message>
 </context>
 </TS>

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával folyamatban...</source>
-        <translation>Sincronizzazione dell'orologio con il PC in corso...</translation>
+        <translation>Sincronizzazione dell&apos;orologio con il PC in corso...</translation>
     </message>
     <message>
         <source>GSM ellenőrzése</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
-        <translation>Chiamata vocale anche dopo l'SMS</translation>
+        <translation>Chiamata vocale anche dopo l&apos;SMS</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Automatikus riasztás bekapcsoláskor</source>
-        <translation>Allarme automatico all'accensione</translation>
+        <translation>Allarme automatico all&apos;accensione</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation>ora d'invio</translation>
+        <translation>ora d&apos;invio</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>SMS szöveg élesítéskor</source>
-        <translation>Testo SMS all'inserimento</translation>
+        <translation>Testo SMS all&apos;inserimento</translation>
     </message>
     <message>
         <source>Automatikus hatástalanítás (órakor)</source>

@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>LED-ek kikapcsolása csukott fedőnél</source>
-        <translation>LED's uit bij gesloten deksel</translation>
+        <translation>LED&apos;s uit bij gesloten deksel</translation>
     </message>
     <message>
         <source>Kimenet állapotának mentése memóriába</source>
