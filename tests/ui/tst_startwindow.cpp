@@ -257,14 +257,14 @@ private slots:
         QTest::newRow("English") << 1 << "Start"
                                  << "Exit"
                                  << "Search";
-        QTest::newRow("German") << 2 << "Indít"
-                                << "Kilépés"
+        QTest::newRow("German") << 2 << "Start"
+                                << "Beenden"
                                 << "Suchen";
-        QTest::newRow("Slovenian searches in English") << 5 << "Indít"
-                                                       << "Kilépés"
+        QTest::newRow("Slovenian searches in English") << 5 << "Zaženi"
+                                                       << "Izhod"
                                                        << "Search";
         QTest::newRow("French") << 9 << "Commencer"
-                                << "Kilépés"
+                                << "Quitter"
                                 << "Recherché";
         QTest::newRow("back to Hungarian") << 0 << "Indít"
                                            << "Kilépés"

@@ -24,11 +24,30 @@ bool LanguageSwitcher::apply(int code)
 {
     if (code < 0 || code >= LanguageList::Count)
         return false;
+    if (!install(code == 0 ? QString() : LanguageList::localeName(code)))
+        return false;
+    m_code = code;
+    m_greek = false;
+    emit applied(code);
+    return true;
+}
+
+bool LanguageSwitcher::applyGreek()
+{
+    if (!install(QStringLiteral("el")))
+        return false;
+    m_code = Greek;
+    m_greek = true;
+    emit applied(Greek);
+    return true;
+}
+
+bool LanguageSwitcher::install(const QString &locale)
+{
     std::unique_ptr<QTranslator> next;
-    if (code != 0) {
+    if (!locale.isEmpty()) {
         next = std::make_unique<QTranslator>();
-        const QString file = QStringLiteral(":/i18n/brandok_") + LanguageList::localeName(code);
-        if (!next->load(file))
+        if (!next->load(QStringLiteral(":/i18n/brandok_") + locale))
             return false;
     }
     if (m_translator)
@@ -36,8 +55,6 @@ bool LanguageSwitcher::apply(int code)
     m_translator = std::move(next);
     if (m_translator)
         QCoreApplication::installTranslator(m_translator.get());
-    m_code = code;
-    emit applied(code);
     return true;
 }
 

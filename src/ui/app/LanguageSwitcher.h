@@ -17,10 +17,15 @@ class SettingsStore;
 // The language timer (300 ms, one shot) applies the stored "Language" value: the start
 // window's activation and its language list start it. A value other than "0".."9" applies
 // nothing and leaves the texts as they are.
+//
+// Greek is a catalogue without a LanguageCode (":/i18n/brandok_el.qm"): only a developer
+// command applies it, nothing stores it, and the next application of a language replaces it.
 class LanguageSwitcher : public QObject {
     Q_OBJECT
 public:
     static constexpr int TimerMs = 300;
+    // What applied() reports for the Greek catalogue.
+    static constexpr int Greek = -1;
 
     LanguageSwitcher(SettingsStore &settings, Scheduler &scheduler, QObject *parent = nullptr);
     ~LanguageSwitcher() override;
@@ -28,21 +33,29 @@ public:
     // Applies a LanguageCode 0-9; returns false (and changes nothing) for any other code or a
     // catalogue that cannot be loaded.
     bool apply(int code);
-    // The code applied last, -1 before the first application.
+    // Applies the Greek catalogue; "Language" is left as it is.
+    bool applyGreek();
+    // The code applied last; Greek (-1) before the first application and while the Greek
+    // catalogue is shown.
     int currentCode() const { return m_code; }
+    bool greekShown() const { return m_greek; }
 
     void startTimer();
     bool timerActive() const;
 
 signals:
-    // Emitted after the translator changed; the texts set from code can be refreshed now.
+    // Emitted after the translator changed, with the code applied (Greek for the Greek
+    // catalogue); the texts set from code can be refreshed now.
     void applied(int code);
 
 private:
     void timerFired();
+    // Replaces the installed catalogue; an empty locale removes it (Hungarian).
+    bool install(const QString &locale);
 
     SettingsStore &m_settings;
     std::unique_ptr<SchedulerTimer> m_timer;
     std::unique_ptr<QTranslator> m_translator;
     int m_code = -1;
+    bool m_greek = false;
 };

@@ -14,10 +14,13 @@
 #include "app/SettingsStore.h"
 #include "config/ModelProfile.h"
 #include "config/OwnProfile.h"
+#include "config/TextCodec.h"
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
 
+#include <QDir>
+#include <QFile>
 #include <QWidget>
 
 namespace {
@@ -86,11 +89,21 @@ WindowSet::~WindowSet()
 void WindowSet::start()
 {
     m_start = std::make_unique<StartWindow>(m_context);
+    readContactText();
     createWindows();
     bindWindows();
     m_start->show();
     if (!m_context.edition.isFull())
         m_startTimer->start(StartTimerMs);
+}
+
+// "contact.txt" in the start directory replaces the brand's contact text; without the file the
+// brand's own text stays.
+void WindowSet::readContactText()
+{
+    QFile file(QDir(m_start->startDirectory()).filePath(QStringLiteral("contact.txt")));
+    if (file.open(QIODevice::ReadOnly))
+        m_context.brand.contactText = TextCodec::decode(file.readAll());
 }
 
 void WindowSet::createWindows()
@@ -156,10 +169,16 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
         if (m_start)
             m_start->close();
     });
-    connect(window.get(), &CommunicatorWindow::languageChosen, m_languages.get(),
-            &LanguageSwitcher::apply);
+    // A choice in the language menu takes the activation path: the language and its check
+    // mark. The timer path and the Greek catalogue leave the check marks alone.
+    connect(window.get(), &CommunicatorWindow::languageChosen, this, [this](int code) {
+        m_languages->apply(code);
+        m_communicator->setLanguageChecked(code);
+    });
+    connect(window.get(), &CommunicatorWindow::greekChosen, m_languages.get(),
+            &LanguageSwitcher::applyGreek);
     connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
-            &CommunicatorWindow::setLanguageChecked);
+            &CommunicatorWindow::languageApplied);
     m_session->engine().start();
     return window;
 }

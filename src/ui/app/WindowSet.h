@@ -47,6 +47,9 @@ public:
     // The windows after the start window, in creation order.
     QList<QWidget *> windows() const;
     LanguageSwitcher &languages() { return *m_languages; }
+    // The brand record in force: the build's row, with the start directory's "contact.txt" as
+    // its contact text and, after a Q-ZEN module was opened, that name for model 1.
+    const BrandRecord &brand() const { return m_context.brand; }
     // The connected communicator: its session and window.
     CommunicatorSession *session() const { return m_session.get(); }
     CommunicatorWindow *communicatorWindow() const { return m_communicator; }
@@ -62,6 +65,7 @@ signals:
     void deviceWindowOpened(QWidget *window);
 
 private:
+    void readContactText();
     void createWindows();
     std::unique_ptr<QWidget> createCommunicatorWindow();
     void bindWindows();

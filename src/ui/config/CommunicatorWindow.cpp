@@ -7,6 +7,7 @@
 
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
+#include "i18n/LanguageList.h"
 #include "link/CommunicatorSession.h"
 
 #include <QActionGroup>
@@ -763,8 +764,10 @@ void CommunicatorWindow::bindMenus()
     });
     connect(ui.actionUnlock, &QAction::triggered, this, &CommunicatorWindow::askSecurityCode);
     connect(ui.actionEventDelete, &QAction::triggered, &engine, &CommandEngine::eraseLogs);
-    connect(ui.actionAbout, &QAction::triggered, this,
-            [this] { inform(m_brand.readerTitle + QLatin1Char(' ') + ProgramDate); });
+    connect(ui.actionAbout, &QAction::triggered, this, [this] {
+        inform(m_brand.readerTitle + QStringLiteral(" program version ") + ProgramDate);
+    });
+    connect(ui.actionGreek, &QAction::triggered, this, &CommunicatorWindow::greekChosen);
 
     auto *languages = new QActionGroup(this);
     languages->setExclusive(true);
@@ -786,6 +789,16 @@ void CommunicatorWindow::setLanguageChecked(int code)
     const QList<QAction *> items = m_ui->menuLanguage->actions();
     for (int i = 0; i < items.size(); ++i)
         items[i]->setChecked(i == code);
+}
+
+void CommunicatorWindow::languageApplied(int code)
+{
+    if (code < 0 || code >= LanguageList::Count)
+        return;
+    const bool gsmItems = code <= 1;
+    m_ui->actionGsmInfo->setVisible(gsmItems);
+    m_ui->actionMonitorAt->setVisible(gsmItems);
+    // The screen-size item keeps its one wording: this window has no window-size variant.
 }
 
 // --- files
@@ -866,6 +879,8 @@ void CommunicatorWindow::changeEvent(QEvent *event)
         const QString title = windowTitle();
         m_ui->retranslateUi(this);
         setWindowTitle(title);
+        if (QAction *contact = m_menuNames.value(QStringLiteral("Kapcsoalt")))
+            contact->setText(tr("Kapcsoalt"));
         updateVersionPanel();
         m_binder->retranslate();
     }

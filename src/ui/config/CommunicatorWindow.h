@@ -91,12 +91,18 @@ public:
     bool confirmationsOff() const;
     // Ticks the item of the language applied in the "Nyelv (Language)" menu.
     void setLanguageChecked(int code);
+    // What every language application settles after the texts: the GSM-information and the
+    // monitor-with-AT items exist in Hungarian and English only. The Greek catalogue (a code
+    // outside 0-9) leaves them as they are.
+    void languageApplied(int code);
 
 signals:
     // The window was closed: the program ends.
     void closed();
     // A language was picked in the menu (already stored in "Language").
     void languageChosen(int code);
+    // The developer command "Gorog karakter": the Greek catalogue, stored nowhere.
+    void greekChosen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
