@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Opravdu chcete skončit?</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Velikost okna</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Wirklich beenden?</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Fenstergröße</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Θέλετε σίγουρα έξοδο;</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Μέγεθος παραθύρου</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Are you sure you want to exit?</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Window size</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

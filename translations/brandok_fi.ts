@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Haluatko varmasti lopettaa?</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Ikkunan koko</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Taille de la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Uscire davvero?</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Dimensione finestra</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

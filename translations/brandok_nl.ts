@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Venstergrootte</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -633,6 +633,10 @@
         <source>Biztosan ki akar lépni?</source>
         <translation>Naozaj chcete skončiť?</translation>
     </message>
+    <message>
+        <source>Ablak méret beállítása</source>
+        <translation>Veľkosť okna</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -15,8 +15,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QDebug>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -153,23 +153,65 @@ bool sameInEveryLanguage(const QString &text, const BrandRecord &brand)
 {
     static const QStringList words = {
         // technical words
-        "GPS", "SMS", "GSM", "GPRS", "CID/SMS", "SIA-IP", "ENIGMA", "MPK_GPS", "TCP", "UDP",
-        "APN:", "Datanet APN", "DNS1:", "DNS2:", "Port:", "USB", "Bluetooth", "Internet",
-        "internet", "net", "Tamper", "Tamper:", "Anti-Jammer", "Admin", "Monitor", "Monitor+AT",
-        "ON", "OFF", "AUTO",
+        "GPS",
+        "SMS",
+        "GSM",
+        "GPRS",
+        "CID/SMS",
+        "SIA-IP",
+        "ENIGMA",
+        "MPK_GPS",
+        "TCP",
+        "UDP",
+        "APN:",
+        "Datanet APN",
+        "DNS1:",
+        "DNS2:",
+        "Port:",
+        "USB",
+        "Bluetooth",
+        "Internet",
+        "internet",
+        "net",
+        "Tamper",
+        "Tamper:",
+        "Anti-Jammer",
+        "Admin",
+        "Monitor",
+        "Monitor+AT",
+        "ON",
+        "OFF",
+        "AUTO",
         // designed in English
-        "Help", "Special command", "Event DELETE", "Reset GSM", "GSM test", "SMS test",
-        "IMEI number", "Firmware Download", "PC security code", "Test CALL", "Fast start", "door",
-        "Phone", "Open/Close", "Direct DTMF Control", "Send_256", "Read_256", "FPGA_VER2",
-        "FPGA_QZEN", "Phone Line RESET", "FPGA download teszt",
+        "Help",
+        "Special command",
+        "Event DELETE",
+        "Reset GSM",
+        "GSM test",
+        "SMS test",
+        "IMEI number",
+        "Firmware Download",
+        "PC security code",
+        "Test CALL",
+        "Fast start",
+        "door",
+        "Phone",
+        "Open/Close",
+        "Direct DTMF Control",
+        "Send_256",
+        "Read_256",
+        "FPGA_VER2",
+        "FPGA_QZEN",
+        "Phone Line RESET",
+        "FPGA download teszt",
     };
     static const QRegularExpression number(QStringLiteral("^[-+\\d.,: ]*(V|°C|%)?$"));
     static const QRegularExpression named(
         QStringLiteral("^(COM\\d+|\\\\\\\\\\.\\\\COM\\d+|Phone\\d|version: [\\d.]+)$"));
     if (words.contains(text) || number.match(text).hasMatch() || named.match(text).hasMatch())
         return true;
-    if (text == brand.readerTitle || std::find(brand.modelNames.begin(), brand.modelNames.end(),
-                                               text) != brand.modelNames.end())
+    if (text == brand.readerTitle ||
+        std::find(brand.modelNames.begin(), brand.modelNames.end(), text) != brand.modelNames.end())
         return true;
     for (int code = 0; code < LanguageList::Count; ++code)
         if (text == LanguageList::caption(code))
@@ -241,7 +283,8 @@ private slots:
         }
         for (const QString &line : left)
             qInfo().noquote() << line;
-        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 texts, listed above").arg(left.size())));
+        QVERIFY2(left.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts, listed above").arg(left.size())));
     }
 
     // After every application: the menu's check mark, the items that exist in Hungarian and
@@ -259,6 +302,9 @@ private slots:
         QCOMPARE(rig.checkedLanguage(), code);
         QCOMPARE(rig.menuItem("GSM információk")->isVisible(), code <= 1);
         QCOMPARE(rig.menuItem("Monitor+AT")->isVisible(), code <= 1);
+        // The full edition's size item speaks of the window, not of the screen resolution.
+        QCOMPARE(rig.menuItem("Képernyő felbontás beállítása")->text(),
+                 QCoreApplication::translate("CommunicatorWindow", "Ablak méret beállítása"));
         QCOMPARE(rig.startWindow().portListText(),
                  QCoreApplication::translate("StartWindow", "Válasszon COM portot"));
 
@@ -301,8 +347,7 @@ private slots:
             rig.openCommunicator();
         QTEST(rig.windows->languages().currentCode(), "applied");
         QCOMPARE(rig.checkedLanguage(), activation ? 1 : -1);
-        QTEST(rig.startWindow().findChild<QAbstractButton *>("startButton")->text(),
-              "startButton");
+        QTEST(rig.startWindow().findChild<QAbstractButton *>("startButton")->text(), "startButton");
     }
 
     // The language timer applies without touching the menu's check marks.
@@ -323,7 +368,8 @@ private slots:
     // chosen replaces it.
     void greekCatalogue()
     {
-        AppRig rig(Stored{{"Language", "2"}, {"comport", "LPT1"}, {"mode", QString(BuildCodes::ServiceWord)}});
+        AppRig rig(Stored{
+            {"Language", "2"}, {"comport", "LPT1"}, {"mode", QString(BuildCodes::ServiceWord)}});
         rig.start();
         rig.openCommunicator();
         QAction *greek = rig.menuItem("Gorog karakter");

@@ -165,6 +165,7 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     auto window =
         std::make_unique<CommunicatorWindow>(*m_session, m_context.settings, m_context.brand);
     m_communicator = window.get();
+    window->setEditionVariant(m_context.edition.editionVariant);
     connect(window.get(), &CommunicatorWindow::closed, this, [this] {
         if (m_start)
             m_start->close();

@@ -798,7 +798,22 @@ void CommunicatorWindow::languageApplied(int code)
     const bool gsmItems = code <= 1;
     m_ui->actionGsmInfo->setVisible(gsmItems);
     m_ui->actionMonitorAt->setVisible(gsmItems);
-    // The screen-size item keeps its one wording: this window has no window-size variant.
+    applySizeWording();
+}
+
+void CommunicatorWindow::setEditionVariant(int variant)
+{
+    m_editionVariant = variant;
+    applySizeWording();
+}
+
+// The full edition sizes its window; the compact editions speak of the screen resolution.
+void CommunicatorWindow::applySizeWording()
+{
+    if (m_editionVariant == 50)
+        m_ui->actionScreenSize->setText(tr("Ablak méret beállítása"));
+    else
+        m_ui->actionScreenSize->setText(tr("Képernyő felbontás beállítása"));
 }
 
 // --- files
@@ -883,6 +898,7 @@ void CommunicatorWindow::changeEvent(QEvent *event)
             contact->setText(tr("Kapcsoalt"));
         updateVersionPanel();
         m_binder->retranslate();
+        applySizeWording();
     }
     QMainWindow::changeEvent(event);
 }

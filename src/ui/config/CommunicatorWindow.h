@@ -95,6 +95,8 @@ public:
     // monitor-with-AT items exist in Hungarian and English only. The Greek catalogue (a code
     // outside 0-9) leaves them as they are.
     void languageApplied(int code);
+    // 50: the full edition (the window-size wording of the size menu item), 40: compact.
+    void setEditionVariant(int variant);
 
 signals:
     // The window was closed: the program ends.
@@ -126,6 +128,7 @@ private:
     void openFile();
     void phoneMenu(QLineEdit *edit, const QPoint &position);
     void showFirmwarePanel();
+    void applySizeWording();
 
     std::unique_ptr<Ui::CommunicatorWindow> m_ui;
     CommunicatorSession &m_session;
@@ -135,6 +138,7 @@ private:
     FormBinder *m_binder = nullptr;
     CommunicatorForm &m_form; // the session's: every window and the tool share one form
     int m_modelCode = 72;
+    int m_editionVariant = 50;
     QString m_companyText;
     std::array<QLabel *, StatusPanels> m_panels{};
     QHash<QString, QWidget *> m_pageNames;
