@@ -15,6 +15,7 @@ BrandRecord BrandRecord::forCode(int brandCode)
         record.contactText = QStringLiteral("Velgard Kft.\r\nsupport@velgard.example");
         record.logo = LogoSource::BuiltIn;
         record.hiddenTryOutRows = {4};
+        record.extraSteps = {ExtraStep::HideBalanceQuery, ExtraStep::HideAutoAlarmOption};
         break;
     default:
         break;

@@ -24,7 +24,18 @@ struct BrandRecord {
     LogoSource logo = LogoSource::StartDirectoryFile;
     QList<int> hiddenTryOutRows; // 1-based rows of the try-out group
 
+    // Changes a distributor's build makes to other windows.
+    enum class ExtraStep {
+        HideAutoAlarmOption,     // "Automatikus riasztás bekapcsoláskor"
+        HideGprsSubPage,         // the remote-monitoring page's "GPRS" sub-page
+        HideBalanceQuery,        // "Kártya egyenleg lekérdezése"
+        HideStatusOutputs3And4,  // outputs 3 and 4 of the module-status window
+        HideDoorPhoneNormalView, // the door phone window's "Normál nézetre vált"
+    };
+    QList<ExtraStep> extraSteps;
+
     QString modelName(int model) const { return modelNames.at(model - 1); }
+    bool has(ExtraStep step) const { return extraSteps.contains(step); }
 
     // The record of a brand code; a code without a row of its own keeps every default.
     static BrandRecord forCode(int brandCode);

@@ -449,6 +449,12 @@ private slots:
         QMessageBox *message = rig.communicator().findChild<QMessageBox *>("message");
         QVERIFY(message);
         QCOMPARE(message->text(), brand.readerTitle + " program version 2015.03");
+        // The distributor's extra steps hide what it does not sell.
+        QCOMPARE(rig.menuItem("Kártya egyenleg lekérdezése")->isVisible(), brandCode == 1);
+        const auto autoAlarm =
+            rig.communicator().controls(QString::fromUtf8("Automatikus riasztás bekapcsoláskor"));
+        QVERIFY(!autoAlarm.isEmpty());
+        QCOMPARE(autoAlarm.first()->isHidden(), brandCode == 2);
     }
 };
 

@@ -317,6 +317,27 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
     if (customer[5].isEmpty())
         customer[5] = Clock::system().now().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss"));
     communicator.showForm();
+    applyBrandSteps(communicator);
+}
+
+// The brand's changes to the communicator window; after the model profile, which would show
+// the controls again.
+void WindowSet::applyBrandSteps(CommunicatorWindow &communicator)
+{
+    using Step = BrandRecord::ExtraStep;
+    const BrandRecord &brand = m_context.brand;
+    if (brand.has(Step::HideAutoAlarmOption)) {
+        for (QWidget *control :
+             communicator.controls(QStringLiteral("Automatikus riasztás bekapcsoláskor")))
+            control->hide();
+    }
+    if (brand.has(Step::HideGprsSubPage))
+        communicator.setPageVisible(QStringLiteral("GPRS"), false);
+    if (brand.has(Step::HideBalanceQuery)) {
+        if (QAction *balance = communicator.menuItem(QStringLiteral("Kártya egyenleg lekérdezése")))
+            balance->setVisible(false);
+    }
+    // The module-status and door phone windows are still to be written; their steps wait for them.
 }
 
 void WindowSet::startTimerFired()

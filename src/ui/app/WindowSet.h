@@ -71,6 +71,7 @@ private:
     void bindWindows();
     void openDeviceWindow(int family);
     void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
+    void applyBrandSteps(CommunicatorWindow &communicator);
     void startTimerFired();
 
     AppContext m_context;
