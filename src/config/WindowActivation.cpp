@@ -103,3 +103,16 @@ QList<ProfileChange> WindowActivation::changes(const Edition &edition) const
     }
     return out;
 }
+
+double WindowActivation::windowScale(const QString &monitor)
+{
+    if (monitor == QLatin1String("0"))
+        return 1.0 / 2;
+    if (monitor == QLatin1String("1"))
+        return 2.0 / 3;
+    if (monitor == QLatin1String("3"))
+        return 4.0 / 3;
+    if (monitor == QLatin1String("4"))
+        return 5.0 / 3;
+    return 1.0;
+}

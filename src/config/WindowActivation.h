@@ -38,6 +38,10 @@ struct WindowActivation {
 
     // Reads the values (writing the defaults of empty ones) and looks for "specfunc.txt" in the
     // start directory.
+    // The one scale factor of the whole program that the "monitor" value chooses: "0" 1/2,
+    // "1" 2/3, "3" 4/3, "4" 5/3; anything else (the default "2" included) leaves the size.
+    static double windowScale(const QString &monitor);
+
     static WindowActivation read(SettingsStore &settings, const Edition &edition,
                                  const QString &startDirectory, bool engineIdle);
 

@@ -39,6 +39,26 @@ const QString Service = QLatin1String(BuildCodes::ServiceWord);
 class WindowActivationTest : public QObject {
     Q_OBJECT
 private slots:
+    void monitorValueScalesTheProgram_data()
+    {
+        QTest::addColumn<QString>("monitor");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("0") << "0" << 0.5;
+        QTest::newRow("1") << "1" << 2.0 / 3;
+        QTest::newRow("2") << "2" << 1.0;
+        QTest::newRow("3") << "3" << 4.0 / 3;
+        QTest::newRow("4") << "4" << 5.0 / 3;
+        QTest::newRow("empty") << "" << 1.0;
+        QTest::newRow("not a number") << "x" << 1.0;
+        QTest::newRow("5") << "5" << 1.0;
+    }
+    void monitorValueScalesTheProgram()
+    {
+        QFETCH(QString, monitor);
+        QFETCH(double, scale);
+        QCOMPARE(WindowActivation::windowScale(monitor), scale);
+    }
+
     void language_data()
     {
         QTest::addColumn<QString>("stored");

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +107,28 @@ private slots:
         road.communicator()->findChild<QPushButton *>("readButton")->click();
         road.run(5000);
         QCOMPARE(device.requestLog().size(), before);
+    }
+
+    // The caller rows are labelled for the model the window opens with.
+    void callerRowsFollowTheModel_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("firstLabels");
+        QTest::newRow("model 1") << "tryOutButton1" << QStringList{"1", "2", "3"};
+        QTest::newRow("door phone model") << "tryOutButton4" << QStringList{"0", "0b", "1"};
+    }
+    void callerRowsFollowTheModel()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, firstLabels);
+        Road road;
+        road.start(VirtualDevice::Model::Orvan, button);
+        auto *grid = road.communicator()->findChild<QTableWidget *>("callerGrid");
+        QVERIFY(grid);
+        QStringList labels;
+        for (int row = 0; row < 3; ++row)
+            labels << grid->verticalHeaderItem(row)->text();
+        QCOMPARE(labels, firstLabels);
     }
 };
 

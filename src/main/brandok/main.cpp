@@ -6,6 +6,7 @@
 #include "app/QtSerialLink.h"
 #include "app/SettingsLocation.h"
 #include "app/SettingsStore.h"
+#include "config/WindowActivation.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 #include "link/CommunicatorSession.h"
@@ -63,6 +64,20 @@ bool savePages(QWidget *window, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    const Edition edition{BRANDOK_BRAND_CODE, BRANDOK_EDITION_VARIANT};
+    const BrandRecord brand = BrandRecord::forCode(edition.brandCode);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString settingsFile = settingsFileFromArguments(arguments);
+    // The window size chosen in "monitor" scales the whole program once per run; it has to be
+    // set before the application exists. A scale the user set in the environment wins.
+    const double scale = WindowActivation::windowScale(
+        SettingsStore(SettingsStore::brandKey(brand.readerTitle, settingsFile))
+            .read(QStringLiteral("monitor")));
+    if (scale != 1.0 && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("2015.03"));
 
@@ -93,10 +108,7 @@ int main(int argc, char *argv[])
                        screenshotPagesOption});
     parser.process(app);
 
-    const Edition edition{BRANDOK_BRAND_CODE, BRANDOK_EDITION_VARIANT};
-    const BrandRecord brand = BrandRecord::forCode(edition.brandCode);
-    SettingsStore settings(
-        SettingsStore::brandKey(brand.readerTitle, settingsFileFromArguments(app.arguments())));
+    SettingsStore settings(SettingsStore::brandKey(brand.readerTitle, settingsFile));
     QtSerialLink link;
     const std::unique_ptr<PortNaming> naming = PortNaming::forPlatform();
     const AppContext context{settings, link, QtScheduler::instance(), *naming, edition, brand, {}};

@@ -317,6 +317,7 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
     if (customer[5].isEmpty())
         customer[5] = Clock::system().now().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss"));
     communicator.showForm();
+    communicator.prepareForOpening(profile.modelCode);
     applyBrandSteps(communicator);
 }
 

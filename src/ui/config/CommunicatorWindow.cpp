@@ -7,6 +7,7 @@
 
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
+#include "config/ModelProfile.h"
 #include "i18n/LanguageList.h"
 #include "link/CommunicatorSession.h"
 
@@ -21,6 +22,8 @@
 #include <QProxyStyle>
 #include <QStatusBar>
 #include <QStyleOptionTab>
+#include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 const QString ProgramDate = QStringLiteral("2015.03");
@@ -799,6 +802,23 @@ void CommunicatorWindow::languageApplied(int code)
     m_ui->actionGsmInfo->setVisible(gsmItems);
     m_ui->actionMonitorAt->setVisible(gsmItems);
     applySizeWording();
+}
+
+void CommunicatorWindow::prepareForOpening(int modelCode)
+{
+    // Every page group opens on its first page ("Alapadatok", "Belső memória", "Kimenet 1." ...).
+    for (QTabWidget *tabs : findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i)) {
+                tabs->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+    m_pages.callerList->ui.searchEdit->clear();
+    // The caller rows: "1" ... "1000", or "0", "0b", "1", "1b" ... on the door phone model.
+    m_pages.callerList->ui.callerGrid->setVerticalHeaderLabels(
+        ModelProfile::callerRowLabels(modelCode));
 }
 
 void CommunicatorWindow::setEditionVariant(int variant)

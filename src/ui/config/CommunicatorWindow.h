@@ -97,6 +97,9 @@ public:
     void languageApplied(int code);
     // 50: the full edition (the window-size wording of the size menu item), 40: compact.
     void setEditionVariant(int variant);
+    // A fresh opening: first pages in front, the caller search cleared, the caller rows
+    // labelled for the model.
+    void prepareForOpening(int modelCode);
 
 signals:
     // The window was closed: the program ends.
