@@ -180,6 +180,9 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
             &LanguageSwitcher::applyGreek);
     connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
             &CommunicatorWindow::languageApplied);
+    // The brand's steps run again after every language, which may have put captions back.
+    connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
+            [this] { applyBrandSteps(*m_communicator); });
     m_session->engine().start();
     return window;
 }
