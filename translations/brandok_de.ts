@@ -637,6 +637,14 @@
         <source>Ablak méret beállítása</source>
         <translation>Fenstergröße</translation>
     </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>SIM nevek</source>
+        <translation>SIM-Namen</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -637,6 +637,14 @@
         <source>Ablak méret beállítása</source>
         <translation>Μέγεθος παραθύρου</translation>
     </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>SIM nevek</source>
+        <translation>Ονόματα SIM</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

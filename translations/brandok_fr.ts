@@ -637,6 +637,14 @@
         <source>Ablak méret beállítása</source>
         <translation>Taille de la fenêtre</translation>
     </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>SIM nevek</source>
+        <translation>Noms SIM</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -637,6 +637,14 @@
         <source>Ablak méret beállítása</source>
         <translation>Dimensione finestra</translation>
     </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>SIM nevek</source>
+        <translation>Nomi SIM</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

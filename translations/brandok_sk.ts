@@ -637,6 +637,14 @@
         <source>Ablak méret beállítása</source>
         <translation>Veľkosť okna</translation>
     </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>SIM nevek</source>
+        <translation>SIM mená</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -5,6 +5,7 @@
 #include "app/Clock.h"
 #include "app/SettingsStore.h"
 #include "config/ModelProfile.h"
+#include "config/PhoneListFiles.h"
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/config/FormBinder.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTableWidget>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -219,6 +222,10 @@ private slots:
     void sendQuestion_data();
     void sendQuestion();
     void leaveQuestion();
+    void phoneListFiles_data();
+    void phoneListFiles();
+    void phoneListFileError();
+    void callerPageHidesReadAndSend();
     void screenshots();
 };
 
@@ -520,6 +527,108 @@ void TestCommunicatorWindow::leaveQuestion()
     question->button(QMessageBox::Yes)->click();
     QVERIFY(!rig.view.isVisible());
     QCOMPARE(closed.count(), 1);
+}
+
+namespace {
+// Answers the open list-file dialog with a file and a filter (0 CSV, 1 SIM); false when no
+// dialog is open.
+bool answerFileDialog(const QWidget &window, const QString &path, int filter)
+{
+    for (QFileDialog *dialog : window.findChildren<QFileDialog *>()) {
+        if (!dialog->isVisible())
+            continue;
+        dialog->selectNameFilter(dialog->nameFilters().at(filter));
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+void TestCommunicatorWindow::phoneListFiles_data()
+{
+    QTest::addColumn<bool>("sim");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("callers csv") << false << 0;
+    QTest::newRow("callers sim") << false << 1;
+    QTest::newRow("sim card csv") << true << 0;
+    QTest::newRow("sim card sim") << true << 1;
+}
+
+// A list file loads into its grid and the grid saves back the same rows in the chosen format.
+void TestCommunicatorWindow::phoneListFiles()
+{
+    QFETCH(bool, sim);
+    QFETCH(int, filter);
+    using namespace PhoneListFiles;
+    const Grid grid = sim ? Grid::SimCard : Grid::CallerList;
+    const Format format = filter == 1 ? Format::Sim : Format::Csv;
+    WindowRig rig;
+    const auto &c = rig.view.pages().callerList->ui;
+    QTableWidget *table = sim ? c.simGrid : c.callerGrid;
+    table->setItem(5, sim ? 1 : 0, new QTableWidgetItem(QStringLiteral("+36999"))); // overwritten
+    const QList<Row> rows = {{QStringLiteral("+36301234567"), sim ? QStringLiteral("Kovács") : QString()},
+                             {QStringLiteral("06201112222"), QString()},
+                             {QStringLiteral("+3670"), sim ? QStringLiteral("Iroda") : QString()}};
+    const QString in = rig.dir.filePath(QStringLiteral("in.") + suffix(format));
+    QVERIFY(write(in, rows, grid, format));
+    QVERIFY(!c.simUploadButton->isEnabled());
+
+    (sim ? c.simLoadButton : c.callerLoadButton)->click();
+    QVERIFY(answerFileDialog(rig.view, in, filter));
+    const int column = sim ? 1 : 0;
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(table->item(row, column)->text(), rows[row].number);
+        if (sim)
+            QCOMPARE(table->item(row, 2) ? table->item(row, 2)->text() : QString(), rows[row].name);
+    }
+    QVERIFY(!table->item(5, column) || table->item(5, column)->text().isEmpty());
+    QCOMPARE(table->rowCount(), sim ? 3 : 1000);
+    QCOMPARE(c.simUploadButton->isEnabled(), sim);
+    QVERIFY(c.addRowButton->isEnabled());
+    if (!sim) // the loaded numbers reach the form
+        QCOMPARE((rig.view.commitEdits(), rig.view.form().callers[1].number), rows[1].number);
+
+    (sim ? c.simSaveButton : c.callerSaveButton)->click();
+    const QString out = rig.dir.filePath(QStringLiteral("out.") + suffix(format));
+    QVERIFY(answerFileDialog(rig.view, out, filter));
+    const ReadResult back = read(out, grid, format);
+    QVERIFY(back);
+    QCOMPARE(back.rows.size(), sim ? 3 : 1000);
+    QCOMPARE(back.rows.mid(0, 3), rows);
+}
+
+void TestCommunicatorWindow::phoneListFileError()
+{
+    WindowRig rig;
+    const auto &c = rig.view.pages().callerList->ui;
+    const QString path = rig.dir.filePath(QStringLiteral("bad.sim"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("tizenkettő\r\n+3630\r\n\r\n");
+    file.close();
+    c.simGrid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("+361")));
+    c.simLoadButton->click();
+    QVERIFY(answerFileDialog(rig.view, path, 1));
+    QMessageBox *message = openQuestion(rig.view);
+    QVERIFY(message);
+    QVERIFY2(message->text().contains(QStringLiteral("bad.sim")), qPrintable(message->text()));
+    QCOMPARE(c.simGrid->item(0, 1)->text(), QStringLiteral("+361"));
+    QVERIFY(!c.simUploadButton->isEnabled());
+}
+
+void TestCommunicatorWindow::callerPageHidesReadAndSend()
+{
+    WindowRig rig;
+    rig.view.show();
+    auto *pages = rig.child<QTabWidget>(QStringLiteral("pages"));
+    auto *read = rig.child<QPushButton>(QStringLiteral("readButton"));
+    auto *send = rig.child<QPushButton>(QStringLiteral("sendButton"));
+    pages->setCurrentWidget(rig.view.page(QStringLiteral("Vezérlő telefonszámok")));
+    QVERIFY(!read->isVisible() && !send->isVisible());
+    pages->setCurrentWidget(rig.view.page(QStringLiteral("Telefonszámok")));
+    QVERIFY(read->isVisible() && send->isVisible());
 }
 
 // BRANDOK_SCREENSHOTS=<folder>: every page at the window's default size, for a look by eye.

@@ -439,9 +439,18 @@ void CommunicatorWindow::bindPages()
     connect(m_pages.admin->ui.openFileButton, &QPushButton::clicked, this,
             &CommunicatorWindow::openFile);
     m_pages.admin->ui.statusButton->setEnabled(false); // the module status window comes later
-    for (QPushButton *later : {c.callerLoadButton, c.callerSaveButton, c.simReadButton,
-                               c.simUploadButton, c.simLoadButton, c.simSaveButton})
+    // The SIM phone book moves by its own buttons; its upload needs a list first.
+    for (QPushButton *later : {c.simReadButton, c.simUploadButton})
         later->setEnabled(false);
+    using PhoneListFiles::Grid;
+    connect(c.callerLoadButton, &QPushButton::clicked, this,
+            [this] { loadPhoneList(Grid::CallerList); });
+    connect(c.callerSaveButton, &QPushButton::clicked, this,
+            [this] { savePhoneList(Grid::CallerList); });
+    connect(c.simLoadButton, &QPushButton::clicked, this,
+            [this] { loadPhoneList(Grid::SimCard); });
+    connect(c.simSaveButton, &QPushButton::clicked, this,
+            [this] { savePhoneList(Grid::SimCard); });
     connect(c.addRowButton, &QPushButton::clicked, c.simGrid,
             [grid = c.simGrid] { grid->setRowCount(grid->rowCount() + 1); });
 
@@ -883,6 +892,107 @@ void CommunicatorWindow::openFile()
         showForm();
     });
     dialog->open();
+}
+
+QString CommunicatorWindow::phoneListFilter(PhoneListFiles::Format format, bool saving) const
+{
+    if (format == PhoneListFiles::Format::Csv)
+        return tr(".csv (Excel)") + QStringLiteral(" (*.csv)");
+    const QString name =
+        saving ? tr("SIM nevek") : QCoreApplication::translate("CallerListPage", "SIM");
+    return name + QStringLiteral(" (*.sim)");
+}
+
+void CommunicatorWindow::loadPhoneList(PhoneListFiles::Grid grid)
+{
+    using PhoneListFiles::Format;
+    const QString csv = phoneListFilter(Format::Csv, false);
+    const QString sim = phoneListFilter(Format::Sim, false);
+    auto *dialog = new QFileDialog(this, QString(), QString(), csv + QStringLiteral(";;") + sim);
+    dialog->setObjectName(QStringLiteral("phoneListDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog, grid, sim](const QString &path) {
+        const Format format = dialog->selectedNameFilter() == sim ? Format::Sim : Format::Csv;
+        const PhoneListFiles::ReadResult result = PhoneListFiles::read(path, grid, format);
+        if (!result) {
+            // A failed load leaves the grid as it was.
+            inform(result.error);
+            return;
+        }
+        showPhoneList(grid, result.rows);
+    });
+    dialog->open();
+}
+
+void CommunicatorWindow::savePhoneList(PhoneListFiles::Grid grid)
+{
+    using PhoneListFiles::Format;
+    const QString csv = phoneListFilter(Format::Csv, true);
+    const QString sim = phoneListFilter(Format::Sim, true);
+    auto *dialog = new QFileDialog(this, QString(), QString(), csv + QStringLiteral(";;") + sim);
+    dialog->setObjectName(QStringLiteral("phoneListDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(PhoneListFiles::suffix(Format::Csv));
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, sim](const QString &filter) {
+        dialog->setDefaultSuffix(PhoneListFiles::suffix(filter == sim ? Format::Sim : Format::Csv));
+    });
+    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog, grid, sim](const QString &path) {
+        const Format format = dialog->selectedNameFilter() == sim ? Format::Sim : Format::Csv;
+        commitEdits();
+        if (const PhoneListFiles::Result result =
+                PhoneListFiles::write(path, phoneListRows(grid), grid, format);
+            !result)
+            inform(result.error);
+    });
+    dialog->open();
+}
+
+QList<PhoneListFiles::Row> CommunicatorWindow::phoneListRows(PhoneListFiles::Grid grid) const
+{
+    const auto &c = m_pages.callerList->ui;
+    const bool callers = grid == PhoneListFiles::Grid::CallerList;
+    const QTableWidget *table = callers ? c.callerGrid : c.simGrid;
+    const auto text = [table](int row, int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    QList<PhoneListFiles::Row> rows;
+    rows.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows.append(callers ? PhoneListFiles::Row{text(row, 0), QString()}
+                            : PhoneListFiles::Row{text(row, 1), text(row, 2)});
+    return rows;
+}
+
+void CommunicatorWindow::showPhoneList(PhoneListFiles::Grid grid,
+                                       const QList<PhoneListFiles::Row> &rows)
+{
+    const auto &c = m_pages.callerList->ui;
+    const auto put = [](QTableWidget *table, int row, int column, const QString &text) {
+        if (QTableWidgetItem *item = table->item(row, column))
+            item->setText(text);
+        else if (!text.isEmpty())
+            table->setItem(row, column, new QTableWidgetItem(text));
+    };
+    if (grid == PhoneListFiles::Grid::CallerList) {
+        // The caller grid keeps its labelled rows: the list fills them from the top, the rest
+        // are emptied. The rights stay with their rows.
+        QTableWidget *table = c.callerGrid;
+        for (int row = 0; row < table->rowCount(); ++row)
+            put(table, row, 0, row < rows.size() ? rows[row].number : QString());
+        return;
+    }
+    QTableWidget *table = c.simGrid;
+    table->clearContents();
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        put(table, row, 1, rows[row].number);
+        put(table, row, 2, rows[row].name);
+    }
+    c.simUploadButton->setEnabled(true);
+    c.addRowButton->setEnabled(true);
 }
 
 // --- window

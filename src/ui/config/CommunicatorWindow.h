@@ -4,6 +4,7 @@
 
 #include "config/CommunicatorForm.h"
 #include "config/FormCodec.h"
+#include "config/PhoneListFiles.h"
 #include "i18n/BrandRecord.h"
 
 #include <QHash>
@@ -129,6 +130,13 @@ private:
     void askNumber(const QString &title, const QString &prompt, std::function<void(int)> then);
     void saveFile();
     void openFile();
+    // The list files of the caller grid and the SIM card grid ("Fájlból betöltés",
+    // "Fájlba mentés"): CSV or SIM, chosen by the dialog's filter.
+    void loadPhoneList(PhoneListFiles::Grid grid);
+    void savePhoneList(PhoneListFiles::Grid grid);
+    QString phoneListFilter(PhoneListFiles::Format format, bool saving) const;
+    QList<PhoneListFiles::Row> phoneListRows(PhoneListFiles::Grid grid) const;
+    void showPhoneList(PhoneListFiles::Grid grid, const QList<PhoneListFiles::Row> &rows);
     void phoneMenu(QLineEdit *edit, const QPoint &position);
     void showFirmwarePanel();
     void applySizeWording();
