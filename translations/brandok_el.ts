@@ -15,6 +15,10 @@
         <source>Megnyitás fájlból</source>
         <translation>Άνοιγμα από αρχείο</translation>
     </message>
+    <message>
+        <source>Memory load</source>
+        <translation>Memory load</translation>
+    </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
@@ -645,6 +649,18 @@
         <source>SIM nevek</source>
         <translation>Ονόματα SIM</translation>
     </message>
+    <message>
+        <source>Az összes eseményhez hozzárendeljük a fenti lista telefonszámait! Biztosan folytatja?</source>
+        <translation>Οι αριθμοί τηλεφώνου της παραπάνω λίστας θα αντιστοιχιστούν σε όλα τα συμβάντα! Θέλετε σίγουρα να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <source>Sablon Betöltése</source>
+        <translation>Φόρτωση προτύπου</translation>
+    </message>
+    <message>
+        <source>Alap ContactID kódok betöltése</source>
+        <translation>Φόρτωση προεπιλεγμένων κωδικών ContactID</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -659,6 +675,62 @@
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
         <translation>Μετά το SMS και φωνητική κλήση</translation>
+    </message>
+    <message>
+        <source>Partició elnevezések</source>
+        <translation>Ονόματα τομέων</translation>
+    </message>
+    <message>
+        <source>Alap zónák betöltése</source>
+        <translation>Φόρτωση προεπιλεγμένων ζωνών</translation>
+    </message>
+    <message>
+        <source>ContactID kódok elnevezései</source>
+        <translation>Ονόματα κωδικών ContactID</translation>
+    </message>
+    <message>
+        <source>Alap kódtábla betöltése</source>
+        <translation>Φόρτωση προεπιλεγμένου πίνακα κωδικών</translation>
+    </message>
+    <message>
+        <source>Jelölje ki mely számokra kíván SMS-t küldeni</source>
+        <translation>Επιλέξτε τους αριθμούς στους οποίους θα σταλούν SMS</translation>
+    </message>
+    <message>
+        <source>Phone1</source>
+        <translation>Phone1</translation>
+    </message>
+    <message>
+        <source>Phone2</source>
+        <translation>Phone2</translation>
+    </message>
+    <message>
+        <source>Phone3</source>
+        <translation>Phone3</translation>
+    </message>
+    <message>
+        <source>Phone4</source>
+        <translation>Phone4</translation>
+    </message>
+    <message>
+        <source>Phone5</source>
+        <translation>Phone5</translation>
+    </message>
+    <message>
+        <source>Phone6</source>
+        <translation>Phone6</translation>
+    </message>
+    <message>
+        <source>Phone7</source>
+        <translation>Phone7</translation>
+    </message>
+    <message>
+        <source>Phone8</source>
+        <translation>Phone8</translation>
+    </message>
+    <message>
+        <source>Összes jelzéshez hozzárendel</source>
+        <translation>Αντιστοίχιση σε όλα τα συμβάντα</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>Megnyitás fájlból</source>
         <translation>Ouvrir fichier</translation>
     </message>
+    <message>
+        <source>Memory load</source>
+        <translation>Memory load</translation>
+    </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
@@ -645,6 +649,18 @@
         <source>SIM nevek</source>
         <translation>Noms SIM</translation>
     </message>
+    <message>
+        <source>Az összes eseményhez hozzárendeljük a fenti lista telefonszámait! Biztosan folytatja?</source>
+        <translation>Les numéros de téléphone de la liste ci-dessus seront attribués à tous les événements ! Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Sablon Betöltése</source>
+        <translation>Charger le modèle</translation>
+    </message>
+    <message>
+        <source>Alap ContactID kódok betöltése</source>
+        <translation>Charger les codes ContactID par défaut</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -659,6 +675,62 @@
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
         <translation>Appel vocal aussi après le SMS</translation>
+    </message>
+    <message>
+        <source>Partició elnevezések</source>
+        <translation>Noms des partitions</translation>
+    </message>
+    <message>
+        <source>Alap zónák betöltése</source>
+        <translation>Charger les zones par défaut</translation>
+    </message>
+    <message>
+        <source>ContactID kódok elnevezései</source>
+        <translation>Noms des codes ContactID</translation>
+    </message>
+    <message>
+        <source>Alap kódtábla betöltése</source>
+        <translation>Charger la table de codes par défaut</translation>
+    </message>
+    <message>
+        <source>Jelölje ki mely számokra kíván SMS-t küldeni</source>
+        <translation>Sélectionnez les numéros auxquels envoyer les SMS</translation>
+    </message>
+    <message>
+        <source>Phone1</source>
+        <translation>Phone1</translation>
+    </message>
+    <message>
+        <source>Phone2</source>
+        <translation>Phone2</translation>
+    </message>
+    <message>
+        <source>Phone3</source>
+        <translation>Phone3</translation>
+    </message>
+    <message>
+        <source>Phone4</source>
+        <translation>Phone4</translation>
+    </message>
+    <message>
+        <source>Phone5</source>
+        <translation>Phone5</translation>
+    </message>
+    <message>
+        <source>Phone6</source>
+        <translation>Phone6</translation>
+    </message>
+    <message>
+        <source>Phone7</source>
+        <translation>Phone7</translation>
+    </message>
+    <message>
+        <source>Phone8</source>
+        <translation>Phone8</translation>
+    </message>
+    <message>
+        <source>Összes jelzéshez hozzárendel</source>
+        <translation>Attribuer à tous les événements</translation>
     </message>
 </context>
 <context>

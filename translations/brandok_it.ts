@@ -15,6 +15,10 @@
         <source>Megnyitás fájlból</source>
         <translation>Apri da file</translation>
     </message>
+    <message>
+        <source>Memory load</source>
+        <translation>Memory load</translation>
+    </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
@@ -645,6 +649,18 @@
         <source>SIM nevek</source>
         <translation>Nomi SIM</translation>
     </message>
+    <message>
+        <source>Az összes eseményhez hozzárendeljük a fenti lista telefonszámait! Biztosan folytatja?</source>
+        <translation>I numeri di telefono della lista sopra saranno assegnati a tutti gli eventi! Continuare?</translation>
+    </message>
+    <message>
+        <source>Sablon Betöltése</source>
+        <translation>Carica modello</translation>
+    </message>
+    <message>
+        <source>Alap ContactID kódok betöltése</source>
+        <translation>Carica codici ContactID predefiniti</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -659,6 +675,62 @@
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
         <translation>Chiamata vocale anche dopo l&apos;SMS</translation>
+    </message>
+    <message>
+        <source>Partició elnevezések</source>
+        <translation>Nomi partizioni</translation>
+    </message>
+    <message>
+        <source>Alap zónák betöltése</source>
+        <translation>Carica zone predefinite</translation>
+    </message>
+    <message>
+        <source>ContactID kódok elnevezései</source>
+        <translation>Nomi dei codici ContactID</translation>
+    </message>
+    <message>
+        <source>Alap kódtábla betöltése</source>
+        <translation>Carica tabella codici predefinita</translation>
+    </message>
+    <message>
+        <source>Jelölje ki mely számokra kíván SMS-t küldeni</source>
+        <translation>Selezionare i numeri a cui inviare SMS</translation>
+    </message>
+    <message>
+        <source>Phone1</source>
+        <translation>Phone1</translation>
+    </message>
+    <message>
+        <source>Phone2</source>
+        <translation>Phone2</translation>
+    </message>
+    <message>
+        <source>Phone3</source>
+        <translation>Phone3</translation>
+    </message>
+    <message>
+        <source>Phone4</source>
+        <translation>Phone4</translation>
+    </message>
+    <message>
+        <source>Phone5</source>
+        <translation>Phone5</translation>
+    </message>
+    <message>
+        <source>Phone6</source>
+        <translation>Phone6</translation>
+    </message>
+    <message>
+        <source>Phone7</source>
+        <translation>Phone7</translation>
+    </message>
+    <message>
+        <source>Phone8</source>
+        <translation>Phone8</translation>
+    </message>
+    <message>
+        <source>Összes jelzéshez hozzárendel</source>
+        <translation>Assegna a tutti gli eventi</translation>
     </message>
 </context>
 <context>

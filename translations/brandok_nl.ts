@@ -15,6 +15,10 @@
         <source>Megnyitás fájlból</source>
         <translation>Openen uit bestand</translation>
     </message>
+    <message>
+        <source>Memory load</source>
+        <translation>Memory load</translation>
+    </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
@@ -645,6 +649,18 @@
         <source>SIM nevek</source>
         <translation>SIM-namen</translation>
     </message>
+    <message>
+        <source>Az összes eseményhez hozzárendeljük a fenti lista telefonszámait! Biztosan folytatja?</source>
+        <translation>De telefoonnummers uit de lijst hierboven worden aan alle gebeurtenissen toegewezen! Weet u zeker dat u wilt doorgaan?</translation>
+    </message>
+    <message>
+        <source>Sablon Betöltése</source>
+        <translation>Sjabloon laden</translation>
+    </message>
+    <message>
+        <source>Alap ContactID kódok betöltése</source>
+        <translation>Standaard ContactID-codes laden</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -659,6 +675,62 @@
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
         <translation>Na SMS ook spraakoproep</translation>
+    </message>
+    <message>
+        <source>Partició elnevezések</source>
+        <translation>Partitienamen</translation>
+    </message>
+    <message>
+        <source>Alap zónák betöltése</source>
+        <translation>Standaardzones laden</translation>
+    </message>
+    <message>
+        <source>ContactID kódok elnevezései</source>
+        <translation>Namen van ContactID-codes</translation>
+    </message>
+    <message>
+        <source>Alap kódtábla betöltése</source>
+        <translation>Standaard codetabel laden</translation>
+    </message>
+    <message>
+        <source>Jelölje ki mely számokra kíván SMS-t küldeni</source>
+        <translation>Selecteer de nummers waarnaar SMS verzonden moet worden</translation>
+    </message>
+    <message>
+        <source>Phone1</source>
+        <translation>Phone1</translation>
+    </message>
+    <message>
+        <source>Phone2</source>
+        <translation>Phone2</translation>
+    </message>
+    <message>
+        <source>Phone3</source>
+        <translation>Phone3</translation>
+    </message>
+    <message>
+        <source>Phone4</source>
+        <translation>Phone4</translation>
+    </message>
+    <message>
+        <source>Phone5</source>
+        <translation>Phone5</translation>
+    </message>
+    <message>
+        <source>Phone6</source>
+        <translation>Phone6</translation>
+    </message>
+    <message>
+        <source>Phone7</source>
+        <translation>Phone7</translation>
+    </message>
+    <message>
+        <source>Phone8</source>
+        <translation>Phone8</translation>
+    </message>
+    <message>
+        <source>Összes jelzéshez hozzárendel</source>
+        <translation>Aan alle gebeurtenissen toewijzen</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>Megnyitás fájlból</source>
         <translation>Otvoriť zo súboru</translation>
     </message>
+    <message>
+        <source>Memory load</source>
+        <translation>Memory load</translation>
+    </message>
 </context>
 <context>
     <name>AntiJammerPage</name>
@@ -645,6 +649,18 @@
         <source>SIM nevek</source>
         <translation>SIM mená</translation>
     </message>
+    <message>
+        <source>Az összes eseményhez hozzárendeljük a fenti lista telefonszámait! Biztosan folytatja?</source>
+        <translation>Telefónne čísla z uvedeného zoznamu budú priradené ku všetkým udalostiam! Naozaj chcete pokračovať?</translation>
+    </message>
+    <message>
+        <source>Sablon Betöltése</source>
+        <translation>Načítať šablónu</translation>
+    </message>
+    <message>
+        <source>Alap ContactID kódok betöltése</source>
+        <translation>Načítať predvolené kódy ContactID</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -659,6 +675,62 @@
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
         <translation>Po SMS aj hlasový hovor</translation>
+    </message>
+    <message>
+        <source>Partició elnevezések</source>
+        <translation>Názvy podsystémov</translation>
+    </message>
+    <message>
+        <source>Alap zónák betöltése</source>
+        <translation>Načítať predvolené zóny</translation>
+    </message>
+    <message>
+        <source>ContactID kódok elnevezései</source>
+        <translation>Názvy kódov ContactID</translation>
+    </message>
+    <message>
+        <source>Alap kódtábla betöltése</source>
+        <translation>Načítať predvolenú tabuľku kódov</translation>
+    </message>
+    <message>
+        <source>Jelölje ki mely számokra kíván SMS-t küldeni</source>
+        <translation>Označte čísla, na ktoré chcete posielať SMS</translation>
+    </message>
+    <message>
+        <source>Phone1</source>
+        <translation>Phone1</translation>
+    </message>
+    <message>
+        <source>Phone2</source>
+        <translation>Phone2</translation>
+    </message>
+    <message>
+        <source>Phone3</source>
+        <translation>Phone3</translation>
+    </message>
+    <message>
+        <source>Phone4</source>
+        <translation>Phone4</translation>
+    </message>
+    <message>
+        <source>Phone5</source>
+        <translation>Phone5</translation>
+    </message>
+    <message>
+        <source>Phone6</source>
+        <translation>Phone6</translation>
+    </message>
+    <message>
+        <source>Phone7</source>
+        <translation>Phone7</translation>
+    </message>
+    <message>
+        <source>Phone8</source>
+        <translation>Phone8</translation>
+    </message>
+    <message>
+        <source>Összes jelzéshez hozzárendel</source>
+        <translation>Priradiť ku všetkým udalostiam</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "app/Clock.h"
 #include "app/SettingsStore.h"
+#include "config/ContactIdDefaults.h"
 #include "config/ModelProfile.h"
 #include "config/PhoneListFiles.h"
 #include "link/CommunicatorSession.h"
@@ -226,6 +227,11 @@ private slots:
     void phoneListFiles();
     void phoneListFileError();
     void callerPageHidesReadAndSend();
+    void contactIdCellRules_data();
+    void contactIdCellRules();
+    void contactIdRecipients();
+    void contactIdLoaders_data();
+    void contactIdLoaders();
     void screenshots();
 };
 
@@ -629,6 +635,153 @@ void TestCommunicatorWindow::callerPageHidesReadAndSend()
     QVERIFY(!read->isVisible() && !send->isVisible());
     pages->setCurrentWidget(rig.view.page(QStringLiteral("Telefonszámok")));
     QVERIFY(read->isVisible() && send->isVisible());
+}
+
+void TestCommunicatorWindow::contactIdCellRules_data()
+{
+    QTest::addColumn<bool>("codeGrid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString longName = QString(60, QLatin1Char('n'));
+    QTest::newRow("code at width") << true << 0 << "e130" << "E130";
+    QTest::newRow("code short") << true << 0 << "e13" << "e13";
+    QTest::newRow("code too long") << true << 0 << "r6021" << "R602";
+    QTest::newRow("zone at width") << false << 0 << "0100a" << "0100A";
+    QTest::newRow("zone short") << false << 0 << "??0" << "??0";
+    QTest::newRow("zone too long") << false << 0 << "01001x" << "01001";
+    QTest::newRow("code name") << true << 1 << longName << longName.left(58);
+    QTest::newRow("zone name") << false << 1 << longName << longName.left(58);
+}
+
+void TestCommunicatorWindow::contactIdCellRules()
+{
+    QFETCH(bool, codeGrid);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    WindowRig rig;
+    const auto &ui = rig.view.pages().contactIdSms->ui;
+    QTableWidget *grid = codeGrid ? ui.codeGrid : ui.zoneGrid;
+    QCOMPARE(grid->rowCount(), 256);
+    grid->setItem(7, column, new QTableWidgetItem(typed));
+    QCOMPARE(grid->item(7, column)->text(), kept);
+    rig.view.commitEdits();
+    const CommunicatorForm &form = rig.view.form();
+    const QString stored = codeGrid ? (column ? form.contactIds[7].name : form.contactIds[7].code)
+                                    : (column ? form.zoneNames[7].name : form.zoneNames[7].code);
+    QCOMPARE(stored, kept);
+}
+
+// The list beside the code grid shows and sets the current row's recipients; "assign to all"
+// asks first and then gives the list to every row with a code.
+void TestCommunicatorWindow::contactIdRecipients()
+{
+    WindowRig rig;
+    const auto &ph = rig.view.pages().phoneNumbers->ui;
+    ph.phone1->setText(QStringLiteral("+36301111111"));
+    ph.phone3->setText(QStringLiteral("+36303333333"));
+    CommunicatorForm &form = rig.view.form();
+    rig.view.commitEdits();
+    form.contactIds[0] = {QStringLiteral("E130"), QStringLiteral("Betörés"), 0x05};
+    form.contactIds[1] = {QStringLiteral("R130"), QStringLiteral("Betörés vége"), 0x80};
+    form.contactIds[3] = {QStringLiteral("E110"), QStringLiteral("Tűz"), 0x00};
+    rig.view.showForm();
+    rig.view.show();
+    auto *pages = rig.child<QTabWidget>(QStringLiteral("pages"));
+    pages->setCurrentWidget(rig.view.page(QStringLiteral("CID/SMS")));
+    const auto &ui = rig.view.pages().contactIdSms->ui;
+    QListWidget *list = ui.recipientList;
+    // Page refresh: numbers or "PhoneN", blank numbers disabled.
+    QCOMPARE(list->item(0)->text(), QStringLiteral("+36301111111"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Phone2"));
+    QVERIFY(!(list->item(1)->flags() & Qt::ItemIsEnabled));
+
+    const auto ticks = [list] {
+        int mask = 0;
+        for (int i = 0; i < 8; ++i)
+            mask |= list->item(i)->checkState() == Qt::Checked ? 1 << i : 0;
+        return mask;
+    };
+    ui.codeGrid->setCurrentCell(0, 0);
+    QCOMPARE(ticks(), 0x05);
+    QCOMPARE(ui.rowNameLabel->text(), QStringLiteral("Betörés"));
+    ui.codeGrid->setCurrentCell(1, 1);
+    QCOMPARE(ticks(), 0x80);
+    list->item(0)->setCheckState(Qt::Checked); // a click on an item
+    QCOMPARE(rig.view.binder().codeRecipients(1), 0x81);
+    QCOMPARE(rig.view.binder().codeRecipients(0), 0x05);
+
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(7)->setCheckState(Qt::Unchecked);
+    list->item(2)->setCheckState(Qt::Checked);
+    form.contactIds[2].recipients = 0; // the grid, not the form, is what counts
+    ui.assignAllButton->click();
+    QMessageBox *question = openQuestion(rig.view);
+    QVERIFY(question);
+    QCOMPARE(question->text(), QStringLiteral("Az összes eseményhez hozzárendeljük a fenti lista "
+                                              "telefonszámait! Biztosan folytatja?"));
+    question->button(QMessageBox::No)->click();
+    QCOMPARE(rig.view.binder().codeRecipients(0), 0x05);
+    ui.assignAllButton->click();
+    openQuestion(rig.view)->button(QMessageBox::Yes)->click();
+    rig.view.commitEdits();
+    QCOMPARE(form.contactIds[0].recipients, 0x04);
+    QCOMPARE(form.contactIds[1].recipients, 0x04);
+    QCOMPARE(form.contactIds[2].recipients, 0x00); // no code: untouched
+    QCOMPARE(form.contactIds[3].recipients, 0x04);
+    QVERIFY(form.contactIdRecipientsFilled);
+
+    // With no item ticked, every row with a code loses its recipients.
+    list->item(2)->setCheckState(Qt::Unchecked);
+    ui.assignAllButton->click();
+    openQuestion(rig.view)->button(QMessageBox::Yes)->click();
+    rig.view.commitEdits();
+    QCOMPARE(form.contactIds[3].recipients, 0x00);
+}
+
+void TestCommunicatorWindow::contactIdLoaders_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("memoryLoad");
+    QTest::newRow("Hungarian buttons") << 0 << false;
+    QTest::newRow("Slovak buttons") << 3 << false;
+    QTest::newRow("Czech memory load") << 7 << true;
+    QTest::newRow("English memory load") << 1 << true;
+}
+
+void TestCommunicatorWindow::contactIdLoaders()
+{
+    QFETCH(int, language);
+    QFETCH(bool, memoryLoad);
+    WindowRig rig;
+    rig.view.languageApplied(language);
+    const auto &ui = rig.view.pages().contactIdSms->ui;
+    ui.zoneGrid->setItem(30, 1, new QTableWidgetItem(QStringLiteral("régi zóna")));
+    ui.codeGrid->setItem(200, 0, new QTableWidgetItem(QStringLiteral("E999")));
+    QPushButton *memory = rig.view.pages().admin->ui.memoryLoadButton;
+    if (memoryLoad) {
+        rig.view.setServiceMode(true);
+        QVERIFY(!memory->isHidden());
+        memory->click();
+    } else {
+        QVERIFY(memory->isHidden());
+        ui.zoneTemplateButton->click();
+        ui.defaultCodesButton->click();
+    }
+    rig.view.commitEdits();
+    const CommunicatorForm &form = rig.view.form();
+    const auto zones = ContactIdDefaults::zoneTemplateGrid(language);
+    const auto codes = ContactIdDefaults::defaultCodeGrid(language);
+    for (int row = 0; row < 256; ++row) {
+        QCOMPARE(form.zoneNames[row].code, zones[row].code);
+        QCOMPARE(form.zoneNames[row].name, zones[row].name);
+        QCOMPARE(form.contactIds[row].code, codes[row].code);
+        QCOMPARE(form.contactIds[row].name, codes[row].name);
+    }
+    QCOMPARE(form.legacyHost.isEmpty(), !memoryLoad);
+    if (memoryLoad)
+        QCOMPARE(form.legacyIp, FormCodec::datanetIp());
 }
 
 // BRANDOK_SCREENSHOTS=<folder>: every page at the window's default size, for a look by eye.

@@ -193,6 +193,7 @@ bool sameInEveryLanguage(const QString &text, const BrandRecord &brand)
         "Firmware Download",
         "PC security code",
         "Test CALL",
+        "Memory load",
         "Fast start",
         "door",
         "Phone",

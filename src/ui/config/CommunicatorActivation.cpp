@@ -1,4 +1,5 @@
 #include "CommunicatorActivation.h"
+#include "CommunicatorWindow.h"
 
 #include "link/CommandEngine.h"
 
@@ -364,6 +365,8 @@ WindowActivation CommunicatorActivation::activate(SettingsStore &settings, const
     const bool idle = engine && engine->commandCode() == CommandEngine::Idle;
     const WindowActivation result = WindowActivation::read(settings, edition, startDirectory, idle);
     apply(result.changes(edition), true);
+    if (auto *window = qobject_cast<CommunicatorWindow *>(m_window.data()))
+        window->setServiceMode(result.serviceMode);
     if (engine) {
         engine->setContactIdOption(result.contactIdSend);
         engine->setCompanyFieldFlag(result.companyFieldFlag);

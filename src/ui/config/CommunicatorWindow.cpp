@@ -7,6 +7,7 @@
 
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
+#include "config/FormCodec.h"
 #include "config/ModelProfile.h"
 #include "i18n/LanguageList.h"
 #include "link/CommunicatorSession.h"
@@ -252,6 +253,7 @@ void CommunicatorWindow::registerNames()
     control("Telefonszámok/5-8", {ph.phoneLabel5, ph.phone5, ph.phoneLabel6, ph.phone6,
                                   ph.phoneLabel7, ph.phone7, ph.phoneLabel8, ph.phone8});
     control("Test CALL", {c.testCallButton});
+    control("Memory load", {p.admin->ui.memoryLoadButton});
     control("Tárcsahang tiltása", {l.dialToneOffCheck});
     control("Távfelügyeleti telefonszám 1", {m.stationPhone1Label, m.stationPhone1});
     control("Távfelügyeleti telefonszám 2", {m.stationPhone2Label, m.stationPhone2});
@@ -454,6 +456,8 @@ void CommunicatorWindow::bindPages()
     connect(c.addRowButton, &QPushButton::clicked, c.simGrid,
             [grid = c.simGrid] { grid->setRowCount(grid->rowCount() + 1); });
 
+    bindContactIdPage();
+
     QCheckBox *contactIdSend = m_pages.contactIdSms->ui.contactIdSendCheck;
     contactIdSend->setChecked(engine.contactIdOption());
     connect(contactIdSend, &QCheckBox::clicked, this, [this](bool on) {
@@ -484,6 +488,49 @@ void CommunicatorWindow::pageShown(QWidget *container)
     }
     if (tabsOf(container) == m_ui->pages)
         m_shownPage = container;
+}
+
+void CommunicatorWindow::bindContactIdPage()
+{
+    const auto &ui = m_pages.contactIdSms->ui;
+    connect(ui.assignAllButton, &QPushButton::clicked, this, [this] {
+        ask(tr("Az összes eseményhez hozzárendeljük a fenti lista telefonszámait! Biztosan "
+               "folytatja?"),
+            [this] { m_binder->assignRecipientsToAll(); });
+    });
+    const auto zones = [this] { m_binder->loadZoneTemplate(m_languageCode); };
+    const auto codes = [this] { m_binder->loadDefaultCodes(m_languageCode); };
+    connect(ui.zoneTemplateButton, &QPushButton::clicked, this, zones);
+    connect(ui.defaultCodesButton, &QPushButton::clicked, this, codes);
+    // The grids' pop-up menus offer the same loaders.
+    const auto popUp = [this](QTableWidget *grid, std::function<QString()> caption,
+                              std::function<void()> load) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid, caption, load](const QPoint &position) {
+                    QMenu menu(this);
+                    menu.addAction(caption(), this, load);
+                    menu.exec(grid->viewport()->mapToGlobal(position));
+                });
+    };
+    popUp(ui.zoneGrid, [this] { return tr("Sablon Betöltése"); }, zones);
+    popUp(ui.codeGrid, [this] { return tr("Alap ContactID kódok betöltése"); }, codes);
+    connect(m_pages.admin->ui.memoryLoadButton, &QPushButton::clicked, this,
+            &CommunicatorWindow::memoryLoad);
+}
+
+void CommunicatorWindow::memoryLoad()
+{
+    const auto &m = m_pages.monitoring->ui;
+    m.legacyHost->setText(FormCodec::datanetHost());
+    m.legacyIp->setText(FormCodec::datanetIp());
+    m_binder->loadZoneTemplate(m_languageCode);
+    m_binder->loadDefaultCodes(m_languageCode);
+}
+
+void CommunicatorWindow::setServiceMode(bool on)
+{
+    m_pages.admin->ui.memoryLoadButton->setVisible(on);
 }
 
 void CommunicatorWindow::phoneMenu(QLineEdit *edit, const QPoint &position)
@@ -805,6 +852,7 @@ void CommunicatorWindow::setLanguageChecked(int code)
 
 void CommunicatorWindow::languageApplied(int code)
 {
+    m_languageCode = code;
     if (code < 0 || code >= LanguageList::Count)
         return;
     const bool gsmItems = code <= 1;

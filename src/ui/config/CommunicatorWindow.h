@@ -96,6 +96,10 @@ public:
     // monitor-with-AT items exist in Hungarian and English only. The Greek catalogue (a code
     // outside 0-9) leaves them as they are.
     void languageApplied(int code);
+    // ServiceMode: the "Memory load" button of the "Admin" page.
+    void setServiceMode(bool on);
+    // The LanguageCode whose names the Contact ID page's loaders use (the last one applied).
+    int languageCode() const { return m_languageCode; }
     // 50: the full edition (the window-size wording of the size menu item), 40: compact.
     void setEditionVariant(int variant);
     // A fresh opening: first pages in front, the caller search cleared, the caller rows
@@ -138,6 +142,8 @@ private:
     QList<PhoneListFiles::Row> phoneListRows(PhoneListFiles::Grid grid) const;
     void showPhoneList(PhoneListFiles::Grid grid, const QList<PhoneListFiles::Row> &rows);
     void phoneMenu(QLineEdit *edit, const QPoint &position);
+    void bindContactIdPage();
+    void memoryLoad();
     void showFirmwarePanel();
     void applySizeWording();
 
@@ -150,6 +156,7 @@ private:
     CommunicatorForm &m_form; // the session's: every window and the tool share one form
     int m_modelCode = 72;
     int m_editionVariant = 50;
+    int m_languageCode = 1;
     QString m_companyText;
     std::array<QLabel *, StatusPanels> m_panels{};
     QHash<QString, QWidget *> m_pageNames;

@@ -1,5 +1,6 @@
 #include "FormBinder.h"
 
+#include "config/ContactIdDefaults.h"
 #include "config/FormCodec.h"
 
 #include <QCheckBox>
@@ -17,6 +18,47 @@ using EventPage = CommunicatorForm::EventPage;
 constexpr int CallerRows = 1000;
 constexpr int MinutesMaximum = 1092; // 65535 s
 constexpr int SmsHeaderMaximum = 120;
+constexpr int TableRows = ContactIdDefaults::GridRows;
+
+QString cellText(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void setCell(QTableWidget *grid, int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *item = grid->item(row, column))
+        item->setText(text);
+    else if (!text.isEmpty())
+        grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void fillGrid(QTableWidget *grid, const QList<ContactIdDefaults::GridRow> &rows)
+{
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const ContactIdDefaults::GridRow cells = row < rows.size() ? rows[row]
+                                                                   : ContactIdDefaults::GridRow{};
+        setCell(grid, row, 0, cells.code);
+        setCell(grid, row, 1, cells.name);
+    }
+}
+
+// The cell rule of both table grids: the code is cut to its width and turned to upper case
+// when it fills it; the name is cut to the record's name width.
+void applyCellRule(QTableWidgetItem *item, int codeWidth)
+{
+    QString text = item->text();
+    if (item->column() == 0) {
+        text.truncate(codeWidth);
+        if (text.size() == codeWidth)
+            text = text.toUpper();
+    } else {
+        text.truncate(ContactIdDefaults::NameWidth);
+    }
+    if (text != item->text())
+        item->setText(text);
+}
 
 // The combo's index, or -1 when the list shows no selection.
 void setIndex(QComboBox *combo, int index)
@@ -92,6 +134,11 @@ FormBinder::FormBinder(const CommunicatorPages &pages, QObject *parent)
     m_pages.callerList->ui.simGrid->setRowCount(10);
     m_pages.callerList->ui.callerGrid->horizontalHeader()->setStretchLastSection(true);
     m_pages.callerList->ui.simGrid->horizontalHeader()->setStretchLastSection(true);
+    for (QTableWidget *grid :
+         {m_pages.contactIdSms->ui.zoneGrid, m_pages.contactIdSms->ui.codeGrid}) {
+        grid->setRowCount(TableRows);
+        grid->horizontalHeader()->setStretchLastSection(true);
+    }
     m_pages.powerMonitor->ui.typeLabel->hide();
     m_pages.powerMonitor->ui.typeCombo->hide();
     m_pages.powerMonitor->ui.contactBox->hide();
@@ -207,6 +254,7 @@ void FormBinder::bindRules()
         if (item->row() == c.callerGrid->currentRow())
             c.rightsGroup->setTitle(item->text());
     });
+    bindContactIdPage();
     connect(c.searchButton, &QPushButton::clicked, this, [c] {
         const QString wanted = c.searchEdit->text();
         for (int row = 0; row < c.callerGrid->rowCount(); ++row) {
@@ -217,6 +265,69 @@ void FormBinder::bindRules()
             }
         }
     });
+}
+
+void FormBinder::bindContactIdPage()
+{
+    const auto &ui = m_pages.contactIdSms->ui;
+    connect(ui.zoneGrid, &QTableWidget::itemChanged, this,
+            [](QTableWidgetItem *item) { applyCellRule(item, 5); });
+    connect(ui.codeGrid, &QTableWidget::itemChanged, this, [this, ui](QTableWidgetItem *item) {
+        applyCellRule(item, 4);
+        if (item->column() == 1 && item->row() == ui.codeGrid->currentRow())
+            ui.rowNameLabel->setText(item->text());
+    });
+    connect(ui.codeGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row) { showCodeRecipients(row); });
+    connect(ui.recipientList, &QListWidget::itemChanged, this,
+            &FormBinder::codeRecipientClicked);
+}
+
+void FormBinder::showCodeRecipients(int row)
+{
+    const auto &ui = m_pages.contactIdSms->ui;
+    if (row < 0 || row >= TableRows) {
+        ui.rowNameLabel->clear();
+        return;
+    }
+    m_settingCodeList = true;
+    RecipientList list = listOf(ui.recipientList);
+    list.setMask(m_codeRecipients[row]);
+    setList(ui.recipientList, list);
+    m_settingCodeList = false;
+    ui.rowNameLabel->setText(cellText(ui.codeGrid, row, 1));
+}
+
+void FormBinder::codeRecipientClicked()
+{
+    const auto &ui = m_pages.contactIdSms->ui;
+    const int row = ui.codeGrid->currentRow();
+    if (m_settingCodeList || row < 0 || row >= TableRows)
+        return;
+    m_codeRecipients[row] = listOf(ui.recipientList).mask();
+    m_codeRecipientsFilled = true;
+}
+
+void FormBinder::assignRecipientsToAll()
+{
+    const auto &ui = m_pages.contactIdSms->ui;
+    const std::uint8_t mask = listOf(ui.recipientList).mask();
+    for (int row = 0; row < TableRows; ++row)
+        if (!cellText(ui.codeGrid, row, 0).isEmpty())
+            m_codeRecipients[row] = mask;
+    m_codeRecipientsFilled = true;
+}
+
+void FormBinder::loadZoneTemplate(int languageCode)
+{
+    fillGrid(m_pages.contactIdSms->ui.zoneGrid, ContactIdDefaults::zoneTemplateGrid(languageCode));
+}
+
+void FormBinder::loadDefaultCodes(int languageCode)
+{
+    const auto &ui = m_pages.contactIdSms->ui;
+    fillGrid(ui.codeGrid, ContactIdDefaults::defaultCodeGrid(languageCode));
+    ui.rowNameLabel->setText(cellText(ui.codeGrid, ui.codeGrid->currentRow(), 1));
 }
 
 void FormBinder::watchAccents(QLineEdit *edit)
@@ -332,7 +443,7 @@ QList<QListWidget *> FormBinder::pageLists(EventPage page) const
     case EventPage::OpenClose:
         return {p.openClose->ui.disarmList, p.openClose->ui.armList};
     case EventPage::ContactIdSms:
-        return {}; // the Contact ID page keeps its own list
+        return {p.contactIdSms->ui.recipientList};
     }
     return {};
 }
@@ -670,6 +781,22 @@ void FormBinder::toWidgets(const CommunicatorForm &form)
     g.sendPeriodSpin->setValue(form.gprsSendSeconds);
 
     p.contactIdSms->ui.smsThenCallCheck->setChecked(form.voiceCallAfterSms);
+    {
+        const auto &cid = p.contactIdSms->ui;
+        for (int row = 0; row < TableRows; ++row) {
+            setCell(cid.zoneGrid, row, 0, form.zoneNames[row].code);
+            setCell(cid.zoneGrid, row, 1, form.zoneNames[row].name);
+            setCell(cid.codeGrid, row, 0, form.contactIds[row].code);
+            setCell(cid.codeGrid, row, 1, form.contactIds[row].name);
+            m_codeRecipients[row] = form.contactIds[row].recipients;
+        }
+        m_codeRecipientsFilled = form.contactIdRecipientsFilled;
+        m_settingCodeList = true;
+        setList(cid.recipientList, form.contactIdRecipientList);
+        m_settingCodeList = false;
+        if (cid.codeGrid->currentRow() >= 0)
+            showCodeRecipients(cid.codeGrid->currentRow());
+    }
 
     QTableWidget *grid = p.callerList->ui.callerGrid;
     for (int row = 0; row < CallerRows; ++row) {
@@ -885,6 +1012,16 @@ void FormBinder::fromWidgets(CommunicatorForm &form) const
     form.gprsSendSeconds = g.sendPeriodSpin->value();
 
     form.voiceCallAfterSms = p.contactIdSms->ui.smsThenCallCheck->isChecked();
+    {
+        const auto &cid = p.contactIdSms->ui;
+        for (int row = 0; row < TableRows; ++row) {
+            form.zoneNames[row] = {cellText(cid.zoneGrid, row, 0), cellText(cid.zoneGrid, row, 1)};
+            form.contactIds[row] = {cellText(cid.codeGrid, row, 0),
+                                    cellText(cid.codeGrid, row, 1), m_codeRecipients[row]};
+        }
+        form.contactIdRecipientsFilled = m_codeRecipientsFilled;
+        form.contactIdRecipientList = listOf(cid.recipientList);
+    }
 
     const QTableWidget *grid = p.callerList->ui.callerGrid;
     for (int row = 0; row < CallerRows; ++row) {

@@ -18,7 +18,8 @@ class QListWidget;
 // encoding rule; FormCodec turns the form into image bytes.
 //
 // Besides the widgets the binder keeps the four output times in seconds (the time field shows
-// seconds or minutes) and the caller list's rights bytes (the rights panel shows one row).
+// seconds or minutes), the caller list's rights bytes (the rights panel shows one row) and the
+// Contact ID rows' recipients (the list beside the code grid shows one row).
 class FormBinder : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +27,8 @@ public:
 
     // Form -> widgets: every page, then the page refresh of every event page and of "Egyéb".
     void toWidgets(const CommunicatorForm &form);
-    // Widgets -> form. Settings without a widget (door-phone fields, Contact ID tables, the
-    // zones of the last three own codes, firmware numbers) keep what the form holds.
+    // Widgets -> form. Settings without a widget (door-phone fields, the zones of the last
+    // three own codes, firmware numbers) keep what the form holds.
     void fromWidgets(CommunicatorForm &form) const;
 
     // Page refresh: the page's recipient items show the phone numbers as typed ("Phone1" ...
@@ -49,6 +50,16 @@ public:
     // The texts set from code, after a language change.
     void retranslate();
 
+    // --- "CID/SMS"
+    // The recipients (Mask8) of a code-grid row, kept beside the grid.
+    std::uint8_t codeRecipients(int row) const { return m_codeRecipients.at(row); }
+    // The list's ticked items become the recipients of every row with a code.
+    void assignRecipientsToAll();
+    // The zone grid gets the zone template, the code grid the default code table, in the
+    // names of an interface LanguageCode.
+    void loadZoneTemplate(int languageCode);
+    void loadDefaultCodes(int languageCode);
+
 signals:
     // A text field got an accented character that phones may show wrongly; shown once until
     // the next page refresh.
@@ -68,11 +79,17 @@ private:
     void showCallerRights(int row);
     void callerRightClicked();
     QList<QListWidget *> pageLists(CommunicatorForm::EventPage page) const;
+    void bindContactIdPage();
+    void showCodeRecipients(int row);
+    void codeRecipientClicked();
 
     CommunicatorPages m_pages;
     std::array<int, 4> m_outputSeconds{3, 3, 3, 3};
     std::array<std::uint8_t, 1000> m_callerRights{};
     int m_callerRow = -1;
     bool m_settingRights = false;
+    std::array<std::uint8_t, 256> m_codeRecipients{};
+    bool m_codeRecipientsFilled = false;
+    bool m_settingCodeList = false;
     bool m_accentWarningShown = false;
 };
