@@ -8,10 +8,13 @@
 #include "app/DeviceSearch.h"
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
+#include "config/ConfigFile.h"
+#include "link/CallerList.h"
 #include "link/CommunicatorSession.h"
 #include "link/Frame.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
+#include "ui/config/CommunicatorWindow.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -107,6 +110,41 @@ private slots:
         road.communicator()->findChild<QPushButton *>("readButton")->click();
         road.run(5000);
         QCOMPARE(device.requestLog().size(), before);
+    }
+
+    // A read-all leaves each caller's number and rights as they were; an opened file brings its
+    // own callers, each number with its rights.
+    void callerNumbersKeepTheirRights()
+    {
+        Road road;
+        road.start(VirtualDevice::Model::Orvan, "startButton");
+        road.run(200);
+        QVERIFY(road.runUntilIdle(60'000));
+        auto *window = qobject_cast<CommunicatorWindow *>(road.communicator());
+        QVERIFY(window);
+        CommunicatorForm &form = road.windows->session()->form();
+        form.callers[3] = {QStringLiteral("+36201112222"), 0x05};
+        window->showForm();
+        road.communicator()->findChild<QPushButton *>("readButton")->click();
+        road.run(200);
+        QVERIFY(road.runUntilIdle(60'000));
+        QCOMPARE(form.callers[3].number, QString("+36201112222"));
+        QCOMPARE(form.callers[3].rights, std::uint8_t(0x05));
+
+        ConfigFile file;
+        file.image = road.windows->session()->image();
+        for (int slot = 0; slot < CallerList::Slots; ++slot)
+            CallerList::encodeNumber(file.image, slot, QString());
+        CallerList::encodeNumber(file.image, 0, QStringLiteral("06305556666"));
+        file.image.set(CallerList::slotOffset(0) + 14, 0x12);
+        const QString path = road.dir.filePath("callers.dat");
+        QVERIFY(file.save(path));
+        QVERIFY(window->openConfigFile(path));
+        QCOMPARE(form.callers[0].number, QString("06305556666"));
+        QCOMPARE(form.callers[0].rights, std::uint8_t(0x12));
+        QCOMPARE(form.callers[3].number, QString());
+        auto *grid = road.communicator()->findChild<QTableWidget *>("callerGrid");
+        QCOMPARE(grid->item(0, 0)->text(), QString("06305556666"));
     }
 
     // The caller rows are labelled for the model the window opens with.

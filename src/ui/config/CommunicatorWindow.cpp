@@ -449,10 +449,8 @@ void CommunicatorWindow::bindPages()
             [this] { loadPhoneList(Grid::CallerList); });
     connect(c.callerSaveButton, &QPushButton::clicked, this,
             [this] { savePhoneList(Grid::CallerList); });
-    connect(c.simLoadButton, &QPushButton::clicked, this,
-            [this] { loadPhoneList(Grid::SimCard); });
-    connect(c.simSaveButton, &QPushButton::clicked, this,
-            [this] { savePhoneList(Grid::SimCard); });
+    connect(c.simLoadButton, &QPushButton::clicked, this, [this] { loadPhoneList(Grid::SimCard); });
+    connect(c.simSaveButton, &QPushButton::clicked, this, [this] { savePhoneList(Grid::SimCard); });
     connect(c.addRowButton, &QPushButton::clicked, c.simGrid,
             [grid = c.simGrid] { grid->setRowCount(grid->rowCount() + 1); });
 
@@ -513,8 +511,10 @@ void CommunicatorWindow::bindContactIdPage()
                     menu.exec(grid->viewport()->mapToGlobal(position));
                 });
     };
-    popUp(ui.zoneGrid, [this] { return tr("Sablon Betöltése"); }, zones);
-    popUp(ui.codeGrid, [this] { return tr("Alap ContactID kódok betöltése"); }, codes);
+    popUp(
+        ui.zoneGrid, [this] { return tr("Sablon Betöltése"); }, zones);
+    popUp(
+        ui.codeGrid, [this] { return tr("Alap ContactID kódok betöltése"); }, codes);
     connect(m_pages.admin->ui.memoryLoadButton, &QPushButton::clicked, this,
             &CommunicatorWindow::memoryLoad);
 }
@@ -919,6 +919,24 @@ void CommunicatorWindow::saveFile()
     dialog->open();
 }
 
+bool CommunicatorWindow::openConfigFile(const QString &path)
+{
+    ConfigFile file;
+    file.image = m_session.image();
+    if (const ConfigFile::Result result = file.load(path); !result) {
+        inform(result.error);
+        return false;
+    }
+    m_session.image() = file.image;
+    unpackFrom(m_session.image(), false);
+    // The caller list comes from the file too: each number with its own rights.
+    FormCodec::decodeCallerList(m_session.image(), m_form, formContext());
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        m_form.customer[i] = file.customer[i];
+    showForm();
+    return true;
+}
+
 void CommunicatorWindow::openFile()
 {
     auto *dialog = new QFileDialog(this, QString(), QString(),
@@ -926,19 +944,7 @@ void CommunicatorWindow::openFile()
                                        QStringLiteral(" (*)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        ConfigFile file;
-        file.image = m_session.image();
-        if (const ConfigFile::Result result = file.load(path); !result) {
-            inform(result.error);
-            return;
-        }
-        m_session.image() = file.image;
-        unpackFrom(m_session.image(), false);
-        for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-            m_form.customer[i] = file.customer[i];
-        showForm();
-    });
+    connect(dialog, &QFileDialog::fileSelected, this, &CommunicatorWindow::openConfigFile);
     dialog->open();
 }
 
@@ -960,16 +966,17 @@ void CommunicatorWindow::loadPhoneList(PhoneListFiles::Grid grid)
     dialog->setObjectName(QStringLiteral("phoneListDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog, grid, sim](const QString &path) {
-        const Format format = dialog->selectedNameFilter() == sim ? Format::Sim : Format::Csv;
-        const PhoneListFiles::ReadResult result = PhoneListFiles::read(path, grid, format);
-        if (!result) {
-            // A failed load leaves the grid as it was.
-            inform(result.error);
-            return;
-        }
-        showPhoneList(grid, result.rows);
-    });
+    connect(
+        dialog, &QFileDialog::fileSelected, this, [this, dialog, grid, sim](const QString &path) {
+            const Format format = dialog->selectedNameFilter() == sim ? Format::Sim : Format::Csv;
+            const PhoneListFiles::ReadResult result = PhoneListFiles::read(path, grid, format);
+            if (!result) {
+                // A failed load leaves the grid as it was.
+                inform(result.error);
+                return;
+            }
+            showPhoneList(grid, result.rows);
+        });
     dialog->open();
 }
 
@@ -986,14 +993,15 @@ void CommunicatorWindow::savePhoneList(PhoneListFiles::Grid grid)
     connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, sim](const QString &filter) {
         dialog->setDefaultSuffix(PhoneListFiles::suffix(filter == sim ? Format::Sim : Format::Csv));
     });
-    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog, grid, sim](const QString &path) {
-        const Format format = dialog->selectedNameFilter() == sim ? Format::Sim : Format::Csv;
-        commitEdits();
-        if (const PhoneListFiles::Result result =
-                PhoneListFiles::write(path, phoneListRows(grid), grid, format);
-            !result)
-            inform(result.error);
-    });
+    connect(
+        dialog, &QFileDialog::fileSelected, this, [this, dialog, grid, sim](const QString &path) {
+            const Format format = dialog->selectedNameFilter() == sim ? Format::Sim : Format::Csv;
+            commitEdits();
+            if (const PhoneListFiles::Result result =
+                    PhoneListFiles::write(path, phoneListRows(grid), grid, format);
+                !result)
+                inform(result.error);
+        });
     dialog->open();
 }
 

@@ -105,6 +105,9 @@ public:
     // A fresh opening: first pages in front, the caller search cleared, the caller rows
     // labelled for the model.
     void prepareForOpening(int modelCode);
+    // Fills the image, the pages and the caller list from a configuration file; a file that
+    // cannot be read is reported and changes nothing.
+    bool openConfigFile(const QString &path);
 
 signals:
     // The window was closed: the program ends.
