@@ -145,6 +145,19 @@ private slots:
         QCOMPARE(form.callers[3].number, QString());
         auto *grid = road.communicator()->findChild<QTableWidget *>("callerGrid");
         QCOMPARE(grid->item(0, 0)->text(), QString("06305556666"));
+
+        // Saved again, the file holds the callers as the grid shows them.
+        form.callers[1] = {QStringLiteral("+3611"), 0x03};
+        window->showForm();
+        const QString saved = road.dir.filePath("saved.dat");
+        QVERIFY(window->saveConfigFile(saved));
+        ConfigFile reread;
+        QVERIFY(reread.load(saved));
+        QCOMPARE(CallerList::decodeNumber(reread.image.view(CallerList::slotOffset(1), 16)),
+                 QString("+3611"));
+        QCOMPARE(reread.image.at(CallerList::slotOffset(1) + 14), 0x03);
+        QCOMPARE(CallerList::decodeNumber(reread.image.view(CallerList::slotOffset(0), 16)),
+                 QString("06305556666"));
     }
 
     // The caller rows are labelled for the model the window opens with.

@@ -902,21 +902,29 @@ void CommunicatorWindow::saveFile()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("dat"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        packInto(m_session.image());
-        ConfigFile file;
-        file.image = m_session.image();
-        // Empty customer fields are saved, and shown, as a single blank.
-        for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i) {
-            if (m_form.customer[i].isEmpty())
-                m_form.customer[i] = QStringLiteral(" ");
-            file.customer[i] = m_form.customer[i];
-        }
-        m_binder->toWidgets(m_form);
-        if (const ConfigFile::Result result = file.save(path); !result)
-            inform(result.error);
-    });
+    connect(dialog, &QFileDialog::fileSelected, this, &CommunicatorWindow::saveConfigFile);
     dialog->open();
+}
+
+bool CommunicatorWindow::saveConfigFile(const QString &path)
+{
+    packInto(m_session.image());
+    // The file keeps the caller list as the grid shows it, each number with its rights.
+    packCallerList(m_session.image());
+    ConfigFile file;
+    file.image = m_session.image();
+    // Empty customer fields are saved, and shown, as a single blank.
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i) {
+        if (m_form.customer[i].isEmpty())
+            m_form.customer[i] = QStringLiteral(" ");
+        file.customer[i] = m_form.customer[i];
+    }
+    m_binder->toWidgets(m_form);
+    if (const ConfigFile::Result result = file.save(path); !result) {
+        inform(result.error);
+        return false;
+    }
+    return true;
 }
 
 bool CommunicatorWindow::openConfigFile(const QString &path)

@@ -108,6 +108,8 @@ public:
     // Fills the image, the pages and the caller list from a configuration file; a file that
     // cannot be read is reported and changes nothing.
     bool openConfigFile(const QString &path);
+    // Packs the pages and the caller list into the image and saves it with the customer data.
+    bool saveConfigFile(const QString &path);
 
 signals:
     // The window was closed: the program ends.
