@@ -17,6 +17,7 @@
 #include "ui/config/CommunicatorWindow.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -158,6 +159,27 @@ private slots:
         QCOMPARE(reread.image.at(CallerList::slotOffset(1) + 14), 0x03);
         QCOMPARE(CallerList::decodeNumber(reread.image.view(CallerList::slotOffset(0), 16)),
                  QString("06305556666"));
+    }
+
+    // "Saját Profil" / "Mentés" keeps the first kilobyte of the image in "custom.dat" in the
+    // start directory.
+    void ownProfileSave()
+    {
+        Road road;
+        road.start(VirtualDevice::Model::Orvan, "tryOutButton1");
+        auto *window = qobject_cast<CommunicatorWindow *>(road.communicator());
+        QVERIFY(window);
+        road.windows->session()->image().set(300, 0x5A);
+        QAction *save = window->menuItem(QStringLiteral("Mentés"));
+        QVERIFY(save);
+        // The full edition hides the "Saját Profil" menu; the compact editions show it.
+        save->setVisible(true);
+        save->trigger();
+        QFile file(road.dir.filePath("custom.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 1024);
+        QCOMPARE(std::uint8_t(bytes[300]), 0x5A);
     }
 
     // The caller rows are labelled for the model the window opens with.

@@ -297,6 +297,7 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
     if (!m_communicator)
         return;
     CommunicatorWindow &communicator = *m_communicator;
+    communicator.setStartDirectory(m_start->startDirectory());
     // The activation path of the language: a stored value outside "0".."9" applies English, and
     // the menu's check mark follows the language applied.
     m_languages->apply(read.languageCode);

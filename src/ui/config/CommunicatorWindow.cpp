@@ -9,6 +9,7 @@
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
 #include "config/ModelProfile.h"
+#include "config/OwnProfile.h"
 #include "i18n/LanguageList.h"
 #include "link/CommunicatorSession.h"
 
@@ -813,6 +814,13 @@ void CommunicatorWindow::bindMenus()
         m_settings.write(QStringLiteral("custom"),
                          off ? QStringLiteral("True") : QStringLiteral("False"));
     });
+    // The own profile keeps image bytes 0-1023 as they are; the pages are not packed first.
+    connect(ui.actionProfileSave, &QAction::triggered, this, [this] {
+        const OwnProfile::Result result =
+            OwnProfile::save(OwnProfile::path(m_startDirectory), m_session.image());
+        if (!result.ok)
+            inform(result.error);
+    });
     connect(ui.actionSaveFile, &QAction::triggered, this, &CommunicatorWindow::saveFile);
     connect(ui.actionOpenFile, &QAction::triggered, this, &CommunicatorWindow::openFile);
     connect(ui.actionSend256, &QAction::triggered, &engine, &CommandEngine::developerSend256);
@@ -876,6 +884,11 @@ void CommunicatorWindow::prepareForOpening(int modelCode)
     // The caller rows: "1" ... "1000", or "0", "0b", "1", "1b" ... on the door phone model.
     m_pages.callerList->ui.callerGrid->setVerticalHeaderLabels(
         ModelProfile::callerRowLabels(modelCode));
+}
+
+void CommunicatorWindow::setStartDirectory(const QString &directory)
+{
+    m_startDirectory = directory;
 }
 
 void CommunicatorWindow::setEditionVariant(int variant)

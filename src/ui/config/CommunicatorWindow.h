@@ -102,6 +102,8 @@ public:
     int languageCode() const { return m_languageCode; }
     // 50: the full edition (the window-size wording of the size menu item), 40: compact.
     void setEditionVariant(int variant);
+    // Where "custom.dat" lives.
+    void setStartDirectory(const QString &directory);
     // A fresh opening: first pages in front, the caller search cleared, the caller rows
     // labelled for the model.
     void prepareForOpening(int modelCode);
@@ -161,6 +163,7 @@ private:
     CommunicatorForm &m_form; // the session's: every window and the tool share one form
     int m_modelCode = 72;
     int m_editionVariant = 50;
+    QString m_startDirectory;
     int m_languageCode = 1;
     QString m_companyText;
     std::array<QLabel *, StatusPanels> m_panels{};
