@@ -16,6 +16,7 @@
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -159,6 +160,40 @@ private slots:
         QCOMPARE(reread.image.at(CallerList::slotOffset(1) + 14), 0x03);
         QCOMPARE(CallerList::decodeNumber(reread.image.view(CallerList::slotOffset(0), 16)),
                  QString("06305556666"));
+    }
+
+    // The rights boxes of the caller list: their click rule, and the byte the row keeps.
+    void callerRightsClickRule_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("rights");
+        QTest::newRow("output 1") << QStringList{"rightOutput1"} << 0x01;
+        QTest::newRow("output 1 and direct DTMF")
+            << QStringList{"rightOutput1", "rightDirectDtmf"} << 0x41;
+        QTest::newRow("direct DTMF alone is disabled") << QStringList{"rightDirectDtmf"} << 0x00;
+        QTest::newRow("no code alone clears the first five")
+            << QStringList{"rightOutput2", "rightNoCode"} << 0x20;
+        QTest::newRow("no code with direct DTMF keeps them")
+            << QStringList{"rightOutput2", "rightDirectDtmf", "rightNoCode"} << 0x62;
+        QTest::newRow("the last of the five unticked drops direct DTMF")
+            << QStringList{"rightOutput3", "rightDirectDtmf", "rightOutput3"} << 0x00;
+        QTest::newRow("open/close") << QStringList{"rightOpenClose"} << 0x10;
+    }
+    void callerRightsClickRule()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, rights);
+        Road road;
+        road.start(VirtualDevice::Model::Orvan, "tryOutButton1"); // demo: rights always count
+        auto *window = qobject_cast<CommunicatorWindow *>(road.communicator());
+        QVERIFY(window);
+        auto *grid = road.communicator()->findChild<QTableWidget *>("callerGrid");
+        grid->setCurrentCell(0, 0);
+        for (const QString &name : clicks)
+            road.communicator()->findChild<QCheckBox *>(name)->click();
+        MemoryImage &image = road.windows->session()->image();
+        window->packCallerList(image);
+        QCOMPARE(int(image.at(CallerList::slotOffset(0) + 14)), rights);
     }
 
     // "Saját Profil" / "Mentés" keeps the first kilobyte of the image in "custom.dat" in the
