@@ -12,6 +12,23 @@
 #include <QTableWidget>
 
 namespace {
+// The controls of one GPRS server sub-page.
+struct ServerControls {
+    QComboBox *apn, *dns1, *dns2, *key, *protocol, *transport;
+    QLineEdit *user, *password, *address, *port;
+};
+
+template <typename MonitoringUi> std::array<ServerControls, 4> serverControls(const MonitoringUi &m)
+{
+    return {{{m.apn1, m.dns11, m.dns21, m.key1, m.protocol1, m.transport1, m.user1, m.password1,
+              m.address1, m.port1},
+             {m.apn2, m.dns12, m.dns22, m.key2, m.protocol2, m.transport2, m.user2, m.password2,
+              m.address2, m.port2},
+             {m.apn3, m.dns13, m.dns23, m.key3, m.protocol3, m.transport3, m.user3, m.password3,
+              m.address3, m.port3},
+             {m.apn4, m.dns14, m.dns24, m.key4, m.protocol4, m.transport4, m.user4, m.password4,
+              m.address4, m.port4}}};
+}
 
 using EventPage = CommunicatorForm::EventPage;
 
@@ -37,8 +54,8 @@ void setCell(QTableWidget *grid, int row, int column, const QString &text)
 void fillGrid(QTableWidget *grid, const QList<ContactIdDefaults::GridRow> &rows)
 {
     for (int row = 0; row < grid->rowCount(); ++row) {
-        const ContactIdDefaults::GridRow cells = row < rows.size() ? rows[row]
-                                                                   : ContactIdDefaults::GridRow{};
+        const ContactIdDefaults::GridRow cells =
+            row < rows.size() ? rows[row] : ContactIdDefaults::GridRow{};
         setCell(grid, row, 0, cells.code);
         setCell(grid, row, 1, cells.name);
     }
@@ -279,8 +296,7 @@ void FormBinder::bindContactIdPage()
     });
     connect(ui.codeGrid, &QTableWidget::currentCellChanged, this,
             [this](int row) { showCodeRecipients(row); });
-    connect(ui.recipientList, &QListWidget::itemChanged, this,
-            &FormBinder::codeRecipientClicked);
+    connect(ui.recipientList, &QListWidget::itemChanged, this, &FormBinder::codeRecipientClicked);
 }
 
 void FormBinder::showCodeRecipients(int row)
@@ -731,31 +747,20 @@ void FormBinder::toWidgets(const CommunicatorForm &form)
     (form.accountFromTipRing ? m.accountTipRing : m.accountSet)->setChecked(true);
     m.ownGprsCheck->setChecked(form.ownEventsOverGprs);
     m.kissoffCheck->setChecked(form.kissoffOnSuccess);
-    const std::array<QComboBox *, 4> apn = {m.apn1, m.apn2, m.apn3, m.apn4};
-    const std::array<QLineEdit *, 4> user = {m.user1, m.user2, m.user3, m.user4};
-    const std::array<QLineEdit *, 4> password = {m.password1, m.password2, m.password3,
-                                                 m.password4};
-    const std::array<QComboBox *, 4> dns1 = {m.dns11, m.dns12, m.dns13, m.dns14};
-    const std::array<QComboBox *, 4> dns2 = {m.dns21, m.dns22, m.dns23, m.dns24};
-    const std::array<QComboBox *, 4> key = {m.key1, m.key2, m.key3, m.key4};
-    const std::array<QLineEdit *, 4> address = {m.address1, m.address2, m.address3, m.address4};
-    const std::array<QLineEdit *, 4> port = {m.port1, m.port2, m.port3, m.port4};
-    const std::array<QComboBox *, 4> protocol = {m.protocol1, m.protocol2, m.protocol3,
-                                                 m.protocol4};
-    const std::array<QComboBox *, 4> transport = {m.transport1, m.transport2, m.transport3,
-                                                  m.transport4};
+    const auto servers = serverControls(m);
     for (int s = 0; s < 4; ++s) {
         const ServerBlock &server = form.servers[s];
-        apn[s]->setEditText(server.apn);
-        user[s]->setText(server.userName);
-        password[s]->setText(server.password);
-        dns1[s]->setEditText(server.dns1);
-        dns2[s]->setEditText(server.dns2);
-        key[s]->setEditText(server.key);
-        address[s]->setText(server.address);
-        port[s]->setText(server.port);
-        setIndex(protocol[s], server.protocol);
-        transport[s]->setCurrentIndex(server.tcp ? 1 : 0);
+        const ServerControls &c = servers[s];
+        c.apn->setEditText(server.apn);
+        c.user->setText(server.userName);
+        c.password->setText(server.password);
+        c.dns1->setEditText(server.dns1);
+        c.dns2->setEditText(server.dns2);
+        c.key->setEditText(server.key);
+        c.address->setText(server.address);
+        c.port->setText(server.port);
+        setIndex(c.protocol, server.protocol);
+        c.transport->setCurrentIndex(server.tcp ? 1 : 0);
     }
     setIndex(m.legacyCombo, form.legacyApn);
     m.legacyHost->setText(form.legacyHost);
@@ -962,31 +967,20 @@ void FormBinder::fromWidgets(CommunicatorForm &form) const
     form.accountFromTipRing = m.accountTipRing->isChecked();
     form.ownEventsOverGprs = m.ownGprsCheck->isChecked();
     form.kissoffOnSuccess = m.kissoffCheck->isChecked();
-    const std::array<QComboBox *, 4> apn = {m.apn1, m.apn2, m.apn3, m.apn4};
-    const std::array<QLineEdit *, 4> user = {m.user1, m.user2, m.user3, m.user4};
-    const std::array<QLineEdit *, 4> password = {m.password1, m.password2, m.password3,
-                                                 m.password4};
-    const std::array<QComboBox *, 4> dns1 = {m.dns11, m.dns12, m.dns13, m.dns14};
-    const std::array<QComboBox *, 4> dns2 = {m.dns21, m.dns22, m.dns23, m.dns24};
-    const std::array<QComboBox *, 4> key = {m.key1, m.key2, m.key3, m.key4};
-    const std::array<QLineEdit *, 4> address = {m.address1, m.address2, m.address3, m.address4};
-    const std::array<QLineEdit *, 4> port = {m.port1, m.port2, m.port3, m.port4};
-    const std::array<QComboBox *, 4> protocol = {m.protocol1, m.protocol2, m.protocol3,
-                                                 m.protocol4};
-    const std::array<QComboBox *, 4> transport = {m.transport1, m.transport2, m.transport3,
-                                                  m.transport4};
+    const auto servers = serverControls(m);
     for (int s = 0; s < 4; ++s) {
         ServerBlock &server = form.servers[s];
-        server.apn = apn[s]->currentText();
-        server.userName = user[s]->text();
-        server.password = password[s]->text();
-        server.dns1 = dns1[s]->currentText();
-        server.dns2 = dns2[s]->currentText();
-        server.key = key[s]->currentText();
-        server.address = address[s]->text();
-        server.port = port[s]->text();
-        server.protocol = protocol[s]->currentIndex();
-        server.tcp = transport[s]->currentIndex() == 1;
+        const ServerControls &c = servers[s];
+        server.apn = c.apn->currentText();
+        server.userName = c.user->text();
+        server.password = c.password->text();
+        server.dns1 = c.dns1->currentText();
+        server.dns2 = c.dns2->currentText();
+        server.key = c.key->currentText();
+        server.address = c.address->text();
+        server.port = c.port->text();
+        server.protocol = c.protocol->currentIndex();
+        server.tcp = c.transport->currentIndex() == 1;
     }
     form.legacyApn = m.legacyCombo->currentIndex();
     form.legacyHost = m.legacyHost->text();
@@ -1016,8 +1010,8 @@ void FormBinder::fromWidgets(CommunicatorForm &form) const
         const auto &cid = p.contactIdSms->ui;
         for (int row = 0; row < TableRows; ++row) {
             form.zoneNames[row] = {cellText(cid.zoneGrid, row, 0), cellText(cid.zoneGrid, row, 1)};
-            form.contactIds[row] = {cellText(cid.codeGrid, row, 0),
-                                    cellText(cid.codeGrid, row, 1), m_codeRecipients[row]};
+            form.contactIds[row] = {cellText(cid.codeGrid, row, 0), cellText(cid.codeGrid, row, 1),
+                                    m_codeRecipients[row]};
         }
         form.contactIdRecipientsFilled = m_codeRecipientsFilled;
         form.contactIdRecipientList = listOf(cid.recipientList);
