@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "Console.h"
 #include "FormCommands.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
@@ -132,13 +133,10 @@ void CliRun::finish(int code, const QString &text)
     m_exit = code;
     m_identifyTimer->stop();
     m_watchdog->stop();
-    if (code == Success) {
-        if (!text.isEmpty())
-            std::fprintf(stdout, "%s\n", qPrintable(text));
-        std::fflush(stdout);
-    } else {
-        std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(text));
-    }
+    if (code != Success)
+        Console::printError(text);
+    else if (!text.isEmpty() && !Console::printResult(text + QLatin1Char('\n')))
+        m_exit = code = FileError;
     if (m_loop)
         m_loop->exit(code);
 }

@@ -1,13 +1,16 @@
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 // Runs the built brandok-cli against its in-process virtual device, a brandok-devsim terminal
@@ -27,6 +30,8 @@ private slots:
     void lockedDevice_data();
     void lockedDevice();
     void silentPortTimesOut();
+    void interruptedPromptRestoresEcho();
+    void fullDisk();
     void againstDevsim();
 
 private:
@@ -36,14 +41,14 @@ private:
         QByteArray err;
     };
     Result run(const QStringList &arguments, const QStringList &environment = {},
-               int limitMs = 60'000);
+               int limitMs = 60'000, const QString &program = QStringLiteral(BRANDOK_CLI));
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
 };
 
 TestCli::Result TestCli::run(const QStringList &arguments, const QStringList &environment,
-                             int limitMs)
+                             int limitMs, const QString &program)
 {
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,7 +58,7 @@ TestCli::Result TestCli::run(const QStringList &arguments, const QStringList &en
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     cli.setProcessEnvironment(env);
     cli.setStandardInputFile(QProcess::nullDevice()); // no terminal to ask on
-    cli.start(QStringLiteral(BRANDOK_CLI), arguments);
+    cli.start(program, arguments);
     Result r;
     if (!cli.waitForFinished(limitMs)) {
         cli.kill();
@@ -216,6 +221,61 @@ void TestCli::silentPortTimesOut()
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.contains("no answer"), r.err.constData());
     QVERIFY(r.err.contains("identification"));
+}
+
+void TestCli::interruptedPromptRestoresEcho()
+{
+    // The prompt's terminal: the tool reads the code from it with echo off.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QByteArray slaveName = ::ptsname(master);
+    const int slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(slave >= 0);
+    const auto echoOn = [slave] {
+        termios t{};
+        return ::tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO);
+    };
+    QVERIFY(echoOn());
+
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("BRANDOK_SECURITY_CODE"));
+    env.insert(QStringLiteral("BRANDOK_VIRTUAL_LOCK"), QStringLiteral("sesame"));
+    cli.setProcessEnvironment(env);
+    cli.setStandardInputFile(QString::fromLocal8Bit(slaveName));
+    cli.start(QStringLiteral(BRANDOK_CLI), {"--virtual", "orvan", "clock"});
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += cli.readAllStandardError()).contains("PC security code"),
+                             20'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!echoOn(), 5'000);
+    ::kill(pid_t(cli.processId()), SIGINT);
+    QVERIFY(cli.waitForFinished(10'000));
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit); // ended by the signal, as without a prompt
+    QVERIFY(echoOn());
+    ::close(slave);
+    ::close(master);
+}
+
+void TestCli::fullDisk()
+{
+    // A one-megabyte file system of its own, in a mount namespace that ends with the process.
+    const QString folder = path(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString mount =
+        QStringLiteral("mount -t tmpfs -o size=1m tmpfs '%1' && exec \"$0\" \"$@\"").arg(folder);
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {"--mount", "sh", "-c", mount, "true"});
+    if (!probe.waitForFinished(10'000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        QSKIP("no private mount namespace here (needs unshare and the right to mount)");
+
+    const Result r = run({"--mount", "sh", "-c", mount, QStringLiteral(BRANDOK_CLI), "--virtual",
+                          "orvan", "read", "--out", folder + QStringLiteral("/orvan.dat")},
+                         {}, 60'000, QStringLiteral("unshare"));
+    QCOMPARE(r.exitCode, 5);
+    QVERIFY2(r.err.contains("No space left on device"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
 }
 
 void TestCli::againstDevsim()
