@@ -27,7 +27,14 @@ constexpr int RestartFlushMs = 150;
 
 bool servesCommunicator(int family)
 {
-    return family >= DeviceFamily::Model1 && family <= DeviceFamily::GpsUnit;
+    return (family >= DeviceFamily::Model1 && family <= DeviceFamily::GpsUnit) ||
+           family == DeviceFamily::QZen;
+}
+// The engine serves a Q-ZEN module as model 1, as the communicator window does; the form keeps
+// 71 as its model code.
+int engineDeviceType(int family)
+{
+    return family == DeviceFamily::QZen ? int(DeviceFamily::Model1) : family;
 }
 bool hasVersionCheck(int family)
 {
@@ -236,7 +243,7 @@ void CliRun::identified(int family)
     if (!hasVersionCheck(family))
         return versionChecked(0);
     m_phase = QStringLiteral("version check");
-    m_engine->setDeviceType(family);
+    m_engine->setDeviceType(engineDeviceType(family));
     m_engine->start();
     m_engine->checkVersion();
 }

@@ -27,6 +27,7 @@ private slots:
     void fileErrors();
     void readThenWriteThroughAFile();
     void clock();
+    void qzenServedAsModel1();
     void lockedDevice_data();
     void lockedDevice();
     void silentPortTimesOut();
@@ -181,6 +182,22 @@ void TestCli::clock()
     const Result r = run({"--virtual", "dovrin", "clock"});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith("Clock of Dovrin GSM"));
+}
+
+void TestCli::qzenServedAsModel1()
+{
+    // A Q-ZEN module answers 71 and is read and written like model 1, server records included.
+    const QString file = path("qzen.dat");
+    const Result read = run({"--virtual", "qzen", "read", "--out", file});
+    QCOMPARE(read.exitCode, 0);
+    QVERIFY2(read.out.startsWith("Read Q-ZEN (family 71)"), read.out.constData());
+    ConfigFile config;
+    QVERIFY(config.load(file));
+    QCOMPARE(int(config.image.at(255)), 71);
+    QVERIFY(config.image.view(0x350000, 0x400) != QByteArray(0x400, '\0'));
+    const Result write = run({"--trace", "--virtual", "qzen", "write", file});
+    QCOMPARE(write.exitCode, 0);
+    QVERIFY(write.err.contains("f6 35 03"));
 }
 
 void TestCli::lockedDevice_data()
