@@ -6,6 +6,7 @@
 #include "TracingLink.h"
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
+#include "config/MemoryMap.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 #include "link/CommandEngine.h"
@@ -93,8 +94,12 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     connect(m_engine.get(), &CommandEngine::readFailed, this, abandoned);
     connect(m_engine.get(), &CommandEngine::writeFailed, this, abandoned);
     connect(m_engine.get(), &CommandEngine::writeCompleted, this, [this] {
-        finish(Success, QStringLiteral("Wrote %1 to %2; device clock set")
-                            .arg(QDir::toNativeSeparators(m_options.file), deviceText()));
+        const QString file = QDir::toNativeSeparators(m_options.file);
+        if (m_fileSize < ConfigFile::FileSize)
+            return finish(Success, QStringLiteral("Wrote %1 over the configuration read from %2; "
+                                                  "device clock set")
+                                       .arg(file, deviceText()));
+        finish(Success, QStringLiteral("Wrote %1 to %2; device clock set").arg(file, deviceText()));
     });
     connect(m_engine.get(), &CommandEngine::clockSet, this, [this] {
         progress();
@@ -179,6 +184,7 @@ void CliRun::begin()
         const ConfigFile::Result result = m_file.load(m_options.file);
         if (!result)
             return finish(FileError, result.error);
+        m_fileSize = QFileInfo(m_options.file).size();
     } else if (m_options.command == CliOptions::Command::Read) {
         const QFileInfo out(m_options.file);
         if (out.isDir())
@@ -270,13 +276,17 @@ void CliRun::versionChecked(int firmware)
         m_engine->readAll();
         return;
     case CliOptions::Command::Write:
-        m_phase = QStringLiteral("write");
-        m_image = m_file.image;
-        // Through the form, as the window sends: the tool and the window send the same bytes.
-        FormCommands::packForSend(m_file, m_image, m_family);
+        if (const QString mismatch = familyMismatch(); !mismatch.isEmpty())
+            return finish(NotServed, mismatch);
         m_engine->setContactIdOption(true);
-        m_engine->sendAll();
-        return;
+        if (m_fileSize < ConfigFile::FileSize) {
+            // The file holds only the start of the layout: as the window opens such a file over
+            // the image it has, the rest comes from the device, never from zeros.
+            m_phase = QStringLiteral("read before the write");
+            m_engine->readAll();
+            return;
+        }
+        return sendFile(m_file.image);
     case CliOptions::Command::Clock:
         m_phase = QStringLiteral("clock setting");
         m_engine->synchroniseClock();
@@ -292,9 +302,44 @@ void CliRun::versionChecked(int firmware)
     }
 }
 
+QString CliRun::familyMismatch() const
+{
+    const int fileFamily = m_file.image.at(MemoryMap::DeviceFamily);
+    if (fileFamily == 0x00 || fileFamily == 0xFF || fileFamily == m_family || m_options.force)
+        return {};
+    return QStringLiteral("%1 was made for %2 (family %3), the device is %4; --force writes it "
+                          "anyway")
+        .arg(QDir::toNativeSeparators(m_options.file), modelName(fileFamily))
+        .arg(fileFamily)
+        .arg(deviceText());
+}
+
+void CliRun::sendFile(const MemoryImage &deviceImage)
+{
+    ConfigFile laid;
+    laid.image = deviceImage;
+    // The file's image bytes as far as the file reaches: its first kilobyte, then its tail.
+    const qint64 tail =
+        std::clamp<qint64>(m_fileSize - ConfigFile::TailOffset, 0, ConfigFile::TailBytes);
+    laid.image.store(0, m_file.image.view(0, ConfigFile::HeadBytes));
+    laid.image.store(ConfigFile::HeadBytes, m_file.image.view(ConfigFile::HeadBytes, tail));
+    laid.customer = m_file.customer;
+    m_phase = QStringLiteral("write");
+    m_image = laid.image;
+    // Through the form, as the window sends: the tool and the window send the same bytes.
+    FormCommands::packForSend(laid, m_image, m_family);
+    m_engine->sendAll();
+}
+
 void CliRun::readCompleted(const MemoryImage &image)
 {
     progress();
+    if (m_options.command == CliOptions::Command::Write) {
+        // Out of the engine's receive handler before the write is given.
+        QMetaObject::invokeMethod(
+            this, [this, image] { sendFile(image); }, Qt::QueuedConnection);
+        return;
+    }
     ConfigFile file;
     file.image = image;
     // The customer fields come from the image's own copies of them.

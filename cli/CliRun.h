@@ -53,6 +53,8 @@ private:
     void identified(int family);
     void versionChecked(int firmware);
     void readCompleted(const MemoryImage &image);
+    void sendFile(const MemoryImage &deviceImage);
+    QString familyMismatch() const;
     void securityCodeRequested();
     void progress();
     void watchdog();
@@ -64,6 +66,7 @@ private:
     Setup m_setup;
     MemoryImage m_image;
     ConfigFile m_file;
+    qint64 m_fileSize = 0; // write: shorter than the layout means laid over the device's image
     std::unique_ptr<CommandEngine> m_engine;
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;

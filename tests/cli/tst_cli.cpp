@@ -1,3 +1,4 @@
+#include "VirtualDevice.h"
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
 
@@ -28,6 +29,9 @@ private slots:
     void readThenWriteThroughAFile();
     void clock();
     void qzenServedAsModel1();
+    void writeOfTheLayoutsFirstPart();
+    void fileOfAnotherFamily_data();
+    void fileOfAnotherFamily();
     void lockedDevice_data();
     void lockedDevice();
     void silentPortTimesOut();
@@ -198,6 +202,88 @@ void TestCli::qzenServedAsModel1()
     const Result write = run({"--trace", "--virtual", "qzen", "write", file});
     QCOMPARE(write.exitCode, 0);
     QVERIFY(write.err.contains("f6 35 03"));
+}
+
+void TestCli::writeOfTheLayoutsFirstPart()
+{
+    // A locked device with server records: what the short file does not hold stays as it was.
+    const QString dump = path("first-part.bin");
+    QProcess devsim;
+    devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    devsim.start(QStringLiteral(BRANDOK_DEVSIM),
+                 {"--model", "lisket", "--lock", "sesame", "--dump", dump});
+    QVERIFY(devsim.waitForStarted());
+    QVERIFY(devsim.waitForReadyRead(10'000));
+    const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
+    const QStringList code{"BRANDOK_SECURITY_CODE=sesame"};
+
+    const QString whole = path("whole.dat");
+    QCOMPARE(run({"--port", port, "read", "--out", whole}, code).exitCode, 0);
+    ConfigFile before;
+    QVERIFY(before.load(whole));
+    QCOMPARE(before.image.view(0x6C0, 7).toByteArray(), QByteArray("sesame\xFF"));
+    QVERIFY(before.image.view(0x350000, 0x400) != QByteArray(0x400, '\0'));
+
+    // The first 1792 bytes: the image's first kilobyte and the customer blocks, one text changed.
+    QFile wholeFile(whole);
+    QVERIFY(wholeFile.open(QIODevice::ReadOnly));
+    QByteArray firstPart = wholeFile.read(ConfigFile::TailOffset);
+    firstPart.replace(512, 12, "Ajto nyitva\xFF");
+    const QString shortFile = path("first-part.dat");
+    QFile out(shortFile);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(firstPart) == firstPart.size());
+    out.close();
+
+    const Result write = run({"--trace", "--port", port, "write", shortFile}, code);
+    QCOMPARE(write.exitCode, 0);
+    QVERIFY2(write.out.contains("over the configuration read from Lisket GSM"),
+             write.out.constData());
+    // Read first, then written.
+    QVERIFY(write.err.indexOf("-> 00 f7 60 00") < write.err.indexOf(" f6 00 60 "));
+
+    devsim.terminate();
+    QVERIFY(devsim.waitForFinished(10'000));
+    QFile dumped(dump);
+    QVERIFY(dumped.open(QIODevice::ReadOnly));
+    const QByteArray memory = dumped.readAll();
+    QCOMPARE(memory.mid(512, 12), QByteArray("Ajto nyitva\xFF"));
+    QCOMPARE(memory.mid(0x6C0, 7), QByteArray("sesame\xFF"));
+    // Each server record's texts and protocol (byte 246, the transport, is the form's 0 or 1).
+    for (int at = 0x350000; at < 0x350400; at += 256)
+        QCOMPARE(memory.mid(at, 246), before.image.view(at, 246).toByteArray());
+}
+
+void TestCli::fileOfAnotherFamily_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("model 2's file") << 73 << false << 4;
+    QTest::newRow("model 2's file, forced") << 73 << true << 0;
+    QTest::newRow("family byte unset") << 0x00 << false << 0;
+}
+
+void TestCli::fileOfAnotherFamily()
+{
+    QFETCH(int, family);
+    QFETCH(bool, force);
+    QFETCH(int, exitCode);
+    VirtualDevice device(VirtualDevice::Model::Orvan);
+    ConfigFile config;
+    config.image.store(0, QByteArrayView(device.memory()).first(MemoryImage::Size));
+    config.image.set(255, std::uint8_t(family));
+    const QString file = path(QStringLiteral("family-%1.dat").arg(family));
+    QVERIFY(config.save(file));
+    QStringList arguments{"--trace", "--virtual", "orvan", "write", file};
+    if (force)
+        arguments << "--force";
+    const Result r = run(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    // A refused file sends nothing.
+    QCOMPARE(r.err.contains(" f6 00 00 "), exitCode == 0);
+    if (exitCode == 4)
+        QVERIFY2(r.err.contains("Lisket GSM (family 73)") && r.err.contains("--force"),
+                 r.err.constData());
 }
 
 void TestCli::lockedDevice_data()
