@@ -24,7 +24,6 @@
 namespace {
 constexpr int IdentifyRepeatMs = 300;
 constexpr int WatchdogMs = 100;
-constexpr int RestartFlushMs = 150;
 
 bool servesCommunicator(int family)
 {
@@ -68,7 +67,8 @@ QString jsonString(const QString &text)
 CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
                QObject *parent)
     : QObject(parent), m_options(options), m_link(link), m_setup(std::move(setup)),
-      m_identifyTimer(new QTimer(this)), m_watchdog(new QTimer(this))
+      m_identifyTimer(new QTimer(this)), m_watchdog(new QTimer(this)),
+      m_restartWait(new QTimer(this))
 {
     CommandEngine::Environment env;
     env.portName = [this] { return m_setup.portName; };
@@ -110,12 +110,16 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     });
     connect(m_engine.get(), &CommandEngine::securityCodeRequested, this,
             &CliRun::securityCodeRequested);
+    // A restart has no answer, but a locked device refuses it with a lock notice: success only
+    // when one reply timeout has passed without one.
+    m_restartWait->setSingleShot(true);
+    connect(m_restartWait, &QTimer::timeout, this, &CliRun::restartUnrefused);
     connect(&m_link, &TracingLink::sent, this, [this](const QByteArray &bytes) {
         if (m_options.command == CliOptions::Command::Restart && bytes == Frame::restart() &&
-            !m_identifying)
-            QTimer::singleShot(RestartFlushMs, this, [this] {
-                finish(Success, QStringLiteral("Restart sent to %1").arg(deviceText()));
-            });
+            !m_identifying) {
+            m_lockNoticeSeen = false;
+            m_restartWait->start(m_engine->replyTimeout() * m_engine->tickIntervalMs());
+        }
     });
 
     m_identifyTimer->setInterval(IdentifyRepeatMs);
@@ -212,10 +216,24 @@ void CliRun::sendIdentification()
     m_link.write(Frame::readByte(255));
 }
 
+void CliRun::restartUnrefused()
+{
+    // The engine asks for the code a little after the notice came: wait for that question.
+    if (m_lockNoticeSeen)
+        return m_restartWait->start();
+    finish(Success, QStringLiteral("Restart sent to %1").arg(deviceText()));
+}
+
 void CliRun::received(const QByteArray &bytes)
 {
-    if (!m_identifying)
+    if (!m_identifying) {
+        m_lastBytes = (m_lastBytes + bytes).right(Frame::FrameSize * 2);
+        if (m_lastBytes.contains(QByteArray::fromHex("abffffff"))) {
+            m_lockNoticeSeen = true;
+            m_lastBytes.clear();
+        }
         return;
+    }
     m_rx.append(bytes);
     // The reply frame AB 00 FF <family> and its check bytes, wherever it starts.
     for (qsizetype i = 0; i + Frame::FrameSize <= m_rx.size(); ++i) {
@@ -354,6 +372,8 @@ void CliRun::readCompleted(const MemoryImage &image)
 
 void CliRun::securityCodeRequested()
 {
+    m_restartWait->stop();
+    m_lockNoticeSeen = false;
     if (m_codeSubmitted)
         return finish(Locked, QStringLiteral("the device is still locked: wrong PC security code"));
     m_watchdog->stop();

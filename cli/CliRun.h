@@ -56,6 +56,7 @@ private:
     void sendFile(const MemoryImage &deviceImage);
     QString familyMismatch() const;
     void securityCodeRequested();
+    void restartUnrefused();
     void progress();
     void watchdog();
     void finish(int code, const QString &text);
@@ -71,8 +72,11 @@ private:
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;
+    QTimer *m_restartWait;
     QElapsedTimer m_sinceProgress;
     QByteArray m_rx;
+    QByteArray m_lastBytes; // after identification: the tail the last lock notice may start in
+    bool m_lockNoticeSeen = false;
     QString m_phase;
     int m_family = 0;
     int m_firmware = 0;

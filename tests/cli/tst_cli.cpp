@@ -288,28 +288,48 @@ void TestCli::fileOfAnotherFamily()
 
 void TestCli::lockedDevice_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("no code and no terminal") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame"} << 6;
-    QTest::newRow("wrong code") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame",
-                                               "BRANDOK_SECURITY_CODE=nope"}
-                                << 6;
-    QTest::newRow("right code") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame",
-                                               "BRANDOK_SECURITY_CODE=sesame"}
-                                << 0;
+    QTest::addColumn<QByteArray>("out");
+    const QString lock = QStringLiteral("BRANDOK_VIRTUAL_LOCK=sesame");
+    for (const QString command : {QStringLiteral("clock"), QStringLiteral("restart")}) {
+        const QByteArray done =
+            command == QLatin1String("clock") ? "Clock of Orvan GSM" : "Restart sent to Orvan GSM";
+        const QByteArray name = command.toLatin1() + ", ";
+        QTest::newRow(name + "no code and no terminal")
+            << command << QStringList{lock} << 6 << QByteArray();
+        if (command == QLatin1String("restart"))
+            continue;
+        QTest::newRow(name + "wrong code")
+            << command << QStringList{lock, "BRANDOK_SECURITY_CODE=nope"} << 6 << QByteArray();
+        QTest::newRow(name + "right code")
+            << command << QStringList{lock, "BRANDOK_SECURITY_CODE=sesame"} << 0 << done;
+    }
 }
 
 void TestCli::lockedDevice()
 {
+    QFETCH(QString, command);
     QFETCH(QStringList, environment);
     QFETCH(int, exitCode);
-    const Result r = run({"--trace", "--virtual", "orvan", "clock"}, environment);
+    QFETCH(QByteArray, out);
+    const Result r = run({"--trace", "--virtual", "orvan", command}, environment);
     QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.out.startsWith(out), r.out.constData());
     // The trace shows the unlock packet, never the code's bytes ("sesame" / "nope" in hex).
     QVERIFY(!r.err.contains("73 65 73 61 6d 65"));
     QVERIFY(!r.err.contains("6e 6f 70 65"));
-    if (environment.size() > 1)
-        QVERIFY(r.err.contains("** f2 00 00 ** **"));
+    if (environment.size() > 1) {
+        // The refused command goes out again after the unlock.
+        const qsizetype unlock = r.err.indexOf("** f2 00 00 ** **");
+        QVERIFY(unlock > 0);
+        const QByteArray request =
+            command == QLatin1String("clock") ? "-> 00 fc 00 00" : "-> 00 ff aa 00";
+        QVERIFY(r.err.indexOf(request) < unlock && r.err.indexOf(request, unlock) > unlock);
+    }
+    if (exitCode == 6)
+        QVERIFY2(r.err.contains("locked"), r.err.constData());
 }
 
 void TestCli::silentPortTimesOut()
