@@ -86,13 +86,17 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     });
     connect(m_engine.get(), &CommandEngine::progressChanged, this, &CliRun::progress);
     connect(m_engine.get(), &CommandEngine::readCompleted, this, &CliRun::readCompleted);
-    const auto abandoned = [this](const QString &reason) {
+    // The engine's reason says what the device holds now; a read before a write changed nothing.
+    connect(m_engine.get(), &CommandEngine::readFailed, this, [this](const QString &reason) {
+        const bool beforeWrite = m_options.command == CliOptions::Command::Write;
         finish(NotServed,
-               QStringLiteral("%1 abandoned by the device link after 30 transmissions (%2)")
-                   .arg(m_phase, reason));
-    };
-    connect(m_engine.get(), &CommandEngine::readFailed, this, abandoned);
-    connect(m_engine.get(), &CommandEngine::writeFailed, this, abandoned);
+               QStringLiteral("%1 failed: %2%3")
+                   .arg(m_phase, reason,
+                        beforeWrite ? QStringLiteral("; nothing was written") : QString()));
+    });
+    connect(m_engine.get(), &CommandEngine::writeFailed, this, [this](const QString &reason) {
+        finish(NotServed, QStringLiteral("%1 failed: %2").arg(m_phase, reason));
+    });
     connect(m_engine.get(), &CommandEngine::writeCompleted, this, [this] {
         const QString file = QDir::toNativeSeparators(m_options.file);
         if (m_fileSize < ConfigFile::FileSize)
