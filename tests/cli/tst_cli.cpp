@@ -35,7 +35,8 @@ private slots:
     void lockedDevice_data();
     void lockedDevice();
     void silentPortTimesOut();
-    void interruptedPromptRestoresEcho();
+    void promptOnTheTerminal_data();
+    void promptOnTheTerminal();
     void fullDisk();
     void againstDevsim();
 
@@ -346,8 +347,16 @@ void TestCli::silentPortTimesOut()
     QVERIFY(r.err.contains("identification"));
 }
 
-void TestCli::interruptedPromptRestoresEcho()
+void TestCli::promptOnTheTerminal_data()
 {
+    QTest::addColumn<QByteArray>("answer"); // empty: Ctrl-C at the prompt
+    QTest::newRow("code typed") << QByteArray("sesame\n");
+    QTest::newRow("interrupted") << QByteArray();
+}
+
+void TestCli::promptOnTheTerminal()
+{
+    QFETCH(QByteArray, answer);
     // The prompt's terminal: the tool reads the code from it with echo off.
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     QVERIFY(master >= 0);
@@ -372,9 +381,23 @@ void TestCli::interruptedPromptRestoresEcho()
     QTRY_VERIFY_WITH_TIMEOUT((err += cli.readAllStandardError()).contains("PC security code"),
                              20'000);
     QTRY_VERIFY_WITH_TIMEOUT(!echoOn(), 5'000);
-    ::kill(pid_t(cli.processId()), SIGINT);
-    QVERIFY(cli.waitForFinished(10'000));
-    QCOMPARE(cli.exitStatus(), QProcess::CrashExit); // ended by the signal, as without a prompt
+    if (answer.isEmpty()) {
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(10'000));
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit); // ended by the signal, as elsewhere
+    } else {
+        QCOMPARE(::write(master, answer.constData(), size_t(answer.size())),
+                 ssize_t(answer.size()));
+        QVERIFY(cli.waitForFinished(30'000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(cli.readAllStandardOutput().startsWith("Clock of Orvan GSM"));
+        // Nothing of the code came back on the terminal.
+        char echoed[64];
+        const int flags = ::fcntl(master, F_GETFL);
+        ::fcntl(master, F_SETFL, flags | O_NONBLOCK);
+        const ssize_t n = ::read(master, echoed, sizeof echoed);
+        QVERIFY(n <= 0 || !QByteArray(echoed, n).contains("sesame"));
+    }
     QVERIFY(echoOn());
     ::close(slave);
     ::close(master);
