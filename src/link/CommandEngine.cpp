@@ -730,13 +730,13 @@ void CommandEngine::finishRead()
 }
 
 // Silence after the last reply of a read before it is trusted: long enough for one more
-// block answer to be on its way, so that an answer that came twice shows up.
+// answer to be on its way, so that an answer that came twice shows up.
 void CommandEngine::startSettle()
 {
     const int baud = std::max(1, m_link.baudRate());
-    const int blockAnswerMs = Frame::BlockReplySize * 10 * 1000 / baud;
+    const int answerMs = std::max(m_replySize, Frame::FrameSize) * 10 * 1000 / baud;
     m_settling = true;
-    m_replyTimeout = (blockAnswerMs + 100) / tickIntervalMs() + 1;
+    m_replyTimeout = (answerMs + 100) / tickIntervalMs() + 1;
 }
 
 void CommandEngine::completeRead()
