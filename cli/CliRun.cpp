@@ -114,6 +114,10 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     });
     connect(m_engine.get(), &CommandEngine::securityCodeRequested, this,
             &CliRun::securityCodeRequested);
+    connect(m_engine.get(), &CommandEngine::deviceLocked, this, [this] {
+        finish(Locked, QStringLiteral("the device is locked: %1 was not carried out")
+                           .arg(CliOptions::commandName(m_options.command)));
+    });
     // A restart has no answer, but a locked device refuses it with a lock notice: success only
     // when one reply timeout has passed without one.
     m_restartWait->setSingleShot(true);
@@ -382,11 +386,14 @@ void CliRun::securityCodeRequested()
         return finish(Locked, QStringLiteral("the device is still locked: wrong PC security code"));
     m_watchdog->stop();
     const std::optional<QString> code = SecurityCodeSource::obtain();
-    if (!code || code->isEmpty())
+    if (!code || code->isEmpty()) {
+        // The refused command is abandoned, so that nothing goes on behind the exit.
+        m_engine->cancelSecurityCode();
         return finish(Locked,
                       QStringLiteral("the device is locked; give its PC security code in %1 "
                                      "or run on a terminal to be asked")
                           .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable)));
+    }
     m_sinceProgress.restart();
     m_watchdog->start();
     m_codeSubmitted = true;

@@ -300,8 +300,6 @@ void TestCli::lockedDevice_data()
         const QByteArray name = command.toLatin1() + ", ";
         QTest::newRow(name + "no code and no terminal")
             << command << QStringList{lock} << 6 << QByteArray();
-        if (command == QLatin1String("restart"))
-            continue;
         QTest::newRow(name + "wrong code")
             << command << QStringList{lock, "BRANDOK_SECURITY_CODE=nope"} << 6 << QByteArray();
         QTest::newRow(name + "right code")
