@@ -246,8 +246,9 @@ void CliRun::received(const QByteArray &bytes)
     // The reply frame AB 00 FF <family> and its check bytes, wherever it starts.
     for (qsizetype i = 0; i + Frame::FrameSize <= m_rx.size(); ++i) {
         const QByteArrayView frame = QByteArrayView(m_rx).sliced(i, Frame::FrameSize);
+        // A lock notice (AB FF FF FF) is a refusal, not family 255: the engine asks for the code.
         if (std::uint8_t(frame[0]) == Frame::ReplyMarker && std::uint8_t(frame[2]) == 255 &&
-            Frame::checkFrame(frame) == Frame::FrameCheck::Ok) {
+            Frame::checkFrame(frame) == Frame::FrameCheck::Ok && !Frame::isLockNotice(frame)) {
             const int family = std::uint8_t(frame[3]);
             m_rx.clear();
             QMetaObject::invokeMethod(

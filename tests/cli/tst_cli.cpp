@@ -1,10 +1,12 @@
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
+#include "link/Frame.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,8 @@ private slots:
     void lockedDevice_data();
     void lockedDevice();
     void silentPortTimesOut();
+    void deviceRefusingEverything_data();
+    void deviceRefusingEverything();
     void promptOnTheTerminal_data();
     void promptOnTheTerminal();
     void fullDisk();
@@ -343,6 +347,49 @@ void TestCli::silentPortTimesOut()
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.contains("no answer"), r.err.constData());
     QVERIFY(r.err.contains("identification"));
+}
+
+void TestCli::deviceRefusingEverything_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("no code") << QStringList{};
+    QTest::newRow("wrong code") << QStringList{"BRANDOK_SECURITY_CODE=nope"};
+}
+
+void TestCli::deviceRefusingEverything()
+{
+    // A device on a terminal that answers every request, its identification included, with a
+    // lock notice: never taken for a device of family 255.
+    QFETCH(QStringList, environment);
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString slave = QString::fromLocal8Bit(::ptsname(master));
+    QSocketNotifier requests(master, QSocketNotifier::Read);
+    const QByteArray notice = Frame::reply(0xFF, 0xFF, 0xFF);
+    int refusals = 0;
+    connect(&requests, &QSocketNotifier::activated, this, [&] {
+        char buffer[512];
+        if (::read(master, buffer, sizeof buffer) > 0 &&
+            ::write(master, notice.constData(), size_t(notice.size())) == notice.size())
+            ++refusals;
+    });
+
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("BRANDOK_SECURITY_CODE"));
+    for (const QString &entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    cli.setProcessEnvironment(env);
+    cli.setStandardInputFile(QProcess::nullDevice());
+    cli.start(QStringLiteral(BRANDOK_CLI), {"--port", slave, "--timeout", "5", "identify"});
+    QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30'000);
+    ::close(master);
+    const QByteArray err = cli.readAllStandardError();
+    QCOMPARE(cli.exitCode(), 6);
+    QVERIFY(cli.readAllStandardOutput().isEmpty());
+    QVERIFY2(err.contains("locked"), err.constData());
+    QVERIFY(refusals > 0);
 }
 
 void TestCli::promptOnTheTerminal_data()
