@@ -115,6 +115,8 @@ void TestCli::usageErrors_data()
     QTest::newRow("--firmware without --virtual") << QStringList{"--firmware", "72", "identify"};
     QTest::newRow("unknown model") << QStringList{"--virtual", "toaster", "identify"};
     QTest::newRow("bad timeout") << QStringList{"--timeout", "0", "--virtual", "orvan", "identify"};
+    QTest::newRow("--force on read")
+        << QStringList{"--virtual", "orvan", "read", "--out", "x.dat", "--force"};
     QTest::newRow("a code on the command line")
         << QStringList{"--security-code", "1234", "identify"};
 }
