@@ -61,6 +61,7 @@ void DeviceSearch::openLink()
         }
         return;
     }
+    m_refusedPortName.clear();
     m_link.open(m_portName);
 }
 
