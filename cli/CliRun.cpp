@@ -5,6 +5,7 @@
 #include "TracingLink.h"
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
+#include "config/UserFile.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 #include "link/CommandEngine.h"
@@ -176,8 +177,8 @@ void CliRun::begin()
             return finish(FileError, result.error);
     } else if (m_options.command == CliOptions::Command::Read) {
         const QFileInfo out(m_options.file);
-        if (out.isDir())
-            return finish(FileError, QStringLiteral("%1: is a directory").arg(m_options.file));
+        if (const QString refused = UserFile::checkWritable(m_options.file); !refused.isEmpty())
+            return finish(FileError, refused);
         if (!out.absoluteDir().exists())
             return finish(FileError,
                           QStringLiteral("%1: folder %2 does not exist")
@@ -268,7 +269,7 @@ void CliRun::versionChecked(int firmware)
         m_phase = QStringLiteral("write");
         m_image = m_file.image;
         // Through the form, as the window sends: the tool and the window send the same bytes.
-        FormCommands::packForSend(m_file, m_image, m_family);
+        FormCommands::packForSend(m_file, m_image, m_family, m_setup.companyText);
         m_engine->setContactIdOption(true);
         m_engine->sendAll();
         return;
