@@ -7,6 +7,7 @@
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
 #include "config/MemoryMap.h"
+#include "config/UserFile.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 #include "link/CommandEngine.h"
@@ -199,8 +200,8 @@ void CliRun::begin()
         m_fileSize = QFileInfo(m_options.file).size();
     } else if (m_options.command == CliOptions::Command::Read) {
         const QFileInfo out(m_options.file);
-        if (out.isDir())
-            return finish(FileError, QStringLiteral("%1: is a directory").arg(m_options.file));
+        if (const QString refused = UserFile::checkWritable(m_options.file); !refused.isEmpty())
+            return finish(FileError, refused);
         if (!out.absoluteDir().exists())
             return finish(FileError,
                           QStringLiteral("%1: folder %2 does not exist")
@@ -354,7 +355,11 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
     m_phase = QStringLiteral("write");
     m_image = laid.image;
     // Through the form, as the window sends: the tool and the window send the same bytes.
-    FormCommands::packForSend(laid, m_image, m_family);
+    // A Q-ZEN module's window calls model 1 by that name, in the company text too.
+    const QString company = m_family == DeviceFamily::QZen && !m_setup.companyField
+                                ? QStringLiteral("Q-ZEN")
+                                : m_setup.companyText;
+    FormCommands::packForSend(laid, m_image, m_family, company);
     m_engine->sendAll();
 }
 

@@ -37,6 +37,7 @@ public:
         QString portName;
         QString deviceFilter;      // the stored "Device"
         bool companyField = false; // the stored "company" begins with "*"
+        QString companyText;       // what a send writes as the company text, as the window does
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,

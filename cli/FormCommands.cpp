@@ -27,12 +27,8 @@ FormContext contextFor(const MemoryImage &image)
 CommunicatorForm formOf(const ConfigFile &file)
 {
     CommunicatorForm form;
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        form.customer[i] = file.customer[i];
     MemoryImage image = file.image;
-    const FormContext context = contextFor(image);
-    FormCodec::decode(image, form, context);
-    FormCodec::decodeCallerList(image, form, context);
+    FormCodec::decodeFile(image, file.customer, form, contextFor(image));
     return form;
 }
 
@@ -133,16 +129,15 @@ int run(const CliOptions &options)
     return options.command == CliOptions::Command::Diff ? diff(options) : dump(options);
 }
 
-void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode)
+void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode,
+                 const QString &companyText)
 {
     CommunicatorForm form;
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        form.customer[i] = file.customer[i];
     FormContext context;
     context.modelCode = modelCode;
-    FormCodec::decode(image, form, context);
-    FormCodec::refreshBeforeSend(form);
-    FormCodec::encode(form, image, context);
+    context.companyText = companyText;
+    FormCodec::decodeFile(image, file.customer, form, context);
+    FormCodec::encodeForSend(form, image, context);
 }
 
 } // namespace FormCommands

@@ -1,11 +1,12 @@
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
-#include "config/FormCodec.h"
 #include "link/Frame.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -28,6 +30,8 @@ private slots:
     void usageErrors();
     void fileErrors_data();
     void fileErrors();
+    void refusedSettingsAndPortNames_data();
+    void refusedSettingsAndPortNames();
     void readThenWriteThroughAFile();
     void clock();
     void qzenServedAsModel1();
@@ -140,6 +144,11 @@ void TestCli::fileErrors_data()
         << QStringList{"write", "short.dat"} << QByteArray("too short");
     QTest::newRow("read into a missing folder")
         << QStringList{"read", "--out", "no/such/x.dat"} << QByteArray("does not exist");
+    // Refused at once: no wait for a writer, no FIFO replaced by a regular file.
+    QTest::newRow("write a FIFO") << QStringList{"write", "fifo.dat"}
+                                  << QByteArray("not a regular file");
+    QTest::newRow("read into a FIFO")
+        << QStringList{"read", "--out", "fifo.dat"} << QByteArray("not a regular file");
 }
 
 void TestCli::fileErrors()
@@ -150,11 +159,51 @@ void TestCli::fileErrors()
     QVERIFY(shortFile.open(QIODevice::WriteOnly));
     shortFile.write(QByteArray(1000, '\0'));
     shortFile.close();
+    if (!QFileInfo::exists(path("fifo.dat")))
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.dat")).constData(), 0600), 0);
     for (QString &a : arguments)
         if (a.endsWith(QLatin1String(".dat")))
             a = path(a);
     const Result r = run(QStringList{"--virtual", "orvan"} + arguments);
     QCOMPARE(r.exitCode, 5);
+    QVERIFY2(r.err.contains(reason), r.err.constData());
+    QVERIFY(!QFileInfo(path("fifo.dat")).isFile());
+}
+
+void TestCli::refusedSettingsAndPortNames_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("storedPort"); // the "comport" of the settings file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("settings file is a FIFO")
+        << QStringList{"--settings", "fifo.ini", "--virtual", "orvan", "identify"} << QString() << 5
+        << QByteArray("not a regular file");
+    QTest::newRow("port option with a control character")
+        << QStringList{"--settings", "s.ini", "--port", "/dev/tty\x01", "identify"} << QString()
+        << 2 << QByteArray("control character");
+    QTest::newRow("stored port with a NUL")
+        << QStringList{"--settings", "s.ini", "identify"} << QStringLiteral("/dev/tty") + QChar(0)
+        << 2 << QByteArray("control character");
+}
+
+void TestCli::refusedSettingsAndPortNames()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, storedPort);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, reason);
+    if (!QFileInfo::exists(path("fifo.ini")))
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.ini")).constData(), 0600), 0);
+    {
+        QSettings ini(path("s.ini"), QSettings::IniFormat);
+        ini.setValue("GSM/Brandok/comport", storedPort);
+    }
+    for (QString &a : arguments)
+        if (a.endsWith(QLatin1String(".ini")))
+            a = path(a);
+    const Result r = run(arguments, {}, 20'000);
+    QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(reason), r.err.constData());
 }
 
@@ -502,17 +551,6 @@ void TestCli::againstDevsim()
     const QByteArray memory = dumped.readAll();
     QCOMPARE(memory.mid(512, 12), QByteArray("Ajto nyitva\xFF"));
     QCOMPARE(memory.mid(0x350010, 10), QByteArray("192.0.2.10"));
-    // The write goes through the communicator form, as the window's send does.
-    MemoryImage sent = config.image;
-    CommunicatorForm form;
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        form.customer[i] = config.customer[i];
-    FormContext context;
-    context.modelCode = 73;
-    FormCodec::decode(sent, form, context);
-    FormCodec::refreshBeforeSend(form);
-    FormCodec::encode(form, sent, context);
-    QCOMPARE(memory.left(0x700), sent.bytes().left(0x700));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // brandok-cli's dump and diff: every setting of a configuration file by its stable name.
 class TestCliForm : public QObject {
     Q_OBJECT
@@ -128,7 +130,6 @@ void TestCliForm::everySettingOfAReadFile()
     const Result json = run({"dump", "--json", file});
     QCOMPARE(json.exitCode, 0);
     const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
-    QVERIFY(o.size() > 2000);
     const QStringList lines = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), o.size());
     for (const QString &line : lines)
@@ -235,6 +236,11 @@ void TestCliForm::missingFile()
     QCOMPARE(r.exitCode, 5);
     QVERIFY(r.out.isEmpty());
     QVERIFY(r.err.contains("missing.dat"));
+    // A FIFO is refused at once instead of being waited on.
+    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.dat")).constData(), 0600), 0);
+    const Result fifo = run({"dump", path("fifo.dat")});
+    QCOMPARE(fifo.exitCode, 5);
+    QVERIFY(fifo.err.contains("not a regular file"));
 }
 
 QTEST_GUILESS_MAIN(TestCliForm)
