@@ -182,7 +182,9 @@ void CliRun::progress()
 
 void CliRun::watchdog()
 {
-    if (m_sinceProgress.elapsed() < qint64(m_options.timeoutSeconds * 1000))
+    // A restart's silence is its success: the wait for a refusal is not a missing answer.
+    if (m_restartWait->isActive() ||
+        m_sinceProgress.elapsed() < qint64(m_options.timeoutSeconds * 1000))
         return;
     finish(NoAnswer, QStringLiteral("no answer from the device on %1 within %2 s (%3)")
                          .arg(m_setup.portName)
@@ -227,9 +229,12 @@ void CliRun::sendIdentification()
 
 void CliRun::restartUnrefused()
 {
-    // The engine asks for the code a little after the notice came: wait for that question.
-    if (m_lockNoticeSeen)
-        return m_restartWait->start();
+    // The engine asks for the code a little after the notice came: the watchdog waits for
+    // that question from here.
+    if (m_lockNoticeSeen) {
+        m_sinceProgress.restart();
+        return;
+    }
     finish(Success, QStringLiteral("Restart sent to %1").arg(deviceText()));
 }
 

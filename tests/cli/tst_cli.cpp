@@ -242,6 +242,10 @@ void TestCli::clock()
     const Result r = run({"--virtual", "dovrin", "clock"});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith("Clock of Dovrin GSM"));
+    // A restart is not answered; its wait for a refusal is no timeout, however short that is.
+    const Result restart = run({"--virtual", "dovrin", "--timeout", "1", "restart"});
+    QCOMPARE(restart.exitCode, 0);
+    QVERIFY(restart.out.startsWith("Restart sent to Dovrin GSM"));
 }
 
 void TestCli::qzenServedAsModel1()
