@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Zapnutí</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Vypnutí</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Příchozí hovor identifikován</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Příchozí hovor odmítnut</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM spojení ztraceno</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM přihlášen</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Nepřihlášen do sítě</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Přihlášen do domácí sítě</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Nepřihlášen do sítě, dříve roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Přihlášen do roamingové sítě</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Žádná chyba.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Konfigurace modemu</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul nenalezen!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM karta není vložena!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM karta zamčena PIN kódem!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v režimu modemu</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Bez spojení</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Připojeno</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napětí linky: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
     </message>
 </context>
 <context>

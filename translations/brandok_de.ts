@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Unscharf</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Eingehender Anruf erkannt</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Eingehender Anruf abgewiesen</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM angemeldet</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Nicht im Netz angemeldet</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Im Heimnetz angemeldet</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Nicht im Netz angemeldet, zuvor Roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Im Roaming-Netz angemeldet</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Kein Fehler.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modem wird konfiguriert</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-Modul nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM-Karte nicht eingelegt!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM-Karte mit PIN gesperrt!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM im Modem-Modus</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Leitungsspannung: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-Zeit: </translation>
     </message>
 </context>
 <context>

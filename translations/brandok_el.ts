@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Όπλιση</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Αφόπλιση</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Εισερχόμενη κλήση αναγνωρίστηκε</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Εισερχόμενη κλήση απορρίφθηκε</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Απώλεια σήματος GSM</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM καταχωρήθηκε</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Δεν έχει καταχωρηθεί στο δίκτυο</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Καταχωρημένο στο οικιακό δίκτυο</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Δεν έχει καταχωρηθεί στο δίκτυο, προηγουμένως σε περιαγωγή</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Καταχωρημένο σε δίκτυο περιαγωγής</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Κανένα σφάλμα.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Διαμόρφωση μόντεμ</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Η μονάδα GSM δεν βρέθηκε!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Δεν έχει τοποθετηθεί κάρτα SIM!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Η κάρτα SIM είναι κλειδωμένη με PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>Το GSM είναι σε λειτουργία μόντεμ</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Χωρίς σύνδεση</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Συνδεδεμένο</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Περιαγωγή</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Τάση γραμμής: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Ώρα GSM: </translation>
     </message>
 </context>
 <context>

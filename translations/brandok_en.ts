@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Incoming calls identified</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Incoming calls rejected</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM sinal lost</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM logged</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Not registered on network</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Registered on home network</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Not registered on network, previously was roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Registered on roaming network</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>No error.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configuring modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM module not found</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM card is not inserted</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM card locked with PIN Code</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM is in Modem mode</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Line voltage: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM time: </translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Viritys</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Purku</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Saapuva puhelu tunnistettu</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Saapuva puhelu hylätty</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-yhteys katkesi</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM kirjautunut</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Ei kirjautunut verkkoon</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Kirjautunut kotiverkkoon</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Ei kirjautunut verkkoon, aiemmin verkkovierailu</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Kirjautunut vierailuverkkoon</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Ei virhettä.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modeemin määritys</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-moduulia ei löydy!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM-korttia ei ole asetettu!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM-kortti lukittu PIN-koodilla!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM on modeemitilassa</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Ei yhteyttä</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Verkkovierailu</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Linjajännite: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-aika: </translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Armement</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Désarmement</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Appel entrant identifié</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Appel entrant rejeté</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Signal GSM perdu</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM enregistré</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Non enregistré sur le réseau</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Enregistré sur le réseau domestique</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Non enregistré sur le réseau, auparavant en itinérance</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Enregistré sur un réseau en itinérance</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Aucune erreur.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configuration du modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Module GSM introuvable !</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Carte SIM non insérée !</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Carte SIM verrouillée par code PIN !</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM en mode modem</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Itinérance</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Tension de ligne : </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Heure GSM : </translation>
     </message>
 </context>
 <context>

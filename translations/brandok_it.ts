@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Inserimento</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Disinserimento</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Chiamata in arrivo identificata</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Chiamata in arrivo rifiutata</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Segnale GSM perso</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM registrato</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Non registrato sulla rete</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Registrato sulla rete di casa</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Non registrato sulla rete, prima era in roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Registrato sulla rete in roaming</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Nessun errore.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configurazione modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Modulo GSM non trovato!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM non inserita!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM bloccata con codice PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM in modalità modem</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Nessuna connessione</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Tensione di linea: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Ora GSM: </translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Inkomende oproep herkend</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Inkomende oproep geweigerd</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM aangemeld</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Niet aangemeld op het netwerk</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Aangemeld op het thuisnetwerk</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Niet aangemeld op het netwerk, eerder roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Aangemeld op een roamingnetwerk</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Geen fout.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modem wordt geconfigureerd</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-module niet gevonden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Geen simkaart geplaatst!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Simkaart vergrendeld met pincode!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM staat in modemmodus</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Geen verbinding</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Lijnspanning: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-tijd: </translation>
     </message>
 </context>
 <context>

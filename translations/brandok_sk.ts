@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Zapnutie</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Vypnutie</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Prichádzajúci hovor identifikovaný</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Prichádzajúci hovor odmietnutý</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM spojenie stratené</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM prihlásený</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Neprihlásený do siete</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Prihlásený do domácej siete</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Neprihlásený do siete, predtým roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Prihlásený do roamingovej siete</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Žiadna chyba.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Konfigurácia modemu</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul nenájdený!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM karta nie je vložená!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM karta zamknutá PIN kódom!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v režime modemu</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Bez spojenia</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Pripojené</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napätie linky: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,33 @@
     </message>
 </context>
 <context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Vklop</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Izklop</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Dohodni klic prepoznan</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Dohodni klic zavrnjen</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM povezava izgubljena</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM prijavljen</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1710,6 +1737,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Ni prijavljen v omrežje</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Prijavljen v domače omrežje</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Ni prijavljen v omrežje, prej gostovanje</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Prijavljen v omrežje gostovanja</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Ni napake.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Nastavljanje modema</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul ni najden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM kartica ni vstavljena!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM kartica zaklenjena s kodo PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v načinu modema</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Ni povezave</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Povezano</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Gostovanje</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napetost linije: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
     </message>
 </context>
 <context>
