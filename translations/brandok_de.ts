@@ -734,6 +734,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Meldung;Datum;GSM-Signal (0-31);Netzstatus;Bemerkung/Parameter;</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>

@@ -734,6 +734,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarm;Date;Network power (0-31);Network status;note/parameters;</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>

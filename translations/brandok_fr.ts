@@ -734,6 +734,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarme;Date;Signal GSM (0-31);État du réseau;Remarque/Paramètres;</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>

@@ -734,6 +734,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarm;Datum;Moč GSM (0-31);Stanje omrežja;Opomba/Parametri;</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
