@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "DiagnosticCommands.h"
 #include "FormCommands.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
@@ -65,8 +66,12 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     env.portName = [this] { return m_setup.portName; };
     env.gpsChecked = [this] { return m_options.gps; };
     env.deviceFilter = [this] { return m_setup.deviceFilter; };
+    env.usbConnection = [this] { return m_setup.usb; };
     m_engine = std::make_unique<CommandEngine>(m_link, scheduler, Clock::system(), m_image, env);
     m_engine->setCompanyFieldFlag(m_setup.companyField);
+    m_diagnostics = new DiagnosticCommands(
+        *m_engine, m_options, [this] { progress(); },
+        [this](int code, const QString &text) { finish(code, text); }, this);
 
     connect(&m_link, &SerialLink::received, this, &CliRun::received);
     connect(m_engine.get(), &CommandEngine::versionChecked, this, [this](int firmware) {
@@ -174,7 +179,8 @@ void CliRun::begin()
         const ConfigFile::Result result = m_file.load(m_options.file);
         if (!result)
             return finish(FileError, result.error);
-    } else if (m_options.command == CliOptions::Command::Read) {
+    } else if (m_options.command == CliOptions::Command::Read ||
+               m_options.command == CliOptions::Command::Log) {
         const QFileInfo out(m_options.file);
         if (out.isDir())
             return finish(FileError, QStringLiteral("%1: is a directory").arg(m_options.file));
@@ -279,6 +285,14 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Restart:
         m_phase = QStringLiteral("restart");
         m_engine->restart();
+        return;
+    case CliOptions::Command::Status:
+        m_phase = QStringLiteral("status poll");
+        m_diagnostics->startStatus(m_family, firmware);
+        return;
+    case CliOptions::Command::Log:
+        m_phase = QStringLiteral("event log read");
+        m_diagnostics->startLog(deviceText());
         return;
     case CliOptions::Command::None:
     case CliOptions::Command::Dump: // no device: handled before a run starts

@@ -12,6 +12,7 @@
 #include <memory>
 
 class CommandEngine;
+class DiagnosticCommands;
 class QEventLoop;
 class QTimer;
 class Scheduler;
@@ -37,6 +38,7 @@ public:
         QString portName;
         QString deviceFilter;      // the stored "Device"
         bool companyField = false; // the stored "company" begins with "*"
+        bool usb = false;          // the stored "USB_BLUE" is "0": fast event log reads
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -65,6 +67,7 @@ private:
     MemoryImage m_image;
     ConfigFile m_file;
     std::unique_ptr<CommandEngine> m_engine;
+    DiagnosticCommands *m_diagnostics = nullptr;
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;

@@ -55,7 +55,7 @@ public:
     void setFirmware(int firmware);
 
     // The one speed the device answers at; 0 = any speed.
-    int answerBaud() const { return fastActive() ? FastBaud : m_answerBaud; }
+    int answerBaud() const { return fastActive() && m_answerBaud != 0 ? FastBaud : m_answerBaud; }
     void setAnswerBaud(int baud) { m_answerBaud = baud; }
     bool answersAt(int baud) const { return answerBaud() == 0 || answerBaud() == baud; }
     // A HighSpeed request switched the device to 256000 baud and the line is still busy.
