@@ -6,8 +6,9 @@
 //   ratio       elapsed / wire (1.00 would be a line that never rests)
 //   waits       the pauses the protocol itself prescribes, measured on the line: the first
 //               request after the command (next tick, reply timeout), the reply timeout that
-//               each skipped byte of a byte-wise write waits out, and the reply timeout before
-//               the first Contact ID table block
+//               each skipped byte of a byte-wise write waits out, the reply timeout before
+//               the first Contact ID table block, and the quiet a read waits out after its
+//               last reply before it trusts what it read
 //   rest        elapsed minus the prescribed waits, divided by the wire time
 //
 // The figures do not depend on the machine: they come from the virtual clock.
@@ -138,6 +139,9 @@ Figures runCase(const Case &c, bool write)
         }
         lineFreeUs = std::max(lineFreeUs, e.endUs);
     }
+    const qint64 quietUs = startUs + f.elapsedUs - lineFreeUs;
+    if (!write && quietUs > WaitThresholdUs)
+        f.waitsUs[QStringLiteral("quiet after the last reply")] += quietUs;
     return f;
 }
 

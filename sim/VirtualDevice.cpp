@@ -3,6 +3,7 @@
 #include "link/Frame.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -299,8 +300,44 @@ bool VirtualDevice::isSilent() const
     return m_silentUntilUs && m_now() < *m_silentUntilUs;
 }
 
+void VirtualDevice::loseRequest(RequestMatch matches)
+{
+    m_planned.append({OneShot::Lose, std::move(matches)});
+}
+
+void VirtualDevice::delayReplyTo(RequestMatch matches, qint64 delayUs)
+{
+    m_planned.append({OneShot::Delay, std::move(matches), delayUs});
+}
+
+void VirtualDevice::duplicateReplyTo(RequestMatch matches)
+{
+    m_planned.append({OneShot::Duplicate, std::move(matches)});
+}
+
+void VirtualDevice::dropReplyTo(RequestMatch matches)
+{
+    m_planned.append({OneShot::Drop, std::move(matches)});
+}
+
+void VirtualDevice::corruptReplyTo(RequestMatch matches)
+{
+    m_planned.append({OneShot::Corrupt, std::move(matches)});
+}
+
+std::optional<VirtualDevice::PlannedFault> VirtualDevice::takePlanned(OneShot kind,
+                                                                      QByteArrayView request)
+{
+    for (qsizetype i = 0; i < m_planned.size(); ++i) {
+        if (m_planned[i].kind == kind && m_planned[i].matches(request))
+            return m_planned.takeAt(i);
+    }
+    return std::nullopt;
+}
+
 void VirtualDevice::clearFaults()
 {
+    m_planned.clear();
     m_dropNext = m_corruptNext = m_chunkBytes = m_mergeNext = m_noise = 0;
     m_chunkGapUs = m_extraDelayUs = 0;
     m_silentUntilUs.reset();
@@ -348,7 +385,18 @@ void VirtualDevice::receive(QByteArrayView bytes)
             break;
         const QByteArray request = m_input.first(length);
         m_input.remove(0, length);
+        if (takePlanned(OneShot::Lose, request)) {
+            ++m_counters.lost;
+            continue;
+        }
+        const auto delay = takePlanned(OneShot::Delay, request);
+        m_replyDelayUs = delay ? delay->delayUs : 0;
+        m_duplicateReply = takePlanned(OneShot::Duplicate, request).has_value();
+        m_dropReply = takePlanned(OneShot::Drop, request).has_value();
+        m_corruptReply = takePlanned(OneShot::Corrupt, request).has_value();
         handle(request);
+        m_replyDelayUs = 0;
+        m_duplicateReply = m_dropReply = m_corruptReply = false;
     }
 }
 
@@ -499,13 +547,15 @@ void VirtualDevice::handleUnlock(QByteArrayView packet)
 
 void VirtualDevice::send(QByteArray reply)
 {
-    if (m_dropNext > 0) {
-        --m_dropNext;
+    if (m_dropReply || m_dropNext > 0) {
+        if (!std::exchange(m_dropReply, false))
+            --m_dropNext;
         ++m_counters.dropped;
         return;
     }
-    if (m_corruptNext > 0) {
-        --m_corruptNext;
+    if (m_corruptReply || m_corruptNext > 0) {
+        if (!std::exchange(m_corruptReply, false))
+            --m_corruptNext;
         ++m_counters.corrupted;
         reply.back() = char(std::uint8_t(reply.back()) ^ 0x5A);
     }
@@ -528,9 +578,11 @@ void VirtualDevice::send(QByteArray reply)
     if (!m_transmit)
         return;
     const qsizetype step = m_chunkBytes > 0 ? m_chunkBytes : reply.size();
-    qint64 delay = m_extraDelayUs;
-    for (qsizetype at = 0; at < reply.size(); at += step) {
-        m_transmit(reply.sliced(at, std::min(step, reply.size() - at)), delay);
-        delay += m_chunkGapUs;
+    qint64 delay = m_extraDelayUs + m_replyDelayUs;
+    for (int copy = 0; copy < (m_duplicateReply ? 2 : 1); ++copy) {
+        for (qsizetype at = 0; at < reply.size(); at += step) {
+            m_transmit(reply.sliced(at, std::min(step, reply.size() - at)), delay);
+            delay += m_chunkGapUs;
+        }
     }
 }

@@ -130,6 +130,15 @@ public:
     void silenceForMs(qint64 ms);
     bool isSilent() const;
     void setSeed(quint32 seed) { m_rng.seed(seed); }
+    // One-shot faults aimed at one request: the first request that `matches` gets the fault,
+    // then it is gone. A lost request never reaches the device; a delayed reply starts that
+    // much later (and the replies after it wait behind it); a duplicated reply is sent twice.
+    using RequestMatch = std::function<bool(QByteArrayView request)>;
+    void loseRequest(RequestMatch matches);
+    void delayReplyTo(RequestMatch matches, qint64 delayUs);
+    void duplicateReplyTo(RequestMatch matches);
+    void dropReplyTo(RequestMatch matches);
+    void corruptReplyTo(RequestMatch matches);
     // Every switch back to a well-behaved device (lock state untouched).
     void clearFaults();
 
@@ -146,6 +155,7 @@ public:
         int ignoredWhileSilent = 0;
         int lockNotices = 0;
         int unknown = 0; // commands this device does not answer
+        int lost = 0;    // requests swallowed by loseRequest
     };
     const Counters &counters() const { return m_counters; }
 
@@ -188,6 +198,19 @@ private:
     qint64 m_extraDelayUs = 0;
     std::optional<qint64> m_silentUntilUs;
     std::mt19937 m_rng{20150301u};
+    enum class OneShot { Lose, Delay, Duplicate, Drop, Corrupt };
+    struct PlannedFault {
+        OneShot kind;
+        RequestMatch matches;
+        qint64 delayUs = 0;
+    };
+    QList<PlannedFault> m_planned;
+    // Taken from the plan for the request being answered.
+    qint64 m_replyDelayUs = 0;
+    bool m_duplicateReply = false;
+    bool m_dropReply = false;
+    bool m_corruptReply = false;
+    std::optional<PlannedFault> takePlanned(OneShot kind, QByteArrayView request);
 
     QList<QByteArray> m_log;
     Counters m_counters;

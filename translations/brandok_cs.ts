@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Úspěšné smazání deníku a síly signálu</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Přerušeno</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>Modul je uzamčen bezpečnostním kódem: příkaz nebyl proveden.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>Modul nyní obsahuje jen část nových nastavení: data je nutné odeslat znovu!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Na lince přišla neočekávaná data: čtení není úplné, opakujte ho!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Ereignis- und Signalprotokoll gelöscht</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>Das Modul ist mit einem Sicherheitscode gesperrt: der Befehl wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>Das Modul enthält jetzt nur einen Teil der neuen Einstellungen: die Daten müssen erneut gesendet werden!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Unerwartete Daten auf der Leitung: das Auslesen ist nicht vollständig, bitte wiederholen!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

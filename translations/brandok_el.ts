@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Επιτυχής διαγραφή ιστορικού και ισχύος σήματος</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Διακόπηκε</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>Η μονάδα είναι κλειδωμένη με κωδικό ασφαλείας: η εντολή δεν εκτελέστηκε.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>Η μονάδα περιέχει τώρα μόνο μέρος των νέων ρυθμίσεων: τα δεδομένα πρέπει να σταλούν ξανά!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Απροσδόκητα δεδομένα στη γραμμή: η ανάγνωση δεν ολοκληρώθηκε, επαναλάβετέ την!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Event log and signal log erased</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Interrupted</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>The module is locked with a security code: the command was not carried out.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>The module now holds only part of the new settings: the data must be sent again!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Unexpected data arrived on the line: the readout is not complete, please repeat it!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Tapahtumaloki ja kentänvoimakkuudet poistettu</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Keskeytetty</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>Moduuli on lukittu turvakoodilla: komentoa ei suoritettu.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>Moduulissa on nyt vain osa uusista asetuksista: tiedot on lähetettävä uudelleen!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Linjalle tuli odottamatonta dataa: luku ei ole täydellinen, toista se!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

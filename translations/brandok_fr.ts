@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Journal et niveaux de signal effacés</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>Le module est verrouillé par un code de sécurité : la commande n&apos;a pas été exécutée.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>Le module ne contient plus qu&apos;une partie des nouveaux réglages : les données doivent être renvoyées !</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Données inattendues sur la ligne : la lecture n&apos;est pas complète, recommencez !</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Registro eventi e livelli segnale cancellati</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>Il modulo è bloccato da un codice di sicurezza: il comando non è stato eseguito.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>Il modulo contiene ora solo una parte delle nuove impostazioni: i dati devono essere inviati di nuovo!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Dati inattesi sulla linea: la lettura non è completa, ripeterla!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

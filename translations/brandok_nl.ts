@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Gebeurtenis- en signaallog gewist</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Onderbroken</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>De module is vergrendeld met een beveiligingscode: de opdracht is niet uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>De module bevat nu slechts een deel van de nieuwe instellingen: de gegevens moeten opnieuw worden verzonden!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Onverwachte gegevens op de lijn: het uitlezen is niet volledig, herhaal het!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

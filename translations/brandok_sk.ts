@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Úspešné vymazanie denníka a sily signálu</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Prerušené</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>Modul je uzamknutý bezpečnostným kódom: príkaz sa nevykonal.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>Modul teraz obsahuje len časť nových nastavení: údaje je potrebné odoslať znova!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Na linke prišli neočakávané údaje: čítanie nie je úplné, zopakujte ho!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

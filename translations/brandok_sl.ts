@@ -243,6 +243,22 @@
         <source>Sikeres napló és térerő törlés</source>
         <translation>Dnevnik in moč signala uspešno izbrisana</translation>
     </message>
+    <message>
+        <source>Megszakítva</source>
+        <translation>Prekinjeno</translation>
+    </message>
+    <message>
+        <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
+        <translation>Modul je zaklenjen z varnostno kodo: ukaz ni bil izveden.</translation>
+    </message>
+    <message>
+        <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
+        <translation>Modul zdaj vsebuje le del novih nastavitev: podatke je treba poslati znova!</translation>
+    </message>
+    <message>
+        <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
+        <translation>Na liniji so prispeli nepričakovani podatki: branje ni popolno, ponovite ga!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -17,19 +17,30 @@ constexpr int BlockTransmissionLimit = 30;
 constexpr int ContactIdFirstBlock = 0x3400;
 constexpr int ContactIdEndBlock = 0x3480;
 constexpr int ServerFirstBlock = 0x3500;
-constexpr int ServerReadEndBlock = 0x3504;
-constexpr int ServerWriteBlocks = 5;
+constexpr int ServerEndBlock = 0x3505; // five blocks, read and written alike
+constexpr int ServerBlocks = ServerEndBlock - ServerFirstBlock;
 constexpr int ContactIdWriteBlocks = 128;
 constexpr int ConfigurationBlocks = 7;
 constexpr int SecurityBlockAddress = 96;
 constexpr int SecurityCodeOffset = 192;
 constexpr int SecurityCodeMaxLength = 30;
+constexpr int AckSize = 1;
 
 bool isCommunicatorWithServerTable(int type)
 {
     return type == 72 || type == 73 || type == 75 || type == 76;
 }
+
+// The Contact ID tables start at progress 3 and are followed by the server blocks.
+constexpr int ContactIdProgressMax = 3 + ContactIdWriteBlocks + ServerBlocks;
 } // namespace
+
+// Progress steps of a block transfer: the configuration blocks and the server blocks.
+int CommandEngine::blockTransferSteps() const
+{
+    const bool servers = isCommunicatorWithServerTable(m_deviceType) || m_deviceType == 74;
+    return ConfigurationBlocks + (servers ? ServerBlocks : 0);
+}
 
 CommandEngine::CommandEngine(SerialLink &link, Scheduler &scheduler, const Clock &clock,
                              MemoryImage &image, Environment environment, QObject *parent)
@@ -85,11 +96,75 @@ void CommandEngine::send(const QByteArray &bytes)
     m_link.write(bytes);
 }
 
+void CommandEngine::sendRequest(const QByteArray &bytes, int replySize)
+{
+    if (m_unanswered == 0)
+        m_receivedSince = 0;
+    m_replySize = replySize;
+    ++m_unanswered;
+    send(bytes);
+}
+
+void CommandEngine::sendUnevaluated(const QByteArray &bytes, int replySize)
+{
+    giveUpRequest();
+    send(bytes);
+    m_owedBytes += replySize;
+}
+
+int CommandEngine::defaultTimeoutTicks() const
+{
+    return m_link.baudRate() == FastBaud ? 3 : 50;
+}
+
+// The reply to the current request was taken: answers to its other transmissions are owed.
+void CommandEngine::replyTaken()
+{
+    m_owedBytes += std::max<qint64>(0, qint64(m_unanswered) * m_replySize - m_receivedSince);
+    m_unanswered = 0;
+    m_receivedSince = 0;
+}
+
+// The current request is given up on (abandoned, cancelled, overridden): all its answers that
+// have not arrived are owed.
+void CommandEngine::giveUpRequest()
+{
+    replyTaken();
+}
+
+// Called before a request goes out: while answers are owed, nothing is sent; the bytes that
+// arrive are thrown away, and the request goes out once they are in or the line has been
+// quiet for two reply timeouts.
+bool CommandEngine::drainBeforeSending()
+{
+    if (m_owedBytes <= 0 || m_unanswered > 0)
+        return false;
+    m_draining = true;
+    m_replyTimeout = 2 * defaultTimeoutTicks();
+    return true;
+}
+
+void CommandEngine::endDrain()
+{
+    m_draining = false;
+    m_owedBytes = 0;
+    m_rx.clear();
+    step();
+}
+
+void CommandEngine::openPortIfClosed()
+{
+    if (!m_link.isOpen()) {
+        m_portOpenFlag = true;
+        m_link.open(m_env.portName());
+    }
+}
+
 // --- timer -------------------------------------------------------------------------------
 
 void CommandEngine::tick()
 {
-    if (m_suspendedCode != 0)
+    if (m_awaitingCode)
         return;
     if (!m_env.portReleased())
         return;
@@ -109,6 +184,11 @@ void CommandEngine::tick()
             m_timer->setInterval(tickIntervalMs());
         if (m_replyTimeout > 0) {
             --m_replyTimeout;
+        } else if (m_draining) {
+            endDrain();
+        } else if (m_settling) {
+            m_settling = false;
+            completeRead();
         } else {
             m_rx.clear();
             step();
@@ -119,6 +199,10 @@ void CommandEngine::tick()
         if (m_replyTimeout > 0) {
             --m_replyTimeout;
         } else {
+            // A closed port hears no more answers.
+            m_owedBytes = 0;
+            m_unanswered = 0;
+            m_draining = false;
             m_portOpenFlag = false;
             m_link.setBaudRate(m_env.gpsChecked() ? 4800 : 9600);
             m_link.close();
@@ -130,6 +214,8 @@ void CommandEngine::tick()
 
 void CommandEngine::startCommand(int code, bool stepNow)
 {
+    giveUpRequest();
+    m_settling = false;
     m_code = code;
     if (stepNow)
         step();
@@ -144,6 +230,8 @@ void CommandEngine::checkVersion(bool showMessage)
 
 void CommandEngine::startTransfer(int code, int blockIndex, int progressMax, bool stepNow)
 {
+    giveUpRequest();
+    m_settling = false;
     m_code = code;
     m_blockIndex = blockIndex;
     m_progress = 0;
@@ -160,6 +248,9 @@ void CommandEngine::startTransfer(int code, int blockIndex, int progressMax, boo
 void CommandEngine::readAll()
 {
     const bool busy = m_code != Idle;
+    if (m_transfer != Transfer::None)
+        failTransfer(tr("Megszakítva"));
+    m_transfer = Transfer::Read;
     if (!m_env.serviceMode())
         setContactIdOption(true);
     // The read fills an image of its own; the session's image changes only when it completes.
@@ -176,13 +267,16 @@ void CommandEngine::readAll()
         startTransfer(ReadBytes, 0, 1024, busy);
     } else {
         m_replyTimeout = 2;
-        startTransfer(ReadBlocks, 0, 10, busy);
+        startTransfer(ReadBlocks, 0, blockTransferSteps(), busy);
     }
 }
 
 void CommandEngine::sendAll()
 {
     const bool busy = m_code != Idle;
+    if (m_transfer != Transfer::None)
+        failTransfer(tr("Megszakítva"));
+    m_transfer = Transfer::Write;
     if (!m_env.serviceMode())
         setContactIdOption(true);
     emit statusText(3, tr("Összes adat elküldése folyamatban..."));
@@ -198,13 +292,16 @@ void CommandEngine::sendAll()
         startTransfer(WriteBytes, 0, 1024, busy);
     } else {
         m_replyTimeout = 2;
-        startTransfer(WriteBlocks, 0, 10, busy);
+        startTransfer(WriteBlocks, 0, blockTransferSteps(), busy);
     }
 }
 
 void CommandEngine::pstnSend()
 {
     const bool busy = m_code != Idle;
+    if (m_transfer != Transfer::None)
+        failTransfer(tr("Megszakítva"));
+    m_transfer = Transfer::Write;
     m_env.prepareSend(m_image);
     m_lineOnly = true;
     m_writeAll = true;
@@ -217,6 +314,9 @@ void CommandEngine::pstnSend()
 void CommandEngine::readCallerList()
 {
     const bool busy = m_code != Idle;
+    if (m_transfer != Transfer::None)
+        failTransfer(tr("Megszakítva"));
+    m_transfer = Transfer::CallerRead;
     emit callerListButtonsEnabled(false);
     m_replyTimeout = 2;
     startTransfer(ReadCallerList, CallerList::FirstBlockAddress, 64, busy);
@@ -225,6 +325,9 @@ void CommandEngine::readCallerList()
 void CommandEngine::writeCallerList()
 {
     const bool busy = m_code != Idle;
+    if (m_transfer != Transfer::None)
+        failTransfer(tr("Megszakítva"));
+    m_transfer = Transfer::CallerWrite;
     m_env.prepareCallerList(m_image);
     emit callerListButtonsEnabled(false);
     m_replyTimeout = 2;
@@ -301,11 +404,15 @@ void CommandEngine::developerSend256()
 
 void CommandEngine::developerRead256()
 {
-    if (!m_link.isOpen()) {
-        m_portOpenFlag = true;
-        m_link.open(m_env.portName());
-    }
-    send(Frame::readBlock(224));
+    openPortIfClosed();
+    sendRead256();
+}
+
+// The answer is not evaluated: it is owed, so that it cannot pass for a later reply.
+void CommandEngine::sendRead256()
+{
+    m_lastSentCode = DeveloperRead256;
+    sendUnevaluated(Frame::readBlock(224), Frame::BlockReplySize);
     m_replyTimeout = 50;
 }
 
@@ -318,11 +425,16 @@ void CommandEngine::developerRs232Call(int number)
 
 void CommandEngine::phoneLineReset()
 {
-    if (!m_link.isOpen()) {
-        m_portOpenFlag = true;
-        m_link.open(m_env.portName());
-    }
-    send(Frame::blockPacket(Frame::Command::WriteBlock, 0, 0xE0, QByteArray(256, char(0xFF))));
+    openPortIfClosed();
+    sendPhoneLineReset();
+}
+
+void CommandEngine::sendPhoneLineReset()
+{
+    m_lastSentCode = PhoneLineReset;
+    sendUnevaluated(
+        Frame::blockPacket(Frame::Command::WriteBlock, 0, 0xE0, QByteArray(256, char(0xFF))),
+        AckSize);
     m_rx.clear();
     m_replyTimeout = 50;
 }
@@ -335,19 +447,73 @@ void CommandEngine::unlockTimeout()
 
 void CommandEngine::submitSecurityCode(const QString &code)
 {
-    if (code.isEmpty() || m_suspendedCode == 0)
+    if (code.isEmpty()) {
+        cancelSecurityCode();
         return;
-    if (!m_link.isOpen()) {
-        m_portOpenFlag = true;
-        m_link.open(m_env.portName());
     }
+    m_unlockTimer->stop();
+    m_awaitingCode = false;
+    openPortIfClosed();
     QStringEncoder encoder("windows-1250");
     const QByteArray codeBytes = encoder.encode(code);
     send(Frame::unlock(codeBytes));
     m_rx.clear();
     m_replyTimeout = 50;
+    const int refused = m_suspendedCode;
     m_suspendedCode = 0;
-    step();
+    if (refused != 0)
+        resend(refused);
+}
+
+// Sends the refused command again, as it was given.
+void CommandEngine::resend(int code)
+{
+    switch (code) {
+    case DeveloperRead256:
+        sendRead256();
+        break;
+    case PhoneLineReset:
+        sendPhoneLineReset();
+        break;
+    default:
+        m_code = code;
+        step();
+        break;
+    }
+}
+
+void CommandEngine::cancelSecurityCode()
+{
+    m_unlockTimer->stop();
+    const bool refused = m_awaitingCode || m_suspendedCode != 0;
+    m_awaitingCode = false;
+    m_suspendedCode = 0;
+    if (!refused)
+        return;
+    const QString text = tr("A modul biztonsági kóddal zárolt: a parancs nem futott le.");
+    if (m_transfer != Transfer::None) {
+        failTransfer(text);
+    } else {
+        m_code = Idle;
+        m_replyTimeout = defaultTimeoutTicks();
+        emit statusText(3, text);
+        emit transferButtonsEnabled(true);
+    }
+    emit deviceLocked();
+}
+
+void CommandEngine::cancel()
+{
+    m_unlockTimer->stop();
+    m_awaitingCode = false;
+    m_suspendedCode = 0;
+    if (m_transfer != Transfer::None) {
+        failTransfer(tr("Megszakítva"));
+        return;
+    }
+    giveUpRequest();
+    m_settling = false;
+    m_code = Idle;
 }
 
 // --- step --------------------------------------------------------------------------------
@@ -361,20 +527,23 @@ void CommandEngine::step()
     }
     if (!m_link.isOpen())
         return;
+    if (drainBeforeSending())
+        return;
 
     switch (m_code) {
     case HeartbeatTest:
         send(Frame::heartbeatTest());
+        m_lastSentCode = m_code;
         m_code = Idle;
         break;
     case OutputTest:
-        send(Frame::outputTest(std::uint8_t(m_outputNumber)));
+        sendRequest(Frame::outputTest(std::uint8_t(m_outputNumber)), Frame::FrameSize);
         break;
     case MonitorOn:
-        send(Frame::monitor(true));
+        sendRequest(Frame::monitor(true), Frame::FrameSize);
         break;
     case MonitorOff:
-        send(Frame::monitor(false));
+        sendRequest(Frame::monitor(false), Frame::FrameSize);
         break;
     case StartAction: {
         const int mode = m_startMode;
@@ -391,12 +560,13 @@ void CommandEngine::step()
     }
     case VersionCheck:
         m_link.setBaudRate(m_env.gpsChecked() ? 4800 : 9600);
-        send(Frame::readByte(254));
+        sendRequest(Frame::readByte(254), Frame::FrameSize);
         emit statusText(3, tr("GSM ellenőrzése"));
         break;
     case ReadBytes:
-        send(m_statusBank ? Frame::readStatus(std::uint8_t(m_address))
-                          : Frame::readByte(std::uint16_t(m_address)));
+        sendRequest(m_statusBank ? Frame::readStatus(std::uint8_t(m_address))
+                                 : Frame::readByte(std::uint16_t(m_address)),
+                    Frame::FrameSize);
         break;
     case WriteBytes: {
         m_replyTimeout = 15;
@@ -413,11 +583,12 @@ void CommandEngine::step()
                 endOfConfigurationWrite();
             break;
         }
-        send(Frame::writeByte(std::uint16_t(m_address), m_image.at(index)));
+        sendRequest(Frame::writeByte(std::uint16_t(m_address), m_image.at(index)),
+                    Frame::FrameSize);
         break;
     }
     case ReadBlocks:
-        send(Frame::readBlock(std::uint16_t(m_blockIndex)));
+        sendRequest(Frame::readBlock(std::uint16_t(m_blockIndex)), Frame::BlockReplySize);
         m_replyTimeout = 50;
         if (++m_sendCounter >= BlockTransmissionLimit)
             abandonBlockTransfer();
@@ -425,10 +596,10 @@ void CommandEngine::step()
     case ReadContactIdTable:
     case ReadServerTable:
     case ReadCallerList:
-        send(Frame::readBlock(std::uint16_t(m_blockIndex)));
+        sendRequest(Frame::readBlock(std::uint16_t(m_blockIndex)), Frame::BlockReplySize);
         break;
     case ReadRecords:
-        send(Frame::readRecord(std::uint8_t(m_blockIndex)));
+        sendRequest(Frame::readRecord(std::uint8_t(m_blockIndex)), Frame::RecordReplySize);
         m_replyTimeout = 10;
         break;
     case WriteBlocks: {
@@ -436,7 +607,7 @@ void CommandEngine::step()
             Frame::blockPacket(Frame::Command::WriteBlock, 0, std::uint8_t(16 * m_blockIndex),
                                m_image.view(256 * m_blockIndex, Frame::BlockSize));
         m_lastSum = std::uint8_t(packet[0]);
-        send(packet);
+        sendRequest(packet, AckSize);
         m_replyTimeout = 50;
         if (++m_sendCounter >= BlockTransmissionLimit)
             abandonBlockTransfer();
@@ -450,7 +621,7 @@ void CommandEngine::step()
             Frame::Command::WriteBlock, contactId ? 0x34 : 0x35, std::uint8_t(m_blockIndex),
             m_image.view(base + 256 * m_blockIndex, Frame::BlockSize));
         m_lastSum = std::uint8_t(packet[0]);
-        send(packet);
+        sendRequest(packet, AckSize);
         m_replyTimeout = 50;
         break;
     }
@@ -458,31 +629,33 @@ void CommandEngine::step()
         const QByteArray packet = Frame::writeBlock(
             std::uint16_t(m_blockIndex), m_image.view(256 * m_blockIndex, Frame::BlockSize));
         m_lastSum = std::uint8_t(packet[0]);
-        send(packet);
+        sendRequest(packet, AckSize);
         break;
     }
     case CheckSecurityCode:
-        send(Frame::readBlock(SecurityBlockAddress));
+        sendRequest(Frame::readBlock(SecurityBlockAddress), Frame::BlockReplySize);
         m_replyTimeout = 50;
         break;
     case WriteSecurityCode: {
         const QByteArray packet = Frame::writeBlock(SecurityBlockAddress, m_newSecurityCode);
         m_lastSum = std::uint8_t(packet[0]);
-        send(packet);
+        sendRequest(packet, AckSize);
         m_replyTimeout = 50;
         break;
     }
     case TestCall:
         send(Frame::encode(0, Frame::Command::TestCall, std::uint8_t(m_testCallNumber % 256),
                            std::uint8_t(m_testCallNumber / 256)));
+        m_lastSentCode = m_code;
         m_code = Idle;
         break;
     case Restart:
         send(Frame::restart());
+        m_lastSentCode = m_code;
         m_code = Idle;
         break;
     case SetClock:
-        send(Frame::setClock(m_clock.now()));
+        sendRequest(Frame::setClock(m_clock.now()), Frame::FrameSize);
         m_replyTimeout = 20;
         break;
     case EraseEventLog:
@@ -491,7 +664,7 @@ void CommandEngine::step()
             Frame::blockPacket(Frame::Command::WriteBlock, m_code == EraseEventLog ? 0x10 : 0x30, 0,
                                QByteArray(256, char(0xFF)));
         m_lastSum = std::uint8_t(packet[0]);
-        send(packet);
+        sendRequest(packet, AckSize);
         m_replyTimeout = 50;
         break;
     }
@@ -501,10 +674,14 @@ void CommandEngine::step()
         send(Frame::encode(0, Frame::Command::TestCall, std::uint8_t(m_testCallNumber % 256),
                            std::uint8_t(m_testCallNumber / 255)) +
              QByteArray(256, '\x01'));
+        m_lastSentCode = m_code;
         m_code = Idle;
         break;
     case Send256:
-        send(Frame::blockPacket(Frame::Command::WriteBlock, 0x30, 0, QByteArray(256, '\x01')));
+        m_lastSentCode = m_code;
+        sendUnevaluated(
+            Frame::blockPacket(Frame::Command::WriteBlock, 0x30, 0, QByteArray(256, '\x01')),
+            AckSize);
         m_code = Idle;
         break;
     default:
@@ -516,24 +693,81 @@ void CommandEngine::step()
 
 void CommandEngine::abandonBlockTransfer()
 {
-    const bool reading = m_code == ReadBlocks;
-    emit transferButtonsEnabled(true);
-    emit progressVisible(false);
+    // A write's failure carries its own text (writeFailed): the device holds part of it.
+    if (m_transfer != Transfer::Write)
+        emit message(QStringLiteral("ERROR Communication"));
+    failTransfer(QStringLiteral("ERROR Communication"));
+}
+
+QString CommandEngine::partialWriteText() const
+{
+    return tr("A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra "
+              "el kell küldeni!");
+}
+
+// A transfer that ends without completing: never reported as done. A read throws its image
+// away; a write says that the device may hold part of the new configuration.
+void CommandEngine::failTransfer(const QString &reason)
+{
+    const Transfer transfer = m_transfer;
+    m_transfer = Transfer::None;
+    giveUpRequest();
+    m_settling = false;
     m_code = Idle;
     m_sendCounter = 0;
+    m_lineOnly = false;
+    m_replyTimeout = defaultTimeoutTicks();
+    emit transferButtonsEnabled(true);
+    emit progressVisible(false);
     emit statusText(3, QStringLiteral("ERROR"));
-    emit message(QStringLiteral("ERROR Communication"));
-    if (reading) {
+    switch (transfer) {
+    case Transfer::Read:
         m_readImage.reset();
-        emit readFailed(QStringLiteral("ERROR Communication"));
-    } else {
+        emit readFailed(reason);
+        break;
+    case Transfer::Write:
         m_writeAll = false;
-        emit writeFailed(QStringLiteral("ERROR Communication"));
+        emit writeFailed(reason + QLatin1Char('\n') + partialWriteText());
+        break;
+    case Transfer::CallerRead:
+    case Transfer::CallerWrite:
+        emit callerListButtonsEnabled(true);
+        emit callerListFailed(reason);
+        break;
+    case Transfer::None:
+        break;
     }
 }
 
+// The last reply of a read is in; the read completes when the line stays quiet.
 void CommandEngine::finishRead()
 {
+    startSettle();
+}
+
+// Silence after the last reply of a read before it is trusted: long enough for one more
+// answer to be on its way, so that an answer that came twice shows up.
+void CommandEngine::startSettle()
+{
+    const int baud = std::max(1, m_link.baudRate());
+    const int answerMs = std::max(m_replySize, Frame::FrameSize) * 10 * 1000 / baud;
+    m_settling = true;
+    m_replyTimeout = (answerMs + 100) / tickIntervalMs() + 1;
+}
+
+void CommandEngine::completeRead()
+{
+    const Transfer transfer = m_transfer;
+    m_transfer = Transfer::None;
+    if (transfer == Transfer::CallerRead) {
+        m_code = Idle;
+        emit statusText(3, tr("Összes adat kiolvasása sikeres!"));
+        emit progressVisible(false);
+        emit transferButtonsEnabled(true);
+        emit callerListButtonsEnabled(true);
+        emit callerListFinished(false);
+        return;
+    }
     m_code = m_followUp;
     emit statusText(3, tr("Összes adat kiolvasása sikeres!"));
     emit transferButtonsEnabled(true);
@@ -548,7 +782,7 @@ void CommandEngine::switchToContactIdWrite()
 {
     m_code = WriteContactIdTable;
     m_blockIndex = 0;
-    m_progressMax = 131;
+    m_progressMax = ContactIdProgressMax;
     m_progress = 3;
     emit progressChanged(m_progress, m_progressMax);
     emit statusText(3, QStringLiteral("Send all ContactID code"));
@@ -570,8 +804,35 @@ void CommandEngine::endOfConfigurationWrite()
 
 void CommandEngine::received(const QByteArray &bytes)
 {
-    if (m_suspendedCode != 0)
+    // A request sent without evaluating its answer (the developer menu's) can still be
+    // refused by a locked device.
+    const bool refusal = m_code == Idle && m_unanswered == 0 && Frame::isLockNotice(bytes);
+    if (refusal && m_owedBytes > 0 && !m_draining)
+        m_owedBytes = 0;
+    if (m_unanswered == 0 && m_owedBytes > 0) {
+        // Answers to requests given up on: thrown away, whatever they hold.
+        m_owedBytes -= bytes.size();
+        if (m_draining) {
+            if (m_owedBytes <= 0)
+                endDrain();
+            else
+                m_replyTimeout = 2 * defaultTimeoutTicks();
+        }
+        m_owedBytes = std::max<qint64>(0, m_owedBytes);
+        return;
+    }
+    m_receivedSince += bytes.size();
+    if (m_awaitingCode)
         return; // nothing is evaluated while the security code is being asked for
+    if (m_settling) {
+        // Nothing was asked for: some answer came twice or out of place, so the replies the
+        // read took cannot be trusted.
+        m_settling = false;
+        m_rx.clear();
+        failTransfer(tr("Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje "
+                        "meg!"));
+        return;
+    }
     if (!m_rx.append(bytes))
         return;
     if (m_code == MonitorCollect) {
@@ -580,7 +841,13 @@ void CommandEngine::received(const QByteArray &bytes)
         return;
     }
     if (Frame::isLockNotice(m_rx.bytes())) {
-        m_suspendedCode = m_code;
+        // The notice answers one transmission; the others will be answered the same way.
+        m_owedBytes += qint64(std::max(0, m_unanswered - 1)) * Frame::FrameSize;
+        m_unanswered = 0;
+        m_receivedSince = 0;
+        // A command that went idle as it was sent is the one refused.
+        m_suspendedCode = m_code != Idle ? m_code : m_lastSentCode;
+        m_awaitingCode = true;
         m_rx.clear();
         m_unlockTimer->start(500);
         return;
@@ -660,9 +927,29 @@ void CommandEngine::evaluate()
 
     const QByteArrayView reply = m_rx.bytes();
     switch (m_code) {
+    case ReadBlocks:
+    case ReadContactIdTable:
+    case ReadServerTable:
+    case ReadCallerList:
+    case CheckSecurityCode:
+    case ReadRecords:
+    case WriteBlocks:
+    case WriteContactIdTable:
+    case WriteServerTable:
+    case WriteCallerList:
+    case WriteSecurityCode:
+    case EraseEventLog:
+    case EraseSignalLog:
+        replyTaken();
+        break;
+    default:
+        break;
+    }
+    switch (m_code) {
     case VersionCheck: {
         if (!replyFrameOk(254))
             return;
+        replyTaken();
         const int version = m_rx.at(3);
         if (version > 10)
             m_firmware = version;
@@ -684,6 +971,7 @@ void CommandEngine::evaluate()
     case ReadBytes:
         if (!replyFrameOk(std::uint8_t(m_address)))
             return;
+        replyTaken();
         transferImage().set(m_blockIndex, m_rx.at(3));
         ++m_blockIndex;
         ++m_address;
@@ -698,6 +986,7 @@ void CommandEngine::evaluate()
     case WriteBytes:
         if (m_rx.at(3) != m_image.at(m_blockIndex) || !replyFrameOk(std::uint8_t(m_address)))
             return;
+        replyTaken();
         ++m_blockIndex;
         ++m_address;
         --m_remaining;
@@ -709,18 +998,23 @@ void CommandEngine::evaluate()
             step();
         break;
     case OutputTest:
-        if (m_rx.at(0) == Frame::ReplyMarker && m_rx.at(1) == Frame::AckKind)
+        if (m_rx.at(0) == Frame::ReplyMarker && m_rx.at(1) == Frame::AckKind) {
+            replyTaken();
             m_code = Idle;
+        }
         m_rx.clear();
         break;
     case MonitorOn:
-        if (m_rx.at(0) == Frame::ReplyMarker && m_rx.at(1) == Frame::AckKind)
+        if (m_rx.at(0) == Frame::ReplyMarker && m_rx.at(1) == Frame::AckKind) {
+            replyTaken();
             m_code = MonitorCollect;
+        }
         m_rx.clear();
         break;
     case MonitorOff:
         if (m_rx.at(0) == Frame::ReplyMarker && m_rx.at(1) == Frame::AckKind) {
-            send(Frame::readStatus(0));
+            replyTaken();
+            sendUnevaluated(Frame::readStatus(0), Frame::FrameSize);
             m_code = Idle;
         }
         m_rx.clear();
@@ -731,8 +1025,11 @@ void CommandEngine::evaluate()
             m_rx.clear();
             return;
         }
+        replyTaken();
         m_rx.clear();
         m_code = m_followUp;
+        if (m_transfer == Transfer::Write)
+            m_transfer = Transfer::None;
         if (m_clockOnly) {
             emit statusText(3, tr("Óra szinkronizálása a PC órájával sikeres!"));
         } else {
@@ -763,7 +1060,7 @@ void CommandEngine::evaluate()
             // The first Contact ID request waits for the reply timeout.
             m_code = ReadContactIdTable;
             m_blockIndex = ContactIdFirstBlock;
-            m_progressMax = 131;
+            m_progressMax = ContactIdProgressMax;
             m_progress = 3;
             emit progressChanged(m_progress, m_progressMax);
             emit statusText(3, QStringLiteral("Send all ContactID code"));
@@ -781,7 +1078,7 @@ void CommandEngine::evaluate()
             m_code = ReadServerTable;
             m_blockIndex = ServerFirstBlock;
         }
-        if (m_code == ReadServerTable && m_blockIndex >= ServerReadEndBlock)
+        if (m_code == ReadServerTable && m_blockIndex >= ServerEndBlock)
             finishRead();
         else
             step();
@@ -805,16 +1102,10 @@ void CommandEngine::evaluate()
         emit progressChanged(++m_progress, m_progressMax);
         m_blockIndex += 16;
         m_rx.clear();
-        if (m_blockIndex < CallerList::EndBlockAddress) {
+        if (m_blockIndex < CallerList::EndBlockAddress)
             step();
-        } else {
-            m_code = Idle;
-            emit statusText(3, tr("Összes adat kiolvasása sikeres!"));
-            emit progressVisible(false);
-            emit transferButtonsEnabled(true);
-            emit callerListButtonsEnabled(true);
-            emit callerListFinished(false);
-        }
+        else
+            finishRead();
         break;
     }
     case CheckSecurityCode: {
@@ -887,7 +1178,7 @@ void CommandEngine::evaluate()
     case WriteServerTable:
         m_rx.clear();
         emit progressChanged(++m_progress, m_progressMax);
-        if (++m_blockIndex < ServerWriteBlocks)
+        if (++m_blockIndex < ServerBlocks)
             step();
         else
             startClock(false);
@@ -900,6 +1191,7 @@ void CommandEngine::evaluate()
             step();
         } else {
             m_code = Idle;
+            m_transfer = Transfer::None;
             emit progressVisible(false);
             emit transferButtonsEnabled(true);
             emit callerListButtonsEnabled(true);

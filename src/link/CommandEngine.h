@@ -61,6 +61,10 @@ public:
         EraseSignalLog = 1111,
         Rs232Call = 10001,
         Send256 = 100000,
+        // Requests the developer menu sends beside whatever runs; codes of their own only so
+        // that a lock notice can send them again after the unlock.
+        DeveloperRead256 = 100001,
+        PhoneLineReset = 100002,
     };
 
     // What the engine needs from its surroundings, asked each time it needs it.
@@ -104,14 +108,23 @@ public:
     void developerRead256();
     void developerRs232Call(int number);
     void phoneLineReset();
-    // The answer to securityCodeRequested(); an empty code leaves the engine suspended.
+    // Sends Unlock with the code, whether or not a command waits for it; a command the device
+    // refused with a lock notice is then sent again. An empty code is a cancel.
     void submitSecurityCode(const QString &code);
+    // The code prompt was cancelled: the refused command is abandoned (a transfer ends as
+    // incomplete) and deviceLocked() says so. The next refusal prompts again.
+    void cancelSecurityCode();
+    // Stops whatever runs; a transfer ends as incomplete (readFailed / writeFailed).
+    void cancel();
 
     // --- state
     int commandCode() const { return m_code; }
     int followUpCode() const { return m_followUp; }
     int replyTimeout() const { return m_replyTimeout; }
     int suspendedCode() const { return m_suspendedCode; }
+    bool awaitingSecurityCode() const { return m_awaitingCode; }
+    // Reply bytes still owed by the device to requests given up on.
+    qint64 owedBytes() const { return m_owedBytes; }
     bool portOpenFlag() const { return m_portOpenFlag; }
     int resendCount() const { return m_resendCount; }
     int versionMessageState() const { return m_versionMessageState; }
@@ -132,12 +145,26 @@ public:
 
     // --- exchanges kept in classes of their own (status poll, event log, signal history ...)
     // The engine steps and evaluates through them for the codes they handle; they use the
-    // engine's send path, timeout and receive buffer like the built-in exchanges.
+    // engine's send path, answers owed, timeout and receive buffer like the built-in ones.
     void addExchange(EngineExchange *exchange);
     void startExchange(int code, bool stepNow) { startCommand(code, stepNow); }
+    // A request answered with replySize bytes; a resend leaves the earlier answers owed.
+    void sendExchangeRequest(const QByteArray &bytes, int replySize)
+    {
+        sendRequest(bytes, replySize);
+    }
+    // A request the device does not answer.
+    void sendExchangeNotice(const QByteArray &bytes) { send(bytes); }
+    void exchangeReplyTaken() { replyTaken(); }
+    // Moves between the codes of one exchange, or to idle once its last reply was taken.
     void setCommandCode(int code) { m_code = code; }
+    // Ends the exchange wherever it is: answers still on their way are owed.
+    void stopExchange()
+    {
+        giveUpRequest();
+        m_code = Idle;
+    }
     void setReplyTimeout(int ticks) { m_replyTimeout = ticks; }
-    void sendRequest(const QByteArray &bytes) { send(bytes); }
     void stepNow() { step(); }
     ReceiveBuffer &receiveBuffer() { return m_rx; }
     SerialLink &serialLink() { return m_link; }
@@ -170,17 +197,41 @@ signals:
     void sendAllRequested();
     void callerListRows(int firstRow, const QStringList &numbers);
     void callerListFinished(bool written);
+    void callerListFailed(const QString &reason);
     void monitorText(const QByteArray &bytes);
     void securityCodeRequested();
+    // A refused command was abandoned because no code was given.
+    void deviceLocked();
 
 private:
+    enum class Transfer { None, Read, Write, CallerRead, CallerWrite };
+
     void step();
+    // A request the device answers with replySize bytes. Sending the same request again (a
+    // resend) leaves the answers to the earlier transmissions owed.
+    void sendRequest(const QByteArray &bytes, int replySize);
+    // A request whose answer nobody evaluates: the answer is owed from the start.
+    void sendUnevaluated(const QByteArray &bytes, int replySize);
+    void replyTaken();
+    void giveUpRequest();
+    bool drainBeforeSending();
+    void endDrain();
+    int defaultTimeoutTicks() const;
+    int blockTransferSteps() const;
+    void startSettle();
+    void failTransfer(const QString &reason);
+    QString partialWriteText() const;
+    void resend(int code);
+    void sendRead256();
+    void sendPhoneLineReset();
+    void openPortIfClosed();
     void received(const QByteArray &bytes);
     void evaluate();
     void send(const QByteArray &bytes);
     void startCommand(int code, bool stepNow);
     void startTransfer(int code, int blockIndex, int progressMax, bool stepNow);
     void finishRead();
+    void completeRead();
     void abandonBlockTransfer();
     void startClock(bool clockOnly);
     void switchToContactIdWrite();
@@ -203,7 +254,23 @@ private:
     int m_code = 0;
     int m_followUp = 0;
     int m_replyTimeout = 0;
-    int m_suspendedCode = 0;
+    int m_suspendedCode = 0; // the refused command, sent again after the unlock (0: none)
+    bool m_awaitingCode = false;
+    int m_lastSentCode = 0; // the last command whose request went out, for a late lock notice
+    Transfer m_transfer = Transfer::None;
+
+    // Answers owed. The device answers every request in order and most answers carry no
+    // address, so an answer to an earlier transmission must never be taken for the reply to
+    // a later request: before the next request goes out, the owed bytes are waited for
+    // (drained) or the line has been quiet for a while.
+    int m_unanswered = 0;       // transmissions of the current request without a taken reply
+    int m_replySize = 0;        // bytes one answer to the current request has
+    qint64 m_receivedSince = 0; // bytes received since the current request first went out
+    qint64 m_owedBytes = 0;
+    bool m_draining = false;
+    // After the last reply of a read the line must stay quiet for a moment: bytes then mean
+    // that some answer was duplicated or shifted, and the read is not trusted.
+    bool m_settling = false;
     bool m_portOpenFlag = false;
     int m_resendCount = 0;
     int m_versionMessageState = 0;

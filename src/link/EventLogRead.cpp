@@ -32,15 +32,17 @@ void EventLogRead::start(CommandEngine &engine)
 
 void EventLogRead::stop(CommandEngine &engine)
 {
-    if (running(engine))
-        finish(engine, false);
+    if (!running(engine))
+        return;
+    engine.stopExchange();
+    engine.receiveBuffer().clear();
+    emit finished(recordsRead(), false);
 }
 
-void EventLogRead::finish(CommandEngine &engine, bool complete)
+void EventLogRead::finish(CommandEngine &engine)
 {
     engine.setCommandCode(CommandEngine::Idle);
-    engine.receiveBuffer().clear();
-    emit finished(recordsRead(), complete);
+    emit finished(recordsRead(), true);
 }
 
 void EventLogRead::step(CommandEngine &engine)
@@ -51,7 +53,7 @@ void EventLogRead::step(CommandEngine &engine)
         link.setBaudRate(engine.environment().gpsChecked() ? 4800 : 9600);
         m_fast = engine.environment().usbConnection() && engine.firmwareVersion() >= FastFirmware;
         if (m_fast)
-            engine.sendRequest(Frame::highSpeed());
+            engine.sendExchangeNotice(Frame::highSpeed());
         // The device gets this long to change its speed before the first block request.
         engine.setReplyTimeout(5);
         engine.setCommandCode(CommandEngine::EventLogFirstBlock);
@@ -63,7 +65,8 @@ void EventLogRead::step(CommandEngine &engine)
     case CommandEngine::EventLogBlock:
         if (m_fast)
             link.setBaudRate(FastBaud);
-        engine.sendRequest(Frame::readEventBlock(std::uint16_t(m_counter)));
+        engine.sendExchangeRequest(Frame::readEventBlock(std::uint16_t(m_counter)),
+                                   Frame::EventBlockSize);
         engine.setReplyTimeout(m_fast ? 10 : 50);
         return;
     default:
@@ -87,11 +90,12 @@ void EventLogRead::evaluate(CommandEngine &engine)
     }
     const QByteArray block(rx.bytes().data(), Frame::EventBlockSize);
     rx.clear();
+    engine.exchangeReplyTaken();
     // The block's last record is the oldest of the four.
     for (int slot = EventRecord::PerBlock - 1; slot >= 0; --slot) {
         const QByteArray record = block.sliced(slot * EventRecord::Size, EventRecord::Size);
         if (!EventRecord::isValid(record)) {
-            finish(engine, true);
+            finish(engine);
             return;
         }
         emit recordRead(m_counter - FirstRequest + 1, record);
@@ -101,5 +105,5 @@ void EventLogRead::evaluate(CommandEngine &engine)
     if (m_counter <= EventRecord::Capacity)
         engine.stepNow();
     else
-        finish(engine, true);
+        finish(engine);
 }

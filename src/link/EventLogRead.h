@@ -34,7 +34,7 @@ signals:
     void finished(int records, bool complete);
 
 private:
-    void finish(CommandEngine &engine, bool complete);
+    void finish(CommandEngine &engine);
 
     int m_counter = FirstRequest; // number of the next block request: 4 + records read
     bool m_fast = false;

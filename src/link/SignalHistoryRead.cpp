@@ -30,14 +30,16 @@ void SignalHistoryRead::start(CommandEngine &engine)
 
 void SignalHistoryRead::stop(CommandEngine &engine)
 {
-    if (running(engine))
-        finish(engine, false);
+    if (!running(engine))
+        return;
+    engine.stopExchange();
+    engine.receiveBuffer().clear();
+    finish(engine, false);
 }
 
 void SignalHistoryRead::finish(CommandEngine &engine, bool complete)
 {
     engine.setCommandCode(CommandEngine::Idle);
-    engine.receiveBuffer().clear();
     const int points = m_points;
     m_block = 0;
     m_points = 0;
@@ -46,7 +48,8 @@ void SignalHistoryRead::finish(CommandEngine &engine, bool complete)
 
 void SignalHistoryRead::step(CommandEngine &engine)
 {
-    engine.sendRequest(Frame::readBlock(std::uint16_t(FirstBlock + m_block)));
+    engine.sendExchangeRequest(Frame::readBlock(std::uint16_t(FirstBlock + m_block)),
+                               Frame::BlockReplySize);
     engine.setReplyTimeout(50);
 }
 
@@ -61,6 +64,7 @@ void SignalHistoryRead::evaluate(CommandEngine &engine)
     }
     const QByteArray block(rx.bytes().data(), Frame::BlockSize);
     rx.clear();
+    engine.exchangeReplyTaken();
     QList<Point> points;
     bool ended = false;
     for (char c : block) {

@@ -29,12 +29,12 @@ void StatusPoll::start(CommandEngine &engine)
 void StatusPoll::stop(CommandEngine &engine)
 {
     if (engine.commandCode() == CommandEngine::StatusPoll)
-        engine.setCommandCode(CommandEngine::Idle);
+        engine.stopExchange();
 }
 
 void StatusPoll::step(CommandEngine &engine)
 {
-    engine.sendRequest(Frame::readStatus(std::uint8_t(m_index)));
+    engine.sendExchangeRequest(Frame::readStatus(std::uint8_t(m_index)), Frame::FrameSize);
 }
 
 void StatusPoll::evaluate(CommandEngine &engine)
@@ -56,6 +56,7 @@ void StatusPoll::evaluate(CommandEngine &engine)
     const auto value = std::uint8_t(frame[3]);
     m_bytes[m_index] = char(value);
     rx.clear();
+    engine.exchangeReplyTaken();
     if (++m_index < m_size) {
         engine.stepNow();
         return;

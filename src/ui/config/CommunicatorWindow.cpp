@@ -669,6 +669,9 @@ void CommunicatorWindow::bindEngine()
         m_pages.callerList->ui.callerUploadButton->setEnabled(enabled);
     });
     connect(&engine, &CommandEngine::message, this, &CommunicatorWindow::inform);
+    // A write that ends part way says what the device now holds.
+    connect(&engine, &CommandEngine::writeFailed, this, &CommunicatorWindow::inform);
+    connect(&engine, &CommandEngine::callerListFailed, this, &CommunicatorWindow::inform);
     connect(&engine, &CommandEngine::securityCodeRequested, this,
             &CommunicatorWindow::askSecurityCode);
     connect(&engine, &CommandEngine::sendAllRequested, this, &CommunicatorWindow::requestSend);
@@ -753,6 +756,8 @@ void CommunicatorWindow::askSecurityCode()
         m_unlockOpen = false;
         if (result == QDialog::Accepted)
             m_session.engine().submitSecurityCode(dialog->values().constFirst());
+        else
+            m_session.engine().cancelSecurityCode();
     });
     dialog->open();
 }
