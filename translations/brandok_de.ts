@@ -757,6 +757,57 @@
     </message>
 </context>
 <context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-Netz</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Bemerkung / Parameter</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Lesen anhalten</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV öffnen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Karte öffnen</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
@@ -1155,6 +1206,113 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN senden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Eingang 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Eingang 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Eingang 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Eingang 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotage:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Versorgung:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Ausg. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Ausg. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Ausg. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Ausg. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Leitung:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Leitung 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Modulstatus</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signalstärke</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Fehlercode/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-Status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Letzter CID-Code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Kundennummer:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Bereich+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Ereigniscode:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test ENDE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>AUS</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,57 @@
     </message>
 </context>
 <context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Αρχείο συμβάντων</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Συμβάν</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Δίκτυο GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Σημείωση / παράμετροι</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Διακοπή ανάγνωσης</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Εξαγωγή CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Άνοιγμα CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Άνοιγμα χάρτη</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
@@ -1155,6 +1206,113 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Αποστολή PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Είσοδος 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Είσοδος 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Είσοδος 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Είσοδος 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Παραβίαση:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Τροφοδοσία:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Έξοδος 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Έξοδος 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Έξοδος 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Έξοδος 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Οπλισμένο</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Γραμμή:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Γραμμή 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Κατάσταση μονάδας</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Ισχύς σήματος</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Κωδικός σφάλματος/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Κατάσταση GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Θερμοκρασία:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Τελευταίος κωδικός CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Κωδικός πελάτη:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Τομέας+Ζώνη:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Κωδικός συμβάντος:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Τέλος δοκιμής</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,57 @@
     </message>
 </context>
 <context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>EVENT</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM Network</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Note / parameters</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Stop reading</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Open CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Open map</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
@@ -1155,6 +1206,113 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN send</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Input 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Input 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Input 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Input 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Tamper:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Power supply:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Out 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Out 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Out 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Out 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Line 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Module status</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Error code/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Last CID code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Part+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Event code:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test END</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
     </message>
 </context>
 <context>

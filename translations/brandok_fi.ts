@@ -757,6 +757,57 @@
     </message>
 </context>
 <context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Tapahtuma</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-verkko</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Huomautus / parametrit</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Pysäytä luku</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Vie CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Avaa CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Avaa kartta</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
@@ -1155,6 +1206,113 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN-lähetys</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Tulo 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Tulo 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Tulo 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Tulo 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotaasi:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Käyttöjännite:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Lähtö 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Lähtö 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Lähtö 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Lähtö 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Viritetty</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linja:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linja 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Moduulin tila</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Kentänvoimakkuus</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Virhekoodi/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-tila:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Lämpötila:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Viimeisin CID-koodi:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Asiakasnumero:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Alue+Silmukka:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Tapahtumakoodi:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Testi LOPPU</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>PÄÄLLÄ</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>POIS</translation>
     </message>
 </context>
 <context>

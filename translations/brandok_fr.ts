@@ -757,6 +757,57 @@
     </message>
 </context>
 <context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Réseau GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Remarque / paramètres</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Ouvrir CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Ouvrir la carte</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
@@ -1155,6 +1206,113 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Envoi PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Entrée 1 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Entrée 2 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Entrée 3 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Entrée 4 :</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Autoprotection :</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Alimentation :</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Sortie 1 :</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Sortie 2 :</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Sortie 3 :</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Sortie 4 :</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Armé</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Ligne 2 :</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>État du module</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Code d&apos;erreur/CID :</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>État GSM :</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Dernier code CID :</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>N° de compte :</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Partition+Zone :</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Code d&apos;événement :</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test FIN</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>ARRÊT</translation>
     </message>
 </context>
 <context>

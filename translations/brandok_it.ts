@@ -757,6 +757,57 @@
     </message>
 </context>
 <context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Rete GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Nota / parametri</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Interrompi lettura</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Apri CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Apri mappa</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
@@ -1155,6 +1206,113 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Invio PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Ingresso 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Ingresso 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Ingresso 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Ingresso 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Manomissione:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Alimentazione:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Usc. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Usc. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Usc. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Usc. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Inserito</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linea:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linea 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stato del modulo</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Segnale</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Codice errore/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stato GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Ultimo codice CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Codice cliente:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Area+Zona:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Codice evento:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test FINE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,57 @@
     </message>
 </context>
 <context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Gebeurtenissenlogboek</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Gebeurtenis</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-netwerk</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Opmerking / parameters</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Lezen stoppen</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV openen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Kaart openen</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
@@ -1155,6 +1206,113 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN verzenden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Ingang 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Ingang 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Ingang 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Ingang 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotage:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Voeding:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Uitg. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Uitg. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Uitg. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Uitg. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Lijn:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Lijn 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Modulestatus</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signaalsterkte</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Foutcode/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatuur:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Laatste CID-code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Klantnummer:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Partitie+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Gebeurteniscode:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test EINDE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>UIT</translation>
     </message>
 </context>
 <context>

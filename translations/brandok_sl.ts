@@ -757,6 +757,57 @@
     </message>
 </context>
 <context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Dnevnik dogodkov</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Dogodek</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Omrežje GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Opomba / parametri</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Beri</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Ustavi branje</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Izvozi CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Odpri CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Odpri zemljevid</translation>
+    </message>
+</context>
+<context>
     <name>EventRecord</name>
     <message>
         <source>Zárás</source>
@@ -1155,6 +1206,113 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Pošiljanje PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vhod 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vhod 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vhod 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vhod 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotaža:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napajanje:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Izh. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Izh. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Izh. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Izh. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Vklopljeno</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linija:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linija 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stanje modula</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Moč signala</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Koda napake/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stanje GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Zadnja koda CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Številka objekta:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Del+Cona:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Koda dogodka:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>VKL</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>IZK</translation>
     </message>
 </context>
 <context>
