@@ -202,6 +202,12 @@ void VirtualDevice::setSignalHistory(QByteArrayView values)
         m_memory[SignalHistoryOffset + n] = char(0xFF);
 }
 
+void VirtualDevice::sendMonitorText(QByteArrayView text)
+{
+    if (m_monitorOn && !isSilent())
+        send(text.toByteArray());
+}
+
 bool VirtualDevice::fastActive() const
 {
     return m_fast && m_now() - m_lastRequestUs < FastIdleUs;

@@ -87,6 +87,10 @@ public:
     void setTemperature(int celsius);
     void setLineVoltage(int volts) { setStatusByte(12, std::uint8_t(volts * 10 / 15)); }
 
+    // While the monitor is on the device reports what its GSM program does: this text goes
+    // out as such a report (nothing is sent while the monitor is off).
+    void sendMonitorText(QByteArrayView text);
+
     // The event log, oldest first; setting it ends the log behind the last record.
     void setEventLog(const QList<QByteArray> &records);
     int eventCount() const;

@@ -6,12 +6,20 @@
 #include "app/Clock.h"
 #include "diagnostics/EventRecord.h"
 #include "link/CommunicatorSession.h"
+#include "link/Frame.h"
 #include "ui/diagnostics/EventLogWindow.h"
 #include "ui/diagnostics/ModuleStatusWindow.h"
+#include "ui/diagnostics/MonitorWindow.h"
+#include "ui/diagnostics/SignalChartWindow.h"
 
+#include <QCategoryAxis>
+#include <QLineSeries>
+
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +70,8 @@ private slots:
     void eventLogReadExportAndOpen();
     void eventLogStopAndClose();
     void trackerMapLinkIsEncoded();
+    void signalChartReadAndDemo();
+    void monitorCollectsTextUntilClosed();
 };
 
 void DiagnosticWindowsTest::statusWindowShowsTheDeviceAndTheLink()
@@ -215,6 +225,87 @@ void DiagnosticWindowsTest::trackerMapLinkIsEncoded()
     const QUrl kept = window.mapUrl();
     emit window.grid()->cellClicked(0, 5);
     QCOMPARE(window.mapUrl(), kept);
+}
+
+void DiagnosticWindowsTest::signalChartReadAndDemo()
+{
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    const QByteArray history = VirtualEventLog::signalHistory(300, 2);
+    rig.device.setSignalHistory(history);
+    SignalChartWindow window(rig.session);
+    window.setCaption(QStringLiteral("T&érerő"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Térerő"));
+    window.show();
+    window.findChild<QPushButton *>("readButton")->click();
+    QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 0; }, 60'000));
+    QCOMPARE(window.series()->count(), 300);
+    for (int i = 0; i < 300; ++i)
+        QCOMPARE(window.series()->at(i), QPointF(i, std::uint8_t(history.at(i))));
+    // Labels 1, 2, 3 ... at the 24th, 56th, 88th ... point.
+    const QStringList labels = window.labelAxis()->categoriesLabels();
+    QCOMPARE(labels.mid(0, 3), (QStringList{"1", "2", "3"}));
+    QCOMPARE(window.labelAxis()->endValue("1"), 23.0);
+    QCOMPARE(window.labelAxis()->endValue("2"), 55.0);
+
+    // Closing during a read leaves the engine idle; a new read starts from an empty chart.
+    rig.device.setSignalHistory(VirtualEventLog::signalHistory(2000, 3));
+    window.startRead();
+    QVERIFY(rig.time.runUntil([&] { return window.series()->count() >= 256; }, 60'000));
+    window.close();
+    QCOMPARE(rig.session.engine().commandCode(), 0);
+
+    rig.session.engine().setDemoMode(true);
+    window.show();
+    window.startRead();
+    QCOMPARE(window.series()->count(), 197);
+    int zeros = 0;
+    for (int i = 0; i < window.series()->count(); ++i) {
+        const double y = window.series()->at(i).y();
+        zeros += y == 0 ? 1 : 0;
+        QVERIFY(y == 0 || (y >= 12 && y <= 17));
+    }
+    QCOMPARE(zeros, 1);
+}
+
+void DiagnosticWindowsTest::monitorCollectsTextUntilClosed()
+{
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    MonitorWindow window(rig.session, rig.time);
+    rig.time.advance(2'000); // the first stamp comes even while the window is hidden
+    QVERIFY(window.text().startsWith("##########"));
+    window.findChild<QPushButton *>("clearButton")->click();
+    window.show();
+    QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 82; }, 5'000));
+    QVERIFY(rig.device.monitorOn());
+    rig.device.sendMonitorText("+CREG: 1\r\nRING\x01\r\n\xe1rv\xedz");
+    rig.time.advance(1'000);
+    const QStringList lines = window.text().split('\n');
+    QVERIFY(lines.contains(QStringLiteral("+CREG: 1")));
+    QVERIFY(lines.contains(QStringLiteral("RING ")));
+    // One second after the opening, on a line of its own.
+    QCOMPARE(
+        lines
+            .filter(QRegularExpression("^##########\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+            .size(),
+        1);
+    QVERIFY(window.text().contains(QStringLiteral("árvíz")));
+
+    QTemporaryDir dir;
+    QVERIFY(window.saveText(dir.filePath("m.txt")));
+    QFile saved(dir.filePath("m.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("+CREG: 1\r\nRING \r\n"));
+    QVERIFY(bytes.contains("\xe1rv\xedz"));
+    QVERIFY(bytes.endsWith("\r\n"));
+
+    window.close();
+    QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 0; }, 5'000));
+    QVERIFY(!rig.device.monitorOn());
+    rig.time.advance(200); // the status read that follows is still on the wire
+    const QList<QByteArray> &log = rig.device.requestLog();
+    QCOMPARE(log.at(log.size() - 2), Frame::monitor(false));
+    QCOMPARE(log.last(), Frame::readStatus(0));
 }
 
 QTEST_MAIN(DiagnosticWindowsTest)

@@ -20,6 +20,8 @@
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/diagnostics/EventLogWindow.h"
 #include "ui/diagnostics/ModuleStatusWindow.h"
+#include "ui/diagnostics/MonitorWindow.h"
+#include "ui/diagnostics/SignalChartWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -123,6 +125,10 @@ void WindowSet::createWindows()
             window = std::make_unique<ModuleStatusWindow>(*m_session, m_context.scheduler);
         } else if (role == QLatin1String("EventLogWindow")) {
             window = std::make_unique<EventLogWindow>(*m_session);
+        } else if (role == QLatin1String("MonitorWindow")) {
+            window = std::make_unique<MonitorWindow>(*m_session, m_context.scheduler);
+        } else if (role == QLatin1String("SignalChartWindow")) {
+            window = std::make_unique<SignalChartWindow>(*m_session);
         } else {
             QString title = role;
             if (role == QLatin1String("CommunicatorWindow"))
@@ -257,6 +263,24 @@ void WindowSet::bindDiagnosticWindows()
             log->setModelCode(m_session->engine().deviceType());
             log->show();
             log->raise();
+        });
+    }
+    auto *monitor = static_cast<MonitorWindow *>(window(QStringLiteral("MonitorWindow")));
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("Monitor"))) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, monitor, [monitor] {
+            monitor->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
+            monitor->show();
+            monitor->raise();
+        });
+    }
+    auto *chart = static_cast<SignalChartWindow *>(window(QStringLiteral("SignalChartWindow")));
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("Térerő"))) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, chart, [chart, item] {
+            chart->setCaption(item->text());
+            chart->show();
+            chart->raise();
         });
     }
 }

@@ -101,6 +101,7 @@ void ModuleStatusWindow::build()
     m_signal->setObjectName(QStringLiteral("signalGauge"));
     m_signal->setRange(0, 31);
     m_signal->setFormat(QStringLiteral("%v"));
+    m_signal->setAlignment(Qt::AlignCenter);
     signalRow->addWidget(m_signalCaption);
     signalRow->addWidget(m_signal, 1);
     for (int b = 0; b < 5; ++b) {
@@ -170,7 +171,7 @@ void ModuleStatusWindow::build()
     m_panel0->setMinimumWidth(150);
     m_panel1 = new QLabel(this);
     m_panel1->setObjectName(QStringLiteral("panel1"));
-    m_panel1->setMinimumWidth(50);
+    m_panel1->setMinimumWidth(90);
     m_rounds = new QLabel(this);
     m_rounds->setObjectName(QStringLiteral("rounds"));
     for (QLabel *l : {m_panel0, m_panel1, m_rounds}) {
