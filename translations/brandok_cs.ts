@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textový soubor</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po monitorování prosím restartujte modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Vymazat okno monitoru</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Uložit do souboru</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tisk</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefonní číslo 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>

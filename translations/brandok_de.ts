@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Nach dem Monitoring bitte das GSM-Modul neu starten!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Monitorfenster leeren</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Rufnummer 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Αρχείο κειμένου</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Μετά την παρακολούθηση επανεκκινήστε τη μονάδα GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Εκκαθάριση παραθύρου</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Αποθήκευση σε αρχείο</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Τηλέφωνο 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>

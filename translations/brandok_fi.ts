@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Tekstitiedosto</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Käynnistä GSM-moduuli uudelleen valvonnan jälkeen!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Tyhjennä valvontaikkuna</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Tallenna tiedostoon</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tulosta</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Puhelinnumero 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>

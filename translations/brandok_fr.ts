@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Après la surveillance, veuillez redémarrer le module GSM !</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Effacer la fenêtre du moniteur</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Téléphone 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

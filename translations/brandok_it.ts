@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>File di testo</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Dopo il monitoraggio riavviare il modulo GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Cancella finestra monitor</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Stampa</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefono 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>

@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Tekstbestand</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Start na het monitoren de GSM-module opnieuw!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Monitorvenster wissen</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Opslaan in bestand</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Afdrukken</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefoonnummer 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>

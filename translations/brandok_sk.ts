@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textový súbor</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po monitorovaní prosím reštartujte modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Vymazať okno monitora</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Uložiť do súboru</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tlačiť</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefónne číslo 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Čítať</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>

@@ -1316,6 +1316,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Besedilna datoteka</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po spremljanju znova zaženite modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Počisti okno monitorja</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Shrani v datoteko</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Natisni</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1804,6 +1831,17 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefonska št. 8</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Beri</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
     </message>
 </context>
 <context>
