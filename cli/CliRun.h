@@ -12,6 +12,7 @@
 #include <memory>
 
 class CommandEngine;
+class DiagnosticCommands;
 class QEventLoop;
 class QTimer;
 class Scheduler;
@@ -38,6 +39,7 @@ public:
         QString deviceFilter;      // the stored "Device"
         bool companyField = false; // the stored "company" begins with "*"
         QString companyText;       // what a send writes as the company text, as the window does
+        bool usb = false;          // the stored "USB_BLUE" is "0": fast event log reads
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -70,6 +72,7 @@ private:
     ConfigFile m_file;
     qint64 m_fileSize = 0; // write: shorter than the layout means laid over the device's image
     std::unique_ptr<CommandEngine> m_engine;
+    DiagnosticCommands *m_diagnostics = nullptr;
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Meldung;Datum;GSM-Signal (0-31);Netzstatus;Bemerkung/Parameter;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-Netz</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Bemerkung / Parameter</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Lesen anhalten</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV öffnen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Karte öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Unscharf</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Eingehender Anruf erkannt</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Eingehender Anruf abgewiesen</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM angemeldet</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN senden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Eingang 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Eingang 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Eingang 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Eingang 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotage:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Versorgung:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Ausg. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Ausg. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Ausg. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Ausg. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Leitung:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Leitung 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Modulstatus</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signalstärke</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Fehlercode/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-Status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Letzter CID-Code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Kundennummer:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Bereich+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Ereigniscode:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test ENDE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>AUS</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Nach dem Monitoring bitte das GSM-Modul neu starten!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Monitorfenster leeren</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1841,17 @@
     </message>
 </context>
 <context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
@@ -1733,6 +1963,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Nicht im Netz angemeldet</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Im Heimnetz angemeldet</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Nicht im Netz angemeldet, zuvor Roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Im Roaming-Netz angemeldet</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Kein Fehler.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modem wird konfiguriert</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-Modul nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM-Karte nicht eingelegt!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM-Karte mit PIN gesperrt!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM im Modem-Modus</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Leitungsspannung: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-Zeit: </translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarm;Date;Network power (0-31);Network status;note/parameters;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>EVENT</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM Network</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Note / parameters</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Stop reading</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Open CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Open map</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Incoming calls identified</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Incoming calls rejected</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM sinal lost</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM logged</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN send</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Input 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Input 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Input 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Input 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Tamper:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Power supply:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Out 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Out 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Out 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Out 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Line 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Module status</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Error code/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Last CID code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Part+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Event code:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test END</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Text file</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>After monitoring, please restart the GSM module!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Clear monitor window</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1841,17 @@
     </message>
 </context>
 <context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
@@ -1733,6 +1963,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Not registered on network</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Registered on home network</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Not registered on network, previously was roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Registered on roaming network</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>No error.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configuring modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM module not found</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM card is not inserted</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM card locked with PIN Code</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM is in Modem mode</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Line voltage: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM time: </translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Hälytys;Päivämäärä;GSM-kentänvoimakkuus (0-31);Verkon tila;Huomautus/Parametrit;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Tapahtuma</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-verkko</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Huomautus / parametrit</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Pysäytä luku</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Vie CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Avaa CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Avaa kartta</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Viritys</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Purku</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Saapuva puhelu tunnistettu</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Saapuva puhelu hylätty</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-yhteys katkesi</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM kirjautunut</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN-lähetys</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Tulo 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Tulo 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Tulo 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Tulo 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotaasi:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Käyttöjännite:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Lähtö 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Lähtö 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Lähtö 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Lähtö 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Viritetty</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linja:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linja 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Moduulin tila</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Kentänvoimakkuus</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Virhekoodi/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-tila:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Lämpötila:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Viimeisin CID-koodi:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Asiakasnumero:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Alue+Silmukka:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Tapahtumakoodi:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Testi LOPPU</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>PÄÄLLÄ</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>POIS</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Tekstitiedosto</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Käynnistä GSM-moduuli uudelleen valvonnan jälkeen!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Tyhjennä valvontaikkuna</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Tallenna tiedostoon</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tulosta</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1841,17 @@
     </message>
 </context>
 <context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
@@ -1733,6 +1963,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Ei kirjautunut verkkoon</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Kirjautunut kotiverkkoon</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Ei kirjautunut verkkoon, aiemmin verkkovierailu</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Kirjautunut vierailuverkkoon</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Ei virhettä.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modeemin määritys</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-moduulia ei löydy!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM-korttia ei ole asetettu!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM-kortti lukittu PIN-koodilla!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM on modeemitilassa</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Ei yhteyttä</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Verkkovierailu</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Linjajännite: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-aika: </translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarme;Date;Signal GSM (0-31);État du réseau;Remarque/Paramètres;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Réseau GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Remarque / paramètres</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Ouvrir CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Ouvrir la carte</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Armement</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Désarmement</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Appel entrant identifié</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Appel entrant rejeté</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Signal GSM perdu</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM enregistré</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Envoi PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Entrée 1 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Entrée 2 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Entrée 3 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Entrée 4 :</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Autoprotection :</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Alimentation :</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Sortie 1 :</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Sortie 2 :</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Sortie 3 :</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Sortie 4 :</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Armé</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Ligne 2 :</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>État du module</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Code d&apos;erreur/CID :</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>État GSM :</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Dernier code CID :</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>N° de compte :</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Partition+Zone :</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Code d&apos;événement :</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test FIN</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>ARRÊT</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Après la surveillance, veuillez redémarrer le module GSM !</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Effacer la fenêtre du moniteur</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1841,17 @@
     </message>
 </context>
 <context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
@@ -1733,6 +1963,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Non enregistré sur le réseau</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Enregistré sur le réseau domestique</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Non enregistré sur le réseau, auparavant en itinérance</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Enregistré sur un réseau en itinérance</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Aucune erreur.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configuration du modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Module GSM introuvable !</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Carte SIM non insérée !</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Carte SIM verrouillée par code PIN !</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM en mode modem</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Itinérance</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Tension de ligne : </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Heure GSM : </translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Allarme;Data;Segnale GSM (0-31);Stato rete;Nota/Parametri;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Rete GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Nota / parametri</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Interrompi lettura</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Apri CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Apri mappa</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Inserimento</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Disinserimento</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Chiamata in arrivo identificata</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Chiamata in arrivo rifiutata</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Segnale GSM perso</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM registrato</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Invio PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Ingresso 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Ingresso 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Ingresso 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Ingresso 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Manomissione:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Alimentazione:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Usc. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Usc. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Usc. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Usc. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Inserito</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linea:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linea 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stato del modulo</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Segnale</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Codice errore/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stato GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Ultimo codice CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Codice cliente:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Area+Zona:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Codice evento:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test FINE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>File di testo</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Dopo il monitoraggio riavviare il modulo GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Cancella finestra monitor</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Stampa</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1841,17 @@
     </message>
 </context>
 <context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
@@ -1733,6 +1963,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Non registrato sulla rete</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Registrato sulla rete di casa</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Non registrato sulla rete, prima era in roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Registrato sulla rete in roaming</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Nessun errore.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configurazione modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Modulo GSM non trovato!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM non inserita!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM bloccata con codice PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM in modalità modem</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Nessuna connessione</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Tensione di linea: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Ora GSM: </translation>
     </message>
 </context>
 <context>

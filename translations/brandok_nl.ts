@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Melding;Datum;GSM-signaal (0-31);Netwerkstatus;Opmerking/Parameters;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Gebeurtenissenlogboek</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Gebeurtenis</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-netwerk</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Opmerking / parameters</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Lezen stoppen</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV openen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Kaart openen</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Inkomende oproep herkend</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Inkomende oproep geweigerd</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM aangemeld</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN verzenden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Ingang 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Ingang 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Ingang 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Ingang 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotage:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Voeding:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Uitg. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Uitg. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Uitg. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Uitg. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Lijn:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Lijn 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Modulestatus</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signaalsterkte</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Foutcode/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatuur:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Laatste CID-code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Klantnummer:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Partitie+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Gebeurteniscode:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test EINDE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>UIT</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Tekstbestand</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Start na het monitoren de GSM-module opnieuw!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Monitorvenster wissen</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Opslaan in bestand</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Afdrukken</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1841,17 @@
     </message>
 </context>
 <context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
@@ -1733,6 +1963,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Niet aangemeld op het netwerk</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Aangemeld op het thuisnetwerk</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Niet aangemeld op het netwerk, eerder roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Aangemeld op een roamingnetwerk</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Geen fout.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modem wordt geconfigureerd</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-module niet gevonden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Geen simkaart geplaatst!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Simkaart vergrendeld met pincode!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM staat in modemmodus</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Geen verbinding</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Lijnspanning: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-tijd: </translation>
     </message>
 </context>
 <context>

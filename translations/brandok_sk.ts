@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Udalosť;Dátum;Sila GSM (0-31);Stav siete;Poznámka/Parameter;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Denník udalostí</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Udalosť</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Sieť GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Poznámka / parameter</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Čítať</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Zastaviť čítanie</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Otvoriť CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Otvoriť mapu</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Zapnutie</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Vypnutie</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Prichádzajúci hovor identifikovaný</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Prichádzajúci hovor odmietnutý</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM spojenie stratené</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM prihlásený</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Odosielanie PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vstup 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vstup 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vstup 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vstup 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotáž:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napájanie:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Výst. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Výst. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Výst. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Výst. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linka:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linka 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stav modulu</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Sila signálu</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Kód chyby/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stav GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Teplota:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Posledný kód CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Číslo objektu:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Časť+Zóna:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Kód udalosti:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONIEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>VYP</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textový súbor</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po monitorovaní prosím reštartujte modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Vymazať okno monitora</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Uložiť do súboru</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tlačiť</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1841,17 @@
     </message>
 </context>
 <context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Čítať</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
@@ -1733,6 +1963,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Neprihlásený do siete</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Prihlásený do domácej siete</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Neprihlásený do siete, predtým roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Prihlásený do roamingovej siete</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Žiadna chyba.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Konfigurácia modemu</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul nenájdený!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM karta nie je vložená!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM karta zamknutá PIN kódom!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v režime modemu</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Bez spojenia</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Pripojené</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napätie linky: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
     </message>
 </context>
 <context>

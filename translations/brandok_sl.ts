@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarm;Datum;Moč GSM (0-31);Stanje omrežja;Opomba/Parametri;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Dnevnik dogodkov</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Dogodek</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Omrežje GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Opomba / parametri</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Beri</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Ustavi branje</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Izvozi CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Odpri CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Odpri zemljevid</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Vklop</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Izklop</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Dohodni klic prepoznan</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Dohodni klic zavrnjen</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM povezava izgubljena</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM prijavljen</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Pošiljanje PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vhod 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vhod 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vhod 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vhod 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotaža:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napajanje:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Izh. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Izh. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Izh. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Izh. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Vklopljeno</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linija:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linija 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stanje modula</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Moč signala</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Koda napake/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stanje GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Zadnja koda CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Številka objekta:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Del+Cona:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Koda dogodka:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>VKL</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>IZK</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Besedilna datoteka</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po spremljanju znova zaženite modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Počisti okno monitorja</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Shrani v datoteko</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Natisni</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1841,17 @@
     </message>
 </context>
 <context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Beri</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
@@ -1733,6 +1963,69 @@
     <message>
         <source>version: </source>
         <translation>version: </translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Ni prijavljen v omrežje</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Prijavljen v domače omrežje</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Ni prijavljen v omrežje, prej gostovanje</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Prijavljen v omrežje gostovanja</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Ni napake.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Nastavljanje modema</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul ni najden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM kartica ni vstavljena!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM kartica zaklenjena s kodo PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v načinu modema</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Ni povezave</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Povezano</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Gostovanje</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napetost linije: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
     </message>
 </context>
 <context>
