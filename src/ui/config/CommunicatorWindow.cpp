@@ -3,8 +3,11 @@
 
 #include "CodeDialog.h"
 #include "FormBinder.h"
+#include "InputGuard.h"
 #include "SecretField.h"
+#include "UnknownChoices.h"
 
+#include "app/DeviceFamily.h"
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
@@ -12,11 +15,14 @@
 #include "config/OwnProfile.h"
 #include "i18n/LanguageList.h"
 #include "link/CommunicatorSession.h"
+#include "ui/app/Artwork.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -26,9 +32,23 @@
 #include <QStyleOptionTab>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 const QString ProgramDate = QStringLiteral("2015.03");
+
+// The engine's status texts, so that a panel that shows one follows a language change.
+const char *const EngineStatusTexts[] = {
+    QT_TRANSLATE_NOOP("CommandEngine", "Összes adat kiolvasása folyamatban..."),
+    QT_TRANSLATE_NOOP("CommandEngine", "Összes adat elküldése folyamatban..."),
+    QT_TRANSLATE_NOOP("CommandEngine", "Óra szinkronizálása a PC órájával folyamatban..."),
+    QT_TRANSLATE_NOOP("CommandEngine", "GSM ellenőrzése"),
+    QT_TRANSLATE_NOOP("CommandEngine", "Összes adat kiolvasása sikeres!"),
+    QT_TRANSLATE_NOOP("CommandEngine", "Óra szinkronizálása a PC órájával sikeres!"),
+    QT_TRANSLATE_NOOP("CommandEngine", "Adatküldés sikeres!"),
+    QT_TRANSLATE_NOOP("CommandEngine", "Sikeres napló és térerő törlés"),
+};
 
 void place(QWidget *container, QWidget *page)
 {
@@ -128,6 +148,12 @@ void CommunicatorWindow::buildPages()
     make(p.voice, ui.voiceTab, QStringLiteral("voicePage"));
     make(p.gps, ui.gpsTab, QStringLiteral("gpsPage"));
     make(p.admin, ui.adminTab, QStringLiteral("adminPage"));
+
+    // The model picture stands under the basic data.
+    m_modelPicture = new QLabel(ui.basicDataTab);
+    m_modelPicture->setObjectName(QStringLiteral("modelPicture"));
+    m_modelPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.basicDataTab->layout()->addWidget(m_modelPicture);
 
     SecretField::attach(p.other->ui.smsCodeEdit);
     SecretField::attach(p.other->ui.pcCodeEdit);
@@ -412,10 +438,12 @@ void CommunicatorWindow::bindPages()
                   "telefonon!"));
     });
 
-    // Phone number fields: their pop-up menu.
+    // Phone number fields: only what the device stores, and their pop-up menu.
     const auto &ph = m_pages.phoneNumbers->ui;
     for (QLineEdit *edit :
          {ph.phone1, ph.phone2, ph.phone3, ph.phone4, ph.phone5, ph.phone6, ph.phone7, ph.phone8}) {
+        connect(InputGuard::attach(edit, &FieldInput::phoneNumber), &InputGuard::dropped, this,
+                &CommunicatorWindow::phoneInputDropped);
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(edit, &QWidget::customContextMenuRequested, this,
                 [this, edit](const QPoint &pos) { phoneMenu(edit, pos); });
@@ -534,6 +562,16 @@ void CommunicatorWindow::setServiceMode(bool on)
     m_pages.admin->ui.memoryLoadButton->setVisible(on);
 }
 
+void CommunicatorWindow::phoneInputDropped(QLineEdit *edit)
+{
+    const auto note = [] {
+        return tr("A telefonszámban csak számjegy és az első helyen \"+\" állhat, legfeljebb "
+                  "16 karakter; a többit kihagytuk.");
+    };
+    showStatus(3, note);
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note(), edit);
+}
+
 void CommunicatorWindow::phoneMenu(QLineEdit *edit, const QPoint &position)
 {
     QMenu menu(this);
@@ -601,10 +639,34 @@ void CommunicatorWindow::packCallerList(MemoryImage &image)
 
 void CommunicatorWindow::showFirmwarePanel()
 {
-    const int version = m_form.firmwareVersion;
-    setStatusPanel(2, tr("Firmware: ") + QString::number(version / 10) + QLatin1Char('.') +
-                          QString::number(version % 10) + QLatin1Char('.') +
-                          QString::number(m_form.firmwareBuild));
+    showStatus(2, [this] {
+        const CommandEngine &engine = m_session.engine();
+        const auto majorMinor = [](int version) {
+            return QString::number(version / 10) + QLatin1Char('.') + QString::number(version % 10);
+        };
+        QString text = tr("Firmware: ");
+        // A read brings version and build; the version check the version alone. Until one of
+        // them has answered the version is not known.
+        if (m_form.firmwareVersion > 0)
+            text += majorMinor(m_form.firmwareVersion) + QLatin1Char('.') +
+                    QString::number(m_form.firmwareBuild);
+        else if ((m_versionKnown || engine.demoMode()) && engine.firmwareVersion() > 0)
+            text += majorMinor(engine.firmwareVersion());
+        else
+            text += QStringLiteral("–");
+        if (engine.demoMode())
+            text += QStringLiteral(" (") + tr("DEMO mód, nincs eszköz") + QLatin1Char(')');
+        return text;
+    });
+}
+
+void CommunicatorWindow::setTransferEnabled(bool enabled)
+{
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_ui->readButton), static_cast<QWidget *>(m_ui->sendButton)})
+        w->setEnabled(enabled);
+    m_ui->actionRead->setEnabled(enabled);
+    m_ui->actionSend->setEnabled(enabled);
 }
 
 // --- status bar
@@ -630,8 +692,31 @@ QString CommunicatorWindow::statusPanel(int panel) const
 
 void CommunicatorWindow::setStatusPanel(int panel, const QString &text)
 {
-    if (panel >= 0 && panel < StatusPanels)
-        m_panels[panel]->setText(text);
+    if (panel < 0 || panel >= StatusPanels)
+        return;
+    m_panelTexts[panel] = nullptr;
+    for (const char *source : EngineStatusTexts) {
+        if (text == QCoreApplication::translate("CommandEngine", source)) {
+            m_panelTexts[panel] = [source] {
+                return QCoreApplication::translate("CommandEngine", source);
+            };
+            break;
+        }
+    }
+    m_panels[panel]->setText(text);
+}
+
+void CommunicatorWindow::showStatus(int panel, std::function<QString()> text)
+{
+    m_panels.at(panel)->setText(text());
+    m_panelTexts.at(panel) = std::move(text);
+}
+
+void CommunicatorWindow::retranslateStatusPanels()
+{
+    for (int i = 0; i < StatusPanels; ++i)
+        if (m_panelTexts[i])
+            m_panels[i]->setText(m_panelTexts[i]());
 }
 
 void CommunicatorWindow::updateVersionPanel()
@@ -657,12 +742,11 @@ void CommunicatorWindow::bindEngine()
         (m_progressForRead ? m_ui->readProgress : m_ui->sendProgress)->setVisible(visible);
         (m_progressForRead ? m_ui->sendProgress : m_ui->readProgress)->hide();
     });
-    connect(&engine, &CommandEngine::transferButtonsEnabled, this, [this](bool enabled) {
-        for (QWidget *w :
-             {static_cast<QWidget *>(m_ui->readButton), static_cast<QWidget *>(m_ui->sendButton)})
-            w->setEnabled(enabled);
-        m_ui->actionRead->setEnabled(enabled);
-        m_ui->actionSend->setEnabled(enabled);
+    connect(&engine, &CommandEngine::transferButtonsEnabled, this,
+            &CommunicatorWindow::setTransferEnabled);
+    connect(&engine, &CommandEngine::versionChecked, this, [this] {
+        m_versionKnown = true;
+        showFirmwarePanel();
     });
     connect(&engine, &CommandEngine::callerListButtonsEnabled, this, [this](bool enabled) {
         m_pages.callerList->ui.callerReadButton->setEnabled(enabled);
@@ -673,8 +757,10 @@ void CommunicatorWindow::bindEngine()
             &CommunicatorWindow::askSecurityCode);
     connect(&engine, &CommandEngine::sendAllRequested, this, &CommunicatorWindow::requestSend);
     connect(&engine, &CommandEngine::callerListFinished, this, [this](bool written) {
-        if (written)
+        if (written) {
+            showStatus(3, [] { return tr("Vezérlő telefonszámok feltöltése sikeres!"); });
             return;
+        }
         commitEdits();
         FormCodec::decodeCallerList(m_session.image(), m_form, formContext());
         m_binder->toWidgets(m_form);
@@ -684,6 +770,25 @@ void CommunicatorWindow::bindEngine()
 
     connect(m_ui->readButton, &QPushButton::clicked, this, &CommunicatorWindow::requestRead);
     connect(m_ui->sendButton, &QPushButton::clicked, this, &CommunicatorWindow::requestSend);
+    connect(m_ui->restartButton, &QPushButton::clicked, this, &CommunicatorWindow::requestRestart);
+    connect(m_ui->clockButton, &QPushButton::clicked, &engine, &CommandEngine::synchroniseClock);
+    connect(&engine, &CommandEngine::resendCountChanged, this, [this](int count) {
+        m_ui->resendLabel->setText(QStringLiteral("TX_re_semd: ") + QString::number(count));
+    });
+    // The PC's clock and the customer beside the buttons, once a second.
+    auto *clock = new QTimer(this);
+    clock->setInterval(1000);
+    connect(clock, &QTimer::timeout, this, &CommunicatorWindow::showClockAndCustomer);
+    clock->start();
+    showClockAndCustomer();
+}
+
+void CommunicatorWindow::showClockAndCustomer()
+{
+    m_ui->clockLabel->setText(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")));
+    m_ui->customerLabel->setText(tr("Ügyfél:") + QLatin1Char(' ') +
+                                 m_pages.basicData->ui.customerName->text());
 }
 
 void CommunicatorWindow::requestRead()
@@ -694,10 +799,27 @@ void CommunicatorWindow::requestRead()
 
 void CommunicatorWindow::requestSend()
 {
-    if (confirmationsOff())
+    if (confirmationsOff()) {
         startSend();
-    else
-        ask(tr("Biztosan el akarja küldeni az adatokat?"), [this] { startSend(); });
+        return;
+    }
+    QString details;
+    if (const QStringList unknown = unknownChoices(); !unknown.isEmpty())
+        details = tr("Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; "
+                     "helyettük ez kerül az eszközbe:") +
+                  QLatin1Char('\n') + unknown.join(QLatin1Char('\n'));
+    ask(
+        tr("Biztosan el akarja küldeni az adatokat?"), [this] { startSend(); }, details);
+}
+
+QStringList CommunicatorWindow::unknownChoices()
+{
+    // The bytes as the send will pack them, without touching the image or the form yet.
+    m_binder->refreshBeforeSend();
+    commitEdits();
+    auto packed = std::make_unique<MemoryImage>(m_session.image());
+    FormCodec::encode(std::as_const(m_form), *packed, formContext());
+    return UnknownChoices::describe(m_pages, *packed, m_form, formContext());
 }
 
 void CommunicatorWindow::startSend()
@@ -717,10 +839,12 @@ bool CommunicatorWindow::confirmationsOff() const
     return m_ui->actionNoConfirm->isChecked();
 }
 
-void CommunicatorWindow::ask(const QString &text, std::function<void()> onYes)
+void CommunicatorWindow::ask(const QString &text, std::function<void()> onYes,
+                             const QString &details)
 {
     auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), text,
                                 QMessageBox::Yes | QMessageBox::No, this);
+    box->setInformativeText(details);
     box->setObjectName(QStringLiteral("question"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [onYes = std::move(onYes)](int result) {
@@ -867,6 +991,14 @@ void CommunicatorWindow::languageApplied(int code)
     m_ui->actionGsmInfo->setVisible(gsmItems);
     m_ui->actionMonitorAt->setVisible(gsmItems);
     applySizeWording();
+    applyLanguageMenuCaption();
+}
+
+// The language menu keeps its two-language caption, except in Hungarian.
+void CommunicatorWindow::applyLanguageMenuCaption()
+{
+    if (m_languageCode == 0)
+        m_ui->menuLanguage->setTitle(tr("Nyelv kiválasztása"));
 }
 
 void CommunicatorWindow::prepareForOpening(int modelCode)
@@ -881,6 +1013,13 @@ void CommunicatorWindow::prepareForOpening(int modelCode)
         }
     }
     m_pages.callerList->ui.searchEdit->clear();
+    m_modelPicture->setPixmap(Artwork::modelPicture(
+        modelCode, DeviceFamily::recognisedName(modelCode, m_brand), QSize(220, 150)));
+    // Read and Send wait for the device's version, unless it has answered already; a window
+    // without a device has nothing to wait for.
+    if (!m_versionKnown && !m_session.engine().demoMode())
+        setTransferEnabled(false);
+    showFirmwarePanel();
     // The caller rows: "1" ... "1000", or "0", "0b", "1", "1b" ... on the door phone model.
     m_pages.callerList->ui.callerGrid->setVerticalHeaderLabels(
         ModelProfile::callerRowLabels(modelCode));
@@ -937,6 +1076,8 @@ bool CommunicatorWindow::saveConfigFile(const QString &path)
         inform(result.error);
         return false;
     }
+    const QString name = QFileInfo(path).fileName();
+    showStatus(3, [name] { return tr("Fájl mentve: %1").arg(name); });
     return true;
 }
 
@@ -955,6 +1096,8 @@ bool CommunicatorWindow::openConfigFile(const QString &path)
     for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
         m_form.customer[i] = file.customer[i];
     showForm();
+    const QString name = QFileInfo(path).fileName();
+    showStatus(3, [name] { return tr("Fájl megnyitva: %1").arg(name); });
     return true;
 }
 
@@ -1106,6 +1249,9 @@ void CommunicatorWindow::changeEvent(QEvent *event)
         updateVersionPanel();
         m_binder->retranslate();
         applySizeWording();
+        retranslateStatusPanels();
+        showClockAndCustomer();
+        applyLanguageMenuCaption();
     }
     QMainWindow::changeEvent(event);
 }
