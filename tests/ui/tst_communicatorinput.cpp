@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -89,6 +90,7 @@ private slots:
     void pastedPhone();
     void blankNumbersShowUnticked();
     void sendNamesListsWithoutSelection();
+    void statusFeedback();
 };
 
 // A click anywhere in an empty field puts the cursor after its text: the "+" is taken in the
@@ -227,6 +229,47 @@ void TestCommunicatorInput::sendNamesListsWithoutSelection()
     QVERIFY(rig.session.engine().commandCode() != 0);
     QCOMPARE(image.at(M::eventRecord(M::RecordInput1)), 0x2A | 0x80);
     QCOMPARE(image.at(M::LineSimulatorMode), 7);
+}
+
+// Until the device has told its version the firmware is unknown and Read/Send wait; a saved
+// file is confirmed by name, and the confirmation follows a language change.
+void TestCommunicatorInput::statusFeedback()
+{
+    WindowRig rig;
+    CommandEngine &engine = rig.session.engine();
+    auto *read = rig.view.findChild<QPushButton *>(QStringLiteral("readButton"));
+    auto *send = rig.view.findChild<QPushButton *>(QStringLiteral("sendButton"));
+    rig.view.prepareForOpening(72);
+    QCOMPARE(rig.view.statusPanel(2), QString::fromUtf8("Firmware: –"));
+    QVERIFY(!read->isEnabled());
+    QVERIFY(!send->isEnabled());
+    engine.setFirmwareVersion(87);
+    emit engine.transferButtonsEnabled(true);
+    emit engine.versionChecked(87);
+    QCOMPARE(rig.view.statusPanel(2), QStringLiteral("Firmware: 8.7"));
+    QVERIFY(read->isEnabled() && send->isEnabled());
+    rig.view.prepareForOpening(72); // a later opening keeps what the device said
+    QVERIFY(read->isEnabled());
+
+    const QString path = rig.dir.filePath(QStringLiteral("ügyfél.dat"));
+    QVERIFY(rig.view.saveConfigFile(path));
+    QCOMPARE(rig.view.statusPanel(3), QString::fromUtf8("Fájl mentve: ügyfél.dat"));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/brandok_en")));
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.view.statusPanel(3), QString::fromUtf8("File saved: ügyfél.dat"));
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
+    QVERIFY(rig.view.openConfigFile(path));
+    QCOMPARE(rig.view.statusPanel(3), QString::fromUtf8("Fájl megnyitva: ügyfél.dat"));
+
+    // Without a device the panel says so, and nothing waits for a version.
+    WindowRig demo;
+    demo.session.engine().setDemoMode(true);
+    demo.view.prepareForOpening(72);
+    QVERIFY(demo.view.statusPanel(2).contains(QStringLiteral("DEMO")));
+    QVERIFY(demo.view.findChild<QPushButton *>(QStringLiteral("readButton"))->isEnabled());
 }
 
 QTEST_MAIN(TestCommunicatorInput)
