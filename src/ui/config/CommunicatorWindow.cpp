@@ -23,11 +23,15 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyleOptionTab>
 #include <QTabWidget>
@@ -119,6 +123,7 @@ void CommunicatorWindow::buildPages()
     auto make = [](auto *&slot, QWidget *container, const QString &name) {
         slot = new std::remove_reference_t<decltype(*slot)>(container);
         slot->setObjectName(name);
+        slot->setProperty("designedPage", true);
         place(container, slot);
     };
     make(p.basicData, ui.basicDataTab, QStringLiteral("basicDataPage"));
@@ -484,6 +489,7 @@ void CommunicatorWindow::bindPages()
             [grid = c.simGrid] { grid->setRowCount(grid->rowCount() + 1); });
 
     bindContactIdPage();
+    fitListsToItems();
 
     QCheckBox *contactIdSend = m_pages.contactIdSms->ui.contactIdSendCheck;
     contactIdSend->setChecked(engine.contactIdOption());
@@ -493,6 +499,28 @@ void CommunicatorWindow::bindPages()
         m_session.engine().setContactIdOption(on);
     });
     connect(&engine, &CommandEngine::contactIdOptionChanged, contactIdSend, &QCheckBox::setChecked);
+}
+
+// The recipient lists are as tall as their eight items; the room left on a page goes below
+// its content instead of into the lists.
+void CommunicatorWindow::fitListsToItems()
+{
+    QSet<QWidget *> pages;
+    for (QListWidget *list : m_ui->pages->findChildren<QListWidget *>()) {
+        if (list->count() == 0 || list->count() > 8)
+            continue;
+        list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth() + 2);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QWidget *w = list->parentWidget();
+        for (; w && !w->property("designedPage").toBool(); w = w->parentWidget())
+            if (qobject_cast<QGroupBox *>(w))
+                w->setSizePolicy(w->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+        if (w)
+            pages.insert(w);
+    }
+    for (QWidget *page : pages)
+        if (auto *grid = qobject_cast<QGridLayout *>(page->layout()))
+            grid->setRowStretch(grid->rowCount(), 1);
 }
 
 void CommunicatorWindow::pageShown(QWidget *container)

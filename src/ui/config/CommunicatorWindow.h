@@ -158,6 +158,7 @@ private:
     // A phone field left out what it cannot hold: said in the status bar and beside the field.
     void phoneInputDropped(QLineEdit *edit);
     void bindContactIdPage();
+    void fitListsToItems();
     void memoryLoad();
     void showFirmwarePanel();
     void setTransferEnabled(bool enabled);
