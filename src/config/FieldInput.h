@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // What a typed, pasted or set text may keep in a field whose bytes follow a fixed rule. The
 // edits apply these while the user types, so that the field never shows a character that a
 // send would drop or stop at.
@@ -18,8 +20,15 @@ struct Kept {
 inline constexpr int PhoneLength = 16;
 Kept phoneNumber(QStringView typed);
 
+// A Contact ID code field of `width` digits (account code, event code, zone): digits, "A"-"F"
+// (typed in either case, kept in capitals), "?" for any digit and "x" for an empty place, as
+// a read shows it.
+Kept contactIdDigits(QStringView typed, int width);
+
+using Rule = std::function<Kept(QStringView)>;
+
 // Where the cursor goes when `typed` became `kept`: behind the characters kept from the part
 // before `cursor`.
-int keptCursor(QStringView typed, int cursor, Kept (*rule)(QStringView));
+int keptCursor(QStringView typed, int cursor, const Rule &rule);
 
 } // namespace FieldInput

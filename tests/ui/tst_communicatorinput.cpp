@@ -88,6 +88,8 @@ private slots:
     void phoneKeepsWhatItMayHold_data();
     void phoneKeepsWhatItMayHold();
     void pastedPhone();
+    void codeFieldKeepsWhatItMayHold_data();
+    void codeFieldKeepsWhatItMayHold();
     void blankNumbersShowUnticked();
     void sendNamesListsWithoutSelection();
     void statusFeedback();
@@ -175,6 +177,42 @@ void TestCommunicatorInput::pastedPhone()
     QCOMPARE(field->cursorPosition(), 12);
     QVERIFY(!rig.view.statusPanel(3).isEmpty());
     QCOMPARE(rig.storedPhone(2, 14), phoneBytes("+3630123456799"));
+}
+
+void TestCommunicatorInput::codeFieldKeepsWhatItMayHold_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("digits") << "1302"
+                            << "1302" << QByteArray("\x01\x03\x0A\x02") << false;
+    QTest::newRow("hex in small letters") << "0bcf"
+                                          << "0BCF" << QByteArray("\x0A\x0B\x0C\x0F") << false;
+    QTest::newRow("any digit and empty") << "12?x"
+                                         << "12?x" << QByteArray("\x01\x02\x3F\xFF") << false;
+    QTest::newRow("letters dropped") << "1g2h3"
+                                     << "123" << QByteArray("\x01\x02\x03\xFF") << true;
+    QTest::newRow("too long") << "123456"
+                              << "1234" << QByteArray("\x01\x02\x03\x04") << true;
+}
+
+// The account code keeps what a Contact ID digit byte can stand for, four places at most.
+void TestCommunicatorInput::codeFieldKeepsWhatItMayHold()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, noted);
+    WindowRig rig;
+    QLineEdit *field = rig.view.pages().monitoring->ui.accountEdit;
+    field->clear();
+    field->setFocus();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(rig.view.statusPanel(3).isEmpty(), !noted);
+    rig.view.packInto(rig.session.image());
+    QCOMPARE(rig.session.image().bytes().mid(M::AccountCode, 4), stored);
 }
 
 // A recipient whose number is blank shows unticked, as the send will write it.

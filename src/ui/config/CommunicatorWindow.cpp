@@ -453,6 +453,16 @@ void CommunicatorWindow::bindPages()
         connect(edit, &QWidget::customContextMenuRequested, this,
                 [this, edit](const QPoint &pos) { phoneMenu(edit, pos); });
     }
+    // Contact ID code fields: only the characters a code byte can stand for.
+    const auto &m = m_pages.monitoring->ui;
+    for (QLineEdit *edit :
+         {m.accountEdit, m.in1Code, m.in1Zone, m.in2Code, m.in2Zone, m.in3Code, m.in3Zone,
+          m.in4Code, m.in4Zone, m.tamperCode, m.tamperZone, m.powerCode, m.powerZone, m.testCode,
+          m.heartbeatCode, m.openCloseCode}) {
+        const int width = edit->maxLength();
+        connect(InputGuard::attachContactIdDigits(edit), &InputGuard::dropped, this,
+                [this, width](QLineEdit *field) { codeInputDropped(field, width); });
+    }
 
     // Device functions on the pages.
     CommandEngine &engine = m_session.engine();
@@ -595,6 +605,17 @@ void CommunicatorWindow::phoneInputDropped(QLineEdit *edit)
     const auto note = [] {
         return tr("A telefonszámban csak számjegy és az első helyen \"+\" állhat, legfeljebb "
                   "16 karakter; a többit kihagytuk.");
+    };
+    showStatus(3, note);
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note(), edit);
+}
+
+void CommunicatorWindow::codeInputDropped(QLineEdit *edit, int width)
+{
+    const auto note = [width] {
+        return tr("A kódban csak számjegy, A-F, \"?\" és \"x\" állhat, legfeljebb %1 "
+                  "karakter; a többit kihagytuk.")
+            .arg(width);
     };
     showStatus(3, note);
     QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note(), edit);

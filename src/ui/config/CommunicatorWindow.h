@@ -157,6 +157,8 @@ private:
     void phoneMenu(QLineEdit *edit, const QPoint &position);
     // A phone field left out what it cannot hold: said in the status bar and beside the field.
     void phoneInputDropped(QLineEdit *edit);
+    // The same for a Contact ID code field of `width` places.
+    void codeInputDropped(QLineEdit *edit, int width);
     void bindContactIdPage();
     void fitListsToItems();
     void memoryLoad();

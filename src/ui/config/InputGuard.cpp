@@ -4,10 +4,20 @@
 
 InputGuard *InputGuard::attach(QLineEdit *edit, Rule rule)
 {
-    return new InputGuard(edit, rule);
+    return new InputGuard(edit, std::move(rule));
 }
 
-InputGuard::InputGuard(QLineEdit *edit, Rule rule) : QObject(edit), m_edit(edit), m_rule(rule)
+InputGuard *InputGuard::attachContactIdDigits(QLineEdit *edit)
+{
+    const int width = edit->maxLength();
+    // The rule cuts the length, so that a long paste is reported rather than cut unseen.
+    edit->setMaxLength(32767);
+    return attach(edit,
+                  [width](QStringView typed) { return FieldInput::contactIdDigits(typed, width); });
+}
+
+InputGuard::InputGuard(QLineEdit *edit, Rule rule)
+    : QObject(edit), m_edit(edit), m_rule(std::move(rule))
 {
     edit->setInputMask(QString());
     connect(edit, &QLineEdit::textChanged, this, &InputGuard::edited);

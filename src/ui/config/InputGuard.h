@@ -13,9 +13,11 @@ class QLineEdit;
 class InputGuard : public QObject {
     Q_OBJECT
 public:
-    using Rule = FieldInput::Kept (*)(QStringView);
+    using Rule = FieldInput::Rule;
 
     static InputGuard *attach(QLineEdit *edit, Rule rule);
+    // A Contact ID code field: as wide as the edit's maximum length was.
+    static InputGuard *attachContactIdDigits(QLineEdit *edit);
 
 signals:
     void dropped(QLineEdit *edit);
