@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>Soubor otevřen: %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód smí obsahovat jen číslice, A-F, &quot;?&quot; a &quot;x&quot;, nejvýše %1 znaků; zbytek byl vynechán.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

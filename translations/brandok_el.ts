@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>Το αρχείο άνοιξε: %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ένας κωδικός περιέχει μόνο ψηφία, A-F, &quot;?&quot; και &quot;x&quot;, έως %1 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>File opened: %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>A code holds only digits, A-F, &quot;?&quot; and &quot;x&quot;, at most %1 characters; the rest was left out.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

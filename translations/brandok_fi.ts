@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>Tiedosto avattu: %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koodissa voi olla vain numeroita, A-F, &quot;?&quot; ja &quot;x&quot;, enintään %1 merkkiä; loput jätettiin pois.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>Fichier ouvert : %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Un code ne contient que des chiffres, A-F, &quot;?&quot; et &quot;x&quot;, %1 caractères au plus ; le reste a été omis.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

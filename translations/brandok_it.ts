@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>File aperto: %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Un codice contiene solo cifre, A-F, &quot;?&quot; e &quot;x&quot;, al massimo %1 caratteri; il resto è stato omesso.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>Bestand geopend: %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Een code bevat alleen cijfers, A-F, &quot;?&quot; en &quot;x&quot;, hoogstens %1 tekens; de rest is weggelaten.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

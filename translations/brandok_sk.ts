@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>Súbor otvorený: %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód môže obsahovať iba číslice, A-F, &quot;?&quot; a &quot;x&quot;, najviac %1 znakov; zvyšok bol vynechaný.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

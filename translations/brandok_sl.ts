@@ -729,6 +729,10 @@
         <source>Fájl megnyitva: %1</source>
         <translation>Datoteka odprta: %1</translation>
     </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koda vsebuje le števke, A-F, &quot;?&quot; in &quot;x&quot;, največ %1 znakov; ostalo je bilo izpuščeno.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
