@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Vezérlő telefonszámok feltöltése sikeres!</source>
-        <translation>Nahrání řídicích telefonních čísel úspěšné!</translation>
+        <translation>Nahrání ovládacích čísel úspěšné!</translation>
     </message>
     <message>
         <source>Ügyfél:</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce &quot;Řídicí čísla&quot;). Tlačítko &quot;Test&quot; vyzkouší výstup modulu bez odeslání nastavení.</translation>
+        <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce &quot;Ovládací čísla&quot;). Tlačítko &quot;Test&quot; vyzkouší výstup modulu bez odeslání nastavení.</translation>
     </message>
 </context>
 <context>

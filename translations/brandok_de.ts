@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Vezérlő telefonszámok feltöltése sikeres!</source>
-        <translation>Steuernummern erfolgreich hochgeladen!</translation>
+        <translation>Steuer-Rufnummern erfolgreich hochgeladen!</translation>
     </message>
     <message>
         <source>Ügyfél:</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite &quot;Steuernummern&quot;). Die Taste &quot;Test&quot; probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
+        <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite &quot;Steuer-Rufnummern&quot;). Die Taste &quot;Test&quot; probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
     </message>
 </context>
 <context>

@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Vezérlő telefonszámok feltöltése sikeres!</source>
-        <translation>Caricamento dei numeri di controllo riuscito!</translation>
+        <translation>Caricamento dei numeri di comando riuscito!</translation>
     </message>
     <message>
         <source>Ügyfél:</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>In modalità monostabile (MONO) l&apos;uscita resta attiva per il tempo indicato, in modalità bistabile (BI) fino al comando successivo. Può essere attivata da un allarme, da una chiamata in arrivo o dal riconoscimento del chiamante (secondo i diritti della pagina &quot;Numeri di controllo&quot;). Il pulsante &quot;Test&quot; prova l&apos;uscita del modulo senza inviare le impostazioni.</translation>
+        <translation>In modalità monostabile (MONO) l&apos;uscita resta attiva per il tempo indicato, in modalità bistabile (BI) fino al comando successivo. Può essere attivata da un allarme, da una chiamata in arrivo o dal riconoscimento del chiamante (secondo i diritti della pagina &quot;Numeri di comando&quot;). Il pulsante &quot;Test&quot; prova l&apos;uscita del modulo senza inviare le impostazioni.</translation>
     </message>
 </context>
 <context>

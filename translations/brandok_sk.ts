@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Vezérlő telefonszámok feltöltése sikeres!</source>
-        <translation>Nahranie riadiacich telefónnych čísel úspešné!</translation>
+        <translation>Nahranie ovládacích čísel úspešné!</translation>
     </message>
     <message>
         <source>Ügyfél:</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>V monostabilnom režime (MONO) zostane výstup zapnutý po zadaný čas, v bistabilnom režime (BI) do ďalšieho ovládania. Zapnúť ho môže poplach, prichádzajúci hovor alebo identifikácia volajúceho (podľa práv na stránke &quot;Riadiace čísla&quot;). Tlačidlo &quot;Test&quot; vyskúša výstup modulu bez odoslania nastavení.</translation>
+        <translation>V monostabilnom režime (MONO) zostane výstup zapnutý po zadaný čas, v bistabilnom režime (BI) do ďalšieho ovládania. Zapnúť ho môže poplach, prichádzajúci hovor alebo identifikácia volajúceho (podľa práv na stránke &quot;Ovládacie čísla&quot;). Tlačidlo &quot;Test&quot; vyskúša výstup modulu bez odoslania nastavení.</translation>
     </message>
 </context>
 <context>
