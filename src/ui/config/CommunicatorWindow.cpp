@@ -17,6 +17,7 @@
 #include "link/CommunicatorSession.h"
 #include "ui/app/Artwork.h"
 
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -531,6 +532,10 @@ void CommunicatorWindow::fitListsToItems()
     for (QWidget *page : pages)
         if (auto *grid = qobject_cast<QGridLayout *>(page->layout()))
             grid->setRowStretch(grid->rowCount(), 1);
+    // Short numbers get short fields, the same on every page.
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 30;
+    for (QAbstractSpinBox *spin : m_ui->pages->findChildren<QAbstractSpinBox *>())
+        spin->setMaximumWidth(numberWidth);
 }
 
 void CommunicatorWindow::pageShown(QWidget *container)
