@@ -29,6 +29,9 @@ QString CliOptions::usage()
         "                       the decoded module status; --watch repeats it every round\n"
         "  log --out FILE.csv [--json]\n"
         "                       the whole event log as CSV (progress on stderr)\n"
+        "  modem imei|info [--json]\n"
+        "                       the GSM modem's IMEI, or its information (IMEI, software, SIM,\n"
+        "                       service centre, network)\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -73,6 +76,8 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("status");
     case Command::Log:
         return QStringLiteral("log");
+    case Command::Modem:
+        return QStringLiteral("modem");
     case Command::None:
         break;
     }
@@ -168,9 +173,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
-    static const QList<Command> commands = {Command::Identify, Command::Read,    Command::Write,
-                                            Command::Clock,    Command::Restart, Command::Dump,
-                                            Command::Diff,     Command::Status,  Command::Log};
+    static const QList<Command> commands = {
+        Command::Identify, Command::Read, Command::Write,  Command::Clock, Command::Restart,
+        Command::Dump,     Command::Diff, Command::Status, Command::Log,   Command::Modem};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -192,6 +197,12 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         o.file = positional.takeFirst();
         o.file2 = positional.takeFirst();
     }
+    if (o.command == Command::Modem) {
+        if (positional.size() != 1 || (positional.first() != QLatin1String("imei") &&
+                                       positional.first() != QLatin1String("info")))
+            return fail(QStringLiteral("modem needs imei or info: modem imei|info"));
+        o.modemFunction = positional.takeFirst();
+    }
     if (o.force && o.command != Command::Write)
         return fail(QStringLiteral("--force belongs to the write command"));
     const bool onFiles = o.command == Command::Dump || o.command == Command::Diff;
@@ -208,9 +219,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (outGiven && o.command != Command::Read && o.command != Command::Log)
         return fail(QStringLiteral("--out belongs to the read and log commands"));
     if (o.json && o.command != Command::Identify && o.command != Command::Status &&
-        o.command != Command::Log && !onFiles)
-        return fail(
-            QStringLiteral("--json belongs to the identify, dump, diff, status and log commands"));
+        o.command != Command::Log && o.command != Command::Modem && !onFiles)
+        return fail(QStringLiteral(
+            "--json belongs to the identify, dump, diff, status, log and modem commands"));
     if (o.watch && o.command != Command::Status)
         return fail(QStringLiteral("--watch belongs to the status command"));
     if (firmwareGiven && o.virtualModel.isEmpty())

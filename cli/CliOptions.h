@@ -7,7 +7,19 @@
 
 // brandok-cli's command line. Parsing never touches a device or a file.
 struct CliOptions {
-    enum class Command { None, Identify, Read, Write, Clock, Restart, Dump, Diff, Status, Log };
+    enum class Command {
+        None,
+        Identify,
+        Read,
+        Write,
+        Clock,
+        Restart,
+        Dump,
+        Diff,
+        Status,
+        Log,
+        Modem
+    };
 
     Command command = Command::None;
     QString port;         // empty: the stored "comport"
@@ -17,6 +29,7 @@ struct CliOptions {
     bool trace = false;
     bool json = false;        // identify, dump, diff, status, log
     bool watch = false;       // status: every round until interrupted
+    QString modemFunction;    // modem: "imei" or "info"
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool force = false;       // write: a file made for another device family too
     bool help = false;

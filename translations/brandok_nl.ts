@@ -1304,6 +1304,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>GSM-programma wordt gestopt...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>GSM-route wordt gecontroleerd...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>GSM-modemmodus</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>GSM-modem in orde!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
