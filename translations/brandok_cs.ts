@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Kód smí obsahovat jen číslice, A-F, &quot;?&quot; a &quot;x&quot;, nejvýše %1 znaků; zbytek byl vynechán.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Zastaví probíhající přenos; nedokončený přenos se počítá jako neúspěšný.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

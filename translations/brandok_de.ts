@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Ein Code enthält nur Ziffern, A-F, &quot;?&quot; und &quot;x&quot;, höchstens %1 Zeichen; der Rest wurde weggelassen.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Stoppt die laufende Übertragung; eine abgebrochene Übertragung gilt als fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

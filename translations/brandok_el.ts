@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Ένας κωδικός περιέχει μόνο ψηφία, A-F, &quot;?&quot; και &quot;x&quot;, έως %1 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Σταματά τη μεταφορά σε εξέλιξη· μια μεταφορά που σταμάτησε στη μέση θεωρείται αποτυχημένη.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

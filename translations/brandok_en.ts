@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>A code holds only digits, A-F, &quot;?&quot; and &quot;x&quot;, at most %1 characters; the rest was left out.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Stops the transfer in progress; a transfer stopped half way counts as failed.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

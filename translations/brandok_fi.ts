@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Koodissa voi olla vain numeroita, A-F, &quot;?&quot; ja &quot;x&quot;, enintään %1 merkkiä; loput jätettiin pois.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Keskeytä</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Pysäyttää käynnissä olevan siirron; kesken pysäytetty siirto katsotaan epäonnistuneeksi.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

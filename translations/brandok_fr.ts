@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Un code ne contient que des chiffres, A-F, &quot;?&quot; et &quot;x&quot;, %1 caractères au plus ; le reste a été omis.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Arrête le transfert en cours ; un transfert interrompu en cours de route compte comme échoué.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

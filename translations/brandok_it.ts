@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Un codice contiene solo cifre, A-F, &quot;?&quot; e &quot;x&quot;, al massimo %1 caratteri; il resto è stato omesso.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Interrompe il trasferimento in corso; un trasferimento interrotto a metà è considerato non riuscito.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

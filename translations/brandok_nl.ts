@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Een code bevat alleen cijfers, A-F, &quot;?&quot; en &quot;x&quot;, hoogstens %1 tekens; de rest is weggelaten.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Stopt de lopende overdracht; een halverwege gestopte overdracht geldt als mislukt.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Kód môže obsahovať iba číslice, A-F, &quot;?&quot; a &quot;x&quot;, najviac %1 znakov; zvyšok bol vynechaný.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Zastaví prebiehajúci prenos; nedokončený prenos sa počíta ako neúspešný.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

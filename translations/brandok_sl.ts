@@ -749,6 +749,14 @@
         <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
         <translation>Koda vsebuje le števke, A-F, &quot;?&quot; in &quot;x&quot;, največ %1 znakov; ostalo je bilo izpuščeno.</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Prekini</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Ustavi prenos v teku; na pol ustavljen prenos šteje kot neuspešen.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>

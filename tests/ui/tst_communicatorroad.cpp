@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,6 +241,43 @@ private slots:
                      qPrintable(QString::number(slot)));
             QVERIFY2(reread.image.at(at) == 0xFF, qPrintable(QString::number(slot)));
         }
+    }
+
+    // A device that goes silent in the middle of a Contact ID table read would keep the read
+    // going for ever; "Megszakítás" ends it as failed, keeps what the window showed and gives
+    // Read and Send back.
+    void cancelStopsATransferThatCannotEnd()
+    {
+        Road road;
+        CommunicatorWindow *window = road.startAndRead(VirtualDevice::Model::Tarmel);
+        QVERIFY(window);
+        VirtualDevice &device = road.devices.front();
+        const QByteArray shown = road.windows->session()->image().view(0, 0x700).toByteArray();
+        auto *cancel = window->findChild<QPushButton *>("cancelTransferButton");
+        QVERIFY(cancel);
+        QVERIFY(cancel->isHidden());
+        QSignalSpy failed(&road.windows->session()->engine(), &CommandEngine::readFailed);
+
+        device.setByte(0x100, 0x42); // a change the abandoned read must not bring in
+        road.click("readButton");
+        QVERIFY(road.time.runUntil(
+            [&] { return road.windows->session()->engine().commandCode() == 112; }, 60'000));
+        device.silenceForMs(3'600'000);
+        road.run(30'000);
+        QCOMPARE(road.windows->session()->engine().commandCode(), 112); // still asking
+        QVERIFY(!cancel->isHidden());
+        QVERIFY(!window->findChild<QPushButton *>("readButton")->isEnabled());
+
+        cancel->click();
+        road.run(200);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(road.windows->session()->engine().commandCode(), 0);
+        QVERIFY(cancel->isHidden());
+        QVERIFY(window->findChild<QPushButton *>("readButton")->isEnabled());
+        QCOMPARE(road.windows->session()->image().view(0, 0x700), QByteArrayView(shown));
+        const auto before = device.requestLog().size();
+        road.run(30'000);
+        QCOMPARE(device.requestLog().size(), before); // nothing more is asked
     }
 
     // One file sent by the window and by brandok-cli leaves two devices with the same memory.

@@ -798,6 +798,8 @@ void CommunicatorWindow::bindEngine()
     connect(&engine, &CommandEngine::progressVisible, this, [this](bool visible) {
         (m_progressForRead ? m_ui->readProgress : m_ui->sendProgress)->setVisible(visible);
         (m_progressForRead ? m_ui->sendProgress : m_ui->readProgress)->hide();
+        // A transfer runs until it ends or the user stops it; stopped, it counts as failed.
+        m_ui->cancelTransferButton->setVisible(visible);
     });
     connect(&engine, &CommandEngine::transferButtonsEnabled, this,
             &CommunicatorWindow::setTransferEnabled);
@@ -828,6 +830,7 @@ void CommunicatorWindow::bindEngine()
     connect(&m_session, &CommunicatorSession::imageRead, this,
             [this] { unpackFrom(m_session.image(), true); });
 
+    connect(m_ui->cancelTransferButton, &QPushButton::clicked, &engine, &CommandEngine::cancel);
     connect(m_ui->readButton, &QPushButton::clicked, this, &CommunicatorWindow::requestRead);
     connect(m_ui->sendButton, &QPushButton::clicked, this, &CommunicatorWindow::requestSend);
     connect(m_ui->restartButton, &QPushButton::clicked, this, &CommunicatorWindow::requestRestart);
