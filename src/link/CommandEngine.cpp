@@ -1,6 +1,7 @@
 #include "CommandEngine.h"
 
 #include "CallerList.h"
+#include "EngineExchange.h"
 #include "Frame.h"
 #include "MemoryImage.h"
 #include "app/Clock.h"
@@ -502,6 +503,92 @@ void CommandEngine::cancel()
     m_code = Idle;
 }
 
+// --- exchanges in classes of their own -----------------------------------------------------
+
+void CommandEngine::addExchange(EngineExchange *exchange)
+{
+    m_exchanges.append(exchange);
+}
+
+EngineExchange *CommandEngine::exchangeFor(int code) const
+{
+    for (EngineExchange *exchange : m_exchanges)
+        if (exchange->owns(code))
+            return exchange;
+    return nullptr;
+}
+
+SerialLink &EngineChannel::link() const
+{
+    return m_engine.m_link;
+}
+
+int EngineChannel::normalBaud() const
+{
+    return m_engine.m_env.gpsChecked() ? 4800 : 9600;
+}
+
+void EngineChannel::start(int code, bool stepNow)
+{
+    m_engine.m_rx.clear();
+    m_engine.openPortIfClosed();
+    m_engine.startCommand(code, stepNow);
+}
+
+void EngineChannel::setCode(int code)
+{
+    m_engine.m_code = code;
+}
+
+void EngineChannel::stepNow()
+{
+    m_engine.step();
+}
+
+void EngineChannel::stop()
+{
+    m_engine.giveUpRequest();
+    m_engine.m_code = CommandEngine::Idle;
+    m_engine.m_replyTimeout = m_engine.defaultTimeoutTicks();
+}
+
+void EngineChannel::setReplyTimeout(int ticks)
+{
+    m_engine.m_replyTimeout = ticks;
+}
+
+int EngineChannel::defaultReplyTimeout() const
+{
+    return m_engine.defaultTimeoutTicks();
+}
+
+void EngineChannel::sendRequest(const QByteArray &bytes, int replySize)
+{
+    m_engine.m_lastSentCode = m_engine.m_code;
+    m_engine.sendRequest(bytes, replySize);
+}
+
+void EngineChannel::sendUnevaluated(const QByteArray &bytes, int replySize)
+{
+    m_engine.m_lastSentCode = m_engine.m_code;
+    m_engine.sendUnevaluated(bytes, replySize);
+}
+
+void EngineChannel::replyTaken()
+{
+    m_engine.replyTaken();
+}
+
+const ReceiveBuffer &EngineChannel::received() const
+{
+    return m_engine.m_rx;
+}
+
+void EngineChannel::clearReceived()
+{
+    m_engine.m_rx.clear();
+}
+
 // --- step --------------------------------------------------------------------------------
 
 void CommandEngine::step()
@@ -515,6 +602,10 @@ void CommandEngine::step()
         return;
     if (drainBeforeSending())
         return;
+    if (EngineExchange *exchange = exchangeFor(m_code)) {
+        exchange->step(m_code);
+        return;
+    }
 
     switch (m_code) {
     case HeartbeatTest:
@@ -846,6 +937,10 @@ bool CommandEngine::replyFrameOk(std::uint8_t echo) const
 
 void CommandEngine::evaluate()
 {
+    if (EngineExchange *exchange = exchangeFor(m_code)) {
+        exchange->evaluate(m_code);
+        return;
+    }
     const int count = m_rx.count();
     switch (m_code) {
     case VersionCheck:

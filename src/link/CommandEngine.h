@@ -2,6 +2,7 @@
 
 #include "ReceiveBuffer.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class Clock;
+class EngineExchange;
 class MemoryImage;
 class Scheduler;
 class SchedulerTimer;
@@ -58,6 +60,13 @@ public:
         // that a lock notice can send them again after the unlock.
         DeveloperRead256 = 100001,
         PhoneLineReset = 100002,
+        // Firmware update and voice upload (their exchanges live in firmware/).
+        VoiceStart = 1000,
+        VoiceBlocks = 1001,
+        ProcessorQuery = 1099,
+        FirmwareStart = 1100,
+        FirmwareBlocks = 1101,
+        FirmwareProgramming = 1102,
     };
 
     // What the engine needs from its surroundings, asked each time it needs it.
@@ -134,6 +143,10 @@ public:
     int tickIntervalMs() const;
     int sendCounter() const { return m_sendCounter; }
 
+    // An exchange kept in a class of its own takes the codes it owns. It must outlive the
+    // engine's use of it.
+    void addExchange(EngineExchange *exchange);
+
     // Starts the engine timer (the program's tick, every 50 ms, 5 ms at 256000 baud).
     void start();
     // One tick of the engine timer; public so that other timers of the window can call it.
@@ -168,6 +181,9 @@ signals:
     void deviceLocked();
 
 private:
+    friend class EngineChannel;
+    EngineExchange *exchangeFor(int code) const;
+
     enum class Transfer { None, Read, Write, CallerRead, CallerWrite };
 
     void step();
@@ -259,4 +275,5 @@ private:
     int m_testCallNumber = 0;
     QByteArray m_newSecurityCode;
     QByteArray m_oldSecurityCode;
+    QList<EngineExchange *> m_exchanges;
 };
