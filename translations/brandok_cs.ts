@@ -873,6 +873,55 @@
     </message>
 </context>
 <context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Nehexadecimální znak v souboru firmwaru (řádek %1, sloupec %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Soubor firmwaru obsahuje lichý počet hexadecimálních číslic</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Soubor firmwaru neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Soubor firmwaru nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>Obraz firmwaru má %1 bajtů, ne 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>Aktualizace firmwaru nebyla dokončena: modul je nutné znovu aktualizovat, než bude použit!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Pro tento procesor není k dispozici obraz firmwaru.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Programování lze spustit jen po úplném stažení firmwaru.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Aktualizace firmwaru proběhla úspěšně! Nová verze firmwaru: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Modul po aktualizaci hlásí číslo firmwaru %1, ne očekávané %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>

@@ -873,6 +873,55 @@
     </message>
 </context>
 <context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Firmware-tiedostossa on muu kuin heksadesimaalimerkki (rivi %1, sarake %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Firmware-tiedostossa on pariton määrä heksadesimaalinumeroita</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Firmware-tiedostoa ei ole: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Firmware-tiedostoa ei voi lukea: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>Firmware-kuva on %1 tavua, ei 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>Firmware-päivitys ei valmistunut: moduuli on päivitettävä uudelleen ennen käyttöä!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Tälle prosessorille ei ole firmware-kuvaa.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Ohjelmoinnin voi aloittaa vasta täydellisen firmware-latauksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Firmware-päivitys onnistui! Uusi firmware-versio: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Päivityksen jälkeen moduuli ilmoittaa firmware-numeron %1, ei odotettua %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>

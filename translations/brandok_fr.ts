@@ -873,6 +873,55 @@
     </message>
 </context>
 <context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Caractère non hexadécimal dans le fichier du firmware (ligne %1, colonne %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Le fichier du firmware contient un nombre impair de chiffres hexadécimaux</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Aucun fichier de firmware : %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Le fichier du firmware est illisible : %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>L'image du firmware fait %1 octets au lieu de 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>La mise à jour du firmware n'est pas terminée : le module doit être mis à jour à nouveau avant d'être utilisé !</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Aucune image de firmware pour ce processeur.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>La programmation ne peut démarrer qu'après un téléchargement complet du firmware.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Mise à jour du firmware réussie ! Nouvelle version : %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Après la mise à jour, le module indique le numéro de firmware %1 au lieu de %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>

@@ -873,6 +873,55 @@
     </message>
 </context>
 <context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Carattere non esadecimale nel file del firmware (riga %1, colonna %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Il file del firmware contiene un numero dispari di cifre esadecimali</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Nessun file del firmware: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Impossibile leggere il file del firmware: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>L'immagine del firmware è di %1 byte, non 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>L'aggiornamento del firmware non è stato completato: il modulo deve essere aggiornato di nuovo prima dell'uso!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Non esiste un'immagine del firmware per questo processore.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>La programmazione può iniziare solo dopo un download completo del firmware.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Aggiornamento del firmware riuscito! Nuova versione del firmware: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Dopo l'aggiornamento il modulo riporta il numero di firmware %1, non il previsto %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>

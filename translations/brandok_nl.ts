@@ -873,6 +873,55 @@
     </message>
 </context>
 <context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Niet-hexadecimaal teken in het firmwarebestand (regel %1, kolom %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Het firmwarebestand bevat een oneven aantal hexadecimale cijfers</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Geen firmwarebestand: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Het firmwarebestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>De firmware-image is %1 bytes, niet 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>De firmware-update is niet voltooid: de module moet opnieuw worden bijgewerkt voordat hij wordt gebruikt!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Er is geen firmware-image voor deze processor.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Programmeren kan pas beginnen na een volledige firmwaredownload.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Firmware-update geslaagd! Nieuwe firmwareversie: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Na de update meldt de module firmwarenummer %1, niet het verwachte %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
