@@ -15,10 +15,14 @@
 #include "config/ModelProfile.h"
 #include "config/OwnProfile.h"
 #include "config/TextCodec.h"
+#include "firmware/FirmwareImageStore.h"
+#include "firmware/FirmwareUpdate.h"
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
+#include "ui/firmware/FirmwareDownloadWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -115,6 +119,8 @@ void WindowSet::createWindows()
             window = std::make_unique<SearchWindow>(m_context.edition, brand);
         } else if (role == QLatin1String("CommunicatorWindow")) {
             window = createCommunicatorWindow();
+        } else if (role == QLatin1String("FirmwareDownloadWindow") && m_communicator) {
+            window = createFirmwareDownloadWindow();
         } else {
             QString title = role;
             if (role == QLatin1String("CommunicatorWindow"))
@@ -184,6 +190,22 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
             [this] { applyBrandSteps(*m_communicator); });
     m_session->engine().start();
+    return window;
+}
+
+// The firmware update runs on the communicator's engine; its window opens from the
+// communicator window's "Firmware Download" menu item.
+std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
+{
+    m_firmwareStore =
+        std::make_unique<FirmwareImageStore>(FirmwareImageStore::folderFrom(m_context.settings));
+    m_firmwareUpdate = std::make_unique<FirmwareUpdate>(m_session->engine(), *m_firmwareStore,
+                                                        m_context.brand.modelNames);
+    auto window = std::make_unique<FirmwareDownloadWindow>(*m_firmwareUpdate);
+    FirmwareDownloadWindow *shown = window.get();
+    if (auto *action =
+            m_communicator->findChild<QAction *>(QStringLiteral("actionFirmwareDownload")))
+        connect(action, &QAction::triggered, shown, [shown] { shown->open(); });
     return window;
 }
 

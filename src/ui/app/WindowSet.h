@@ -13,6 +13,8 @@ struct DeviceHandover;
 struct ModelProfile;
 class CommunicatorSession;
 class CommunicatorWindow;
+class FirmwareImageStore;
+class FirmwareUpdate;
 class SerialLink;
 class LanguageSwitcher;
 class SchedulerTimer;
@@ -68,6 +70,7 @@ private:
     void readContactText();
     void createWindows();
     std::unique_ptr<QWidget> createCommunicatorWindow();
+    std::unique_ptr<QWidget> createFirmwareDownloadWindow();
     void bindWindows();
     void openDeviceWindow(int family);
     void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
@@ -83,4 +86,6 @@ private:
     std::unique_ptr<CommunicatorSession> m_session;
     CommunicatorWindow *m_communicator = nullptr;
     std::unique_ptr<CommunicatorActivation> m_activation;
+    std::unique_ptr<FirmwareImageStore> m_firmwareStore;
+    std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
 };
