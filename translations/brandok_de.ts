@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Keine neue Firmware verfügbar!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Sprachmenü-Upload deaktiviert</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Programmaktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>ALTE Firmware laden!</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>

@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Δεν υπάρχει νέο υλικολογισμικό!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Απενεργοποίηση αποστολής φωνητικού μενού</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Έναρξη ενημέρωσης προγράμματος</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Φόρτωση ΠΑΛΙΟΥ υλικολογισμικού!</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>

@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>No new firmware available!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Voice menu download disabled</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Program update start</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Download OLD firmware!</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>

@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Uutta firmwarea ei ole saatavilla!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Puhevalikon lataus estetty</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Aloita ohjelman päivitys</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Poistu</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Lataa VANHA firmware!</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>

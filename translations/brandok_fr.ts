@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Aucun nouveau firmware disponible !</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Téléchargement du menu vocal désactivé</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Démarrer la mise à jour du programme</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Charger l&apos;ANCIEN firmware !</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
@@ -895,14 +918,14 @@
     </message>
     <message>
         <source>A firmware kép %1 bájt, nem 65536</source>
-        <translation>L'image du firmware fait %1 octets au lieu de 65536</translation>
+        <translation>L&apos;image du firmware fait %1 octets au lieu de 65536</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdate</name>
     <message>
         <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
-        <translation>La mise à jour du firmware n'est pas terminée : le module doit être mis à jour à nouveau avant d'être utilisé !</translation>
+        <translation>La mise à jour du firmware n&apos;est pas terminée : le module doit être mis à jour à nouveau avant d&apos;être utilisé !</translation>
     </message>
     <message>
         <source>Ehhez a processzorhoz nincs firmware kép.</source>
@@ -910,7 +933,7 @@
     </message>
     <message>
         <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
-        <translation>La programmation ne peut démarrer qu'après un téléchargement complet du firmware.</translation>
+        <translation>La programmation ne peut démarrer qu&apos;après un téléchargement complet du firmware.</translation>
     </message>
     <message>
         <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>

@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Nessun nuovo firmware disponibile!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Caricamento menu vocale disattivato</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Avvia aggiornamento programma</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Carica firmware VECCHIO!</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
@@ -895,18 +918,18 @@
     </message>
     <message>
         <source>A firmware kép %1 bájt, nem 65536</source>
-        <translation>L'immagine del firmware è di %1 byte, non 65536</translation>
+        <translation>L&apos;immagine del firmware è di %1 byte, non 65536</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdate</name>
     <message>
         <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
-        <translation>L'aggiornamento del firmware non è stato completato: il modulo deve essere aggiornato di nuovo prima dell'uso!</translation>
+        <translation>L&apos;aggiornamento del firmware non è stato completato: il modulo deve essere aggiornato di nuovo prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Ehhez a processzorhoz nincs firmware kép.</source>
-        <translation>Non esiste un'immagine del firmware per questo processore.</translation>
+        <translation>Non esiste un&apos;immagine del firmware per questo processore.</translation>
     </message>
     <message>
         <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
@@ -918,7 +941,7 @@
     </message>
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
-        <translation>Dopo l'aggiornamento il modulo riporta il numero di firmware %1, non il previsto %2.</translation>
+        <translation>Dopo l&apos;aggiornamento il modulo riporta il numero di firmware %1, non il previsto %2.</translation>
     </message>
 </context>
 <context>

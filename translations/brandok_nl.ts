@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Geen nieuwe firmware beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Spraakmenu uploaden uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Programma-update starten</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>OUDE firmware laden!</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>

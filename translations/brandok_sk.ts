@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Nie je k dispozícii nový firmvér!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Zakázať nahranie hlasového menu</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Spustiť aktualizáciu programu</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Nahrať STARŠÍ firmvér!</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>

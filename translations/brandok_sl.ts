@@ -873,6 +873,29 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Nova vdelana programska oprema ni na voljo!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Nalaganje glasovnega menija onemogočeno</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Začni posodobitev programa</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Naloži STARO vdelano programsko opremo!</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareHex</name>
     <message>
         <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
