@@ -11,8 +11,14 @@ QString CliOptions::usage()
         "Commands:\n"
         "  identify [--json]    identification byte and firmware version\n"
         "  read --out FILE.dat  read the whole configuration and save it as a configuration file\n"
-        "  write FILE.dat       send a configuration file to the device (ends by setting the "
-        "clock)\n"
+        "  write FILE.dat [--force]\n"
+        "                       send a configuration file to the device (ends by setting the "
+        "clock);\n"
+        "                       a file shorter than the whole layout is laid over what the "
+        "device\n"
+        "                       holds, which is read first; a file made for another device "
+        "family\n"
+        "                       is refused unless --force\n"
         "  clock                set the device's clock to this computer's time\n"
         "  restart              restart the device\n"
         "  dump FILE.dat [--json] [--show-secrets]\n"
@@ -37,7 +43,9 @@ QString CliOptions::usage()
         "\n"
         "Exit codes: 0 success, 1 diff found differences, 2 usage error, 3 no answer within the "
         "timeout, 4 transfer\n"
-        "abandoned or device kind not served, 5 file error, 6 device locked (no or wrong code).\n");
+        "abandoned, device kind not served or file made for another device family, 5 file error,"
+        "\n"
+        "6 device locked (no or wrong code).\n");
 }
 
 QString CliOptions::commandName(Command command)
@@ -117,6 +125,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.json);
         } else if (arg == QLatin1String("--show-secrets")) {
             ok = flag(&o.showSecrets);
+        } else if (arg == QLatin1String("--force")) {
+            ok = flag(&o.force);
         } else if (arg == QLatin1String("--virtual")) {
             ok = takeValue(&o.virtualModel);
             if (ok && !VirtualDevice::parseModel(o.virtualModel))
@@ -172,6 +182,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         o.file = positional.takeFirst();
         o.file2 = positional.takeFirst();
     }
+    if (o.force && o.command != Command::Write)
+        return fail(QStringLiteral("--force belongs to the write command"));
     const bool onFiles = o.command == Command::Dump || o.command == Command::Diff;
     if (o.showSecrets && !onFiles)
         return fail(QStringLiteral("--show-secrets belongs to the dump and diff commands"));

@@ -17,6 +17,7 @@ struct CliOptions {
     bool trace = false;
     bool json = false;        // identify, dump, diff
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
+    bool force = false;       // write: a file made for another device family too
     bool help = false;
     QString virtualModel; // --virtual: an in-process device instead of a port
     int firmware = -1;    // --firmware, with --virtual only

@@ -37,6 +37,7 @@ public:
         QString portName;
         QString deviceFilter;      // the stored "Device"
         bool companyField = false; // the stored "company" begins with "*"
+        QString companyText;       // what a send writes as the company text, as the window does
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -53,7 +54,10 @@ private:
     void identified(int family);
     void versionChecked(int firmware);
     void readCompleted(const MemoryImage &image);
+    void sendFile(const MemoryImage &deviceImage);
+    QString familyMismatch() const;
     void securityCodeRequested();
+    void restartUnrefused();
     void progress();
     void watchdog();
     void finish(int code, const QString &text);
@@ -64,12 +68,16 @@ private:
     Setup m_setup;
     MemoryImage m_image;
     ConfigFile m_file;
+    qint64 m_fileSize = 0; // write: shorter than the layout means laid over the device's image
     std::unique_ptr<CommandEngine> m_engine;
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;
+    QTimer *m_restartWait;
     QElapsedTimer m_sinceProgress;
     QByteArray m_rx;
+    QByteArray m_lastBytes; // after identification: the tail the last lock notice may start in
+    bool m_lockNoticeSeen = false;
     QString m_phase;
     int m_family = 0;
     int m_firmware = 0;

@@ -1,5 +1,6 @@
 #include "FormCommands.h"
 
+#include "Console.h"
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
 #include "config/FormSettings.h"
@@ -7,8 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
-
-#include <cstdio>
 
 namespace FormCommands {
 
@@ -28,12 +27,8 @@ FormContext contextFor(const MemoryImage &image)
 CommunicatorForm formOf(const ConfigFile &file)
 {
     CommunicatorForm form;
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        form.customer[i] = file.customer[i];
     MemoryImage image = file.image;
-    const FormContext context = contextFor(image);
-    FormCodec::decode(image, form, context);
-    FormCodec::decodeCallerList(image, form, context);
+    FormCodec::decodeFile(image, file.customer, form, contextFor(image));
     return form;
 }
 
@@ -43,21 +38,33 @@ QString json(const QString &text)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
+// A value on one line of the text form: device texts can hold any byte, so control characters
+// show as \xNN and the backslash itself as \\, which keeps every line readable and unambiguous.
+QString escaped(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c.unicode() < 0x20)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString shown(const FormSettings::Setting &s, bool showSecrets)
 {
     return s.secret && !showSecrets && !s.value.isEmpty() ? QStringLiteral("****") : s.value;
-}
-
-void print(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
 }
 
 bool load(const QString &path, ConfigFile &file)
 {
     const ConfigFile::Result result = file.load(path);
     if (!result)
-        std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(result.error));
+        Console::printError(result.error);
     return result.ok;
 }
 
@@ -75,10 +82,10 @@ int dump(const CliOptions &o)
         out = QLatin1Char('{') + members.join(QLatin1Char(',')) + QStringLiteral("}\n");
     } else {
         for (const auto &s : settings)
-            out += s.name + QStringLiteral(" = ") + shown(s, o.showSecrets) + QLatin1Char('\n');
+            out += s.name + QStringLiteral(" = ") + escaped(shown(s, o.showSecrets)) +
+                   QLatin1Char('\n');
     }
-    print(out);
-    return 0;
+    return Console::printResult(out) ? 0 : FileError;
 }
 
 int diff(const CliOptions &o)
@@ -107,10 +114,11 @@ int diff(const CliOptions &o)
         out = QLatin1Char('[') + items.join(QLatin1Char(',')) + QStringLiteral("]\n");
     } else {
         for (const auto &d : differences)
-            out += d.name + QStringLiteral(": ") + mask(d.name, d.a) + QStringLiteral(" -> ") +
-                   mask(d.name, d.b) + QLatin1Char('\n');
+            out += d.name + QStringLiteral(": ") + escaped(mask(d.name, d.a)) +
+                   QStringLiteral(" -> ") + escaped(mask(d.name, d.b)) + QLatin1Char('\n');
     }
-    print(out);
+    if (!Console::printResult(out))
+        return FileError;
     return differences.isEmpty() ? 0 : Differ;
 }
 
@@ -121,16 +129,15 @@ int run(const CliOptions &options)
     return options.command == CliOptions::Command::Diff ? diff(options) : dump(options);
 }
 
-void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode)
+void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode,
+                 const QString &companyText)
 {
     CommunicatorForm form;
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        form.customer[i] = file.customer[i];
     FormContext context;
     context.modelCode = modelCode;
-    FormCodec::decode(image, form, context);
-    FormCodec::refreshBeforeSend(form);
-    FormCodec::encode(form, image, context);
+    context.companyText = companyText;
+    FormCodec::decodeFile(image, file.customer, form, context);
+    FormCodec::encodeForSend(form, image, context);
 }
 
 } // namespace FormCommands

@@ -13,9 +13,11 @@ namespace FormCommands {
 // Exit codes: 0 success (diff: no difference), 1 diff found differences, 5 file error.
 int run(const CliOptions &options);
 
-// The window's transfers on a file's image: decode into a form (customer fields from the
-// file's blocks, the image's own copies winning), refresh the event pages as a send does, and
-// encode back into `image`. `modelCode` is the device family (72 ... 76).
-void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode);
+// The window's transfers on a file's image: open it as the window does (customer fields from
+// the file's blocks, the image's own copies winning) and pack it as the window's send does,
+// back into `image`. `modelCode` is the device family (72 ... 76); `companyText` is what the
+// window writes as the company text (WindowActivation::companyText).
+void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode,
+                 const QString &companyText);
 
 } // namespace FormCommands

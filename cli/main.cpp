@@ -12,6 +12,7 @@
 #include "app/QtSerialLink.h"
 #include "app/SettingsLocation.h"
 #include "app/SettingsStore.h"
+#include "config/WindowActivation.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 
@@ -45,12 +46,21 @@ int main(int argc, char *argv[])
         options->command == CliOptions::Command::Diff)
         return FormCommands::run(*options);
 
-    const SettingsStore settings(
+    const SettingsStore::Location settingsKey =
         SettingsStore::brandKey(BrandRecord::forCode(Edition{}.brandCode).readerTitle,
-                                settingsFileFromArguments(app.arguments())));
+                                settingsFileFromArguments(app.arguments()));
+    // A settings file that is a FIFO or a device would hold the tool at its first read.
+    if (const QString problem = SettingsStore::fileProblem(settingsKey); !problem.isEmpty()) {
+        std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(problem));
+        return CliRun::FileError;
+    }
+    const SettingsStore settings(settingsKey);
     CliRun::Setup setup;
     setup.deviceFilter = settings.read(QStringLiteral("Device"));
-    setup.companyField = settings.read(QStringLiteral("company")).startsWith(QLatin1Char('*'));
+    const QString company = settings.read(QStringLiteral("company"));
+    setup.companyField = company.startsWith(QLatin1Char('*'));
+    setup.companyText = WindowActivation::companyText(
+        company, BrandRecord::forCode(Edition{}.brandCode).modelName(1));
 
     std::unique_ptr<VirtualDevice> device;
     std::unique_ptr<SerialLink> port;
@@ -69,6 +79,18 @@ int main(int argc, char *argv[])
             setup.portName = settings.read(QStringLiteral("comport"));
         if (setup.portName.isEmpty())
             setup.portName = PortNaming::forPlatform()->defaultName();
+        if (PortNaming::hasControlCharacter(setup.portName)) {
+            QString shown;
+            for (const QChar c : std::as_const(setup.portName))
+                shown += c.unicode() < 0x20 || c.unicode() == 0x7F
+                             ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                             : QString(c);
+            std::fprintf(stderr,
+                         "brandok-cli: the port name \"%s\" contains a control character; no "
+                         "port is named so\n",
+                         qPrintable(shown));
+            return CliRun::UsageError;
+        }
     }
 
     TracingLink link(*port, options->trace);

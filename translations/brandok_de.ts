@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSearch</name>
+    <message>
+        <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
+        <translation>Der Portname enthält ein Steuerzeichen; ein Port mit diesem Namen kann nicht geöffnet werden. Wählen Sie einen Port aus der Liste oder geben Sie den Pfad des Geräts ein.</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1900,6 +1907,13 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>ID-Ansage vor Ereignisansage abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Die Einstellungsdatei kann nicht verwendet werden; das Programm wird beendet.</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSearch</name>
+    <message>
+        <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
+        <translation>Το όνομα της θύρας περιέχει χαρακτήρα ελέγχου· θύρα με αυτό το όνομα δεν μπορεί να ανοίξει. Επιλέξτε θύρα από τη λίστα ή πληκτρολογήστε τη διαδρομή της συσκευής.</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1900,6 +1907,13 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Αναπαραγωγή μηνύματος ταυτότητας πριν από το μήνυμα συμβάντος</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Το αρχείο ρυθμίσεων δεν μπορεί να χρησιμοποιηθεί· το πρόγραμμα θα τερματιστεί.</translation>
     </message>
 </context>
 </TS>

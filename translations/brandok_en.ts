@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSearch</name>
+    <message>
+        <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
+        <translation>The port name contains a control character; no port of that name can be opened. Choose a port from the list or type the device&apos;s path.</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1900,6 +1907,13 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Play ID message before event message</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>The settings file cannot be used; the program will exit.</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSearch</name>
+    <message>
+        <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
+        <translation>Le nom du port contient un caractère de contrôle ; aucun port portant ce nom ne peut être ouvert. Choisissez un port dans la liste ou saisissez le chemin du périphérique.</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1900,6 +1907,13 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Message d&apos;identification avant le message d&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Le fichier de paramètres ne peut pas être utilisé ; le programme va se fermer.</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSearch</name>
+    <message>
+        <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
+        <translation>Il nome della porta contiene un carattere di controllo; una porta con questo nome non può essere aperta. Scegliere una porta dall&apos;elenco o digitare il percorso del dispositivo.</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1900,6 +1907,13 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Messaggio identificativo prima del messaggio evento</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Il file delle impostazioni non può essere usato; il programma verrà chiuso.</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSearch</name>
+    <message>
+        <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
+        <translation>De poortnaam bevat een stuurteken; een poort met die naam kan niet worden geopend. Kies een poort uit de lijst of typ het pad van het apparaat.</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1900,6 +1907,13 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>ID-bericht afspelen vóór gebeurtenisbericht</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Het instellingenbestand kan niet worden gebruikt; het programma wordt afgesloten.</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSearch</name>
+    <message>
+        <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
+        <translation>Ime vrat vsebuje krmilni znak; vrat s tem imenom ni mogoče odpreti. Izberite vrata s seznama ali vnesite pot do naprave.</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1900,6 +1907,13 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Predvajaj identifikacijsko sporočilo pred sporočilom dogodka</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Datoteke z nastavitvami ni mogoče uporabiti; program se bo zaprl.</translation>
     </message>
 </context>
 </TS>

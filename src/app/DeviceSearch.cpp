@@ -48,7 +48,27 @@ void DeviceSearch::openPort(const QString &name)
 {
     m_portName = name;
     m_link.setBaudRate(m_baud);
-    m_link.open(name);
+    openLink();
+}
+
+void DeviceSearch::openLink()
+{
+    if (PortNaming::hasControlCharacter(m_portName)) {
+        // Said once per name: the search comes back to the stored port again and again.
+        if (m_refusedPortName != m_portName) {
+            m_refusedPortName = m_portName;
+            emit errorMessage(controlCharacterMessage());
+        }
+        return;
+    }
+    m_refusedPortName.clear();
+    m_link.open(m_portName);
+}
+
+QString DeviceSearch::controlCharacterMessage()
+{
+    return tr("A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. "
+              "Válasszon portot a listából, vagy írja be az eszköz elérési útját.");
 }
 
 void DeviceSearch::setGps(bool checked)
@@ -59,14 +79,15 @@ void DeviceSearch::setGps(bool checked)
     }
     m_link.close();
     setBaudRate(checked ? 4800 : 9600);
-    m_link.open(m_portName);
+    openLink();
 }
 
 void DeviceSearch::pickPortEntry(int position, const QString &text)
 {
     const auto name = m_naming.nameForEntry(position, text);
     if (!name) {
-        emit errorMessage(QStringLiteral("ERROR"));
+        emit errorMessage(PortNaming::hasControlCharacter(text) ? controlCharacterMessage()
+                                                                : QStringLiteral("ERROR"));
         return;
     }
     m_settings.write(QStringLiteral("comport"), *name);

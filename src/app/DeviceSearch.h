@@ -116,6 +116,8 @@ private:
     void startProgress();
     void stopProgress();
     void openWindowTimeout();
+    void openLink();
+    static QString controlCharacterMessage();
 
     SerialLink &m_link;
     SettingsStore &m_settings;
@@ -129,6 +131,7 @@ private:
     State m_state = Idle;
     QString m_deviceFilter;
     QString m_portName;
+    QString m_refusedPortName; // a name with a control character, already reported
     int m_baud = 9600;
     bool m_gps = false;
     bool m_portReleased = false;

@@ -7,6 +7,12 @@
 
 PortNaming::~PortNaming() = default;
 
+bool PortNaming::hasControlCharacter(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
 QString PortNaming::displayName(const QString &name)
 {
     static const QString prefix = QStringLiteral("\\\\.\\");
@@ -91,7 +97,7 @@ std::optional<QString> PathPortNaming::nameForEntry(int position, const QString 
 {
     Q_UNUSED(position);
     const QString path = text.trimmed();
-    if (!path.startsWith(QLatin1Char('/')))
+    if (!path.startsWith(QLatin1Char('/')) || hasControlCharacter(path))
         return std::nullopt;
     return path;
 }

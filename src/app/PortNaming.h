@@ -28,6 +28,9 @@ public:
 
     // A name as the user reads it: without the device-namespace prefix "\\.\".
     static QString displayName(const QString &name);
+    // Whether a name holds a NUL or another control character. No port is named so, and such a
+    // name must never reach the serial port component (its lock file cannot take it).
+    static bool hasControlCharacter(const QString &name);
     // The policy of the platform the program runs on.
     static std::unique_ptr<PortNaming> forPlatform();
 };

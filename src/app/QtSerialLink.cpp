@@ -1,5 +1,7 @@
 #include "QtSerialLink.h"
 
+#include "PortNaming.h"
+
 #include <QSerialPort>
 
 QtSerialLink::QtSerialLink(QObject *parent) : SerialLink(parent), m_port(new QSerialPort(this))
@@ -22,6 +24,8 @@ bool QtSerialLink::open(const QString &name)
 {
     if (m_port->isOpen())
         m_port->close();
+    if (PortNaming::hasControlCharacter(name))
+        return false;
     m_port->setPortName(name);
     if (!m_port->open(QIODevice::ReadWrite))
         return false;

@@ -31,8 +31,14 @@ public:
     static Location brandKey(const QString &readerTitle, const QString &iniFile);
     static Location olderKey(const QString &iniFile);
 
+    // Why a location cannot be used, or empty when it can: its file (the INI file, or the
+    // native store's file on Linux) exists and is not a regular file. A FIFO or a device there
+    // would hold the program at its first read. Such a store reads "" and drops writes.
+    static QString fileProblem(const Location &location);
+
 private:
     std::unique_ptr<QSettings> open() const;
+    bool usable() const;
 
     Location m_location;
 };

@@ -70,9 +70,9 @@ ConfigFile::Result ConfigFile::load(const QString &path)
     if (info.isDir())
         return {false,
                 UserFile::error(path, QStringLiteral("is a directory, not a configuration file"))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, UserFile::error(path, file.errorString())};
+    QFile file;
+    if (const QString error = UserFile::openForReading(file, path); !error.isEmpty())
+        return {false, error};
     const qint64 size = file.size();
     if (size < MinimumSize)
         return {false, UserFile::error(path, QStringLiteral("too short for a configuration file "

@@ -460,7 +460,22 @@ void writeForm(const CommunicatorForm &f, MemoryImage &image, const FormContext 
 
 void refreshBeforeSend(CommunicatorForm &form)
 {
-    form.refreshAllPages();
+    for (const CommunicatorForm::EventPage page : PagesRefreshedBeforeSend)
+        form.refreshPage(page);
+}
+
+void decodeFile(MemoryImage &image, const std::array<QString, 6> &customerBlocks,
+                CommunicatorForm &form, const FormContext &context)
+{
+    form.customer = customerBlocks;
+    decode(image, form, context);
+    decodeCallerList(image, form, context);
+}
+
+void encodeForSend(CommunicatorForm &form, MemoryImage &image, const FormContext &context)
+{
+    refreshBeforeSend(form);
+    encode(form, image, context);
 }
 
 void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
@@ -733,16 +748,14 @@ void encode(const CommunicatorForm &form, MemoryImage &image, const FormContext 
     encode(copy, image, context);
 }
 
-namespace {
-bool rightsCount(const CommunicatorForm &form, const FormContext &context)
+bool callerRightsCount(const CommunicatorForm &form, const FormContext &context)
 {
     return form.firmwareVersion >= 87 || context.demoMode;
 }
-} // namespace
 
 void decodeCallerList(const MemoryImage &image, CommunicatorForm &form, const FormContext &context)
 {
-    const bool rights = rightsCount(form, context);
+    const bool rights = callerRightsCount(form, context);
     for (int n = 0; n < int(form.callers.size()); ++n) {
         const int at = CallerList::slotOffset(n);
         form.callers[n].number = CallerList::decodeNumber(image.view(at, 16));
@@ -752,7 +765,7 @@ void decodeCallerList(const MemoryImage &image, CommunicatorForm &form, const Fo
 
 void encodeCallerList(const CommunicatorForm &form, MemoryImage &image, const FormContext &context)
 {
-    const bool rights = rightsCount(form, context);
+    const bool rights = callerRightsCount(form, context);
     for (int n = 0; n < CallerList::Slots; ++n) {
         if (n >= int(form.callers.size())) {
             image.set(CallerList::slotOffset(n), 0xFF);

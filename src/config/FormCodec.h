@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 class MemoryImage;
 
 // What the transfers need to know beyond the form and the image.
@@ -41,10 +43,28 @@ void encode(const CommunicatorForm &form, MemoryImage &image, const FormContext 
 // The caller list is moved by its own buttons: numbers and rights of the 1000 rows.
 // Rights count only with firmware 8.7 or later (byte 254 >= 87) or in demo mode; otherwise
 // they read as 0 and the rights bytes are left as they are.
+bool callerRightsCount(const CommunicatorForm &form, const FormContext &context);
 void decodeCallerList(const MemoryImage &image, CommunicatorForm &form, const FormContext &context);
 void encodeCallerList(const CommunicatorForm &form, MemoryImage &image, const FormContext &context);
 
-// The page refresh that a send runs before packing: every event page.
+// The event pages a send refreshes before packing: inputs 1-4, tamper, power monitor,
+// heartbeat, temperature and speed.
+inline constexpr std::array<CommunicatorForm::EventPage, 9> PagesRefreshedBeforeSend = {
+    CommunicatorForm::EventPage::Input1,    CommunicatorForm::EventPage::Input2,
+    CommunicatorForm::EventPage::Input3,    CommunicatorForm::EventPage::Input4,
+    CommunicatorForm::EventPage::Tamper,    CommunicatorForm::EventPage::PowerMonitor,
+    CommunicatorForm::EventPage::Heartbeat, CommunicatorForm::EventPage::Temperature,
+    CommunicatorForm::EventPage::Speed};
 void refreshBeforeSend(CommunicatorForm &form);
+
+// The window and brandok-cli go through these two, so that one file shows the same settings
+// and puts the same bytes into a device whichever of them handles it.
+//
+// An opened configuration file: the customer texts of the file's blocks, then `decode` (whose
+// non-empty image copies of those texts win), then the caller list.
+void decodeFile(MemoryImage &image, const std::array<QString, 6> &customerBlocks,
+                CommunicatorForm &form, const FormContext &context);
+// A send: the page refresh above, then `encode`.
+void encodeForSend(CommunicatorForm &form, MemoryImage &image, const FormContext &context);
 
 } // namespace FormCodec

@@ -19,8 +19,8 @@ bool load(const QString &path, MemoryImage &image)
 {
     if (QFileInfo(path).isDir())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!UserFile::openForReading(file, path).isEmpty())
         return false;
     const QByteArray bytes = file.read(Size);
     if (bytes.size() != Size)

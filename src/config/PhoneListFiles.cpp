@@ -193,9 +193,9 @@ ReadResult read(const QString &path, Grid grid, Format format)
         failed.error = UserFile::error(path, QStringLiteral("is a directory, not a list file"));
         return failed;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failed.error = UserFile::error(path, file.errorString());
+    QFile file;
+    if (const QString error = UserFile::openForReading(file, path); !error.isEmpty()) {
+        failed.error = error;
         return failed;
     }
     ReadResult result = readFrom(file, grid, format, path);

@@ -1,24 +1,143 @@
 #include "UserFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace UserFile {
+
+namespace {
+
+QString notRegular(const QString &path)
+{
+    return error(path, QStringLiteral("is not a regular file (a FIFO, socket or device); "
+                                      "only regular files are read and written"));
+}
+
+#ifdef Q_OS_UNIX
+QString systemError(const QString &path)
+{
+    return error(path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// The kind of file at a path, symbolic links followed; 0 when nothing is there.
+mode_t kindOf(const QString &path, int *failure)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        *failure = errno;
+        return 0;
+    }
+    *failure = 0;
+    return info.st_mode & S_IFMT;
+}
+#endif
+
+} // namespace
 
 QString error(const QString &path, const QString &reason)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString openForReading(QFile &file, const QString &path)
+{
+#ifdef Q_OS_UNIX
+    int failure = 0;
+    const mode_t kind = kindOf(path, &failure);
+    if (failure != 0) {
+        errno = failure;
+        return systemError(path);
+    }
+    if (kind == S_IFDIR)
+        return error(path, QStringLiteral("is a directory"));
+    if (kind != S_IFREG)
+        return notRegular(path);
+    // Non-blocking, so that a FIFO put in the file's place since the look above cannot hold the
+    // open; the descriptor's own kind decides.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return systemError(path);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notRegular(path);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file.setFileName(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return error(path, file.errorString());
+    }
+    return {};
+#else
+    const QFileInfo info(path);
+    if (info.isDir())
+        return error(path, QStringLiteral("is a directory"));
+    if (info.exists() && !info.isFile())
+        return notRegular(path);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return error(path, file.errorString());
+    return {};
+#endif
+}
+
+QString checkWritable(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    int failure = 0;
+    const mode_t kind = kindOf(path, &failure);
+    if (failure == ENOENT)
+        return {};
+    if (failure != 0) {
+        errno = failure;
+        return systemError(path);
+    }
+    if (kind == S_IFDIR)
+        return error(path, QStringLiteral("is a directory"));
+    if (kind != S_IFREG)
+        return notRegular(path);
+    return {};
+#else
+    const QFileInfo info(path);
+    if (info.isDir())
+        return error(path, QStringLiteral("is a directory"));
+    if (info.exists() && !info.isFile())
+        return notRegular(path);
+    return {};
+#endif
+}
+
 QString writeAtomically(const QString &path, QByteArrayView bytes)
 {
-    if (QFileInfo(path).isDir())
-        return error(path, QStringLiteral("is a directory"));
+    if (const QString refused = checkWritable(path); !refused.isEmpty())
+        return refused;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return error(path, file.errorString());
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+    // A short write sets no error of its own; writing the rest brings out the system's reason
+    // (a full disk). The flush does the same for the buffered end, whose reason commit() loses.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return error(path, reason);
+        }
+        done += n;
+    }
+    if (!file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return error(path, reason);

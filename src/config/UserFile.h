@@ -3,11 +3,23 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QFile;
+
 // Files the user keeps (configuration files, phone lists, the own profile).
 namespace UserFile {
 
 // A message naming the file and the reason: "<path>: <reason>".
 QString error(const QString &path, const QString &reason);
+
+// Opens a file for reading only when it is a regular file. A FIFO or a device node is refused
+// at once: reading one could wait for ever or take a device's stream for a file. Returns an
+// empty string on success (`file` is then open), else the message.
+QString openForReading(QFile &file, const QString &path);
+
+// Whether a file may be written at `path`: a missing file or a regular one. A directory, a
+// FIFO or a device node is refused, so that a save never replaces one by a regular file nor
+// writes a configuration into a device. Returns an empty string when it may, else the message.
+QString checkWritable(const QString &path);
 
 // Writes the bytes through QSaveFile: a save that fails or is interrupted leaves the file it
 // would replace as it was. Returns an empty string on success, else the message.

@@ -1,6 +1,7 @@
 #include "WindowActivation.h"
 
 #include "BuildCodes.h"
+#include "UserFile.h"
 #include "app/SettingsStore.h"
 #include "i18n/Edition.h"
 
@@ -18,8 +19,8 @@ const QString OwnProfileFile = QStringLiteral("custom.dat");
 // however long the file is.
 bool specfuncPresent(const QString &startDirectory)
 {
-    QFile file(QDir(startDirectory).filePath(SpecfuncFile));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!UserFile::openForReading(file, QDir(startDirectory).filePath(SpecfuncFile)).isEmpty())
         return false;
     const QByteArray line = file.readLine(256).trimmed();
     return !line.isEmpty() && line == QByteArrayView(BuildCodes::SpecfuncCode);
@@ -115,4 +116,9 @@ double WindowActivation::windowScale(const QString &monitor)
     if (monitor == QLatin1String("4"))
         return 5.0 / 3;
     return 1.0;
+}
+
+QString WindowActivation::companyText(const QString &storedCompany, const QString &modelOneName)
+{
+    return storedCompany.startsWith(QLatin1Char('*')) ? storedCompany.mid(1) : modelOneName;
 }

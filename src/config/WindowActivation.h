@@ -47,6 +47,9 @@ struct WindowActivation {
 
     // The default "company" text of an edition; it never begins with "*".
     static QString defaultCompany(const Edition &edition);
+    // The company text a send writes (image bytes 384..399): the stored "company" without its
+    // "*" when it begins with one, otherwise the display name of the first communicator model.
+    static QString companyText(const QString &storedCompany, const QString &modelOneName);
 
     // The menus and boxes the settings and the edition decide, by designed name: the check
     // marks of the confirmation, Contact ID and "Tiltás" items, "Special command", and the full

@@ -15,9 +15,14 @@ int slotOffset(int slot)
 QString decodeNumber(QByteArrayView slot)
 {
     QByteArrayView digits = slot.first(std::min<qsizetype>(slot.size(), MaxDigits));
-    const qsizetype end = digits.indexOf(char(0xFF));
-    if (end >= 0)
-        digits = digits.first(end);
+    // Erased flash reads 0xFF and a zero-filled image 0x00: either ends the number, so a slot
+    // that starts with one of them is an empty row, never a row of NUL characters.
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (digits[i] == char(0xFF) || digits[i] == '\0') {
+            digits = digits.first(i);
+            break;
+        }
+    }
     QStringDecoder decoder("windows-1250");
     return decoder.decode(digits);
 }

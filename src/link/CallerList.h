@@ -23,9 +23,11 @@ inline int rowFor(int blockAddress, int slot)
     return blockAddress + slot - 13823;
 }
 
-// The number a slot holds: bytes up to the first 0xFF, at most 13.
+// The number a slot holds: bytes up to the first 0xFF or 0x00, at most 13. A slot whose first
+// byte is 0xFF or 0x00 is empty.
 QString decodeNumber(QByteArrayView slot);
-// Writes a number into its slot: at most 13 characters, then 0xFF. The rights byte stays.
+// Writes a number into its slot: at most 13 characters, then 0xFF; an empty number is the single
+// 0xFF. The rights byte stays.
 void encodeNumber(MemoryImage &image, int slot, const QString &number);
 
 } // namespace CallerList

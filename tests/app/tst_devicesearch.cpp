@@ -277,6 +277,31 @@ private slots:
         QCOMPARE(labels, QStringList({"", "Suchen."}));
     }
 
+    // A stored or typed port name with a control character never reaches the port; the search
+    // says why, once, and keeps the stored port.
+    void portNameWithAControlCharacterIsRefused()
+    {
+        SearchRig rig;
+        QSignalSpy errors(&rig.search, &DeviceSearch::errorMessage);
+        rig.attach("COM1", VirtualDevice::Model::Orvan);
+        rig.activate(QStringLiteral("COM1") + QChar(0));
+        rig.time.advance(3000 + 20 * 150);
+        QVERIFY(!rig.link->isOpen());
+        QCOMPARE(rig.search.rxCount(), 0);
+        QCOMPARE(errors.size(), 1);
+        const QString message = errors.first().at(0).toString();
+        QVERIFY2(message.contains(QStringLiteral("vezérlőkarakter")), qPrintable(message));
+
+        rig.settings.write("comport", "/dev/ttyUSB0");
+        PathPortNaming paths([] { return QStringList{"/dev/ttyUSB0"}; });
+        DeviceSearch typed{*rig.link, rig.time, rig.settings, paths, BrandRecord::forCode(1)};
+        QSignalSpy typedErrors(&typed, &DeviceSearch::errorMessage);
+        typed.pickPortEntry(-1, QStringLiteral("/dev/pts/3\x01"));
+        QCOMPARE(typedErrors.size(), 1);
+        QCOMPARE(typedErrors.first().at(0).toString(), message);
+        QCOMPARE(rig.settings.read("comport"), QString("/dev/ttyUSB0"));
+    }
+
     void pickingAPortStoresItAtOnce()
     {
         SearchRig rig;

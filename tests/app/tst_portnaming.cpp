@@ -1,4 +1,5 @@
 #include "app/PortNaming.h"
+#include "app/QtSerialLink.h"
 
 #include <QTest>
 
@@ -68,6 +69,35 @@ private slots:
         QCOMPARE(naming.defaultName(), QString("/dev/ttyS0"));
         QCOMPARE(naming.scanPortCount(), 1);
         QCOMPARE(naming.scanPortName(1), QString("/dev/ttyS0"));
+    }
+
+    // A name with a NUL or another control character is no port: the typed path is refused,
+    // and the serial link refuses to open it (it never reaches QSerialPort's lock file).
+    void controlCharactersAreNoPortName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("control");
+        QTest::newRow("NUL") << QStringLiteral("/dev/ttyS0") + QChar(0) << true;
+        QTest::newRow("NUL inside")
+            << QStringLiteral("/dev/tty") + QChar(0) + QStringLiteral("S0") << true;
+        QTest::newRow("line feed") << QStringLiteral("/dev/ttyS0\n/x") << true;
+        QTest::newRow("escape") << QStringLiteral("/dev/\x1b[2J") << true;
+        QTest::newRow("delete") << QStringLiteral("/dev/ttyS\x7f") << true;
+        QTest::newRow("plain path") << QStringLiteral("/dev/pts/4") << false;
+        QTest::newRow("accented") << QStringLiteral("/dev/soros-á") << false;
+    }
+    void controlCharactersAreNoPortName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, control);
+        QCOMPARE(PortNaming::hasControlCharacter(name), control);
+        PathPortNaming naming([] { return QStringList{}; });
+        QCOMPARE(naming.nameForEntry(-1, name).has_value(), !control);
+        if (control) {
+            QtSerialLink link;
+            QVERIFY(!link.open(name));
+            QVERIFY(!link.isOpen());
+        }
     }
 };
 

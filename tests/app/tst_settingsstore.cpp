@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class SettingsStoreTest : public QObject {
     Q_OBJECT
 private:
@@ -62,6 +64,26 @@ private slots:
         SettingsStore nowhere(SettingsStore::brandKey("Brandok", "/proc/brandok/none.ini"));
         nowhere.write("Language", "5");
         QCOMPARE(nowhere.read("Language"), QString());
+    }
+
+    // A settings file that is a FIFO (or any other non-regular file) is named as the problem;
+    // the store reads nothing and writes nothing there instead of waiting for a writer.
+    void nonRegularSettingsFileIsRefused()
+    {
+        const QString fifo = iniPath("fifo.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const SettingsStore::Location location = SettingsStore::brandKey("Brandok", fifo);
+        QVERIFY(SettingsStore::fileProblem(location).contains(fifo));
+        SettingsStore store(location);
+        QCOMPARE(store.read("comport"), QString());
+        store.write("comport", "/dev/ttyUSB0");
+        QCOMPARE(store.read("comport"), QString());
+        QVERIFY(!QFileInfo(fifo).isFile());
+
+        QVERIFY(SettingsStore::fileProblem(SettingsStore::brandKey("Brandok", "/dev/null"))
+                    .contains("/dev/null"));
+        QCOMPARE(SettingsStore::fileProblem(SettingsStore::brandKey("Brandok", iniPath("new.ini"))),
+                 QString());
     }
 
     void settingsFileFromOptionOrEnvironment()

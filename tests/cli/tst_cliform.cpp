@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // brandok-cli's dump and diff: every setting of a configuration file by its stable name.
 class TestCliForm : public QObject {
     Q_OBJECT
@@ -14,6 +16,9 @@ private slots:
     void initTestCase();
     void dump();
     void dumpJson();
+    void everySettingOfAReadFile();
+    void controlCharactersEscaped();
+    void fullOutput();
     void diff_data();
     void diff();
     void usageErrors_data();
@@ -115,6 +120,56 @@ void TestCliForm::dumpJson()
     QCOMPARE(o.value("smsSecurityCode").toString(), QStringLiteral("****"));
 }
 
+void TestCliForm::everySettingOfAReadFile()
+{
+    // A file as `read` writes it: zeros wherever the device sent nothing.
+    const QString file = path(QStringLiteral("read.dat"));
+    QCOMPARE(run({"--virtual", "orvan", "read", "--out", file}).exitCode, 0);
+    const Result text = run({"dump", file});
+    QCOMPARE(text.exitCode, 0);
+    const Result json = run({"dump", "--json", file});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QStringList lines = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), o.size());
+    for (const QString &line : lines)
+        QVERIFY2(o.contains(line.section(QStringLiteral(" = "), 0, 0)), qPrintable(line));
+    QVERIFY(!text.out.contains(QChar(0)));
+}
+
+void TestCliForm::controlCharactersEscaped()
+{
+    const QString a = makeFile(QStringLiteral("plain.dat"));
+    const QString b = makeFile(QStringLiteral("control.dat"), [](ConfigFile &f) {
+        f.image.store(992, QByteArray("Vissza\x00\x1b\\ok\xFF", 12));
+    });
+    const Result dump = run({"dump", b});
+    QCOMPARE(dump.exitCode, 0);
+    QVERIFY2(dump.out.contains(QStringLiteral("\nrestoreText = Vissza\\x00\\x1b\\\\ok\n")),
+             qPrintable(dump.out));
+    const Result diff = run({"diff", a, b});
+    QCOMPARE(diff.exitCode, 1);
+    QVERIFY2(diff.out.contains(QStringLiteral("restoreText: ")) &&
+                 diff.out.contains(QStringLiteral(" -> Vissza\\x00\\x1b\\\\ok\n")),
+             qPrintable(diff.out));
+    // The JSON form keeps its own escapes and reads back to the device text.
+    const Result json = run({"dump", "--json", b});
+    QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).object().value("restoreText").toString(),
+             QString::fromLatin1("Vissza\0\x1b\\ok", 11));
+}
+
+void TestCliForm::fullOutput()
+{
+    // Results that cannot be written are a failure with the system's reason.
+    QProcess cli;
+    cli.setStandardInputFile(QProcess::nullDevice());
+    cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+    cli.start(QStringLiteral(BRANDOK_CLI), {"dump", makeFile(QStringLiteral("full.dat"))});
+    QVERIFY(cli.waitForFinished(30'000));
+    QCOMPARE(cli.exitCode(), 5);
+    QVERIFY(cli.readAllStandardError().contains("No space left on device"));
+}
+
 void TestCliForm::diff_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -181,6 +236,11 @@ void TestCliForm::missingFile()
     QCOMPARE(r.exitCode, 5);
     QVERIFY(r.out.isEmpty());
     QVERIFY(r.err.contains("missing.dat"));
+    // A FIFO is refused at once instead of being waited on.
+    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.dat")).constData(), 0600), 0);
+    const Result fifo = run({"dump", path("fifo.dat")});
+    QCOMPARE(fifo.exitCode, 5);
+    QVERIFY(fifo.err.contains("not a regular file"));
 }
 
 QTEST_GUILESS_MAIN(TestCliForm)

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 // An image whose bytes tell where they came from.
@@ -44,6 +47,8 @@ private slots:
     void rejectedFilesChangeNothing_data();
     void rejectedFilesChangeNothing();
     void saveErrorsNameTheFile();
+    void saveRefusesNonRegularTargets_data();
+    void saveRefusesNonRegularTargets();
     void imageCustomerCopy_data();
     void imageCustomerCopy();
     void randomBytesNeverCrash();
@@ -180,6 +185,11 @@ void TestConfigFile::rejectedFilesChangeNothing_data()
                              << "";
     QTest::newRow("far larger than the layout") << "huge"
                                                 << "too large";
+    // Refused at once, not read for ever.
+    QTest::newRow("FIFO") << "fifo"
+                          << "not a regular file";
+    QTest::newRow("link to a device") << "device"
+                                      << "not a regular file";
 }
 
 void TestConfigFile::rejectedFilesChangeNothing()
@@ -195,6 +205,10 @@ void TestConfigFile::rejectedFilesChangeNothing()
         QVERIFY(QDir(m_dir.path()).mkpath(kind + ".bad"));
     else if (kind == QLatin1String("huge"))
         QVERIFY(writeFile(p, QByteArray(ConfigFile::MaximumSize + 1, '\x33')));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), p));
 
     ConfigFile target;
     target.image.fill(0x22);
@@ -220,6 +234,33 @@ void TestConfigFile::saveErrorsNameTheFile()
     QVERIFY(!missing.ok);
     QVERIFY(missing.error.contains(QStringLiteral("x.dat")));
     QVERIFY(!QFile::exists(path("no/such/folder/x.dat")));
+}
+
+void TestConfigFile::saveRefusesNonRegularTargets_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a device") << "device";
+}
+
+// A FIFO or a device where the file should go is neither written into nor replaced.
+void TestConfigFile::saveRefusesNonRegularTargets()
+{
+    QFETCH(QString, kind);
+    const QString p = path(kind + ".dat");
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), p));
+    ConfigFile file;
+    const ConfigFile::Result result = file.save(p);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QStringLiteral("not a regular file")), qPrintable(result.error));
+    QVERIFY(result.error.contains(QDir::toNativeSeparators(p)));
+    const QFileInfo after(p);
+    QVERIFY(!after.isFile());
+    if (kind == QLatin1String("device"))
+        QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/null"));
 }
 
 void TestConfigFile::imageCustomerCopy_data()

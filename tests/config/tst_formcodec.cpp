@@ -2,6 +2,7 @@
 #include "config/FormCodec.h"
 #include "config/FormSettings.h"
 #include "config/MemoryMap.h"
+#include "link/CallerList.h"
 #include "link/MemoryImage.h"
 
 #include <QRandomGenerator>
@@ -62,6 +63,8 @@ private slots:
     void noSelectionKeepsTheStoredValue();
     void companyText();
     void callerList();
+    void callerSlots_data();
+    void callerSlots();
     void formRoundTrip();
     void deviceRoundTrip_data();
     void deviceRoundTrip();
@@ -546,6 +549,45 @@ void TestFormCodec::callerList()
     demo.demoMode = true;
     FormCodec::decodeCallerList(image, back, demo);
     QCOMPARE(back.callers[0].rights, 0x1F);
+}
+
+// A slot's number ends at 0xFF or 0x00; a slot that starts with either is an empty row, and an
+// empty row goes back as the single 0xFF in front of what the slot held.
+void TestFormCodec::callerSlots_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("zero-filled (a read-all's image)") << QByteArray(16, '\0') << QString();
+    QTest::newRow("erased") << QByteArray(16, '\xFF') << QString();
+    QTest::newRow("ended by 0xFF")
+        << QByteArray("+3612\xFF\0\0\0\0\0\0\0\0\x03\0", 16) << QStringLiteral("+3612");
+    QTest::newRow("ended by 0x00")
+        << QByteArray("+3612\0\0\0\0\0\0\0\0\0\x03\0", 16) << QStringLiteral("+3612");
+    QTest::newRow("13 digits, rights byte behind")
+        << QByteArray("1234567890123\xFF\x41\0", 16) << QStringLiteral("1234567890123");
+}
+
+void TestFormCodec::callerSlots()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, number);
+    MemoryImage image;
+    for (int n = 0; n < CallerList::Slots; ++n)
+        image.store(CallerList::slotOffset(n), slot);
+    CommunicatorForm form;
+    form.firmwareVersion = 89;
+    FormCodec::decodeCallerList(image, form, {});
+    for (const CallerEntry &entry : form.callers)
+        QCOMPARE(entry.number, number);
+    FormCodec::encodeCallerList(form, image, {});
+    const QByteArray back = image.view(CallerList::slotOffset(999), 16).toByteArray();
+    if (number.isEmpty()) {
+        QCOMPARE(back.at(0), '\xFF');
+        QCOMPARE(back.mid(1, 13), slot.mid(1, 13));
+    } else {
+        QCOMPARE(back.left(number.size() + 1), number.toLatin1() + '\xFF');
+    }
+    QCOMPARE(back.at(14), char(slot.at(14) & 0x7F));
 }
 
 // A form full of values other than the defaults survives encode and decode, apart from the

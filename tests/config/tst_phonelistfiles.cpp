@@ -3,9 +3,12 @@
 #include "link/MemoryImage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace PhoneListFiles;
 
@@ -330,6 +333,18 @@ void TestPhoneListFiles::fileErrors()
     QVERIFY(writeFile(path("old.csv"), QByteArray(10000, 'x')));
     QVERIFY(write(path("old.csv"), {{"1", ""}}, Grid::CallerList, Format::Csv));
     QCOMPARE(readAll(path("old.csv")), QByteArray("1;\r\n;\r\n"));
+
+    // A FIFO is refused at once both ways and stays a FIFO; so is the own profile's file.
+    const QString fifo = path("fifo.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const ReadResult fromFifo = read(fifo, Grid::CallerList, Format::Csv);
+    QVERIFY(!fromFifo.ok);
+    QVERIFY2(fromFifo.error.contains(QStringLiteral("not a regular file")),
+             qPrintable(fromFifo.error));
+    QVERIFY(!write(fifo, numbered(2, true), Grid::SimCard, Format::Csv).ok);
+    QVERIFY(!QFileInfo(fifo).isFile());
+    MemoryImage image;
+    QVERIFY(!OwnProfile::load(fifo, image));
 }
 
 void TestPhoneListFiles::randomBytesNeverCrash_data()

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -38,11 +39,12 @@ struct Road {
     WindowsPortNaming naming;
     std::unique_ptr<WindowSet> windows;
 
-    VirtualDevice &start(VirtualDevice::Model model, const QString &firstWindowButton)
+    VirtualDevice &start(VirtualDevice::Model model, const QString &firstWindowButton,
+                         int firmware = -1)
     {
         settings.write("Confirm", "1");
         settings.write("Language", "0");
-        VirtualDevice &device = devices.emplace_back(model);
+        VirtualDevice &device = devices.emplace_back(model, firmware);
         line.attach("COM1", &device);
         AppContext context{settings,  *link, time, naming, Edition{}, BrandRecord::forCode(1),
                            dir.path()};
@@ -69,7 +71,46 @@ struct Road {
         return idle;
     }
     QWidget *communicator() const { return windows->window("CommunicatorWindow"); }
+    // Starts a device and waits for the window's first read.
+    CommunicatorWindow *startAndRead(VirtualDevice::Model model, int firmware = -1)
+    {
+        start(model, "startButton", firmware);
+        run(200);
+        if (!runUntilIdle(60'000))
+            return nullptr;
+        return qobject_cast<CommunicatorWindow *>(communicator());
+    }
+    void click(const char *button)
+    {
+        communicator()->findChild<QPushButton *>(button)->click();
+        run(200);
+    }
 };
+
+// Runs a built program to its end; its exit code, or -1 when it failed or did not end in time.
+int runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(120'000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A configuration file as brandok-cli writes it after reading a virtual Orvan.
+QString readByTheTool(const QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    if (runProgram(QStringLiteral(BRANDOK_CLI), {"--settings", dir.filePath("settings.ini"),
+                                                 "--virtual", "orvan", "read", "--out", path}) != 0)
+        return {};
+    return path;
+}
 } // namespace
 
 class CommunicatorRoadTest : public QObject {
@@ -160,6 +201,138 @@ private slots:
         QCOMPARE(reread.image.at(CallerList::slotOffset(1) + 14), 0x03);
         QCOMPARE(CallerList::decodeNumber(reread.image.view(CallerList::slotOffset(0), 16)),
                  QString("06305556666"));
+    }
+
+    // A file that brandok-cli wrote after a read holds no caller list (its caller area is
+    // zero bytes): opened in the window it shows empty rows, and an upload or a save puts each
+    // row back as an empty slot.
+    void toolFileBringsNoCallers()
+    {
+        Road road;
+        CommunicatorWindow *window = road.startAndRead(VirtualDevice::Model::Orvan);
+        QVERIFY(window);
+        VirtualDevice &device = road.devices.front();
+        const QString path = readByTheTool(road.dir, "read.dat");
+        QVERIFY(!path.isEmpty());
+        ConfigFile read;
+        QVERIFY(read.load(path));
+        QCOMPARE(read.image.view(CallerList::slotOffset(0), 16).toByteArray(),
+                 QByteArray(16, '\0'));
+
+        QVERIFY(window->openConfigFile(path));
+        auto *grid = road.communicator()->findChild<QTableWidget *>("callerGrid");
+        const CommunicatorForm &form = road.windows->session()->form();
+        for (int row = 0; row < CallerList::VisibleRows; ++row) {
+            QVERIFY2(form.callers[row].number.isEmpty(), qPrintable(QString::number(row)));
+            const QTableWidgetItem *item = grid->item(row, 0);
+            QVERIFY2(!item || item->text().isEmpty(), qPrintable(QString::number(row)));
+        }
+
+        road.click("callerUploadButton");
+        QVERIFY(road.runUntilIdle(120'000));
+        const QString saved = road.dir.filePath("saved.dat");
+        QVERIFY(window->saveConfigFile(saved));
+        ConfigFile reread;
+        QVERIFY(reread.load(saved));
+        for (int slot = 0; slot < CallerList::VisibleRows; ++slot) {
+            const int at = CallerList::slotOffset(slot);
+            QVERIFY2(std::uint8_t(device.memory().at(at)) == 0xFF,
+                     qPrintable(QString::number(slot)));
+            QVERIFY2(reread.image.at(at) == 0xFF, qPrintable(QString::number(slot)));
+        }
+    }
+
+    // One file sent by the window and by brandok-cli leaves two devices with the same memory.
+    // The file differs from the devices in a phone number, a server record, the company text and
+    // a customer text whose block and image copy disagree.
+    void windowAndToolSendTheSameBytes()
+    {
+        Road road;
+        CommunicatorWindow *window = road.startAndRead(VirtualDevice::Model::Orvan);
+        QVERIFY(window);
+        VirtualDevice &device = road.devices.front();
+        const QString path = readByTheTool(road.dir, "orvan.dat");
+        QVERIFY(!path.isEmpty());
+        ConfigFile file;
+        QVERIFY(file.load(path));
+        file.image.store(256, QByteArray("+36701112233\xFF"));
+        file.image.store(0x350010, QByteArray("192.0.2.44"));
+        file.image.store(384, QByteArray("Masik ceg\xFF"));
+        file.customer[ConfigFile::CustomerName] = QStringLiteral("Csak a blokkban");
+        file.customer[ConfigFile::InstallationAddress] = QStringLiteral("Fo utca 1.");
+        QVERIFY(file.save(path));
+
+        QVERIFY(window->openConfigFile(path));
+        road.click("sendButton");
+        QVERIFY(road.runUntilIdle(120'000));
+
+        const QString dump = road.dir.filePath("devsim.bin");
+        QProcess devsim;
+        devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        devsim.start(QStringLiteral(BRANDOK_DEVSIM), {"--model", "orvan", "--dump", dump});
+        QVERIFY(devsim.waitForStarted());
+        QVERIFY(devsim.waitForReadyRead(10'000));
+        const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
+        QCOMPARE(runProgram(QStringLiteral(BRANDOK_CLI),
+                            {"--settings", road.dir.filePath("settings.ini"), "--port", port,
+                             "write", path}),
+                 0);
+        devsim.terminate();
+        QVERIFY(devsim.waitForFinished(10'000));
+        QFile dumped(dump);
+        QVERIFY(dumped.open(QIODevice::ReadOnly));
+        const QByteArray byTool = dumped.readAll();
+
+        const QByteArray &byWindow = device.memory();
+        QCOMPARE(byWindow.mid(256, 13), QByteArray("+36701112233\xFF"));
+        QCOMPARE(byWindow.mid(0x350010, 10), QByteArray("192.0.2.44"));
+        QCOMPARE(byTool.size(), byWindow.size());
+        qsizetype first = 0;
+        while (first < byTool.size() && byTool[first] == byWindow[first])
+            ++first;
+        QVERIFY2(first == byTool.size(),
+                 qPrintable(QStringLiteral("first difference at 0x%1: window %2, tool %3")
+                                .arg(first, 0, 16)
+                                .arg(std::uint8_t(byWindow[first]), 2, 16, QLatin1Char('0'))
+                                .arg(std::uint8_t(byTool[first]), 2, 16, QLatin1Char('0'))));
+    }
+
+    // Selecting a row shows its rights and changes none of them; only a click on a box sets
+    // the row's byte. Where the device keeps no rights (firmware 8.6) a clicked box shows clear
+    // when its row is selected again.
+    void callerRightsChangeOnlyByClicks_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("clickKept");
+        QTest::newRow("firmware 8.9") << 89 << true;
+        QTest::newRow("firmware 8.6") << 86 << false;
+    }
+    void callerRightsChangeOnlyByClicks()
+    {
+        QFETCH(int, firmware);
+        QFETCH(bool, clickKept);
+        Road road;
+        CommunicatorWindow *window = road.startAndRead(VirtualDevice::Model::Orvan, firmware);
+        QVERIFY(window);
+        CommunicatorForm &form = road.windows->session()->form();
+        QCOMPARE(form.firmwareVersion, firmware);
+        // Direct DTMF alone, which the click rule would clear, and "no code" with output 1.
+        form.callers[0] = {QStringLiteral("+3611"), 0x40};
+        form.callers[1] = {QStringLiteral("+3612"), 0x21};
+        window->showForm();
+        auto *grid = road.communicator()->findChild<QTableWidget *>("callerGrid");
+        for (int row : {0, 1, 2, 0, 1, 3})
+            grid->setCurrentCell(row, 0);
+        window->commitEdits();
+        QCOMPARE(form.callers[0].rights, std::uint8_t(0x40));
+        QCOMPARE(form.callers[1].rights, std::uint8_t(0x21));
+
+        auto *output1 = road.communicator()->findChild<QCheckBox *>("rightOutput1");
+        output1->click();
+        grid->setCurrentCell(4, 0);
+        QVERIFY(!output1->isChecked());
+        grid->setCurrentCell(3, 0);
+        QCOMPARE(output1->isChecked(), clickKept);
     }
 
     // The rights boxes of the caller list: their click rule, and the byte the row keeps.

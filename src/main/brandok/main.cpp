@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -70,6 +71,19 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString settingsFile = settingsFileFromArguments(arguments);
+    // A settings file that is a FIFO or a device would hold the program at its first read.
+    if (const QString problem =
+            SettingsStore::fileProblem(SettingsStore::brandKey(brand.readerTitle, settingsFile));
+        !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        QApplication app(argc, argv);
+        QMessageBox::critical(
+            nullptr, brand.readerTitle,
+            QCoreApplication::translate("main", "A beállítások fájlja nem használható, a program "
+                                                "kilép.") +
+                QStringLiteral("\n\n") + problem);
+        return 2;
+    }
     // The window size chosen in "monitor" scales the whole program once per run; it has to be
     // set before the application exists. A scale the user set in the environment wins.
     const double scale = WindowActivation::windowScale(

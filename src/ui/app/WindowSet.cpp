@@ -15,6 +15,8 @@
 #include "config/ModelProfile.h"
 #include "config/OwnProfile.h"
 #include "config/TextCodec.h"
+#include "config/UserFile.h"
+#include "config/WindowActivation.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "link/CommunicatorSession.h"
@@ -105,8 +107,10 @@ void WindowSet::start()
 // brand's own text stays.
 void WindowSet::readContactText()
 {
-    QFile file(QDir(m_start->startDirectory()).filePath(QStringLiteral("contact.txt")));
-    if (file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (UserFile::openForReading(
+            file, QDir(m_start->startDirectory()).filePath(QStringLiteral("contact.txt")))
+            .isEmpty())
         m_context.brand.contactText = TextCodec::decode(file.readAll());
 }
 
@@ -333,8 +337,8 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
     if (!read.ownProfilePath.isEmpty() && m_session &&
         OwnProfile::load(read.ownProfilePath, m_session->image()))
         communicator.unpackFrom(m_session->image(), false);
-    communicator.setCompanyText(read.companyFieldFlag ? read.company.mid(1)
-                                                      : m_context.brand.modelName(1));
+    communicator.setCompanyText(
+        WindowActivation::companyText(read.company, m_context.brand.modelName(1)));
     // "GSM átjelző típusa" and "Telepítés dátuma" are filled when empty.
     communicator.commitEdits();
     std::array<QString, 6> &customer = communicator.form().customer;

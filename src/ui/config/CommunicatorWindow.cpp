@@ -77,6 +77,8 @@ CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsSto
     setWindowTitle(brand.readerTitle);
     buildPages();
     m_binder = new FormBinder(m_pages, this);
+    m_binder->setCallerRightsCount(
+        [this] { return FormCodec::callerRightsCount(m_form, formContext()); });
     registerNames();
     buildStatusBar();
     bindEngine();
@@ -581,7 +583,7 @@ void CommunicatorWindow::packInto(MemoryImage &image)
 {
     m_binder->refreshBeforeSend();
     commitEdits();
-    FormCodec::encode(m_form, image, formContext());
+    FormCodec::encodeForSend(m_form, image, formContext());
     // The send rules may have changed the form (unticked items, the GPRS account choice).
     m_binder->toWidgets(m_form);
 }
@@ -954,11 +956,8 @@ bool CommunicatorWindow::openConfigFile(const QString &path)
         return false;
     }
     m_session.image() = file.image;
-    unpackFrom(m_session.image(), false);
-    // The caller list comes from the file too: each number with its own rights.
-    FormCodec::decodeCallerList(m_session.image(), m_form, formContext());
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        m_form.customer[i] = file.customer[i];
+    commitEdits(); // what the file does not feed stays as the user left it
+    FormCodec::decodeFile(m_session.image(), file.customer, m_form, formContext());
     showForm();
     return true;
 }

@@ -502,9 +502,7 @@ void FormBinder::refreshOtherPage()
 
 void FormBinder::refreshBeforeSend()
 {
-    for (EventPage page : {EventPage::Input1, EventPage::Input2, EventPage::Input3,
-                           EventPage::Input4, EventPage::Tamper, EventPage::PowerMonitor,
-                           EventPage::Heartbeat, EventPage::Temperature, EventPage::Speed})
+    for (const EventPage page : FormCodec::PagesRefreshedBeforeSend)
         refreshPage(page);
     refreshOtherPage();
 }
@@ -553,13 +551,15 @@ void FormBinder::showCallerRights(int row)
                                               c.rightDirectDtmf};
     for (int bit = 0; bit < 7; ++bit)
         boxes[bit]->setChecked((rights >> bit) & 1u);
+    // Showing a row only shows it: the rule shapes the boxes, the row's byte stays as stored
+    // until a box is clicked.
+    applyCallerRightsRule();
     m_settingRights = false;
-    callerRightClicked();
 }
 
 // The click rule: "Direct DTMF Control" needs one of the first five rights; "Hangmenünél nem
-// kér biztonsági kódot" without it takes the first five away. Then the row keeps the byte.
-void FormBinder::callerRightClicked()
+// kér biztonsági kódot" without it takes the first five away.
+void FormBinder::applyCallerRightsRule()
 {
     const auto &c = m_pages.callerList->ui;
     const std::array<QCheckBox *, 5> first = {c.rightOutput1, c.rightOutput2, c.rightOutput3,
@@ -579,8 +579,20 @@ void FormBinder::callerRightClicked()
         c.rightDirectDtmf->setEnabled(false);
         c.rightDirectDtmf->setChecked(false);
     }
+}
+
+// A click on a box: the rule, then the selected row keeps the byte the boxes show. Where the
+// device keeps no rights (older firmware outside demo) the row keeps 0.
+void FormBinder::callerRightClicked()
+{
+    const auto &c = m_pages.callerList->ui;
+    applyCallerRightsRule();
     if (m_settingRights || m_callerRow < 0 || m_callerRow >= CallerRows)
         return;
+    if (m_callerRightsCount && !m_callerRightsCount()) {
+        m_callerRights[m_callerRow] = 0;
+        return;
+    }
     const std::array<QCheckBox *, 7> boxes = {c.rightOutput1,   c.rightOutput2,   c.rightOutput3,
                                               c.rightOutput4,   c.rightOpenClose, c.rightNoCode,
                                               c.rightDirectDtmf};

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -49,6 +50,12 @@ public:
     bool smsSecurityCodeValid() const;
     // The texts set from code, after a language change.
     void retranslate();
+    // Whether the device keeps the caller rights a click sets (firmware 8.7 or later, or demo
+    // mode); without it a click keeps 0 for the row. Unset: rights always count.
+    void setCallerRightsCount(std::function<bool()> count)
+    {
+        m_callerRightsCount = std::move(count);
+    }
 
     // --- "CID/SMS"
     // The recipients (Mask8) of a code-grid row, kept beside the grid.
@@ -77,6 +84,7 @@ private:
     void setItemLabels();
     void watchAccents(QLineEdit *edit);
     void showCallerRights(int row);
+    void applyCallerRightsRule();
     void callerRightClicked();
     QList<QListWidget *> pageLists(CommunicatorForm::EventPage page) const;
     void bindContactIdPage();
@@ -87,6 +95,7 @@ private:
     std::array<int, 4> m_outputSeconds{3, 3, 3, 3};
     std::array<std::uint8_t, 1000> m_callerRights{};
     int m_callerRow = -1;
+    std::function<bool()> m_callerRightsCount;
     bool m_settingRights = false;
     std::array<std::uint8_t, 256> m_codeRecipients{};
     bool m_codeRecipientsFilled = false;
