@@ -370,7 +370,7 @@ void VirtualDevice::takeRawBlocks()
         const int page = m_rawPage + m_rawIndex;
         setBytes(qsizetype(page) * Frame::BlockSize, block);
         m_pagesWritten.append(page);
-        send(QByteArray(1, char(m_rawIndex & 0xFF)));
+        send(QByteArray(1, char(page & 0xFF)));
         m_dropReply = m_corruptReply = false;
         ++m_rawIndex;
         --m_rawBlocksLeft;
@@ -476,7 +476,8 @@ void VirtualDevice::handleFrame(QByteArrayView f)
     case Frame::Command::RawUploadStart:
         m_rawPage = b(2) << 8 | b(3);
         m_rawIndex = 0;
-        m_rawBlocksLeft = RawUploadBlocks;
+        // The firmware area takes 255 blocks; a sound takes blocks until the line pauses.
+        m_rawBlocksLeft = m_rawPage == 0x3E00 ? RawUploadBlocks : 4352;
         send(QByteArray(1, char(0xFA)));
         return;
     case Frame::Command::HighSpeed:

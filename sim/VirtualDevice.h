@@ -157,7 +157,8 @@ public:
     // The kind byte of every programming command taken (0xAA, 0xBB).
     const QList<int> &programmingCommands() const { return m_programmingCommands; }
     int highSpeedRequests() const { return m_highSpeedRequests; }
-    // Raw blocks the device still takes after a raw upload start (255 per start).
+    // Raw blocks the device still takes after a raw upload start: 255 into the firmware area,
+    // else until the line pauses. Each is answered with the low byte of its page.
     int rawBlocksLeft() const { return m_rawBlocksLeft; }
     static constexpr int RawUploadBlocks = 255;
 
