@@ -1910,6 +1910,36 @@
     </message>
 </context>
 <context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Der Sirenenton ist länger als %1 Blöcke: sein Ende entfällt, damit er die DTMF-Töne nicht überschreibt.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Fehlerhafte Übertragung</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Sprach-Upload erfolgreich!</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Falsches Format</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 Bit, %3 Kanäle, Formatcode %4; benötigt wird 8000 Hz, 8 Bit, Mono-PCM.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Die Tondatei kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>
