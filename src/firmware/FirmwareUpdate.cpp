@@ -1,6 +1,7 @@
 #include "FirmwareUpdate.h"
 
 #include "FirmwareImageStore.h"
+#include "VoiceUpload.h"
 #include "app/SerialLink.h"
 #include "link/CommandEngine.h"
 #include "link/Frame.h"
@@ -301,9 +302,18 @@ void FirmwareUpdate::versionRead(int firmware)
     m_versionPending = false;
     m_running = false;
     if (firmware == m_imageVersion) {
-        emit finished(true, tr("Firmware frissítés sikeres! Új firmware verzió: %1.%2")
-                                .arg(firmware / 10)
-                                .arg(firmware % 10));
+        m_updateText = tr("Firmware frissítés sikeres! Új firmware verzió: %1.%2")
+                           .arg(firmware / 10)
+                           .arg(firmware % 10);
+        if (m_voice && m_menuFile && !m_voiceMenuDisabled) {
+            emit headline(QStringLiteral("Download VOICE MENU"));
+            m_running = true;
+            m_voiceMenuRunning = true;
+            // A refused file ends through voiceMenuEnded.
+            m_voice->start(VoiceTarget::VoiceMenu, m_menuFile());
+            return;
+        }
+        emit finished(true, m_updateText);
         return;
     }
     emit finished(false, tr("A modul a frissítés után a(z) %1 firmware számot jelenti, nem a "
@@ -311,6 +321,29 @@ void FirmwareUpdate::versionRead(int firmware)
                                  .arg(firmware)
                                  .arg(m_imageVersion) +
                              QLatin1Char('\n') + mustUpdateAgain());
+}
+
+void FirmwareUpdate::setVoiceMenu(VoiceUpload *upload, std::function<QString()> menuFile)
+{
+    m_voice = upload;
+    m_menuFile = std::move(menuFile);
+    if (m_voice)
+        connect(m_voice, &VoiceUpload::progressChanged, this, [this](int value, int maximum) {
+            if (m_voiceMenuRunning)
+                emit progressChanged(value, maximum);
+        });
+    if (m_voice)
+        connect(m_voice, &VoiceUpload::finished, this, &FirmwareUpdate::voiceMenuEnded);
+}
+
+// The firmware is in; the voice menu's outcome is said beside it.
+void FirmwareUpdate::voiceMenuEnded(bool ok, const QString &text)
+{
+    if (!m_voiceMenuRunning)
+        return;
+    m_voiceMenuRunning = false;
+    m_running = false;
+    emit finished(ok, m_updateText + QLatin1Char('\n') + QStringLiteral("VOICE MENU: ") + text);
 }
 
 // --- endings -------------------------------------------------------------------------------
@@ -330,6 +363,10 @@ void FirmwareUpdate::fail(const QString &text)
 
 void FirmwareUpdate::exit()
 {
+    if (m_voiceMenuRunning) {
+        m_voice->exit(); // ends through voiceMenuEnded
+        return;
+    }
     const int code = m_channel.engine().commandCode();
     const bool ours = owns(code) || (m_versionPending && code == CommandEngine::VersionCheck);
     if (ours)

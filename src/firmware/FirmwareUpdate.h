@@ -6,8 +6,10 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class FirmwareImageStore;
+class VoiceUpload;
 
 // The firmware update of a communicator, run on its command engine: the processor query and
 // the image choice, the memory download of the 65,536-byte image into pages 0x3E00-0x3EFF
@@ -34,6 +36,11 @@ public:
 
     // "USB" in the start window (else "Bluetooth"): only USB may switch to high speed.
     void setUsbConnection(bool usb) { m_usb = usb; }
+
+    // After a confirmed update the voice menu goes up too, from the file the function names,
+    // unless switched off ("Voice menu download disabled").
+    void setVoiceMenu(VoiceUpload *upload, std::function<QString()> menuFile);
+    void setVoiceMenuDisabled(bool disabled) { m_voiceMenuDisabled = disabled; }
 
     // Asks the device which processor and hardware it has.
     void queryProcessor();
@@ -79,6 +86,7 @@ private:
     void sendProgramming();
     void versionRead(int firmware);
     void fail(const QString &text);
+    void voiceMenuEnded(bool ok, const QString &text);
     QString mustUpdateAgain() const;
 
     EngineChannel m_channel;
@@ -103,4 +111,9 @@ private:
     std::uint8_t m_lastSum = 0;
     ProgrammingKind m_kind = ProgrammingKind::Standard;
     int m_repeats = 0;
+    VoiceUpload *m_voice = nullptr;
+    std::function<QString()> m_menuFile;
+    bool m_voiceMenuDisabled = false;
+    bool m_voiceMenuRunning = false;
+    QString m_updateText;
 };

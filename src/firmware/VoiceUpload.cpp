@@ -50,6 +50,18 @@ std::optional<VoiceTarget> VoiceUpload::targetNamed(const QString &name)
     return std::nullopt;
 }
 
+QString VoiceUpload::voiceMenuFileName(int languageCode)
+{
+    switch (languageCode) {
+    case 0:
+        return QStringLiteral("menu_hu.wav");
+    case 4:
+        return QStringLiteral("menu_it.wav");
+    default:
+        return QStringLiteral("menu_en.wav");
+    }
+}
+
 QList<QByteArray> VoiceUpload::blocksFor(const QByteArray &samples, int mostBlocks)
 {
     QList<QByteArray> blocks;

@@ -43,6 +43,8 @@ public:
     static const QList<VoiceTargetInfo> &targets();
     static const VoiceTargetInfo &info(VoiceTarget target);
     static std::optional<VoiceTarget> targetNamed(const QString &name);
+    // The voice menu file of a language: Hungarian, Italian, else English.
+    static QString voiceMenuFileName(int languageCode);
     // The 256-byte blocks a sound goes as (at most the target's blocks).
     static QList<QByteArray> blocksFor(const QByteArray &samples, int mostBlocks);
 

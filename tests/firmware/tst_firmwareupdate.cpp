@@ -2,6 +2,8 @@
 #include "firmware/FirmwareHex.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
+#include "firmware/VoiceUpload.h"
+#include "firmware/WavFile.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -275,6 +277,42 @@ private slots:
         r.rig.time.advance(5'000);
         QVERIFY(r.device().pagesWritten().size() <= 41);
         QVERIFY(r.device().programmingCommands().isEmpty());
+    }
+
+    void voiceMenuFollowsAConfirmedUpdate_data()
+    {
+        QTest::addColumn<bool>("disabled");
+        QTest::newRow("voice menu") << false;
+        QTest::newRow("voice menu download disabled") << true;
+    }
+    void voiceMenuFollowsAConfirmedUpdate()
+    {
+        QFETCH(bool, disabled);
+        UpdateRig r(89);
+        VoiceUpload voice(r.rig.engine());
+        QTemporaryDir dir;
+        QByteArray menu = WavFile::silentTemplate().first(44);
+        menu.append(QByteArray(1 + 600, '\x41'));
+        QFile f(dir.filePath(VoiceUpload::voiceMenuFileName(0)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(menu);
+        f.close();
+        r.update.setVoiceMenu(&voice, [&] { return f.fileName(); });
+        r.update.setVoiceMenuDisabled(disabled);
+        QSignalSpy headlines(&r.update, &FirmwareUpdate::headline);
+        QVERIFY(r.query());
+        r.update.start();
+        QVERIFY(r.runToEnd());
+        QVERIFY2(r.succeeded(), qPrintable(r.outcome()));
+        QCOMPARE(headlines.contains({QStringLiteral("Download VOICE MENU")}), !disabled);
+        const QList<int> written = r.device().pagesWritten();
+        if (disabled) {
+            QCOMPARE(written, pages(0x3E00, 256));
+        } else {
+            QCOMPARE(written, pages(0x3E00, 256) + pages(0x2000, 3));
+            QCOMPARE(r.device().memory().sliced(0x200000, 600), QByteArray(600, '\x41'));
+        }
+        QCOMPARE(r.rig.engine().commandCode(), 0);
     }
 
     void developerProgrammingRepeatsAfterADownload()

@@ -19,6 +19,7 @@
 #include "config/WindowActivation.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
+#include "firmware/VoiceUpload.h"
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
@@ -205,6 +206,11 @@ std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
         std::make_unique<FirmwareImageStore>(FirmwareImageStore::folderFrom(m_context.settings));
     m_firmwareUpdate = std::make_unique<FirmwareUpdate>(m_session->engine(), *m_firmwareStore,
                                                         m_context.brand.modelNames);
+    m_voiceUpload = std::make_unique<VoiceUpload>(m_session->engine());
+    m_firmwareUpdate->setVoiceMenu(m_voiceUpload.get(), [this] {
+        return QDir(m_start->startDirectory())
+            .filePath(VoiceUpload::voiceMenuFileName(m_languages->currentCode()));
+    });
     auto window = std::make_unique<FirmwareDownloadWindow>(*m_firmwareUpdate);
     FirmwareDownloadWindow *shown = window.get();
     if (auto *action =

@@ -15,6 +15,7 @@ class CommunicatorSession;
 class CommunicatorWindow;
 class FirmwareImageStore;
 class FirmwareUpdate;
+class VoiceUpload;
 class SerialLink;
 class LanguageSwitcher;
 class SchedulerTimer;
@@ -88,4 +89,5 @@ private:
     std::unique_ptr<CommunicatorActivation> m_activation;
     std::unique_ptr<FirmwareImageStore> m_firmwareStore;
     std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
+    std::unique_ptr<VoiceUpload> m_voiceUpload;
 };

@@ -40,6 +40,8 @@ FirmwareDownloadWindow::FirmwareDownloadWindow(FirmwareUpdate &update, QWidget *
     connect(&m_update, &FirmwareUpdate::programmingStarted, this,
             &FirmwareDownloadWindow::programmingStarted);
     connect(&m_update, &FirmwareUpdate::finished, this, &FirmwareDownloadWindow::ended);
+    connect(m_ui->voiceMenuDisabledBox, &QCheckBox::toggled, &m_update,
+            &FirmwareUpdate::setVoiceMenuDisabled);
 }
 
 FirmwareDownloadWindow::~FirmwareDownloadWindow() = default;
