@@ -7,7 +7,7 @@
 
 // brandok-cli's command line. Parsing never touches a device or a file.
 struct CliOptions {
-    enum class Command { None, Identify, Read, Write, Clock, Restart, Dump, Diff };
+    enum class Command { None, Identify, Read, Write, Clock, Restart, Dump, Diff, Firmware, Voice };
 
     Command command = Command::None;
     QString port;         // empty: the stored "comport"
@@ -19,10 +19,14 @@ struct CliOptions {
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool force = false;       // write: a file made for another device family too
     bool help = false;
-    QString virtualModel; // --virtual: an in-process device instead of a port
-    int firmware = -1;    // --firmware, with --virtual only
-    QString file;         // read: --out, write: the file to send, dump and diff: the first
-    QString file2;        // diff: the second file
+    QString virtualModel;  // --virtual: an in-process device instead of a port
+    int firmware = -1;     // --firmware, with --virtual only
+    QString file;          // read: --out, write: the file to send, dump and diff: the first
+    QString file2;         // diff: the second file
+    QString image;         // firmware: --image, in place of the chosen slot's image
+    int imageVersion = -1; // firmware: --image-version, in place of the slot's version
+    bool old = false;      // firmware: --old, also over newer firmware
+    QString voiceTarget;   // voice: message1 ... message7, siren, dtmf, menu
 
     // nullopt and *error filled on a usage error.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);

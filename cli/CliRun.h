@@ -12,6 +12,9 @@
 #include <memory>
 
 class CommandEngine;
+class FirmwareImageStore;
+class FirmwareUpdate;
+class VoiceUpload;
 class QEventLoop;
 class QTimer;
 class Scheduler;
@@ -38,6 +41,7 @@ public:
         QString deviceFilter;      // the stored "Device"
         bool companyField = false; // the stored "company" begins with "*"
         QString companyText;       // what a send writes as the company text, as the window does
+        QString firmwareFolder;    // the images of the firmware command
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -57,6 +61,8 @@ private:
     void sendFile(const MemoryImage &deviceImage);
     QString familyMismatch() const;
     void securityCodeRequested();
+    void startFirmware();
+    void startVoice();
     void restartUnrefused();
     void progress();
     void watchdog();
@@ -70,6 +76,10 @@ private:
     ConfigFile m_file;
     qint64 m_fileSize = 0; // write: shorter than the layout means laid over the device's image
     std::unique_ptr<CommandEngine> m_engine;
+    std::unique_ptr<FirmwareImageStore> m_firmwareStore;
+    std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
+    std::unique_ptr<VoiceUpload> m_voiceUpload;
+    bool m_programming = false; // the device installs an image: it is silent for a while
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;

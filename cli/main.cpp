@@ -13,6 +13,7 @@
 #include "app/SettingsLocation.h"
 #include "app/SettingsStore.h"
 #include "config/WindowActivation.h"
+#include "firmware/FirmwareImageStore.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 
@@ -62,6 +63,8 @@ int main(int argc, char *argv[])
     setup.companyText = WindowActivation::companyText(
         company, BrandRecord::forCode(Edition{}.brandCode).modelName(1));
 
+    setup.firmwareFolder = FirmwareImageStore::folderFrom(settings);
+
     std::unique_ptr<VirtualDevice> device;
     std::unique_ptr<SerialLink> port;
     if (!options->virtualModel.isEmpty()) {
@@ -70,6 +73,10 @@ int main(int argc, char *argv[])
         device->setAnswerBaud(options->gps ? 4800 : 9600);
         if (qEnvironmentVariableIsSet(VirtualLockVariable))
             device->lock(qEnvironmentVariable(VirtualLockVariable).toLatin1());
+        // The virtual device installs what it is given: it reports the image's version after.
+        if (options->command == CliOptions::Command::Firmware)
+            device->setFirmwareAfterProgramming(options->imageVersion >= 0 ? options->imageVersion
+                                                                           : 89);
         port = std::make_unique<RealtimeDeviceLink>(*device);
         setup.portName = QStringLiteral("virtual:") + VirtualDevice::modelName(*model);
     } else {
