@@ -26,6 +26,10 @@ QString CliOptions::usage()
         "                       every setting of a configuration file by its name\n"
         "  diff A.dat B.dat [--json] [--show-secrets]\n"
         "                       the settings that differ, with both values (exit code 1)\n"
+        "  status [--json] [--watch]\n"
+        "                       the decoded module status; --watch repeats it every round\n"
+        "  log --out FILE.csv [--json]\n"
+        "                       the whole event log as CSV (progress on stderr)\n"
         "  firmware [--image FILE [--image-version N]] [--old]\n"
         "                       update the firmware: processor query, image choice, download\n"
         "                       (progress on stderr), programming and version read; --image\n"
@@ -74,6 +78,10 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("dump");
     case Command::Diff:
         return QStringLiteral("diff");
+    case Command::Status:
+        return QStringLiteral("status");
+    case Command::Log:
+        return QStringLiteral("log");
     case Command::Firmware:
         return QStringLiteral("firmware");
     case Command::Voice:
@@ -136,6 +144,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.trace);
         } else if (arg == QLatin1String("--json")) {
             ok = flag(&o.json);
+        } else if (arg == QLatin1String("--watch")) {
+            ok = flag(&o.watch);
         } else if (arg == QLatin1String("--show-secrets")) {
             ok = flag(&o.showSecrets);
         } else if (arg == QLatin1String("--force")) {
@@ -181,9 +191,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
-    static const QList<Command> commands = {Command::Identify, Command::Read,     Command::Write,
-                                            Command::Clock,    Command::Restart,  Command::Dump,
-                                            Command::Diff,     Command::Firmware, Command::Voice};
+    static const QList<Command> commands = {Command::Identify, Command::Read,    Command::Write,
+                                            Command::Clock,    Command::Restart, Command::Dump,
+                                            Command::Diff,     Command::Status,  Command::Log,
+                                            Command::Firmware, Command::Voice};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -230,10 +241,16 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
     if (o.command == Command::Read && !outGiven)
         return fail(QStringLiteral("read needs --out FILE.dat"));
-    if (outGiven && o.command != Command::Read)
-        return fail(QStringLiteral("--out belongs to the read command"));
-    if (o.json && o.command != Command::Identify && !onFiles)
-        return fail(QStringLiteral("--json belongs to the identify, dump and diff commands"));
+    if (o.command == Command::Log && !outGiven)
+        return fail(QStringLiteral("log needs --out FILE.csv"));
+    if (outGiven && o.command != Command::Read && o.command != Command::Log)
+        return fail(QStringLiteral("--out belongs to the read and log commands"));
+    if (o.json && o.command != Command::Identify && o.command != Command::Status &&
+        o.command != Command::Log && !onFiles)
+        return fail(
+            QStringLiteral("--json belongs to the identify, dump, diff, status and log commands"));
+    if (o.watch && o.command != Command::Status)
+        return fail(QStringLiteral("--watch belongs to the status command"));
     if (firmwareGiven && o.virtualModel.isEmpty())
         return fail(QStringLiteral("--firmware needs --virtual"));
     if (!o.virtualModel.isEmpty() && !o.port.isEmpty())

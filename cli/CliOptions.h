@@ -7,7 +7,20 @@
 
 // brandok-cli's command line. Parsing never touches a device or a file.
 struct CliOptions {
-    enum class Command { None, Identify, Read, Write, Clock, Restart, Dump, Diff, Firmware, Voice };
+    enum class Command {
+        None,
+        Identify,
+        Read,
+        Write,
+        Clock,
+        Restart,
+        Dump,
+        Diff,
+        Status,
+        Log,
+        Firmware,
+        Voice
+    };
 
     Command command = Command::None;
     QString port;         // empty: the stored "comport"
@@ -15,13 +28,14 @@ struct CliOptions {
     double timeoutSeconds = 20;
     bool gps = false; // 4800 baud instead of 9600
     bool trace = false;
-    bool json = false;        // identify, dump, diff
+    bool json = false;        // identify, dump, diff, status, log
+    bool watch = false;       // status: every round until interrupted
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool force = false;       // write: a file made for another device family too
     bool help = false;
     QString virtualModel;  // --virtual: an in-process device instead of a port
     int firmware = -1;     // --firmware, with --virtual only
-    QString file;          // read: --out, write: the file to send, dump and diff: the first
+    QString file;          // read and log: --out, write: the file to send, dump and diff: the first
     QString file2;         // diff: the second file
     QString image;         // firmware: --image, in place of the chosen slot's image
     int imageVersion = -1; // firmware: --image-version, in place of the slot's version

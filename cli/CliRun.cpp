@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include "Console.h"
+#include "DiagnosticCommands.h"
 #include "FormCommands.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
@@ -78,8 +79,12 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     env.portName = [this] { return m_setup.portName; };
     env.gpsChecked = [this] { return m_options.gps; };
     env.deviceFilter = [this] { return m_setup.deviceFilter; };
+    env.usbConnection = [this] { return m_setup.usb; };
     m_engine = std::make_unique<CommandEngine>(m_link, scheduler, Clock::system(), m_image, env);
     m_engine->setCompanyFieldFlag(m_setup.companyField);
+    m_diagnostics = new DiagnosticCommands(
+        *m_engine, m_options, [this] { progress(); },
+        [this](int code, const QString &text) { finish(code, text); }, this);
 
     connect(&m_link, &SerialLink::received, this, &CliRun::received);
     connect(m_engine.get(), &CommandEngine::versionChecked, this, [this](int firmware) {
@@ -270,7 +275,8 @@ void CliRun::begin()
         if (!result)
             return finish(FileError, result.error);
         m_fileSize = QFileInfo(m_options.file).size();
-    } else if (m_options.command == CliOptions::Command::Read) {
+    } else if (m_options.command == CliOptions::Command::Read ||
+               m_options.command == CliOptions::Command::Log) {
         const QFileInfo out(m_options.file);
         if (const QString refused = UserFile::checkWritable(m_options.file); !refused.isEmpty())
             return finish(FileError, refused);
@@ -397,6 +403,14 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Restart:
         m_phase = QStringLiteral("restart");
         m_engine->restart();
+        return;
+    case CliOptions::Command::Status:
+        m_phase = QStringLiteral("status poll");
+        m_diagnostics->startStatus(m_family, firmware);
+        return;
+    case CliOptions::Command::Log:
+        m_phase = QStringLiteral("event log read");
+        m_diagnostics->startLog(deviceText());
         return;
     case CliOptions::Command::Firmware:
         return startFirmware();

@@ -15,6 +15,7 @@ class CommandEngine;
 class FirmwareImageStore;
 class FirmwareUpdate;
 class VoiceUpload;
+class DiagnosticCommands;
 class QEventLoop;
 class QTimer;
 class Scheduler;
@@ -42,6 +43,7 @@ public:
         bool companyField = false; // the stored "company" begins with "*"
         QString companyText;       // what a send writes as the company text, as the window does
         QString firmwareFolder;    // the images of the firmware command
+        bool usb = false;          // the stored "USB_BLUE" is "0": fast event log reads
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
     std::unique_ptr<VoiceUpload> m_voiceUpload;
     bool m_programming = false; // the device installs an image: it is silent for a while
+    DiagnosticCommands *m_diagnostics = nullptr;
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;

@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Poplach vstup 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Prekrocena rychlost</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Poplach vnitrni sabotaze</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Poplach vypadek napajeni</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Kontrolni signal, vse v poradku..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>odstrezeni</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>zastrezeni</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Poplach, JAMMER zjisten</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Obnova:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Načíst výchozí kódy ContactID</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchronizovat</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefonní číslo smí obsahovat jen číslice a na prvním místě &quot;+&quot;, nejvýše 16 znaků; zbytek byl vynechán.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Režim DEMO, bez zařízení</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Nahrání ovládacích čísel úspěšné!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Zákazník:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>U těchto seznamů hodnota zařízení není mezi možnostmi; místo ní se do zařízení zapíše:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Výběr jazyka</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Soubor uložen: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Soubor otevřen: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód smí obsahovat jen číslice, A-F, &quot;?&quot; a &quot;x&quot;, nejvýše %1 znaků; zbytek byl vynechán.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Přiřadit ke všem událostem</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Podsystém/zóna</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Z hlášení Contact ID ústředny se stane SMS: zpráva nese texty pravých sloupců obou tabulek. Obě tabulky je třeba vyplnit (nebo načíst základní kódy); s prázdnými tabulkami funkce nefunguje. Příjemce vyberete pro každou událost po označení jejího řádku. Ústředna musí vytočit &quot;5555&quot; nebo &quot;5555&quot; a za ním telefonní číslo. &quot;?&quot; v kódu zóny znamená libovolnou číslici.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>Název portu obsahuje řídicí znak; port s takovým názvem nelze otevřít. Vyberte port ze seznamu nebo zadejte cestu k zařízení.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Událost;Datum;Síla GSM (0-31);Stav sítě;Poznámka/Parametr;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Deník událostí</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Událost</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Síť GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Poznámka / parametr</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Zastavit načítání</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Otevřít CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Otevřít mapu</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Zapnutí</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Vypnutí</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Příchozí hovor identifikován</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Příchozí hovor odmítnut</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM spojení ztraceno</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM přihlášen</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vstup 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vstup 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vstup 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vstup 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotáž:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napájení:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Výst. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Výst. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Výst. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Výst. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linka:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linka 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stav modulu</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Síla signálu</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Kód chyby/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stav GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Teplota:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Poslední kód CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Číslo objektu:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Část+Zóna:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Kód události:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>VYP</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textový soubor</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po monitorování prosím restartujte modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Vymazat okno monitoru</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Uložit do souboru</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tisk</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>Vlastní APN</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Kód události</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zóna</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce &quot;Ovládací čísla&quot;). Tlačítko &quot;Test&quot; vyzkouší výstup modulu bez odeslání nastavení.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefonní číslo 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul posílá SMS na tato telefonní čísla a volá je; na stránkách událostí vyberete pro každé číslo, kdo dostane upozornění. Číslo zadejte v mezinárodním tvaru: na prvním místě &quot;+&quot;, pak číslice, nejvýše 16 znaků (například +36301234567). Prázdné číslo upozornění nedostane.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Na žádném portu neodpovědělo zařízení. Hledání se vrací na zvolený port.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Zastavit hledání</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Nepřihlášen do sítě</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Přihlášen do domácí sítě</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Nepřihlášen do sítě, dříve roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Přihlášen do roamingové sítě</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Žádná chyba.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Konfigurace modemu</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul nenalezen!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM karta není vložena!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM karta zamčena PIN kódem!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v režimu modemu</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Bez spojení</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Připojeno</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napětí linky: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Hlasové volání</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>uložená hodnota zůstává (%1)</translation>
     </message>
 </context>
 <context>

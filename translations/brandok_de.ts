@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Eingang 4 Alarm</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Geschwindigkeit ueberschritten</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Interner Sabotagealarm</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Interner Stromausfall Alarm</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Lebenszeichen, alles in Ordnung..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>unscharf</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarm, JAMMER erkannt</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Wiederherstellung:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Standard-ContactID-Codes laden</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Eine Telefonnummer enthält nur Ziffern und an erster Stelle ein &quot;+&quot;, höchstens 16 Zeichen; der Rest wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>DEMO-Modus, kein Gerät</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Steuer-Rufnummern erfolgreich hochgeladen!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Bei diesen Listen ist der Wert des Geräts nicht unter den Auswahlen; stattdessen wird Folgendes ins Gerät geschrieben:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Sprache wählen</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Datei geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ein Code enthält nur Ziffern, A-F, &quot;?&quot; und &quot;x&quot;, höchstens %1 Zeichen; der Rest wurde weggelassen.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Allen Ereignissen zuordnen</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Bereich/Zone</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Aus den Contact-ID-Meldungen der Zentrale wird eine SMS: sie enthält die Texte der rechten Spalten beider Tabellen. Beide Tabellen müssen ausgefüllt sein (oder die Standardcodes geladen); mit leeren Tabellen funktioniert die Funktion nicht. Die Empfänger werden je Ereignis gewählt, nachdem seine Zeile markiert ist. Die Zentrale muss &quot;5555&quot; wählen, oder &quot;5555&quot; gefolgt von einer Rufnummer. Ein &quot;?&quot; im Zonencode steht für eine beliebige Ziffer.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>Der Portname enthält ein Steuerzeichen; ein Port mit diesem Namen kann nicht geöffnet werden. Wählen Sie einen Port aus der Liste oder geben Sie den Pfad des Geräts ein.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Meldung;Datum;GSM-Signal (0-31);Netzstatus;Bemerkung/Parameter;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-Netz</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Bemerkung / Parameter</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Lesen anhalten</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV öffnen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Karte öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Unscharf</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Eingehender Anruf erkannt</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Eingehender Anruf abgewiesen</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM angemeldet</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Eingang 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Eingang 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Eingang 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Eingang 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotage:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Versorgung:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Ausg. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Ausg. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Ausg. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Ausg. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Leitung:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Leitung 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Modulstatus</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signalstärke</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Fehlercode/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-Status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Letzter CID-Code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Kundennummer:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Bereich+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Ereigniscode:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test ENDE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>AUS</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Nach dem Monitoring bitte das GSM-Modul neu starten!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Monitorfenster leeren</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>Eigener APN</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Ereigniscode</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zone</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite &quot;Steuer-Rufnummern&quot;). Die Taste &quot;Test&quot; probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Rufnummer 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Das Modul sendet seine SMS an diese Rufnummern und ruft sie an; auf den Ereignisseiten wählen Sie je Nummer, wer benachrichtigt wird. Geben Sie jede Nummer international ein: an erster Stelle &quot;+&quot;, dann Ziffern, höchstens 16 Zeichen (zum Beispiel +36301234567). Eine leere Nummer wird nicht benachrichtigt.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>An keinem Port hat ein Gerät geantwortet. Die Suche kehrt zum gewählten Port zurück.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Suche beenden</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Nicht im Netz angemeldet</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Im Heimnetz angemeldet</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Nicht im Netz angemeldet, zuvor Roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Im Roaming-Netz angemeldet</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Kein Fehler.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modem wird konfiguriert</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-Modul nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM-Karte nicht eingelegt!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM-Karte mit PIN gesperrt!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM im Modem-Modus</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Leitungsspannung: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-Zeit: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Sprachanruf</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>der gespeicherte Wert bleibt (%1)</translation>
     </message>
 </context>
 <context>

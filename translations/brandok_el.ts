@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Synagermos eisodou 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Yperbasi taxytitas</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Synagermos esoterikis paraviasis</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Synagermos diakopis trofodosias</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Sima zois, ola kala..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>afoplisi</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>oplisi</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Synagermos, entopistike JAMMER</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Apokatastasi:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Φόρτωση προεπιλεγμένων κωδικών ContactID</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Συγχρονισμός</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Ένας αριθμός τηλεφώνου περιέχει μόνο ψηφία και ένα &quot;+&quot; στην πρώτη θέση, έως 16 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Λειτουργία DEMO, χωρίς συσκευή</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Η αποστολή των αριθμών ελέγχου ολοκληρώθηκε!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Πελάτης:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Σε αυτές τις λίστες η τιμή της συσκευής δεν είναι μεταξύ των επιλογών· στη θέση της γράφεται στη συσκευή:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Επιλογή γλώσσας</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Το αρχείο αποθηκεύτηκε: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Το αρχείο άνοιξε: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ένας κωδικός περιέχει μόνο ψηφία, A-F, &quot;?&quot; και &quot;x&quot;, έως %1 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Αντιστοίχιση σε όλα τα συμβάντα</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Διαμέρισμα/ζώνη</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Κωδικός</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Οι αναφορές Contact ID του πίνακα συναγερμού γίνονται SMS: το μήνυμα περιέχει τα κείμενα των δεξιών στηλών και των δύο πινάκων. Πρέπει να συμπληρωθούν και οι δύο πίνακες (ή να φορτωθούν οι προεπιλεγμένοι κωδικοί)· με κενούς πίνακες η λειτουργία δεν δουλεύει. Οι παραλήπτες επιλέγονται ανά συμβάν, αφού επιλεγεί η γραμμή του. Ο πίνακας πρέπει να καλέσει &quot;5555&quot; ή &quot;5555&quot; και μετά έναν αριθμό τηλεφώνου. Ένα &quot;?&quot; σε κωδικό ζώνης σημαίνει οποιοδήποτε ψηφίο.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>Το όνομα της θύρας περιέχει χαρακτήρα ελέγχου· θύρα με αυτό το όνομα δεν μπορεί να ανοίξει. Επιλέξτε θύρα από τη λίστα ή πληκτρολογήστε τη διαδρομή της συσκευής.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Συναγερμός;Ημερομηνία;Ισχύς GSM (0-31);Κατάσταση δικτύου;Σημείωση/Παράμετροι;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Αρχείο συμβάντων</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Συμβάν</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Δίκτυο GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Σημείωση / παράμετροι</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Διακοπή ανάγνωσης</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Εξαγωγή CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Άνοιγμα CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Άνοιγμα χάρτη</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Όπλιση</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Αφόπλιση</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Εισερχόμενη κλήση αναγνωρίστηκε</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Εισερχόμενη κλήση απορρίφθηκε</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Απώλεια σήματος GSM</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM καταχωρήθηκε</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Είσοδος 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Είσοδος 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Είσοδος 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Είσοδος 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Παραβίαση:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Τροφοδοσία:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Έξοδος 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Έξοδος 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Έξοδος 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Έξοδος 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Οπλισμένο</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Γραμμή:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Γραμμή 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Κατάσταση μονάδας</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Ισχύς σήματος</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Κωδικός σφάλματος/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Κατάσταση GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Θερμοκρασία:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Τελευταίος κωδικός CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Κωδικός πελάτη:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Τομέας+Ζώνη:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Κωδικός συμβάντος:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Τέλος δοκιμής</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Αρχείο κειμένου</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Μετά την παρακολούθηση επανεκκινήστε τη μονάδα GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Εκκαθάριση παραθύρου</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Αποθήκευση σε αρχείο</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>Προσαρμ. APN</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Κωδικός συμβάντος</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Ζώνη</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Τεστ</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Σε μονοσταθή λειτουργία (MONO) η έξοδος μένει ενεργή για τον χρόνο που δόθηκε, σε δισταθή (BI) μέχρι τον επόμενο έλεγχο. Μπορεί να ενεργοποιηθεί από συναγερμό, εισερχόμενη κλήση ή αναγνώριση καλούντος (σύμφωνα με τα δικαιώματα της σελίδας &quot;Αριθμοί ελέγχου&quot;). Το κουμπί &quot;Τεστ&quot; δοκιμάζει την έξοδο της μονάδας χωρίς αποστολή των ρυθμίσεων.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Τηλέφωνο 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Η μονάδα στέλνει τα SMS της σε αυτούς τους αριθμούς και τους καλεί· στις σελίδες συμβάντων επιλέγετε ανά αριθμό ποιος ειδοποιείται. Δώστε κάθε αριθμό σε διεθνή μορφή: &quot;+&quot; στην πρώτη θέση, μετά ψηφία, έως 16 χαρακτήρες (για παράδειγμα +36301234567). Ένας κενός αριθμός δεν ειδοποιείται.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Καμία συσκευή δεν απάντησε σε καμία θύρα. Η αναζήτηση επιστρέφει στην επιλεγμένη θύρα.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Διακοπή αναζήτησης</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Δεν έχει καταχωρηθεί στο δίκτυο</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Καταχωρημένο στο οικιακό δίκτυο</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Δεν έχει καταχωρηθεί στο δίκτυο, προηγουμένως σε περιαγωγή</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Καταχωρημένο σε δίκτυο περιαγωγής</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Κανένα σφάλμα.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Διαμόρφωση μόντεμ</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Η μονάδα GSM δεν βρέθηκε!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Δεν έχει τοποθετηθεί κάρτα SIM!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Η κάρτα SIM είναι κλειδωμένη με PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>Το GSM είναι σε λειτουργία μόντεμ</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Χωρίς σύνδεση</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Συνδεδεμένο</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Περιαγωγή</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Τάση γραμμής: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Ώρα GSM: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Φωνητική κλήση</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>η αποθηκευμένη τιμή παραμένει (%1)</translation>
     </message>
 </context>
 <context>

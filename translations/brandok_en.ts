@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Input 4 alarm</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Speed limit exceeded</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Internal tamper alarm</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Internal power failure alarm</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Heartbeat, everything OK..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>disarm</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>arm</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarm, JAMMER detect</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Restore:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Load default ContactID codes</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchronise</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>A phone number holds only digits and a &quot;+&quot; in the first place, at most 16 characters; the rest was left out.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>DEMO mode, no device</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Controller phone numbers uploaded successfully!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>For these lists the device&apos;s value is not among the choices; this is written to the device instead:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Select language</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>File saved: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>File opened: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>A code holds only digits, A-F, &quot;?&quot; and &quot;x&quot;, at most %1 characters; the rest was left out.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Assign to all events</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Partition/zone</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>The alarm panel&apos;s Contact ID reports become SMS: the message carries the texts of the right-hand columns of both tables. Both tables must be filled (or the default codes loaded); with empty tables the function does not work. Recipients are chosen per event, after selecting its row. The panel must dial &quot;5555&quot;, or &quot;5555&quot; followed by a phone number. A &quot;?&quot; in a zone code stands for any digit.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>The port name contains a control character; no port of that name can be opened. Choose a port from the list or type the device&apos;s path.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarm;Date;Network power (0-31);Network status;note/parameters;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>EVENT</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM Network</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Note / parameters</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Stop reading</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Open CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Open map</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Incoming calls identified</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Incoming calls rejected</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM sinal lost</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM logged</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Input 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Input 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Input 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Input 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Tamper:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Power supply:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Out 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Out 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Out 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Out 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Line 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Module status</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Error code/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Last CID code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Part+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Event code:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test END</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Text file</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>After monitoring, please restart the GSM module!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Clear monitor window</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>Custom APN</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zone</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In single-state (MONO) mode the output stays on for the time given, in two-state (BI) mode until the next control. It can be switched by an alarm, an incoming call or caller identification (by the rights on the &quot;Controlling numbers&quot; page). The &quot;Test&quot; button tries the module&apos;s output without sending the settings.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Phone number 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>The module sends its SMS to these phone numbers and calls them; on the event pages you choose, number by number, who is notified. Enter each number in international form: &quot;+&quot; in the first place, then digits, at most 16 characters (for example +36301234567). An empty number gets no notification.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>No device answered on any port. The search goes back to the selected port.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Stop search</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Not registered on network</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Registered on home network</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Not registered on network, previously was roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Registered on roaming network</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>No error.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configuring modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM module not found</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM card is not inserted</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM card locked with PIN Code</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM is in Modem mode</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Line voltage: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM time: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>VOICE call</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>the stored value stays (%1)</translation>
     </message>
 </context>
 <context>

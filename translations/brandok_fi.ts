@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Tulo 4 halytys</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Nopeus ylitetty</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Sisainen sabotaasihalytys</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Sisainen sahkokatkohalytys</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Elossaolosignaali, kaikki kunnossa..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>poiskytkenta</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>paallekytkenta</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Halytys, JAMMER havaittu</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Palautuminen:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Lataa oletus-ContactID-koodit</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synkronoi</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Puhelinnumerossa voi olla vain numeroita ja ensimmäisenä merkkinä &quot;+&quot;, enintään 16 merkkiä; loput jätettiin pois.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>DEMO-tila, ei laitetta</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Ohjausnumeroiden lataus onnistui!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Asiakas:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Näissä luetteloissa laitteen arvo ei ole valittavissa; sen sijaan laitteeseen kirjoitetaan:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Valitse kieli</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Tiedosto tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Tiedosto avattu: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koodissa voi olla vain numeroita, A-F, &quot;?&quot; ja &quot;x&quot;, enintään %1 merkkiä; loput jätettiin pois.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Liitä kaikkiin tapahtumiin</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Osio/vyöhyke</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Koodi</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Keskuksen Contact ID -ilmoituksista tulee tekstiviestejä: viesti sisältää kummankin taulukon oikean sarakkeen tekstit. Molemmat taulukot on täytettävä (tai ladattava oletuskoodit); tyhjillä taulukoilla toiminto ei toimi. Vastaanottajat valitaan tapahtumittain rivin valitsemisen jälkeen. Keskuksen on soitettava numeroon &quot;5555&quot; tai &quot;5555&quot; ja sen perään puhelinnumero. Vyöhykekoodin &quot;?&quot; tarkoittaa mitä tahansa numeroa.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>Portin nimessä on ohjausmerkki, joten sen nimistä porttia ei voi avata. Valitse portti luettelosta tai kirjoita laitteen polku.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Hälytys;Päivämäärä;GSM-kentänvoimakkuus (0-31);Verkon tila;Huomautus/Parametrit;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Tapahtuma</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-verkko</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Huomautus / parametrit</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Pysäytä luku</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Vie CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Avaa CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Avaa kartta</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Viritys</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Purku</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Saapuva puhelu tunnistettu</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Saapuva puhelu hylätty</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-yhteys katkesi</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM kirjautunut</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Tulo 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Tulo 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Tulo 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Tulo 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotaasi:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Käyttöjännite:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Lähtö 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Lähtö 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Lähtö 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Lähtö 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Viritetty</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linja:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linja 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Moduulin tila</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Kentänvoimakkuus</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Virhekoodi/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-tila:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Lämpötila:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Viimeisin CID-koodi:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Asiakasnumero:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Alue+Silmukka:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Tapahtumakoodi:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Testi LOPPU</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>PÄÄLLÄ</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>POIS</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Tekstitiedosto</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Käynnistä GSM-moduuli uudelleen valvonnan jälkeen!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Tyhjennä valvontaikkuna</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Tallenna tiedostoon</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tulosta</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>Oma APN</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Tapahtumakoodi</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Vyöhyke</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Testi</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Monostabiilissa tilassa (MONO) lähtö pysyy päällä annetun ajan, bistabiilissa tilassa (BI) seuraavaan ohjaukseen asti. Sen voi kytkeä hälytys, saapuva puhelu tai soittajan tunnistus (sivun &quot;Ohjausnumerot&quot; oikeuksien mukaan). &quot;Testi&quot;-painike kokeilee moduulin lähtöä lähettämättä asetuksia.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Puhelinnumero 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Moduuli lähettää tekstiviestinsä näihin numeroihin ja soittaa niihin; tapahtumasivuilla valitset numeroittain, kuka saa ilmoituksen. Anna numero kansainvälisessä muodossa: ensimmäisenä &quot;+&quot;, sitten numeroita, enintään 16 merkkiä (esimerkiksi +36301234567). Tyhjä numero ei saa ilmoitusta.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Mikään laite ei vastannut missään portissa. Haku palaa valittuun porttiin.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Lopeta haku</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Ei kirjautunut verkkoon</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Kirjautunut kotiverkkoon</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Ei kirjautunut verkkoon, aiemmin verkkovierailu</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Kirjautunut vierailuverkkoon</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Ei virhettä.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modeemin määritys</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-moduulia ei löydy!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM-korttia ei ole asetettu!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM-kortti lukittu PIN-koodilla!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM on modeemitilassa</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Ei yhteyttä</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Verkkovierailu</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Linjajännite: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-aika: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Äänipuhelu</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>tallennettu arvo säilyy (%1)</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Alarme entree 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Depassement de vitesse</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Alarme autoprotection interne</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Alarme defaut alimentation</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Signal de vie, tout va bien..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>desarmement</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>armement</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarme, JAMMER detecte</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Retablissement:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Charger les codes ContactID par défaut</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Un numéro de téléphone ne contient que des chiffres et un &quot;+&quot; en première position, 16 caractères au plus ; le reste a été omis.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Mode DÉMO, aucun appareil</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Numéros de commande envoyés avec succès !</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Pour ces listes, la valeur de l&apos;appareil ne figure pas parmi les choix ; à sa place, ceci est écrit dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Fichier enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Fichier ouvert : %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Un code ne contient que des chiffres, A-F, &quot;?&quot; et &quot;x&quot;, %1 caractères au plus ; le reste a été omis.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Attribuer à tous les événements</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Partition/zone</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Les rapports Contact ID de la centrale deviennent des SMS : le message reprend les textes des colonnes de droite des deux tableaux. Les deux tableaux doivent être remplis (ou les codes par défaut chargés) ; avec des tableaux vides, la fonction ne marche pas. Les destinataires se choisissent par événement, après avoir sélectionné sa ligne. La centrale doit composer &quot;5555&quot;, ou &quot;5555&quot; suivi d&apos;un numéro de téléphone. Un &quot;?&quot; dans un code de zone représente n&apos;importe quel chiffre.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>Le nom du port contient un caractère de contrôle ; aucun port portant ce nom ne peut être ouvert. Choisissez un port dans la liste ou saisissez le chemin du périphérique.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarme;Date;Signal GSM (0-31);État du réseau;Remarque/Paramètres;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Réseau GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Remarque / paramètres</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Ouvrir CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Ouvrir la carte</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Armement</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Désarmement</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Appel entrant identifié</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Appel entrant rejeté</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Signal GSM perdu</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM enregistré</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Entrée 1 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Entrée 2 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Entrée 3 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Entrée 4 :</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Autoprotection :</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Alimentation :</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Sortie 1 :</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Sortie 2 :</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Sortie 3 :</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Sortie 4 :</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Armé</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Ligne 2 :</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>État du module</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Code d&apos;erreur/CID :</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>État GSM :</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Dernier code CID :</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>N° de compte :</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Partition+Zone :</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Code d&apos;événement :</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test FIN</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>ARRÊT</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Après la surveillance, veuillez redémarrer le module GSM !</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Effacer la fenêtre du moniteur</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>APN personnalisé</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Code d&apos;événement</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zone</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>En mode monostable (MONO), la sortie reste active pendant la durée indiquée, en mode bistable (BI) jusqu&apos;à la commande suivante. Elle peut être commandée par une alarme, un appel entrant ou l&apos;identification de l&apos;appelant (selon les droits de la page &quot;Numéros de commande&quot;). Le bouton &quot;Test&quot; essaie la sortie du module sans envoyer les réglages.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Téléphone 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Le module envoie ses SMS à ces numéros et les appelle ; sur les pages d&apos;événements, vous choisissez numéro par numéro qui est averti. Saisissez chaque numéro au format international : &quot;+&quot; en première position, puis des chiffres, 16 caractères au plus (par exemple +36301234567). Un numéro vide ne reçoit aucune alerte.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Aucun appareil n&apos;a répondu sur aucun port. La recherche revient au port choisi.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Arrêter la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Non enregistré sur le réseau</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Enregistré sur le réseau domestique</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Non enregistré sur le réseau, auparavant en itinérance</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Enregistré sur un réseau en itinérance</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Aucune erreur.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configuration du modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Module GSM introuvable !</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Carte SIM non insérée !</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Carte SIM verrouillée par code PIN !</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM en mode modem</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Itinérance</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Tension de ligne : </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Heure GSM : </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Appel vocal</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>la valeur enregistrée reste (%1)</translation>
     </message>
 </context>
 <context>

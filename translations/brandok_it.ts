@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Allarme ingresso 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Superamento velocita</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Allarme manomissione interna</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Allarme mancanza alimentazione</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Segnale di esistenza in vita, tutto OK..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>disinserimento</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>inserimento</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Allarme, JAMMER rilevato</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Ripristino:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Carica codici ContactID predefiniti</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Un numero di telefono contiene solo cifre e un &quot;+&quot; al primo posto, al massimo 16 caratteri; il resto è stato omesso.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Modalità DEMO, nessun dispositivo</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Caricamento dei numeri di comando riuscito!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Per questi elenchi il valore del dispositivo non è tra le scelte; al suo posto viene scritto nel dispositivo:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Seleziona lingua</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>File salvato: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>File aperto: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Un codice contiene solo cifre, A-F, &quot;?&quot; e &quot;x&quot;, al massimo %1 caratteri; il resto è stato omesso.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Assegna a tutti gli eventi</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Partizione/zona</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Le segnalazioni Contact ID della centrale diventano SMS: il messaggio riporta i testi delle colonne di destra delle due tabelle. Entrambe le tabelle vanno compilate (o caricati i codici predefiniti); con tabelle vuote la funzione non opera. I destinatari si scelgono per evento, dopo averne selezionato la riga. La centrale deve comporre &quot;5555&quot;, oppure &quot;5555&quot; seguito da un numero di telefono. Un &quot;?&quot; nel codice di zona indica una cifra qualsiasi.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>Il nome della porta contiene un carattere di controllo; una porta con questo nome non può essere aperta. Scegliere una porta dall&apos;elenco o digitare il percorso del dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Allarme;Data;Segnale GSM (0-31);Stato rete;Nota/Parametri;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Rete GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Nota / parametri</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Interrompi lettura</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Apri CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Apri mappa</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Inserimento</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Disinserimento</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Chiamata in arrivo identificata</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Chiamata in arrivo rifiutata</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Segnale GSM perso</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM registrato</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Ingresso 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Ingresso 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Ingresso 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Ingresso 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Manomissione:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Alimentazione:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Usc. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Usc. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Usc. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Usc. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Inserito</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linea:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linea 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stato del modulo</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Segnale</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Codice errore/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stato GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Ultimo codice CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Codice cliente:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Area+Zona:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Codice evento:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test FINE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>File di testo</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Dopo il monitoraggio riavviare il modulo GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Cancella finestra monitor</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Stampa</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>APN personalizzato</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Codice evento</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zona</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In modalità monostabile (MONO) l&apos;uscita resta attiva per il tempo indicato, in modalità bistabile (BI) fino al comando successivo. Può essere attivata da un allarme, da una chiamata in arrivo o dal riconoscimento del chiamante (secondo i diritti della pagina &quot;Numeri di comando&quot;). Il pulsante &quot;Test&quot; prova l&apos;uscita del modulo senza inviare le impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefono 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Il modulo invia i suoi SMS a questi numeri e li chiama; nelle pagine degli eventi si sceglie, numero per numero, chi viene avvisato. Inserire ogni numero in formato internazionale: &quot;+&quot; al primo posto, poi cifre, al massimo 16 caratteri (ad esempio +36301234567). Un numero vuoto non riceve avvisi.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Nessun dispositivo ha risposto su alcuna porta. La ricerca torna alla porta selezionata.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Interrompi ricerca</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Non registrato sulla rete</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Registrato sulla rete di casa</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Non registrato sulla rete, prima era in roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Registrato sulla rete in roaming</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Nessun errore.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configurazione modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Modulo GSM non trovato!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM non inserita!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM bloccata con codice PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM in modalità modem</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Nessuna connessione</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Tensione di linea: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Ora GSM: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Chiamata</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>resta il valore memorizzato (%1)</translation>
     </message>
 </context>
 <context>

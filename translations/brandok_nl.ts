@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Ingang 4 alarm</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Snelheid overschreden</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Intern sabotage alarm</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Interne voedingsfout alarm</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Levenssignaal, alles in orde..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>uitschakelen</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>inschakelen</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarm, JAMMER gedetecteerd</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Herstel:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Standaard ContactID-codes laden</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchroniseren</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Een telefoonnummer bevat alleen cijfers en op de eerste plaats een &quot;+&quot;, hoogstens 16 tekens; de rest is weggelaten.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>DEMO-modus, geen apparaat</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Bedieningsnummers met succes geüpload!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Klant:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Bij deze lijsten staat de waarde van het apparaat niet tussen de keuzes; in plaats daarvan wordt dit naar het apparaat geschreven:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Taal kiezen</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Bestand opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Bestand geopend: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Een code bevat alleen cijfers, A-F, &quot;?&quot; en &quot;x&quot;, hoogstens %1 tekens; de rest is weggelaten.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Aan alle gebeurtenissen toewijzen</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Partitie/zone</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>De Contact ID-meldingen van de centrale worden sms: het bericht bevat de teksten van de rechterkolommen van beide tabellen. Beide tabellen moeten gevuld zijn (of de standaardcodes geladen); met lege tabellen werkt de functie niet. Ontvangers kiest u per gebeurtenis, na het selecteren van de rij. De centrale moet &quot;5555&quot; kiezen, of &quot;5555&quot; gevolgd door een telefoonnummer. Een &quot;?&quot; in een zonecode staat voor een willekeurig cijfer.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>De poortnaam bevat een stuurteken; een poort met die naam kan niet worden geopend. Kies een poort uit de lijst of typ het pad van het apparaat.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Melding;Datum;GSM-signaal (0-31);Netwerkstatus;Opmerking/Parameters;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Gebeurtenissenlogboek</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Gebeurtenis</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-netwerk</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Opmerking / parameters</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Lezen stoppen</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV openen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Kaart openen</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Inkomende oproep herkend</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Inkomende oproep geweigerd</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM aangemeld</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Ingang 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Ingang 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Ingang 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Ingang 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotage:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Voeding:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Uitg. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Uitg. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Uitg. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Uitg. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Lijn:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Lijn 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Modulestatus</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signaalsterkte</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Foutcode/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatuur:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Laatste CID-code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Klantnummer:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Partitie+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Gebeurteniscode:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test EINDE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>UIT</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Tekstbestand</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Start na het monitoren de GSM-module opnieuw!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Monitorvenster wissen</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Opslaan in bestand</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Afdrukken</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>Eigen APN</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Gebeurteniscode</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zone</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In monostabiele modus (MONO) blijft de uitgang de opgegeven tijd aan, in bistabiele modus (BI) tot de volgende bediening. Hij kan worden geschakeld door een alarm, een inkomende oproep of nummerherkenning (volgens de rechten op de pagina &quot;Bedieningsnummers&quot;). De knop &quot;Test&quot; probeert de uitgang van de module uit zonder de instellingen te verzenden.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefoonnummer 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>De module stuurt zijn sms naar deze telefoonnummers en belt ze; op de gebeurtenispagina&apos;s kiest u per nummer wie een melding krijgt. Voer elk nummer internationaal in: &quot;+&quot; op de eerste plaats, daarna cijfers, hoogstens 16 tekens (bijvoorbeeld +36301234567). Een leeg nummer krijgt geen melding.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Op geen enkele poort heeft een apparaat geantwoord. Het zoeken keert terug naar de gekozen poort.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Zoeken stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Niet aangemeld op het netwerk</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Aangemeld op het thuisnetwerk</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Niet aangemeld op het netwerk, eerder roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Aangemeld op een roamingnetwerk</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Geen fout.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modem wordt geconfigureerd</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-module niet gevonden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Geen simkaart geplaatst!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Simkaart vergrendeld met pincode!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM staat in modemmodus</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Geen verbinding</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Lijnspanning: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-tijd: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Spraakoproep</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>de opgeslagen waarde blijft (%1)</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Poplach vstup 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Prekrocena rychlost</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Poplach vnutornej sabotaze</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Poplach vypadok napajania</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Kontrolny signal, vsetko v poriadku..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>odstrazenie</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>zastrazenie</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Poplach, JAMMER zisteny</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Obnova:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Načítať predvolené kódy ContactID</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchronizovať</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefónne číslo môže obsahovať iba číslice a na prvom mieste &quot;+&quot;, najviac 16 znakov; zvyšok bol vynechaný.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Režim DEMO, bez zariadenia</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Nahranie ovládacích čísel úspešné!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Zákazník:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Pri týchto zoznamoch hodnota zariadenia nie je medzi možnosťami; namiesto nej sa do zariadenia zapíše:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Výber jazyka</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Súbor uložený: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Súbor otvorený: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód môže obsahovať iba číslice, A-F, &quot;?&quot; a &quot;x&quot;, najviac %1 znakov; zvyšok bol vynechaný.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Priradiť ku všetkým udalostiam</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Podsystém/zóna</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Z hlásení Contact ID ústredne sa stane SMS: správa nesie texty pravých stĺpcov oboch tabuliek. Obe tabuľky treba vyplniť (alebo načítať základné kódy); s prázdnymi tabuľkami funkcia nefunguje. Príjemcov vyberiete pre každú udalosť po označení jej riadku. Ústredňa musí vytočiť &quot;5555&quot; alebo &quot;5555&quot; a za ním telefónne číslo. &quot;?&quot; v kóde zóny znamená ľubovoľnú číslicu.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>Názov portu obsahuje riadiaci znak; port s takým názvom nemožno otvoriť. Vyberte port zo zoznamu alebo zadajte cestu k zariadeniu.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Udalosť;Dátum;Sila GSM (0-31);Stav siete;Poznámka/Parameter;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Denník udalostí</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Udalosť</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Sieť GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Poznámka / parameter</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Čítať</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Zastaviť čítanie</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Otvoriť CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Otvoriť mapu</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Zapnutie</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Vypnutie</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Prichádzajúci hovor identifikovaný</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Prichádzajúci hovor odmietnutý</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM spojenie stratené</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM prihlásený</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vstup 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vstup 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vstup 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vstup 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotáž:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napájanie:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Výst. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Výst. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Výst. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Výst. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linka:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linka 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stav modulu</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Sila signálu</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Kód chyby/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stav GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Teplota:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Posledný kód CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Číslo objektu:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Časť+Zóna:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Kód udalosti:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONIEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>VYP</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textový súbor</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po monitorovaní prosím reštartujte modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Vymazať okno monitora</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Uložiť do súboru</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tlačiť</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>Vlastné APN</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Kód udalosti</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zóna</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilnom režime (MONO) zostane výstup zapnutý po zadaný čas, v bistabilnom režime (BI) do ďalšieho ovládania. Zapnúť ho môže poplach, prichádzajúci hovor alebo identifikácia volajúceho (podľa práv na stránke &quot;Ovládacie čísla&quot;). Tlačidlo &quot;Test&quot; vyskúša výstup modulu bez odoslania nastavení.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefónne číslo 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul posiela SMS na tieto telefónne čísla a volá ich; na stránkach udalostí vyberiete pre každé číslo, kto dostane upozornenie. Číslo zadajte v medzinárodnom tvare: na prvom mieste &quot;+&quot;, potom číslice, najviac 16 znakov (napríklad +36301234567). Prázdne číslo upozornenie nedostane.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Čítať</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Na žiadnom porte neodpovedalo zariadenie. Vyhľadávanie sa vracia na zvolený port.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Zastaviť hľadanie</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Neprihlásený do siete</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Prihlásený do domácej siete</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Neprihlásený do siete, predtým roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Prihlásený do roamingovej siete</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Žiadna chyba.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Konfigurácia modemu</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul nenájdený!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM karta nie je vložená!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM karta zamknutá PIN kódom!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v režime modemu</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Bez spojenia</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Pripojené</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napätie linky: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Hlasový hovor</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>uložená hodnota zostáva (%1)</translation>
     </message>
 </context>
 <context>

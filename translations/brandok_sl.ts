@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Alarm vhod 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Prekoracitev hitrosti</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Alarm notranje sabotaze</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Alarm izpad napajanja</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Signal delovanja, vse v redu..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>izklop</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>vklop</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarm, zaznan JAMMER</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Obnova:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,46 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Naloži privzete kode ContactID</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Sinhroniziraj</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefonska številka vsebuje le števke in na prvem mestu &quot;+&quot;, največ 16 znakov; ostalo je bilo izpuščeno.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Način DEMO, brez naprave</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Nalaganje krmilnih telefonskih številk uspešno!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Stranka:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Pri teh seznamih vrednost naprave ni med izbirami; namesto nje se v napravo zapiše:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Izbira jezika</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Datoteka shranjena: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Datoteka odprta: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koda vsebuje le števke, A-F, &quot;?&quot; in &quot;x&quot;, največ %1 znakov; ostalo je bilo izpuščeno.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -748,12 +820,113 @@
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Dodeli vsem dogodkom</translation>
     </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Particija/cona</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Koda</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Iz sporočil Contact ID centrale nastane SMS: sporočilo vsebuje besedila desnih stolpcev obeh tabel. Obe tabeli morata biti izpolnjeni (ali naložene privzete kode); s praznima tabelama funkcija ne deluje. Prejemnike izberete za vsak dogodek, ko označite njegovo vrstico. Centrala mora klicati &quot;5555&quot; ali &quot;5555&quot; in za tem telefonsko številko. &quot;?&quot; v kodi cone pomeni katero koli števko.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
         <translation>Ime vrat vsebuje krmilni znak; vrat s tem imenom ni mogoče odpreti. Izberite vrata s seznama ali vnesite pot do naprave.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarm;Datum;Moč GSM (0-31);Stanje omrežja;Opomba/Parametri;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Dnevnik dogodkov</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Dogodek</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Omrežje GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Opomba / parametri</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Beri</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Ustavi branje</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Izvozi CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Odpri CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Odpri zemljevid</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Vklop</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Izklop</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Dohodni klic prepoznan</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Dohodni klic zavrnjen</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM povezava izgubljena</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM prijavljen</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1376,140 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vhod 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vhod 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vhod 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vhod 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotaža:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napajanje:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Izh. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Izh. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Izh. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Izh. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Vklopljeno</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linija:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linija 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stanje modula</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Moč signala</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Koda napake/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stanje GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Zadnja koda CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Številka objekta:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Del+Cona:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Koda dogodka:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>VKL</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>IZK</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Besedilna datoteka</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po spremljanju znova zaženite modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Počisti okno monitorja</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Shrani v datoteko</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Natisni</translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Saját jelzés kódok (CID)</source>
@@ -1367,6 +1674,14 @@
     <message>
         <source>Egyéni APN</source>
         <translation>Lastni APN</translation>
+    </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Koda dogodka</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Cona</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1972,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilnem načinu (MONO) ostane izhod vklopljen za podani čas, v bistabilnem načinu (BI) do naslednjega krmiljenja. Vklopi ga lahko alarm, dohodni klic ali prepoznava klicatelja (po pravicah na strani &quot;Krmilne številke&quot;). Gumb &quot;Test&quot; preizkusi izhod modula brez pošiljanja nastavitev.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1691,6 +2010,21 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefonska št. 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul pošilja SMS na te telefonske številke in jih kliče; na straneh dogodkov za vsako številko izberete, kdo prejme obvestilo. Številko vnesite v mednarodni obliki: na prvem mestu &quot;+&quot;, nato števke, največ 16 znakov (na primer +36301234567). Prazna številka ne prejme obvestila.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalChartWindow</name>
+    <message>
+        <source>Olvasás</source>
+        <translation>Beri</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2140,77 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Na nobenih vratih se ni odzvala nobena naprava. Iskanje se vrne na izbrana vrata.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Ustavi iskanje</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Ni prijavljen v omrežje</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Prijavljen v domače omrežje</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Ni prijavljen v omrežje, prej gostovanje</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Prijavljen v omrežje gostovanja</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Ni napake.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Nastavljanje modema</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul ni najden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM kartica ni vstavljena!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM kartica zaklenjena s kodo PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v načinu modema</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Ni povezave</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Povezano</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Gostovanje</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napetost linije: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePage</name>
@@ -1900,6 +2305,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Glasovni klic</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>shranjena vrednost ostane (%1)</translation>
     </message>
 </context>
 <context>

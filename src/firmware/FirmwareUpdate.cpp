@@ -38,7 +38,7 @@ FirmwareUpdate::FirmwareUpdate(CommandEngine &engine, const FirmwareImageStore &
 
 FirmwareUpdate::~FirmwareUpdate() = default;
 
-bool FirmwareUpdate::owns(int code) const
+bool FirmwareUpdate::handles(int code) const
 {
     return code == CommandEngine::ProcessorQuery || code == CommandEngine::FirmwareStart ||
            code == CommandEngine::FirmwareBlocks || code == CommandEngine::FirmwareProgramming;
@@ -165,7 +165,7 @@ void FirmwareUpdate::stepStart()
     }
     link.setBaudRate(m_channel.normalBaud());
     if (highSpeed())
-        m_channel.sendUnevaluated(Frame::encode(0x55, Frame::Command::HighSpeed, 0, 0), 0);
+        m_channel.sendNotice(Frame::encode(0x55, Frame::Command::HighSpeed, 0, 0));
     m_channel.setCode(CommandEngine::FirmwareBlocks);
     m_channel.setReplyTimeout(PacketTimeoutTicks);
 }
@@ -284,7 +284,7 @@ void FirmwareUpdate::sendProgramming()
     }
     m_versionPending = true;
     const std::uint8_t kind = m_kind == ProgrammingKind::Qzen ? 0xBB : 0xAA;
-    m_channel.sendUnevaluated(Frame::encode(0, Frame::Command::FpgaStart, kind, 0), 0);
+    m_channel.sendNotice(Frame::encode(0, Frame::Command::FpgaStart, kind, 0));
     if (m_repeats > 0) {
         --m_repeats;
         m_channel.setReplyTimeout(m_channel.defaultReplyTimeout());
@@ -368,7 +368,7 @@ void FirmwareUpdate::exit()
         return;
     }
     const int code = m_channel.engine().commandCode();
-    const bool ours = owns(code) || (m_versionPending && code == CommandEngine::VersionCheck);
+    const bool ours = handles(code) || (m_versionPending && code == CommandEngine::VersionCheck);
     if (ours)
         m_channel.stop();
     if (!m_running && !m_versionPending)
@@ -383,7 +383,12 @@ void FirmwareUpdate::exit()
 
 // --- engine dispatch -----------------------------------------------------------------------
 
-void FirmwareUpdate::step(int code)
+void FirmwareUpdate::step(CommandEngine &engine)
+{
+    stepCode(engine.commandCode());
+}
+
+void FirmwareUpdate::stepCode(int code)
 {
     switch (code) {
     case CommandEngine::ProcessorQuery:
@@ -404,7 +409,12 @@ void FirmwareUpdate::step(int code)
     }
 }
 
-void FirmwareUpdate::evaluate(int code)
+void FirmwareUpdate::evaluate(CommandEngine &engine)
+{
+    evaluateCode(engine.commandCode());
+}
+
+void FirmwareUpdate::evaluateCode(int code)
 {
     switch (code) {
     case CommandEngine::ProcessorQuery:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FirmwareChoice.h"
+#include "link/EngineChannel.h"
 #include "link/EngineExchange.h"
 
 #include <QObject>
@@ -61,9 +62,9 @@ public:
     bool highSpeedDropped() const { return m_noHighSpeed; }
 
     // EngineExchange
-    bool owns(int code) const override;
-    void step(int code) override;
-    void evaluate(int code) override;
+    bool handles(int code) const override;
+    void step(CommandEngine &engine) override;
+    void evaluate(CommandEngine &engine) override;
 
 signals:
     void processorReported(const ProcessorInfo &info);
@@ -76,6 +77,8 @@ signals:
     void finished(bool ok, const QString &text);
 
 private:
+    void stepCode(int code);
+    void evaluateCode(int code);
     bool rawFormat() const;
     bool highSpeed() const;
     void evaluateProcessor();

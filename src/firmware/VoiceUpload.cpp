@@ -93,7 +93,7 @@ VoiceUpload::VoiceUpload(CommandEngine &engine, QObject *parent)
 
 VoiceUpload::~VoiceUpload() = default;
 
-bool VoiceUpload::owns(int code) const
+bool VoiceUpload::handles(int code) const
 {
     return code == CommandEngine::VoiceStart || code == CommandEngine::VoiceBlocks;
 }
@@ -133,7 +133,12 @@ bool VoiceUpload::start(VoiceTarget target, const QString &path)
     return true;
 }
 
-void VoiceUpload::step(int code)
+void VoiceUpload::step(CommandEngine &engine)
+{
+    stepCode(engine.commandCode());
+}
+
+void VoiceUpload::stepCode(int code)
 {
     if (code == CommandEngine::VoiceBlocks) {
         stepBlocks();
@@ -149,7 +154,7 @@ void VoiceUpload::step(int code)
     }
     m_channel.link().setBaudRate(m_channel.normalBaud());
     if (highSpeed())
-        m_channel.sendUnevaluated(Frame::encode(0x55, Frame::Command::HighSpeed, 0, 0), 0);
+        m_channel.sendNotice(Frame::encode(0x55, Frame::Command::HighSpeed, 0, 0));
     m_channel.setCode(CommandEngine::VoiceBlocks);
     m_channel.setReplyTimeout(PacketStartTimeoutTicks);
 }
@@ -181,7 +186,12 @@ void VoiceUpload::stepBlocks()
     m_channel.setReplyTimeout(m_channel.link().baudRate() == EngineChannel::HighBaud ? 20 : 50);
 }
 
-void VoiceUpload::evaluate(int code)
+void VoiceUpload::evaluate(CommandEngine &engine)
+{
+    evaluateCode(engine.commandCode());
+}
+
+void VoiceUpload::evaluateCode(int code)
 {
     const ReceiveBuffer &rx = m_channel.received();
     if (code == CommandEngine::VoiceStart) {

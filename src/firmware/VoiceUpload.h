@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/EngineChannel.h"
 #include "link/EngineExchange.h"
 
 #include <QList>
@@ -57,9 +58,9 @@ public:
     void exit();
     bool isRunning() const { return m_running; }
 
-    bool owns(int code) const override;
-    void step(int code) override;
-    void evaluate(int code) override;
+    bool handles(int code) const override;
+    void step(CommandEngine &engine) override;
+    void evaluate(CommandEngine &engine) override;
 
 signals:
     void progressChanged(int value, int maximum);
@@ -68,6 +69,8 @@ signals:
     void finished(bool ok, const QString &text);
 
 private:
+    void stepCode(int code);
+    void evaluateCode(int code);
     bool rawFormat() const;
     bool highSpeed() const;
     void stepBlocks();

@@ -78,6 +78,19 @@ MemoryImage &CommandEngine::transferImage()
     return m_readImage ? *m_readImage : m_image;
 }
 
+void CommandEngine::addExchange(EngineExchange *exchange)
+{
+    m_exchanges.append(exchange);
+}
+
+EngineExchange *CommandEngine::exchangeFor(int code) const
+{
+    for (EngineExchange *exchange : m_exchanges)
+        if (exchange->handles(code))
+            return exchange;
+    return nullptr;
+}
+
 void CommandEngine::send(const QByteArray &bytes)
 {
     m_link.write(bytes);
@@ -503,92 +516,6 @@ void CommandEngine::cancel()
     m_code = Idle;
 }
 
-// --- exchanges in classes of their own -----------------------------------------------------
-
-void CommandEngine::addExchange(EngineExchange *exchange)
-{
-    m_exchanges.append(exchange);
-}
-
-EngineExchange *CommandEngine::exchangeFor(int code) const
-{
-    for (EngineExchange *exchange : m_exchanges)
-        if (exchange->owns(code))
-            return exchange;
-    return nullptr;
-}
-
-SerialLink &EngineChannel::link() const
-{
-    return m_engine.m_link;
-}
-
-int EngineChannel::normalBaud() const
-{
-    return m_engine.m_env.gpsChecked() ? 4800 : 9600;
-}
-
-void EngineChannel::start(int code, bool stepNow)
-{
-    m_engine.m_rx.clear();
-    m_engine.openPortIfClosed();
-    m_engine.startCommand(code, stepNow);
-}
-
-void EngineChannel::setCode(int code)
-{
-    m_engine.m_code = code;
-}
-
-void EngineChannel::stepNow()
-{
-    m_engine.step();
-}
-
-void EngineChannel::stop()
-{
-    m_engine.giveUpRequest();
-    m_engine.m_code = CommandEngine::Idle;
-    m_engine.m_replyTimeout = m_engine.defaultTimeoutTicks();
-}
-
-void EngineChannel::setReplyTimeout(int ticks)
-{
-    m_engine.m_replyTimeout = ticks;
-}
-
-int EngineChannel::defaultReplyTimeout() const
-{
-    return m_engine.defaultTimeoutTicks();
-}
-
-void EngineChannel::sendRequest(const QByteArray &bytes, int replySize)
-{
-    m_engine.m_lastSentCode = m_engine.m_code;
-    m_engine.sendRequest(bytes, replySize);
-}
-
-void EngineChannel::sendUnevaluated(const QByteArray &bytes, int replySize)
-{
-    m_engine.m_lastSentCode = m_engine.m_code;
-    m_engine.sendUnevaluated(bytes, replySize);
-}
-
-void EngineChannel::replyTaken()
-{
-    m_engine.replyTaken();
-}
-
-const ReceiveBuffer &EngineChannel::received() const
-{
-    return m_engine.m_rx;
-}
-
-void EngineChannel::clearReceived()
-{
-    m_engine.m_rx.clear();
-}
-
 // --- step --------------------------------------------------------------------------------
 
 void CommandEngine::step()
@@ -602,10 +529,6 @@ void CommandEngine::step()
         return;
     if (drainBeforeSending())
         return;
-    if (EngineExchange *exchange = exchangeFor(m_code)) {
-        exchange->step(m_code);
-        return;
-    }
 
     switch (m_code) {
     case HeartbeatTest:
@@ -762,6 +685,8 @@ void CommandEngine::step()
         m_code = Idle;
         break;
     default:
+        if (EngineExchange *exchange = exchangeFor(m_code))
+            exchange->step(*this);
         break;
     }
 }
@@ -938,7 +863,7 @@ bool CommandEngine::replyFrameOk(std::uint8_t echo) const
 void CommandEngine::evaluate()
 {
     if (EngineExchange *exchange = exchangeFor(m_code)) {
-        exchange->evaluate(m_code);
+        exchange->evaluate(*this);
         return;
     }
     const int count = m_rx.count();

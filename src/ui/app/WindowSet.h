@@ -73,6 +73,7 @@ private:
     std::unique_ptr<QWidget> createCommunicatorWindow();
     std::unique_ptr<QWidget> createFirmwareDownloadWindow();
     void bindWindows();
+    void bindDiagnosticWindows();
     void openDeviceWindow(int family);
     void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
     void applyBrandSteps(CommunicatorWindow &communicator);
