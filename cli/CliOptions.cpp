@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include "VirtualDevice.h"
+#include "firmware/VoiceUpload.h"
 
 QString CliOptions::usage()
 {
@@ -32,6 +33,14 @@ QString CliOptions::usage()
         "  modem imei|info [--json]\n"
         "                       the GSM modem's IMEI, or its information (IMEI, software, SIM,\n"
         "                       service centre, network)\n"
+        "  firmware [--image FILE [--image-version N]] [--old]\n"
+        "                       update the firmware: processor query, image choice, download\n"
+        "                       (progress on stderr), programming and version read; --image\n"
+        "                       replaces the chosen image, --image-version its version (89 is\n"
+        "                       8.9), --old loads it over newer firmware too\n"
+        "  voice TARGET FILE.wav\n"
+        "                       upload an 8 kHz 8-bit mono WAV file to message1 ... message7,\n"
+        "                       siren, dtmf or menu\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -78,6 +87,10 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("log");
     case Command::Modem:
         return QStringLiteral("modem");
+    case Command::Firmware:
+        return QStringLiteral("firmware");
+    case Command::Voice:
+        return QStringLiteral("voice");
     case Command::None:
         break;
     }
@@ -153,6 +166,16 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             if (!ok || o.firmware < 0 || o.firmware > 255)
                 return fail(QStringLiteral("--firmware needs a number from 0 to 255"));
             firmwareGiven = true;
+        } else if (arg == QLatin1String("--image")) {
+            ok = takeValue(&o.image);
+        } else if (arg == QLatin1String("--image-version")) {
+            QString text;
+            ok = takeValue(&text);
+            o.imageVersion = text.toInt(&ok);
+            if (!ok || o.imageVersion < 0 || o.imageVersion > 255)
+                return fail(QStringLiteral("--image-version needs a number from 0 to 255"));
+        } else if (arg == QLatin1String("--old")) {
+            ok = flag(&o.old);
         } else if (arg == QLatin1String("--out")) {
             ok = takeValue(&o.file);
             outGiven = true;
@@ -173,9 +196,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
-    static const QList<Command> commands = {
-        Command::Identify, Command::Read, Command::Write,  Command::Clock, Command::Restart,
-        Command::Dump,     Command::Diff, Command::Status, Command::Log,   Command::Modem};
+    static const QList<Command> commands = {Command::Identify, Command::Read,     Command::Write,
+                                            Command::Clock,    Command::Restart,  Command::Dump,
+                                            Command::Diff,     Command::Status,   Command::Log,
+                                            Command::Modem,    Command::Firmware, Command::Voice};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -203,6 +227,20 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             return fail(QStringLiteral("modem needs imei or info: modem imei|info"));
         o.modemFunction = positional.takeFirst();
     }
+    if (o.command == Command::Voice) {
+        if (positional.size() != 2 || outGiven)
+            return fail(QStringLiteral("voice needs a target and a file: voice TARGET FILE.wav"));
+        o.voiceTarget = positional.takeFirst();
+        o.file = positional.takeFirst();
+        if (!VoiceUpload::targetNamed(o.voiceTarget))
+            return fail(QStringLiteral("unknown voice target \"%1\"").arg(o.voiceTarget));
+    }
+    const bool firmwareOptions = !o.image.isEmpty() || o.imageVersion >= 0 || o.old;
+    if (firmwareOptions && o.command != Command::Firmware)
+        return fail(QStringLiteral("--image, --image-version and --old belong to the firmware "
+                                   "command"));
+    if (o.imageVersion >= 0 && o.image.isEmpty())
+        return fail(QStringLiteral("--image-version needs --image"));
     if (o.force && o.command != Command::Write)
         return fail(QStringLiteral("--force belongs to the write command"));
     const bool onFiles = o.command == Command::Dump || o.command == Command::Diff;

@@ -18,7 +18,9 @@ struct CliOptions {
         Diff,
         Status,
         Log,
-        Modem
+        Modem,
+        Firmware,
+        Voice
     };
 
     Command command = Command::None;
@@ -33,10 +35,14 @@ struct CliOptions {
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool force = false;       // write: a file made for another device family too
     bool help = false;
-    QString virtualModel; // --virtual: an in-process device instead of a port
-    int firmware = -1;    // --firmware, with --virtual only
-    QString file;         // read and log: --out, write: the file to send, dump and diff: the first
-    QString file2;        // diff: the second file
+    QString virtualModel;  // --virtual: an in-process device instead of a port
+    int firmware = -1;     // --firmware, with --virtual only
+    QString file;          // read and log: --out, write: the file to send, dump and diff: the first
+    QString file2;         // diff: the second file
+    QString image;         // firmware: --image, in place of the chosen slot's image
+    int imageVersion = -1; // firmware: --image-version, in place of the slot's version
+    bool old = false;      // firmware: --old, also over newer firmware
+    QString voiceTarget;   // voice: message1 ... message7, siren, dtmf, menu
 
     // nullopt and *error filled on a usage error.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);

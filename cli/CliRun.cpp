@@ -9,6 +9,9 @@
 #include "app/DeviceFamily.h"
 #include "config/MemoryMap.h"
 #include "config/UserFile.h"
+#include "firmware/FirmwareImageStore.h"
+#include "firmware/FirmwareUpdate.h"
+#include "firmware/VoiceUpload.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 #include "link/CommandEngine.h"
@@ -144,6 +147,71 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
 
 CliRun::~CliRun() = default;
 
+void CliRun::startFirmware()
+{
+    m_phase = QStringLiteral("processor query");
+    m_firmwareStore = std::make_unique<FirmwareImageStore>(m_setup.firmwareFolder);
+    // The chosen slot is known only after the query: the replacement holds for every slot.
+    for (const FirmwareSlotInfo &slot : FirmwareImageStore::slotTable()) {
+        if (!m_options.image.isEmpty())
+            m_firmwareStore->replaceImage(slot.slot, m_options.image);
+        if (m_options.imageVersion >= 0)
+            m_firmwareStore->replaceVersion(slot.slot, m_options.imageVersion);
+    }
+    m_firmwareUpdate = std::make_unique<FirmwareUpdate>(
+        *m_engine, *m_firmwareStore,
+        std::array<QString, 4>{modelName(DeviceFamily::Model1), modelName(DeviceFamily::Model2),
+                               modelName(DeviceFamily::Model3), modelName(DeviceFamily::Model4)});
+    FirmwareUpdate &update = *m_firmwareUpdate;
+    connect(&update, &FirmwareUpdate::choiceMade, this, [this](const FirmwareChoice &choice) {
+        progress();
+        Console::printError(choice.processorLine);
+        if (!choice.known)
+            return finish(NotServed, QStringLiteral("no firmware image for this processor"));
+        if (!choice.startEnabled && !m_options.old)
+            return finish(NotServed,
+                          QStringLiteral("the device's firmware is newer than the image; --old "
+                                         "loads the image anyway"));
+        m_phase = QStringLiteral("firmware download");
+        QMetaObject::invokeMethod(
+            this, [this] { m_firmwareUpdate->start(); }, Qt::QueuedConnection);
+    });
+    connect(&update, &FirmwareUpdate::headline, this,
+            [](const QString &text) { Console::printError(text); });
+    connect(&update, &FirmwareUpdate::progressChanged, this, [this](int value, int maximum) {
+        progress();
+        if (value > 0 && (value % 32 == 0 || value == maximum))
+            Console::printError(QStringLiteral("%1/%2").arg(value).arg(maximum));
+    });
+    connect(&update, &FirmwareUpdate::programmingStarted, this, [this] {
+        progress();
+        m_programming = true;
+        m_phase = QStringLiteral("programming");
+    });
+    connect(&update, &FirmwareUpdate::finished, this, [this](bool ok, const QString &text) {
+        m_programming = false;
+        finish(ok ? Success : NotServed, text);
+    });
+    update.queryProcessor();
+}
+
+void CliRun::startVoice()
+{
+    m_phase = QStringLiteral("voice upload");
+    m_voiceUpload = std::make_unique<VoiceUpload>(*m_engine);
+    connect(m_voiceUpload.get(), &VoiceUpload::progressChanged, this,
+            [this](int value, int maximum) {
+                progress();
+                if (value > 0 && (value % 32 == 0 || value == maximum))
+                    Console::printError(QStringLiteral("%1/%2").arg(value).arg(maximum));
+            });
+    connect(m_voiceUpload.get(), &VoiceUpload::notice, this,
+            [](const QString &text) { Console::printError(text); });
+    connect(m_voiceUpload.get(), &VoiceUpload::finished, this,
+            [this](bool ok, const QString &text) { finish(ok ? Success : NotServed, text); });
+    m_voiceUpload->start(*VoiceUpload::targetNamed(m_options.voiceTarget), m_options.file);
+}
+
 int CliRun::exec()
 {
     QEventLoop loop;
@@ -188,8 +256,10 @@ void CliRun::progress()
 void CliRun::watchdog()
 {
     // A restart's silence is its success: the wait for a refusal is not a missing answer.
+    // A device installing an image answers nothing for over a minute.
+    const qint64 limitMs = qint64(m_options.timeoutSeconds * 1000);
     if (m_restartWait->isActive() ||
-        m_sinceProgress.elapsed() < qint64(m_options.timeoutSeconds * 1000))
+        m_sinceProgress.elapsed() < (m_programming ? std::max<qint64>(limitMs, 180'000) : limitMs))
         return;
     finish(NoAnswer, QStringLiteral("no answer from the device on %1 within %2 s (%3)")
                          .arg(m_setup.portName)
@@ -346,6 +416,10 @@ void CliRun::versionChecked(int firmware)
         m_phase = QStringLiteral("GSM modem");
         m_diagnostics->startModem();
         return;
+    case CliOptions::Command::Firmware:
+        return startFirmware();
+    case CliOptions::Command::Voice:
+        return startVoice();
     case CliOptions::Command::None:
     case CliOptions::Command::Dump: // no device: handled before a run starts
     case CliOptions::Command::Diff:

@@ -12,6 +12,9 @@
 #include <memory>
 
 class CommandEngine;
+class FirmwareImageStore;
+class FirmwareUpdate;
+class VoiceUpload;
 class DiagnosticCommands;
 class QEventLoop;
 class QTimer;
@@ -39,6 +42,7 @@ public:
         QString deviceFilter;      // the stored "Device"
         bool companyField = false; // the stored "company" begins with "*"
         QString companyText;       // what a send writes as the company text, as the window does
+        QString firmwareFolder;    // the images of the firmware command
         bool usb = false;          // the stored "USB_BLUE" is "0": fast event log reads
     };
 
@@ -59,6 +63,8 @@ private:
     void sendFile(const MemoryImage &deviceImage);
     QString familyMismatch() const;
     void securityCodeRequested();
+    void startFirmware();
+    void startVoice();
     void restartUnrefused();
     void progress();
     void watchdog();
@@ -72,6 +78,10 @@ private:
     ConfigFile m_file;
     qint64 m_fileSize = 0; // write: shorter than the layout means laid over the device's image
     std::unique_ptr<CommandEngine> m_engine;
+    std::unique_ptr<FirmwareImageStore> m_firmwareStore;
+    std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
+    std::unique_ptr<VoiceUpload> m_voiceUpload;
+    bool m_programming = false; // the device installs an image: it is silent for a while
     DiagnosticCommands *m_diagnostics = nullptr;
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;

@@ -14,6 +14,7 @@
 #include "app/SettingsLocation.h"
 #include "app/SettingsStore.h"
 #include "config/WindowActivation.h"
+#include "firmware/FirmwareImageStore.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
         company, BrandRecord::forCode(Edition{}.brandCode).modelName(1));
     setup.usb = settings.read(QStringLiteral("USB_BLUE")) == QLatin1String("0");
 
+    setup.firmwareFolder = FirmwareImageStore::folderFrom(settings);
+
     std::unique_ptr<VirtualDevice> device;
     std::unique_ptr<SerialLink> port;
     if (!options->virtualModel.isEmpty()) {
@@ -75,6 +78,10 @@ int main(int argc, char *argv[])
         device->setSignalHistory(VirtualEventLog::signalHistory(288));
         if (qEnvironmentVariableIsSet(VirtualLockVariable))
             device->lock(qEnvironmentVariable(VirtualLockVariable).toLatin1());
+        // The virtual device installs what it is given: it reports the image's version after.
+        if (options->command == CliOptions::Command::Firmware)
+            device->setFirmwareAfterProgramming(options->imageVersion >= 0 ? options->imageVersion
+                                                                           : 89);
         port = std::make_unique<RealtimeDeviceLink>(*device);
         setup.portName = QStringLiteral("virtual:") + VirtualDevice::modelName(*model);
     } else {

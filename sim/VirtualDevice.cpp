@@ -145,6 +145,19 @@ VirtualDevice::VirtualDevice(Model model, int firmware)
     : m_model(model), m_firmware(firmware < 0 ? defaultFirmware(model) : firmware),
       m_status(StatusSize, '\0')
 {
+    switch (model) {
+    case Model::Lisket:
+        m_processor = {12, 73, 3};
+        break;
+    case Model::Tarmel:
+        m_processor = {10, 74, 3};
+        break;
+    case Model::Dovrin:
+        m_processor = {10, 75, 3};
+        break;
+    default:
+        break;
+    }
     resetMemory();
     // Registered at home with a good signal, supply present, memory check passed, 22 °C,
     // no SLIC report and no Contact ID message yet.
@@ -383,6 +396,7 @@ void VirtualDevice::receive(QByteArrayView bytes)
         return;
     }
     m_input.append(bytes);
+    takeRawBlocks();
     while (m_input.size() >= Frame::FrameSize) {
         if (Frame::checkFrame(QByteArrayView(m_input).first(Frame::FrameSize)) !=
             Frame::FrameCheck::Ok) {
@@ -407,6 +421,28 @@ void VirtualDevice::receive(QByteArrayView bytes)
         handle(request);
         m_replyDelayUs = 0;
         m_duplicateReply = m_dropReply = m_corruptReply = false;
+        takeRawBlocks();
+    }
+}
+
+// After a raw upload start the device takes plain 256-byte blocks, no header, and answers each
+// with its index.
+void VirtualDevice::takeRawBlocks()
+{
+    while (m_rawBlocksLeft > 0 && m_input.size() >= Frame::BlockSize) {
+        const QByteArray block = m_input.first(Frame::BlockSize);
+        m_input.remove(0, Frame::BlockSize);
+        m_log.append(block);
+        ++m_counters.requests;
+        m_dropReply = takePlanned(OneShot::Drop, block).has_value();
+        m_corruptReply = takePlanned(OneShot::Corrupt, block).has_value();
+        const int page = m_rawPage + m_rawIndex;
+        setBytes(qsizetype(page) * Frame::BlockSize, block);
+        m_pagesWritten.append(page);
+        send(QByteArray(1, char(page & 0xFF)));
+        m_dropReply = m_corruptReply = false;
+        ++m_rawIndex;
+        --m_rawBlocksLeft;
     }
 }
 
@@ -448,6 +484,7 @@ void VirtualDevice::receiveModemText(QByteArrayView bytes)
 
 void VirtualDevice::lineIdle()
 {
+    m_rawBlocksLeft = 0; // a pause ends a raw upload
     if (!m_input.isEmpty()) {
         ++m_counters.partialsDiscarded;
         m_input.clear();
@@ -529,9 +566,6 @@ void VirtualDevice::handleFrame(QByteArrayView f)
         send(block);
         return;
     }
-    case Frame::Command::HighSpeed:
-        m_fast = true;
-        return;
     case Frame::Command::ReadRecord: {
         QByteArray reply = Frame::encode(Frame::ReplyMarker, 0x40, b(2), 0);
         const QByteArray data =
@@ -562,6 +596,28 @@ void VirtualDevice::handleFrame(QByteArrayView f)
     case Frame::Command::TestCall:
         m_testCalls.append(b(3) << 8 | b(2));
         return;
+    case Frame::Command::Identify:
+        send(Frame::encode(std::uint8_t(m_processor.processor), std::uint8_t(m_processor.hardware),
+                           std::uint8_t(m_firmware), std::uint8_t(m_processor.boot)));
+        return;
+    case Frame::Command::RawUploadStart:
+        m_rawPage = b(2) << 8 | b(3);
+        m_rawIndex = 0;
+        // The firmware area takes 255 blocks; a sound takes blocks until the line pauses.
+        m_rawBlocksLeft = m_rawPage == 0x3E00 ? RawUploadBlocks : 4352;
+        send(QByteArray(1, char(0xFA)));
+        return;
+    case Frame::Command::HighSpeed:
+        ++m_highSpeedRequests;
+        if (m_highSpeedCapable)
+            m_fast = true;
+        return;
+    case Frame::Command::FpgaStart:
+        m_programmingCommands.append(b(2));
+        m_fast = false; // programming ends the high speed
+        if (m_firmwareAfterProgramming >= 0)
+            setFirmware(m_firmwareAfterProgramming);
+        return;
     case Frame::Command::Restart:
         ++m_restarts;
         m_monitorOn = false;
@@ -585,6 +641,8 @@ void VirtualDevice::handleWriteBlock(QByteArrayView packet)
         return; // a damaged packet is not acknowledged; the host sends it again
     const qsizetype block = qsizetype(std::uint8_t(packet[2])) << 8 | std::uint8_t(packet[3]);
     setBytes(blockOffset(int(block)), data);
+    if (block >= 0x100)
+        m_pagesWritten.append(int(block));
     send(QByteArray(1, char(sum)));
 }
 

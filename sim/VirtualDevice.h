@@ -178,12 +178,36 @@ public:
     QByteArray clockDigits() const { return m_clockDigits; } // yyMMddhhmmss as received
     QDateTime clock() const;
 
+    // Firmware side. The processor query answers [processor][hardware][firmware][boot]; the
+    // defaults follow the model (Orvan 10/72, Lisket 12/73, Tarmel 10/74, Dovrin 10/75).
+    struct ProcessorCodes {
+        int processor = 10;
+        int hardware = 72;
+        int boot = 3;
+    };
+    ProcessorCodes processorCodes() const { return m_processor; }
+    void setProcessorCodes(ProcessorCodes codes) { m_processor = codes; }
+    // Whether the high-speed request switches the device to 256000 baud (until programming).
+    void setHighSpeedCapable(bool capable) { m_highSpeedCapable = capable; }
+    // The firmware number the device reports once a programming command came; -1 keeps it.
+    void setFirmwareAfterProgramming(int firmware) { m_firmwareAfterProgramming = firmware; }
+    // Every page written by a raw block or a block packet (page p is memory p * 256), in order.
+    const QList<int> &pagesWritten() const { return m_pagesWritten; }
+    // The kind byte of every programming command taken (0xAA, 0xBB).
+    const QList<int> &programmingCommands() const { return m_programmingCommands; }
+    int highSpeedRequests() const { return m_highSpeedRequests; }
+    // Raw blocks the device still takes after a raw upload start: 255 into the firmware area,
+    // else until the line pauses. Each is answered with the low byte of its page.
+    int rawBlocksLeft() const { return m_rawBlocksLeft; }
+    static constexpr int RawUploadBlocks = 255;
+
 private:
     void handle(QByteArrayView request);
     void receiveModemText(QByteArrayView bytes);
     void handleFrame(QByteArrayView f);
     void handleWriteBlock(QByteArrayView packet);
     void handleUnlock(QByteArrayView packet);
+    void takeRawBlocks();
     void send(QByteArray reply);
     void keepIdentity();
     qsizetype requestLength(std::uint8_t command) const;
@@ -231,6 +255,16 @@ private:
     QList<int> m_testCalls;
     int m_restarts = 0;
     QByteArray m_clockDigits;
+
+    ProcessorCodes m_processor;
+    bool m_highSpeedCapable = true;
+    int m_firmwareAfterProgramming = -1;
+    QList<int> m_pagesWritten;
+    QList<int> m_programmingCommands;
+    int m_highSpeedRequests = 0;
+    int m_rawPage = 0;
+    int m_rawBlocksLeft = 0;
+    int m_rawIndex = 0;
     bool m_fast = false;
     VirtualModem m_modem;
     bool m_modemActive = false;

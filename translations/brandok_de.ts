@@ -1061,6 +1061,78 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Keine neue Firmware verfügbar!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Sprachmenü-Upload deaktiviert</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Programmaktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>ALTE Firmware laden!</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Nicht-hexadezimales Zeichen in der Firmware-Datei (Zeile %1, Spalte %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Die Firmware-Datei enthält eine ungerade Anzahl hexadezimaler Ziffern</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Keine Firmware-Datei: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Die Firmware-Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>Das Firmware-Abbild hat %1 Byte statt 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>Das Firmware-Update wurde nicht abgeschlossen: Das Modul muss erneut aktualisiert werden, bevor es benutzt wird!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Für diesen Prozessor gibt es kein Firmware-Abbild.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Die Programmierung kann erst nach einem vollständigen Firmware-Download gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Firmware-Update erfolgreich! Neue Firmware-Version: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Das Modul meldet nach dem Update die Firmware-Nummer %1 statt der erwarteten %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
@@ -2274,6 +2346,36 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>ID-Ansage vor Ereignisansage abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Der Sirenenton ist länger als %1 Blöcke: sein Ende entfällt, damit er die DTMF-Töne nicht überschreibt.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Fehlerhafte Übertragung</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Sprach-Upload erfolgreich!</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Falsches Format</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 Bit, %3 Kanäle, Formatcode %4; benötigt wird 8000 Hz, 8 Bit, Mono-PCM.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Die Tondatei kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>

@@ -1061,6 +1061,78 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Δεν υπάρχει νέο υλικολογισμικό!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Απενεργοποίηση αποστολής φωνητικού μενού</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Έναρξη ενημέρωσης προγράμματος</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Φόρτωση ΠΑΛΙΟΥ υλικολογισμικού!</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Μη δεκαεξαδικός χαρακτήρας στο αρχείο υλικολογισμικού (γραμμή %1, στήλη %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Το αρχείο υλικολογισμικού περιέχει περιττό πλήθος δεκαεξαδικών ψηφίων</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Δεν υπάρχει αρχείο υλικολογισμικού: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Το αρχείο υλικολογισμικού δεν μπορεί να διαβαστεί: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>Η εικόνα υλικολογισμικού έχει %1 byte, όχι 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>Η ενημέρωση υλικολογισμικού δεν ολοκληρώθηκε: η μονάδα πρέπει να ενημερωθεί ξανά πριν χρησιμοποιηθεί!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Δεν υπάρχει εικόνα υλικολογισμικού για αυτόν τον επεξεργαστή.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Ο προγραμματισμός μπορεί να ξεκινήσει μόνο μετά από πλήρη λήψη υλικολογισμικού.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Η ενημέρωση υλικολογισμικού ολοκληρώθηκε! Νέα έκδοση υλικολογισμικού: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Μετά την ενημέρωση η μονάδα αναφέρει αριθμό υλικολογισμικού %1, όχι τον αναμενόμενο %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
@@ -2274,6 +2346,36 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Αναπαραγωγή μηνύματος ταυτότητας πριν από το μήνυμα συμβάντος</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Ο ήχος σειρήνας είναι μεγαλύτερος από %1 μπλοκ: το τέλος του παραλείπεται για να μην αντικαταστήσει τους ήχους DTMF.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Εσφαλμένη μετάδοση</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Η αποστολή ήχου ολοκληρώθηκε!</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Λάθος μορφή</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 bit, %3 κανάλια, κωδικός μορφής %4· απαιτείται 8000 Hz, 8 bit, μονοφωνικό PCM.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Το αρχείο ήχου δεν μπορεί να ανοίξει: %1</translation>
     </message>
 </context>
 <context>

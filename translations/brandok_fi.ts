@@ -1061,6 +1061,78 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Uutta firmwarea ei ole saatavilla!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Puhevalikon lataus estetty</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Aloita ohjelman päivitys</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Poistu</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Lataa VANHA firmware!</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Firmware-tiedostossa on muu kuin heksadesimaalimerkki (rivi %1, sarake %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Firmware-tiedostossa on pariton määrä heksadesimaalinumeroita</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Firmware-tiedostoa ei ole: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Firmware-tiedostoa ei voi lukea: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>Firmware-kuva on %1 tavua, ei 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>Firmware-päivitys ei valmistunut: moduuli on päivitettävä uudelleen ennen käyttöä!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Tälle prosessorille ei ole firmware-kuvaa.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Ohjelmoinnin voi aloittaa vasta täydellisen firmware-latauksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Firmware-päivitys onnistui! Uusi firmware-versio: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Päivityksen jälkeen moduuli ilmoittaa firmware-numeron %1, ei odotettua %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
@@ -2274,6 +2346,36 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Tunnisteviesti ennen tapahtumaviestiä</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Sireeniääni on pidempi kuin %1 lohkoa: sen loppu jätetään pois, jotta se ei korvaa DTMF-ääniä.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Virheellinen siirto</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Äänen lataus onnistui!</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Väärä muoto</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 bit, %3 kanavaa, muotokoodi %4; tarvitaan 8000 Hz, 8 bit, mono PCM.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Äänitiedostoa ei voi avata: %1</translation>
     </message>
 </context>
 <context>

@@ -1061,6 +1061,78 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Aucun nouveau firmware disponible !</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Téléchargement du menu vocal désactivé</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Démarrer la mise à jour du programme</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Charger l&apos;ANCIEN firmware !</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Caractère non hexadécimal dans le fichier du firmware (ligne %1, colonne %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Le fichier du firmware contient un nombre impair de chiffres hexadécimaux</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Aucun fichier de firmware : %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Le fichier du firmware est illisible : %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>L&apos;image du firmware fait %1 octets au lieu de 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>La mise à jour du firmware n&apos;est pas terminée : le module doit être mis à jour à nouveau avant d&apos;être utilisé !</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Aucune image de firmware pour ce processeur.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>La programmation ne peut démarrer qu&apos;après un téléchargement complet du firmware.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Mise à jour du firmware réussie ! Nouvelle version : %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Après la mise à jour, le module indique le numéro de firmware %1 au lieu de %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
@@ -2274,6 +2346,36 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Message d&apos;identification avant le message d&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Le son de sirène dépasse %1 blocs : sa fin est omise pour ne pas écraser les sons DTMF.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Transfert erroné</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Téléchargement du son réussi !</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Mauvais format</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 bits, %3 canaux, code de format %4 ; il faut 8000 Hz, 8 bits, PCM mono.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier son : %1</translation>
     </message>
 </context>
 <context>

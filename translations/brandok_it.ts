@@ -1061,6 +1061,78 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Nessun nuovo firmware disponibile!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Caricamento menu vocale disattivato</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Avvia aggiornamento programma</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Carica firmware VECCHIO!</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Carattere non esadecimale nel file del firmware (riga %1, colonna %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Il file del firmware contiene un numero dispari di cifre esadecimali</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Nessun file del firmware: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Impossibile leggere il file del firmware: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>L&apos;immagine del firmware è di %1 byte, non 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>L&apos;aggiornamento del firmware non è stato completato: il modulo deve essere aggiornato di nuovo prima dell&apos;uso!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Non esiste un&apos;immagine del firmware per questo processore.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>La programmazione può iniziare solo dopo un download completo del firmware.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Aggiornamento del firmware riuscito! Nuova versione del firmware: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Dopo l&apos;aggiornamento il modulo riporta il numero di firmware %1, non il previsto %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
@@ -2274,6 +2346,36 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Messaggio identificativo prima del messaggio evento</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Il suono della sirena supera %1 blocchi: la parte finale viene omessa per non sovrascrivere i suoni DTMF.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Trasferimento errato</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Caricamento audio riuscito!</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Formato errato</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 bit, %3 canali, codice formato %4; serve 8000 Hz, 8 bit, PCM mono.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Impossibile aprire il file audio: %1</translation>
     </message>
 </context>
 <context>

@@ -1061,6 +1061,78 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Geen nieuwe firmware beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Spraakmenu uploaden uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Programma-update starten</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>OUDE firmware laden!</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Niet-hexadecimaal teken in het firmwarebestand (regel %1, kolom %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Het firmwarebestand bevat een oneven aantal hexadecimale cijfers</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Geen firmwarebestand: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Het firmwarebestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>De firmware-image is %1 bytes, niet 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>De firmware-update is niet voltooid: de module moet opnieuw worden bijgewerkt voordat hij wordt gebruikt!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Er is geen firmware-image voor deze processor.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Programmeren kan pas beginnen na een volledige firmwaredownload.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Firmware-update geslaagd! Nieuwe firmwareversie: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Na de update meldt de module firmwarenummer %1, niet het verwachte %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
@@ -2274,6 +2346,36 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>ID-bericht afspelen vóór gebeurtenisbericht</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Het sirenegeluid is langer dan %1 blokken: het einde vervalt, zodat het de DTMF-geluiden niet overschrijft.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Foutieve overdracht</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Geluid uploaden geslaagd!</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Verkeerd formaat</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 bit, %3 kanalen, formaatcode %4; 8000 Hz, 8 bit, mono PCM is nodig.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Het geluidsbestand kan niet worden geopend: %1</translation>
     </message>
 </context>
 <context>

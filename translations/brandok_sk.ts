@@ -1061,6 +1061,78 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Nie je k dispozícii nový firmvér!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Zakázať nahranie hlasového menu</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Spustiť aktualizáciu programu</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Nahrať STARŠÍ firmvér!</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Nehexadecimálny znak v súbore firmvéru (riadok %1, stĺpec %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Súbor firmvéru obsahuje nepárny počet hexadecimálnych číslic</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Súbor firmvéru neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Súbor firmvéru sa nedá prečítať: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>Obraz firmvéru má %1 bajtov, nie 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>Aktualizácia firmvéru sa nedokončila: modul treba pred použitím znova aktualizovať!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Pre tento procesor neexistuje obraz firmvéru.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Programovanie sa dá spustiť len po úplnom stiahnutí firmvéru.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Aktualizácia firmvéru bola úspešná! Nová verzia firmvéru: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Modul po aktualizácii hlási číslo firmvéru %1, nie očakávané %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
@@ -2274,6 +2346,36 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Prehrať identifikačnú správu pred správou udalosti</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Zvuk sirény je dlhší ako %1 blokov: jeho koniec sa vynechá, aby neprepísal zvuky DTMF.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Chybný prenos</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Nahranie zvuku bolo úspešné!</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Zlý formát</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 bit, %3 kanály, kód formátu %4; treba 8000 Hz, 8 bit, mono PCM.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Zvukový súbor sa nedá otvoriť: %1</translation>
     </message>
 </context>
 <context>

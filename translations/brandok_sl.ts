@@ -1061,6 +1061,78 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloadWindow</name>
+    <message>
+        <source>Nincs elérhető új Firmware!</source>
+        <translation>Nova vdelana programska oprema ni na voljo!</translation>
+    </message>
+    <message>
+        <source>Hangmenü feltöltés tiltása</source>
+        <translation>Nalaganje glasovnega menija onemogočeno</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés indítása</source>
+        <translation>Začni posodobitev programa</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Download OLD firmware!</source>
+        <translation>Naloži STARO vdelano programsko opremo!</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareHex</name>
+    <message>
+        <source>Nem hexadecimális karakter a firmware fájlban (%1. sor, %2. oszlop)</source>
+        <translation>Nešestnajstiški znak v datoteki vdelane programske opreme (vrstica %1, stolpec %2)</translation>
+    </message>
+    <message>
+        <source>A firmware fájlban páratlan számú hexadecimális számjegy van</source>
+        <translation>Datoteka vdelane programske opreme vsebuje liho število šestnajstiških števk</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageStore</name>
+    <message>
+        <source>Nincs firmware fájl: %1</source>
+        <translation>Ni datoteke vdelane programske opreme: %1</translation>
+    </message>
+    <message>
+        <source>A firmware fájl nem olvasható: %1</source>
+        <translation>Datoteke vdelane programske opreme ni mogoče prebrati: %1</translation>
+    </message>
+    <message>
+        <source>A firmware kép %1 bájt, nem 65536</source>
+        <translation>Slika vdelane programske opreme ima %1 bajtov, ne 65536</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
+        <translation>Posodobitev vdelane programske opreme ni bila dokončana: modul je treba pred uporabo znova posodobiti!</translation>
+    </message>
+    <message>
+        <source>Ehhez a processzorhoz nincs firmware kép.</source>
+        <translation>Za ta procesor ni slike vdelane programske opreme.</translation>
+    </message>
+    <message>
+        <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
+        <translation>Programiranje se lahko začne šele po celotnem prenosu vdelane programske opreme.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
+        <translation>Posodobitev vdelane programske opreme je uspela! Nova različica: %1.%2</translation>
+    </message>
+    <message>
+        <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
+        <translation>Modul po posodobitvi sporoča številko vdelane programske opreme %1, ne pričakovane %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormBinder</name>
     <message>
         <source>00/ Nem használt</source>
@@ -2274,6 +2346,36 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Predvajaj identifikacijsko sporočilo pred sporočilom dogodka</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceUpload</name>
+    <message>
+        <source>A szirénahang hosszabb %1 blokknál: a vége elmarad, hogy a DTMF hangokat ne írja felül.</source>
+        <translation>Zvok sirene je daljši od %1 blokov: konec je izpuščen, da ne prepiše zvokov DTMF.</translation>
+    </message>
+    <message>
+        <source>Hibás átvitel</source>
+        <translation>Napačen prenos</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés sikeres!</source>
+        <translation>Nalaganje zvoka je uspelo!</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Rossz formátum</source>
+        <translation>Napačna oblika</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bit, %3 csatorna, formátumkód %4; 8000 Hz, 8 bit, mono PCM kell.</source>
+        <translation>%1 Hz, %2 bit, %3 kanali, koda oblike %4; potrebno je 8000 Hz, 8 bit, mono PCM.</translation>
+    </message>
+    <message>
+        <source>A hangfájl nem nyitható meg: %1</source>
+        <translation>Zvočne datoteke ni mogoče odpreti: %1</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,13 @@ public:
         // that a lock notice can send them again after the unlock.
         DeveloperRead256 = 100001,
         PhoneLineReset = 100002,
+        // Firmware update and voice upload (their exchanges live in firmware/).
+        VoiceStart = 1000,
+        VoiceBlocks = 1001,
+        ProcessorQuery = 1099,
+        FirmwareStart = 1100,
+        FirmwareBlocks = 1101,
+        FirmwareProgramming = 1102,
     };
 
     // What the engine needs from its surroundings, asked each time it needs it.

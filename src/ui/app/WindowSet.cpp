@@ -17,6 +17,9 @@
 #include "config/TextCodec.h"
 #include "config/UserFile.h"
 #include "config/WindowActivation.h"
+#include "firmware/FirmwareImageStore.h"
+#include "firmware/FirmwareUpdate.h"
+#include "firmware/VoiceUpload.h"
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
@@ -24,6 +27,7 @@
 #include "ui/diagnostics/ModuleStatusWindow.h"
 #include "ui/diagnostics/MonitorWindow.h"
 #include "ui/diagnostics/SignalChartWindow.h"
+#include "ui/firmware/FirmwareDownloadWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -133,6 +137,8 @@ void WindowSet::createWindows()
             window = std::make_unique<MonitorWindow>(*m_session, m_context.scheduler);
         } else if (role == QLatin1String("SignalChartWindow")) {
             window = std::make_unique<SignalChartWindow>(*m_session);
+        } else if (role == QLatin1String("FirmwareDownloadWindow") && m_communicator) {
+            window = createFirmwareDownloadWindow();
         } else {
             QString title = role;
             if (role == QLatin1String("CommunicatorWindow"))
@@ -203,6 +209,27 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
             [this] { applyBrandSteps(*m_communicator); });
     m_session->engine().start();
+    return window;
+}
+
+// The firmware update runs on the communicator's engine; its window opens from the
+// communicator window's "Firmware Download" menu item.
+std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
+{
+    m_firmwareStore =
+        std::make_unique<FirmwareImageStore>(FirmwareImageStore::folderFrom(m_context.settings));
+    m_firmwareUpdate = std::make_unique<FirmwareUpdate>(m_session->engine(), *m_firmwareStore,
+                                                        m_context.brand.modelNames);
+    m_voiceUpload = std::make_unique<VoiceUpload>(m_session->engine());
+    m_firmwareUpdate->setVoiceMenu(m_voiceUpload.get(), [this] {
+        return QDir(m_start->startDirectory())
+            .filePath(VoiceUpload::voiceMenuFileName(m_languages->currentCode()));
+    });
+    auto window = std::make_unique<FirmwareDownloadWindow>(*m_firmwareUpdate);
+    FirmwareDownloadWindow *shown = window.get();
+    if (auto *action =
+            m_communicator->findChild<QAction *>(QStringLiteral("actionFirmwareDownload")))
+        connect(action, &QAction::triggered, shown, [shown] { shown->open(); });
     return window;
 }
 

@@ -13,6 +13,9 @@ struct DeviceHandover;
 struct ModelProfile;
 class CommunicatorSession;
 class CommunicatorWindow;
+class FirmwareImageStore;
+class FirmwareUpdate;
+class VoiceUpload;
 class SerialLink;
 class LanguageSwitcher;
 class SchedulerTimer;
@@ -68,6 +71,7 @@ private:
     void readContactText();
     void createWindows();
     std::unique_ptr<QWidget> createCommunicatorWindow();
+    std::unique_ptr<QWidget> createFirmwareDownloadWindow();
     void bindWindows();
     void bindDiagnosticWindows();
     void openDeviceWindow(int family);
@@ -84,4 +88,7 @@ private:
     std::unique_ptr<CommunicatorSession> m_session;
     CommunicatorWindow *m_communicator = nullptr;
     std::unique_ptr<CommunicatorActivation> m_activation;
+    std::unique_ptr<FirmwareImageStore> m_firmwareStore;
+    std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
+    std::unique_ptr<VoiceUpload> m_voiceUpload;
 };

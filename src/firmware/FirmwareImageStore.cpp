@@ -1,0 +1,110 @@
+#include "FirmwareImageStore.h"
+
+#include "FirmwareHex.h"
+#include "app/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FirmwareImageStore", text);
+}
+
+// Far more than any image text; a bigger file is not read into memory.
+constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+} // namespace
+
+const QList<FirmwareSlotInfo> &FirmwareImageStore::slotTable()
+{
+    static const QList<FirmwareSlotInfo> table = {
+        {FirmwareSlot::Orvan, 10, 72, QStringLiteral("orvan.hex"), QStringLiteral("8.9.3"), 89},
+        {FirmwareSlot::OrvanHardware76, 10, 76, QStringLiteral("orvan-hw76.hex"), QString(), -1},
+        {FirmwareSlot::Lisket, 12, 73, QStringLiteral("lisket.hex"), QStringLiteral("8.9.3"), 89},
+        {FirmwareSlot::Tarmel, 10, 74, QStringLiteral("tarmel.hex"), QStringLiteral("8.9.3"), 89},
+        {FirmwareSlot::Dovrin, 10, 75, QStringLiteral("dovrin.hex"), QStringLiteral("8.9_1"), 89},
+    };
+    return table;
+}
+
+const FirmwareSlotInfo &FirmwareImageStore::info(FirmwareSlot slot)
+{
+    for (const FirmwareSlotInfo &i : slotTable())
+        if (i.slot == slot)
+            return i;
+    return slotTable().first();
+}
+
+QString FirmwareImageStore::installedFolder()
+{
+    const QString dir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return QDir(dir).filePath(QStringLiteral("firmware"));
+}
+
+QString FirmwareImageStore::folderFrom(const SettingsStore &settings)
+{
+    const QString folder = settings.read(FolderSetting).trimmed();
+    return folder.isEmpty() ? installedFolder() : folder;
+}
+
+FirmwareImageStore::FirmwareImageStore(QString folder) : m_folder(std::move(folder)) {}
+
+QString FirmwareImageStore::filePath(FirmwareSlot slot) const
+{
+    const auto it = m_files.constFind(int(slot));
+    return it != m_files.cend() ? *it : QDir(m_folder).filePath(info(slot).fileName);
+}
+
+bool FirmwareImageStore::hasImage(FirmwareSlot slot) const
+{
+    return QFileInfo(filePath(slot)).isFile();
+}
+
+int FirmwareImageStore::numericVersion(FirmwareSlot slot) const
+{
+    return m_versions.value(int(slot), info(slot).numericVersion);
+}
+
+void FirmwareImageStore::replaceImage(FirmwareSlot slot, const QString &path)
+{
+    m_files.insert(int(slot), path);
+}
+
+void FirmwareImageStore::replaceVersion(FirmwareSlot slot, int numericVersion)
+{
+    m_versions.insert(int(slot), numericVersion);
+}
+
+FirmwareImageStore::Loaded FirmwareImageStore::load(FirmwareSlot slot) const
+{
+    return loadFile(filePath(slot));
+}
+
+FirmwareImageStore::Loaded FirmwareImageStore::loadFile(const QString &path)
+{
+    Loaded out;
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        out.error = tr("Nincs firmware fájl: %1").arg(QDir::toNativeSeparators(path));
+        return out;
+    }
+    if (file.size() > MaxFileSize || !file.open(QIODevice::ReadOnly)) {
+        out.error = tr("A firmware fájl nem olvasható: %1").arg(QDir::toNativeSeparators(path));
+        return out;
+    }
+    FirmwareHex::Decoded decoded = FirmwareHex::decode(file.readAll());
+    if (!decoded.ok()) {
+        out.error = decoded.error;
+        return out;
+    }
+    if (decoded.bytes.size() != ImageSize) {
+        out.error = tr("A firmware kép %1 bájt, nem 65536").arg(decoded.bytes.size());
+        return out;
+    }
+    out.bytes = std::move(decoded.bytes);
+    return out;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// The WAV files of the voice uploads. The sound data are found the way the devices' files have
+// always been cut: the four letters "data" within the first 256 bytes, and the transfer starts
+// 9 bytes after them (the tag, the chunk length and the first sample are skipped). Only
+// 8 kHz, 8-bit, mono PCM is accepted: anything else would play as noise on the device.
+namespace WavFile {
+
+inline constexpr int TagSearchBytes = 256;
+inline constexpr int DataSkip = 9;
+
+// Offset of the "data" tag within the first 256 bytes, or -1.
+int findDataTag(QByteArrayView head);
+
+struct Format {
+    int audioFormat = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    bool isDeviceFormat() const
+    {
+        return audioFormat == 1 && channels == 1 && sampleRate == 8000 && bitsPerSample == 8;
+    }
+};
+// The "fmt " chunk of a RIFF/WAVE header within head; nullopt when there is none.
+std::optional<Format> readFormat(QByteArrayView head);
+
+struct Sound {
+    QByteArray samples; // from the transfer start on, at most the bytes asked for
+    bool cut = false;   // the file held more than that
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+// Reads a file's sound data for an upload, at most maxBytes of them (a huge file is never read
+// whole).
+Sound readForUpload(const QString &path, qint64 maxBytes);
+Sound soundFrom(QByteArrayView file, qint64 maxBytes);
+
+// A file with 800 samples of silence in the device format: the template of recordings.
+QByteArray silentTemplate();
+
+} // namespace WavFile

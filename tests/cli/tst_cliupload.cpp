@@ -1,0 +1,93 @@
+#include "firmware/WavFile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// brandok-cli's firmware and voice commands against its in-process virtual device.
+class TestCliUpload : public QObject {
+    Q_OBJECT
+private slots:
+    void firmwareUpdate_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says"); // on stdout when it succeeds, else on stderr
+        const QString image = QStringLiteral(BRANDOK_TEST_DATA "/synthetic-firmware/orvan.hex");
+        QTest::newRow("image of the slot's version") << QStringList{"--image", image} << 0 << "8.9";
+        QTest::newRow("image of another version")
+            << QStringList{"--image", image, "--image-version", "90"} << 0 << "9.0";
+        QTest::newRow("device newer than the image")
+            << QStringList{"--image", image, "--image-version", "88"} << 4 << "--old";
+        QTest::newRow("short image") << QStringList{"--image", "SHORT"} << 4 << "FAULT FIRMWARE";
+        QTest::newRow("missing image")
+            << QStringList{"--image", "/nonexistent/x.hex"} << 4 << "FAULT FIRMWARE";
+    }
+    void firmwareUpdate()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QFile full(QStringLiteral(BRANDOK_TEST_DATA "/synthetic-firmware/orvan.hex"));
+        QVERIFY(full.open(QIODevice::ReadOnly));
+        QFile shortImage(dir.filePath("short.hex"));
+        QVERIFY(shortImage.open(QIODevice::WriteOnly));
+        shortImage.write(full.read(100'000));
+        shortImage.close();
+        arguments.replaceInStrings(QStringLiteral("SHORT"), shortImage.fileName());
+        const auto [code, out, err] =
+            run(QStringList{"--virtual", "orvan", "--firmware", "89", "firmware"} + arguments);
+        QCOMPARE(code, exitCode);
+        QVERIFY2((exitCode == 0 ? out : err).contains(says.toUtf8()), err.constData());
+        if (exitCode == 0)
+            QVERIFY(err.contains("256/256"));
+    }
+
+    void voiceUpload()
+    {
+        QTemporaryDir dir;
+        QFile wav(dir.filePath("message.wav"));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write(WavFile::silentTemplate());
+        wav.close();
+        const auto [code, out, err] =
+            run({"--virtual", "orvan", "--firmware", "89", "voice", "message2", wav.fileName()});
+        QCOMPARE(code, 0);
+        const auto [refused, out2, err2] =
+            run({"--virtual", "orvan", "voice", "message9", wav.fileName()});
+        QCOMPARE(refused, 2);
+        const auto [notWav, out3, err3] =
+            run({"--virtual", "orvan", "voice", "siren",
+                 QStringLiteral(BRANDOK_TEST_DATA "/synthetic-firmware/orvan.hex")});
+        QCOMPARE(notWav, 4);
+        QVERIFY(err3.contains("Rossz"));
+    }
+
+private:
+    struct Result {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    static Result run(const QStringList &arguments)
+    {
+        QProcess cli;
+        cli.setStandardInputFile(QProcess::nullDevice());
+        cli.start(QStringLiteral(BRANDOK_CLI), arguments);
+        Result r;
+        if (!cli.waitForFinished(120'000)) {
+            cli.kill();
+            cli.waitForFinished();
+            return r;
+        }
+        r.exitCode = cli.exitCode();
+        r.out = cli.readAllStandardOutput();
+        r.err = cli.readAllStandardError();
+        return r;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliUpload)
+#include "tst_cliupload.moc"

@@ -1,0 +1,248 @@
+#include "../link/EngineRig.h"
+#include "firmware/VoiceUpload.h"
+#include "firmware/WavFile.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+// A canonical 44-byte header: "data" at offset 36.
+QByteArray wav(const QByteArray &samples, int rate = 8000, int bits = 8, int channels = 1)
+{
+    QByteArray h;
+    const auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        h.append(b, 4);
+    };
+    const auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        h.append(b, 2);
+    };
+    h.append("RIFF");
+    u32(36 + samples.size());
+    h.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * bits / 8);
+    u16(channels * bits / 8);
+    u16(bits);
+    h.append("data");
+    u32(samples.size());
+    return h + samples;
+}
+
+// Samples as the transfer sees them: the file from offset 45 on.
+QByteArray pattern(int size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        out[i] = char((i * 5 + i / 256) & 0xFF);
+    return out;
+}
+
+QByteArray fileFor(const QByteArray &transferred)
+{
+    return wav(QByteArray(1, '\x80') + transferred); // the first sample is skipped
+}
+
+QByteArray deviceFormOf(const QByteArray &samples)
+{
+    return QByteArray(samples).replace(char(0xFF), char(0xFE));
+}
+
+struct VoiceRig {
+    EngineRig rig;
+    VoiceUpload upload;
+    QTemporaryDir dir;
+    QSignalSpy finished{&upload, &VoiceUpload::finished};
+
+    explicit VoiceRig(int firmware)
+        : rig(VirtualDevice::Model::Orvan, firmware), upload(rig.engine())
+    {
+        rig.engine().setFirmwareVersion(firmware);
+    }
+    QString write(const QByteArray &bytes)
+    {
+        const QString path = dir.filePath("sound.wav");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+    bool run(VoiceTarget target, const QByteArray &file)
+    {
+        if (!upload.start(target, write(file)))
+            return false;
+        return rig.time.runUntil([&] { return finished.size() == 1; }, 3'600'000);
+    }
+    bool ok() const { return finished.size() == 1 && finished.first().at(0).toBool(); }
+    QString text() const
+    {
+        return finished.isEmpty() ? QString() : finished.first().at(1).toString();
+    }
+    QByteArray pagesAt(int page, int count) const
+    {
+        return rig.device->memory().sliced(qsizetype(page) * 256, qsizetype(count) * 256);
+    }
+};
+
+QList<int> pages(int from, int count)
+{
+    QList<int> out;
+    for (int p = from; p < from + count; ++p)
+        out << p;
+    return out;
+}
+} // namespace
+
+class VoiceUploadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsTheSoundAfterTheDataTag()
+    {
+        const QByteArray file = wav(pattern(100));
+        QCOMPARE(WavFile::findDataTag(file), 36);
+        const WavFile::Sound s = WavFile::soundFrom(file, 100000);
+        QVERIFY(s.ok());
+        QCOMPARE(s.samples, file.sliced(45));
+        const WavFile::Sound cut = WavFile::soundFrom(file, 10);
+        QCOMPARE(cut.samples, file.sliced(45, 10));
+        QVERIFY(cut.cut);
+        QCOMPARE(WavFile::silentTemplate().size(), 844);
+        QVERIFY(WavFile::soundFrom(WavFile::silentTemplate(), 1000).ok());
+    }
+
+    void refusesWhatIsNotTheDeviceFormat_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("named");
+        QByteArray noTag = wav(pattern(400));
+        noTag.replace(36, 4, "dat_");
+        QTest::newRow("no data tag") << noTag << QString();
+        QTest::newRow("not a WAV") << QByteArray(1000, 'x') << QString();
+        QTest::newRow("truncated header") << wav(pattern(10)).left(30) << QString();
+        QTest::newRow("tag at the very end") << wav(QByteArray()) << QString();
+        QTest::newRow("16-bit") << wav(pattern(400), 8000, 16) << "16 bit";
+        QTest::newRow("stereo") << wav(pattern(400), 8000, 8, 2) << "2 ";
+        QTest::newRow("44.1 kHz") << wav(pattern(400), 44100) << "44100 Hz";
+    }
+    void refusesWhatIsNotTheDeviceFormat()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, named);
+        const WavFile::Sound s = WavFile::soundFrom(file, 100000);
+        QVERIFY(!s.ok());
+        QVERIFY(s.error.startsWith(QStringLiteral("Rossz formátum")));
+        QVERIFY2(s.error.contains(named), qPrintable(s.error));
+        // Nothing goes to the device.
+        VoiceRig r(89);
+        QVERIFY(!r.upload.start(VoiceTarget::Message2, r.write(file)));
+        QCOMPARE(r.finished.size(), 1);
+        r.rig.time.advance(5'000);
+        QVERIFY(r.rig.device->requestLog().isEmpty());
+    }
+
+    void blocksCarryTheTerminator()
+    {
+        const QByteArray s600 = pattern(600);
+        const QList<QByteArray> b = VoiceUpload::blocksFor(s600, 255);
+        QCOMPARE(b.size(), 3);
+        QCOMPARE(b[0], deviceFormOf(s600.first(256)));
+        QCOMPARE(b[2], deviceFormOf(s600.sliced(512)) + QByteArray(168, '\xFF'));
+        // Whole blocks get a terminator block; a full target ends in its last block.
+        QCOMPARE(VoiceUpload::blocksFor(pattern(512), 255).size(), 3);
+        QCOMPARE(VoiceUpload::blocksFor(pattern(512), 255).last(), QByteArray(256, '\xFF'));
+        const QList<QByteArray> full = VoiceUpload::blocksFor(pattern(512), 2);
+        QCOMPARE(full.size(), 2);
+        QCOMPARE(full.last().right(3), QByteArray(3, '\xFF'));
+        QCOMPARE(full.last().left(253), deviceFormOf(pattern(512).sliced(256, 253)));
+    }
+
+    void uploadsEverySoundByte_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<int>("size");
+        QTest::newRow("raw blocks") << 72 << 600;
+        QTest::newRow("packets at 9600") << 84 << 600;
+        QTest::newRow("packets at 256000") << 89 << 600;
+        QTest::newRow("whole blocks, packets") << 89 << 512;
+        QTest::newRow("whole blocks, raw") << 72 << 512;
+    }
+    void uploadsEverySoundByte()
+    {
+        QFETCH(int, firmware);
+        QFETCH(int, size);
+        VoiceRig r(firmware);
+        QByteArray samples = pattern(size);
+        samples[7] = char(0xFF);
+        QVERIFY(r.run(VoiceTarget::Message2, fileFor(samples)));
+        QVERIFY2(r.ok(), qPrintable(r.text()));
+        QCOMPARE(r.rig.device->pagesWritten(), pages(0x300, 3));
+        QByteArray expected = deviceFormOf(samples);
+        expected.append(QByteArray(768 - expected.size(), char(0xFF)));
+        QCOMPARE(r.pagesAt(0x300, 3), expected);
+        QCOMPARE(std::uint8_t(r.pagesAt(0x300, 1)[7]), 0xFE);
+        QCOMPARE(r.rig.engine().commandCode(), 0);
+    }
+
+    void longestMessageAndSirenAreCut()
+    {
+        VoiceRig r(89);
+        const QByteArray dtmfBefore = r.pagesAt(0xFE0, 4);
+        QSignalSpy notices(&r.upload, &VoiceUpload::notice);
+        QVERIFY(r.run(VoiceTarget::Siren, fileFor(pattern(300 * 256))));
+        QVERIFY(r.ok());
+        QCOMPARE(r.rig.device->pagesWritten(), pages(0xF00, 224));
+        QCOMPARE(r.pagesAt(0xFE0, 4), dtmfBefore);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(r.pagesAt(0xF00 + 223, 1).right(3), QByteArray(3, '\xFF'));
+
+        VoiceRig m(89);
+        QVERIFY(m.run(VoiceTarget::Message1, fileFor(pattern(600 * 256))));
+        QCOMPARE(m.rig.device->pagesWritten(), pages(0x100, 511));
+        QCOMPARE(m.pagesAt(0x100, 510), deviceFormOf(pattern(510 * 256)));
+    }
+
+    void packetsGiveUpAtTheTenthSend()
+    {
+        VoiceRig r(85);
+        for (int i = 0; i < 20; ++i)
+            r.rig.device->dropReplyTo([](QByteArrayView q) {
+                return q.size() == Frame::BlockPacketSize && std::uint8_t(q[3]) == 0x01;
+            });
+        QVERIFY(r.run(VoiceTarget::Message3, fileFor(pattern(1000))));
+        QVERIFY(!r.ok());
+        QCOMPARE(r.text(), QStringLiteral("ERROR_WAV_UPload"));
+        QCOMPARE(r.rig.requests(Frame::Command::WriteBlock).size(), 1 + 9);
+        QCOMPARE(r.rig.device->pagesWritten().last(), 0x401);
+    }
+
+    void rawWrongAnswerIsReportedAtTheEnd()
+    {
+        VoiceRig r(72);
+        const QByteArray samples = pattern(1000);
+        const QByteArray second = deviceFormOf(samples.sliced(256, 256));
+        r.rig.device->corruptReplyTo([second](QByteArrayView q) { return q == second; });
+        QVERIFY(r.run(VoiceTarget::Message4, fileFor(samples)));
+        QVERIFY(!r.ok());
+        QCOMPARE(r.text(), QStringLiteral("Hibás átvitel"));
+        QCOMPARE(r.rig.device->pagesWritten(), pages(0x500, 4));
+    }
+
+    void targetsByName()
+    {
+        QCOMPARE(VoiceUpload::targetNamed("DTMF"), VoiceTarget::Dtmf);
+        QCOMPARE(VoiceUpload::targetNamed("message7"), VoiceTarget::Message7);
+        QVERIFY(!VoiceUpload::targetNamed("message8"));
+    }
+};
+
+QTEST_GUILESS_MAIN(VoiceUploadTest)
+#include "tst_voiceupload.moc"
