@@ -11,14 +11,22 @@ QString CliOptions::usage()
         "Commands:\n"
         "  identify [--json]    identification byte and firmware version\n"
         "  read --out FILE.dat  read the whole configuration and save it as a configuration file\n"
-        "  write FILE.dat       send a configuration file to the device (ends by setting the "
-        "clock)\n"
+        "  write FILE.dat [--force]\n"
+        "                       send a configuration file to the device (ends by setting the "
+        "clock);\n"
+        "                       a file that fails the checks is refused unless --force\n"
         "  clock                set the device's clock to this computer's time\n"
         "  restart              restart the device\n"
         "  dump FILE.dat [--json] [--show-secrets]\n"
         "                       every setting of a configuration file by its name\n"
         "  diff A.dat B.dat [--json] [--show-secrets]\n"
         "                       the settings that differ, with both values (exit code 1)\n"
+        "  check FILE.dat [--json]\n"
+        "                       the checks before a write: errors and warnings (exit code 1 "
+        "on errors)\n"
+        "  set FILE.dat NAME=VALUE ... --out NEW.dat\n"
+        "                       change settings by the names dump prints and save a new file;\n"
+        "                       refused when the result fails the checks, unless --force\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -35,9 +43,11 @@ QString CliOptions::usage()
         "\n"
         "Security codes and passwords in dump and diff show as **** unless --show-secrets.\n"
         "\n"
-        "Exit codes: 0 success, 1 diff found differences, 2 usage error, 3 no answer within the "
+        "Exit codes: 0 success, 1 diff found differences or check found errors, 2 usage error, 3 "
+        "no answer within the "
         "timeout, 4 transfer\n"
-        "abandoned or device kind not served, 5 file error, 6 device locked (no or wrong code).\n");
+        "abandoned or device kind not served, 5 file error, 6 device locked (no or wrong code),\n"
+        "7 the file fails the checks before a write (write, set).\n");
 }
 
 QString CliOptions::commandName(Command command)
@@ -57,6 +67,10 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("dump");
     case Command::Diff:
         return QStringLiteral("diff");
+    case Command::Check:
+        return QStringLiteral("check");
+    case Command::Set:
+        return QStringLiteral("set");
     case Command::None:
         break;
     }
@@ -115,6 +129,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.trace);
         } else if (arg == QLatin1String("--json")) {
             ok = flag(&o.json);
+        } else if (arg == QLatin1String("--force")) {
+            ok = flag(&o.force);
         } else if (arg == QLatin1String("--show-secrets")) {
             ok = flag(&o.showSecrets);
         } else if (arg == QLatin1String("--virtual")) {
@@ -150,7 +166,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     const QString name = positional.takeFirst();
     static const QList<Command> commands = {Command::Identify, Command::Read,    Command::Write,
                                             Command::Clock,    Command::Restart, Command::Dump,
-                                            Command::Diff};
+                                            Command::Diff,     Command::Check,   Command::Set};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -172,8 +188,29 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         o.file = positional.takeFirst();
         o.file2 = positional.takeFirst();
     }
-    const bool onFiles = o.command == Command::Dump || o.command == Command::Diff;
-    if (o.showSecrets && !onFiles)
+    if (o.command == Command::Check) {
+        if (positional.size() != 1 || outGiven)
+            return fail(QStringLiteral("check needs exactly one file: check FILE.dat"));
+        o.file = positional.takeFirst();
+    }
+    if (o.command == Command::Set) {
+        if (positional.size() < 2 || !outGiven)
+            return fail(QStringLiteral(
+                "set needs a file, at least one NAME=VALUE and --out: set FILE.dat NAME=VALUE "
+                "... --out NEW.dat"));
+        o.file2 = o.file; // --out
+        o.file = positional.takeFirst();
+        for (const QString &a : std::as_const(positional)) {
+            if (!a.contains(QLatin1Char('=')) || a.startsWith(QLatin1Char('=')))
+                return fail(QStringLiteral("set takes NAME=VALUE, not \"%1\"").arg(a));
+            o.assignments << a;
+        }
+        positional.clear();
+        outGiven = false;
+    }
+    const bool onFiles = o.command == Command::Dump || o.command == Command::Diff ||
+                         o.command == Command::Check || o.command == Command::Set;
+    if (o.showSecrets && o.command != Command::Dump && o.command != Command::Diff)
         return fail(QStringLiteral("--show-secrets belongs to the dump and diff commands"));
     if (onFiles && (!o.virtualModel.isEmpty() || !o.port.isEmpty()))
         return fail(QStringLiteral("%1 works on files only").arg(name));
@@ -182,9 +219,13 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (o.command == Command::Read && !outGiven)
         return fail(QStringLiteral("read needs --out FILE.dat"));
     if (outGiven && o.command != Command::Read)
-        return fail(QStringLiteral("--out belongs to the read command"));
-    if (o.json && o.command != Command::Identify && !onFiles)
-        return fail(QStringLiteral("--json belongs to the identify, dump and diff commands"));
+        return fail(QStringLiteral("--out belongs to the read and set commands"));
+    if (o.json && o.command != Command::Identify && o.command != Command::Dump &&
+        o.command != Command::Diff && o.command != Command::Check)
+        return fail(
+            QStringLiteral("--json belongs to the identify, dump, diff and check commands"));
+    if (o.force && o.command != Command::Write && o.command != Command::Set)
+        return fail(QStringLiteral("--force belongs to the write and set commands"));
     if (firmwareGiven && o.virtualModel.isEmpty())
         return fail(QStringLiteral("--firmware needs --virtual"));
     if (!o.virtualModel.isEmpty() && !o.port.isEmpty())

@@ -7,7 +7,7 @@
 
 // brandok-cli's command line. Parsing never touches a device or a file.
 struct CliOptions {
-    enum class Command { None, Identify, Read, Write, Clock, Restart, Dump, Diff };
+    enum class Command { None, Identify, Read, Write, Clock, Restart, Dump, Diff, Check, Set };
 
     Command command = Command::None;
     QString port;         // empty: the stored "comport"
@@ -18,10 +18,12 @@ struct CliOptions {
     bool json = false;        // identify, dump, diff
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool help = false;
-    QString virtualModel; // --virtual: an in-process device instead of a port
-    int firmware = -1;    // --firmware, with --virtual only
-    QString file;         // read: --out, write: the file to send, dump and diff: the first
-    QString file2;        // diff: the second file
+    bool force = false;      // write: send a file that fails the checks before a write
+    QString virtualModel;    // --virtual: an in-process device instead of a port
+    int firmware = -1;       // --firmware, with --virtual only
+    QString file;            // read: --out, write: the file to send, dump and diff: the first
+    QString file2;           // diff: the second file; set: --out
+    QStringList assignments; // set: NAME=VALUE
 
     // nullopt and *error filled on a usage error.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);

@@ -175,6 +175,15 @@ void CliRun::begin()
         const ConfigFile::Result result = m_file.load(m_options.file);
         if (!result)
             return finish(FileError, result.error);
+        // A send that would put something wrong into the device is refused before the port
+        // is opened; warnings are shown and the send goes on.
+        const QList<WriteChecks::Finding> findings = FormCommands::checkFile(m_file);
+        std::fputs(FormCommands::findingsText(findings).toUtf8().constData(), stderr);
+        if (WriteChecks::hasErrors(findings) && !m_options.force)
+            return finish(FailsChecks,
+                          QStringLiteral("%1 fails the checks before a write; nothing was sent "
+                                         "(--force sends it anyway)")
+                              .arg(m_options.file));
     } else if (m_options.command == CliOptions::Command::Read) {
         const QFileInfo out(m_options.file);
         if (const QString refused = UserFile::checkWritable(m_options.file); !refused.isEmpty())
@@ -284,6 +293,8 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::None:
     case CliOptions::Command::Dump: // no device: handled before a run starts
     case CliOptions::Command::Diff:
+    case CliOptions::Command::Check:
+    case CliOptions::Command::Set:
         break;
     }
 }

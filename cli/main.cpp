@@ -17,6 +17,7 @@
 #include "i18n/Edition.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brandok-cli"));
+    // The tool speaks English: the catalogue's English texts for the messages it shares with
+    // the window.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/i18n/brandok_en.qm")))
+        QCoreApplication::installTranslator(&english);
 
     QString error;
     const std::optional<CliOptions> options = CliOptions::parse(app.arguments(), &error);
@@ -43,7 +49,9 @@ int main(int argc, char *argv[])
         return CliRun::Success;
     }
     if (options->command == CliOptions::Command::Dump ||
-        options->command == CliOptions::Command::Diff)
+        options->command == CliOptions::Command::Diff ||
+        options->command == CliOptions::Command::Check ||
+        options->command == CliOptions::Command::Set)
         return FormCommands::run(*options);
 
     const SettingsStore::Location settingsKey =
