@@ -175,7 +175,7 @@ int set(const CliOptions &o)
             return UsageError;
         }
     }
-    const QList<WriteChecks::Finding> findings = WriteChecks::check(after);
+    const QList<WriteChecks::Finding> findings = WriteChecks::check(after, context.modelCode);
     std::fputs(findingsText(findings).toUtf8().constData(), stderr);
     if (WriteChecks::hasErrors(findings) && !o.force) {
         std::fprintf(stderr,
@@ -241,7 +241,7 @@ int run(const CliOptions &options)
 
 QList<WriteChecks::Finding> checkFile(const ConfigFile &file)
 {
-    return WriteChecks::check(formOf(file));
+    return WriteChecks::check(formOf(file), contextFor(file.image).modelCode);
 }
 
 QString findingsText(const QList<WriteChecks::Finding> &findings)

@@ -1,5 +1,6 @@
 #include "WriteChecks.h"
 
+#include "config/FormCodec.h"
 #include "config/TextCodec.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,8 @@ constexpr std::array<RuleInfo, 10> Table = {{
                        "(%2).")},
     {Rule::RightsWithoutCaller, "rights-without-caller", Severity::Warning,
      QT_TRANSLATE_NOOP("WriteChecks",
-                       "%1: jogosultság van beállítva egy telefonszám nélküli sorhoz.")},
+                       "%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 "
+                       "ilyen sor).")},
     {Rule::UnknownValue, "unknown-value", Severity::Warning,
      QT_TRANSLATE_NOOP("WriteChecks",
                        "%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; "
@@ -57,7 +59,7 @@ QString n(int i)
 
 class Checker {
 public:
-    explicit Checker(const CommunicatorForm &form) : f(form) {}
+    Checker(const CommunicatorForm &form, int modelCode) : f(form), m_modelCode(modelCode) {}
 
     QList<Finding> out;
 
@@ -86,6 +88,14 @@ public:
         return t != QLatin1String("+");
     }
     static bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+    // An account code position the device does not hold reads as "x".
+    static bool hasDigit(const QString &code)
+    {
+        for (const QChar c : code)
+            if (c.isDigit() || (c >= QLatin1Char('B') && c <= QLatin1Char('F')))
+                return true;
+        return false;
+    }
 
     void phone(const QString &name, const QString &number)
     {
@@ -128,6 +138,7 @@ public:
 
 private:
     const CommunicatorForm &f;
+    int m_modelCode;
 };
 
 void Checker::run()
@@ -199,19 +210,24 @@ void Checker::run()
             target = target || (server.protocol > ServerBlock::Off && !blank(server.address));
         if (!target)
             add(Rule::MonitoringWithoutTarget, reporting.first());
-        if (blank(f.accountCode) && !f.accountFromTipRing)
+        // Families whose send chooses the set account code ignore the tip/ring choice.
+        const bool tipRing = f.accountFromTipRing && !FormCodec::sendsSetAccountCode(m_modelCode);
+        if (!hasDigit(f.accountCode) && !tipRing)
             add(Rule::ContactIdWithoutAccount, reporting.first());
     }
 
-    // The caller list: the first row with a number owns it.
+    // The caller list: the first row with a number owns it. Rows of erased memory carry
+    // rights without a number, so those are named once with their count.
     QHash<QString, int> firstRow;
+    QString firstRightsRow;
+    int rightsRows = 0;
     for (int r = 0; r < int(f.callers.size()); ++r) {
         const CallerEntry &c = f.callers[r];
         const QString name = QStringLiteral("callers.%1").arg(r + 1);
         const QString number = c.number.trimmed();
         if (number.isEmpty()) {
-            if (c.rights != 0)
-                add(Rule::RightsWithoutCaller, name + QStringLiteral(".rights"));
+            if (c.rights != 0 && rightsRows++ == 0)
+                firstRightsRow = name + QStringLiteral(".rights");
             continue;
         }
         phone(name + QStringLiteral(".number"), c.number);
@@ -222,6 +238,9 @@ void Checker::run()
         else
             firstRow.insert(number, r);
     }
+
+    if (rightsRows > 0)
+        add(Rule::RightsWithoutCaller, firstRightsRow, n(rightsRows));
 
     // List values: -1 is a stored value that no item of the list stands for.
     for (const Source &s : sources)
@@ -316,9 +335,9 @@ const RuleInfo &info(Rule rule)
     return Table.front();
 }
 
-QList<Finding> check(const CommunicatorForm &form)
+QList<Finding> check(const CommunicatorForm &form, int modelCode)
 {
-    Checker checker(form);
+    Checker checker(form, modelCode);
     checker.run();
     return checker.out;
 }

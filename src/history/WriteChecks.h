@@ -48,7 +48,8 @@ struct Finding {
     QString id() const { return QLatin1String(info(rule).id); }
 };
 
-QList<Finding> check(const CommunicatorForm &form);
+// `modelCode` is the device family (72 ... 76) when known, 0 when not.
+QList<Finding> check(const CommunicatorForm &form, int modelCode = 0);
 bool hasErrors(const QList<Finding> &findings);
 
 // "hiba" / "figyelmeztetés" in the current language.

@@ -1,9 +1,11 @@
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,10 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void missingFile();
+    void setThenDump();
+    void setRefused_data();
+    void setRefused();
+    void checkAndWrite();
 
 private:
     struct Result {
@@ -188,6 +194,112 @@ void TestCliForm::missingFile()
     const Result fifo = run({"dump", path("fifo.dat")});
     QCOMPARE(fifo.exitCode, 5);
     QVERIFY(fifo.err.contains("not a regular file"));
+}
+
+// `set` changes the named settings and nothing else.
+void TestCliForm::setThenDump()
+{
+    const QString file = makeFile(QStringLiteral("s.dat"));
+    const QString changed = path("s-changed.dat");
+    const Result r = run({"set", file, "phones.3=+36305550000", "ringSeconds=45",
+                          "inputs.2.sms=1,3", "customer.customerName=Betörés Bt.",
+                          "callers.1000.number=06301112222", "--out", changed});
+    QCOMPARE(r.exitCode, 0);
+    const QStringList before = run({"dump", file}).out.split(QLatin1Char('\n'));
+    const QStringList after = run({"dump", changed}).out.split(QLatin1Char('\n'));
+    QStringList gone;
+    for (const QString &line : before)
+        if (!after.contains(line))
+            gone << line.section(QStringLiteral(" = "), 0, 0);
+    QStringList added;
+    for (const QString &line : after)
+        if (!before.contains(line))
+            added << line;
+    QCOMPARE(gone.join(QLatin1Char('|')),
+             QStringLiteral(
+                 "phones.3|customer.customerName|inputs.2.sms|ringSeconds|callers.1000.number"));
+    QCOMPARE(added.join(QLatin1Char('|')),
+             QStringLiteral("phones.3 = +36305550000|customer.customerName = Betörés Bt.|"
+                            "inputs.2.sms = 1,3|ringSeconds = 45|"
+                            "callers.1000.number = 06301112222"));
+}
+
+void TestCliForm::setRefused_data()
+{
+    QTest::addColumn<QStringList>("assignments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown name") << QStringList{"ringSecs=30"} << 2 << "unknown setting";
+    QTest::newRow("number expected") << QStringList{"ringSeconds=30s"} << 2 << "whole number";
+    QTest::newRow("flag expected") << QStringList{"inputs.1.siren=yes"} << 2 << "true or false";
+    QTest::newRow("items expected") << QStringList{"inputs.1.sms=1,9"} << 2 << "items 1 to 8";
+    QTest::newRow("read only") << QStringList{"firmwareVersion=99"} << 2 << "read from the device";
+    QTest::newRow("second one wrong")
+        << QStringList{"ringSeconds=40", "callers.1001.number=1"} << 2 << "unknown setting";
+    QTest::newRow("fails the checks")
+        << QStringList{"phones.2=06-30-1234567"} << 7 << "fails the checks";
+    QTest::newRow("out of range") << QStringList{"ringSeconds=500"} << 7 << "fails the checks";
+    QTest::newRow("cut by its field")
+        << QStringList{"phones.4=+36301234567890123"} << 7 << "cannot hold";
+}
+
+// A refused set names the reason and leaves no file behind.
+void TestCliForm::setRefused()
+{
+    QFETCH(QStringList, assignments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString out = path("refused.dat");
+    const Result r = run(QStringList{"set", makeFile(QStringLiteral("r.dat"))} + assignments +
+                         QStringList{"--out", out});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(out));
+}
+
+// A file with errors: check lists them and fails, write refuses it unless --force.
+void TestCliForm::checkAndWrite()
+{
+    const QString good = makeFile(QStringLiteral("good.dat"));
+    const Result clean = run({"check", "--json", good});
+    QCOMPARE(clean.exitCode, 0);
+
+    // No account code, then a report to the monitoring station switched on.
+    const QString noAccount = makeFile(QStringLiteral("no-account.dat"), [](ConfigFile &f) {
+        f.image.store(1024, QByteArray(4, '\xFF'));
+    });
+    const QString bad = path("bad.dat");
+    const QStringList change = {"inputs.1.monitoringReport=true", "--out", bad};
+    QCOMPARE(run(QStringList{"set", noAccount} + change).exitCode, 7);
+    QCOMPARE(run(QStringList{"set", "--force", noAccount} + change).exitCode, 0);
+
+    const Result text = run({"check", bad});
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.out.contains(
+                 QRegularExpression("^error: inputs\\.1\\.monitoringReport: .*\\[contact-id-"
+                                    "without-account\\]$",
+                                    QRegularExpression::MultilineOption)),
+             qPrintable(text.out));
+    const Result json = run({"check", "--json", bad});
+    QCOMPARE(json.exitCode, 1);
+    bool found = false;
+    for (const QJsonValue v : QJsonDocument::fromJson(json.out.toUtf8()).array()) {
+        const QJsonObject o = v.toObject();
+        if (o.value("rule").toString() == "contact-id-without-account") {
+            QCOMPARE(o.value("severity").toString(), QStringLiteral("error"));
+            QCOMPARE(o.value("setting").toString(), QStringLiteral("inputs.1.monitoringReport"));
+            found = true;
+        }
+    }
+    QVERIFY(found);
+
+    const Result refused = run({"--virtual", "orvan", "write", bad});
+    QCOMPARE(refused.exitCode, 7);
+    QVERIFY(refused.err.contains("--force"));
+    QVERIFY(!refused.out.contains("Wrote"));
+    const Result forced = run({"--virtual", "orvan", "write", "--force", bad});
+    QCOMPARE(forced.exitCode, 0);
+    QCOMPARE(run({"--virtual", "orvan", "write", good}).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliForm)
