@@ -1838,6 +1838,57 @@
     </message>
 </context>
 <context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: jako příjemce je označeno prázdné telefonní číslo (%2); tam nepůjde žádné upozornění.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: telefonní číslo obsahuje znak, který síť nevytočí (povoleny jsou jen číslice a jedno úvodní +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: odesílání signálu života je zapnuto, ale není komu ho poslat.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: hlášení na pult centrální ochrany je zapnuto, ale není zadáno telefonní číslo pultu ani server.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: hlášení Contact ID je zapnuto, ale chybí číslo objektu.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: toto telefonní číslo už je v seznamu řídicích telefonních čísel (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: řádku bez telefonního čísla jsou přidělena práva (celkem %2 takových řádků).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: zařízení uchovává hodnotu, kterou program nezná; při odeslání bude nahrazena.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: hodnota %2 je mimo povolený rozsah (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: text obsahuje znak, který kódová stránka zařízení nedokáže uložit; zařízení místo něj dostane &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>varování</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>

@@ -1838,6 +1838,57 @@
     </message>
 </context>
 <context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: eine leere Telefonnummer ist als Empfänger angekreuzt (%2); dorthin geht keine Benachrichtigung.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: die Telefonnummer enthält ein Zeichen, das das Netz nicht wählt (nur Ziffern und ein führendes + sind erlaubt).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: das Senden des Lebenszeichens ist eingeschaltet, aber es gibt keinen Empfänger.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: die Meldung an die Leitstelle ist eingeschaltet, aber es ist keine Leitstellen-Telefonnummer und kein Server angegeben.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: die Contact-ID-Meldung ist eingeschaltet, aber es gibt keine Kundennummer.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: diese Telefonnummer steht bereits in der Liste der Steuernummern (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: für eine Zeile ohne Telefonnummer sind Rechte gesetzt (insgesamt %2 solche Zeilen).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: das Gerät speichert einen Wert, den das Programm nicht kennt; beim Senden wird er ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: der Wert %2 liegt außerhalb des erlaubten Bereichs (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: der Text enthält ein Zeichen, das die Codepage des Geräts nicht speichern kann; das Gerät erhält stattdessen &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>

@@ -1838,6 +1838,57 @@
     </message>
 </context>
 <context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: an empty phone number is ticked as a recipient (%2); no notification goes there.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: the phone number contains a character the network does not dial (only digits and one leading + are allowed).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: heartbeat sending is switched on, but there is nobody to send it to.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: reporting to the monitoring station is switched on, but no monitoring phone number or server is given.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID reporting is switched on, but there is no account code.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: this phone number is already in the list of controlling phone numbers (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: rights are set for a row without a phone number (%2 such rows in all).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: the device holds a value this program does not know; a send replaces it.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: the value %2 is outside the allowed range (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: the text contains a character the device&apos;s code page cannot hold; the device receives &quot;?&quot; instead.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>warning</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>

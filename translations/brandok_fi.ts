@@ -1838,6 +1838,57 @@
     </message>
 </context>
 <context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: tyhjä puhelinnumero on valittu vastaanottajaksi (%2); sinne ei lähde ilmoitusta.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: puhelinnumerossa on merkki, jota verkko ei valitse (vain numerot ja yksi alussa oleva + ovat sallittuja).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: elonmerkin lähetys on päällä, mutta sille ei ole vastaanottajaa.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: raportointi valvomoon on päällä, mutta valvomon puhelinnumeroa tai palvelinta ei ole annettu.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID -raportointi on päällä, mutta asiakastunnus puuttuu.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: tämä puhelinnumero on jo ohjaavien puhelinnumeroiden luettelossa (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: oikeuksia on annettu rivillä, jolla ei ole puhelinnumeroa (yhteensä %2 tällaista riviä).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: laitteessa on arvo, jota ohjelma ei tunne; lähetys korvaa sen.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: arvo %2 on sallitun alueen ulkopuolella (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: tekstissä on merkki, jota laitteen merkistö ei pysty tallentamaan; laite saa sen sijaan merkin &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>virhe</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>varoitus</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>

@@ -1838,6 +1838,57 @@
     </message>
 </context>
 <context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: een leeg telefoonnummer is als ontvanger aangevinkt (%2); daar gaat geen melding heen.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: het telefoonnummer bevat een teken dat het netwerk niet kiest (alleen cijfers en één + vooraan zijn toegestaan).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: het verzenden van het levenssignaal staat aan, maar er is niemand om het naar te sturen.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: melden aan de meldkamer staat aan, maar er is geen telefoonnummer van de meldkamer of server opgegeven.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID-melding staat aan, maar er is geen abonneecode.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: dit telefoonnummer staat al in de lijst met bedieningsnummers (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: er zijn rechten ingesteld voor een regel zonder telefoonnummer (in totaal %2 zulke regels).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: het apparaat bevat een waarde die dit programma niet kent; bij het verzenden wordt die vervangen.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: de waarde %2 ligt buiten het toegestane bereik (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: de tekst bevat een teken dat de codetabel van het apparaat niet kan opslaan; het apparaat krijgt in plaats daarvan &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>waarschuwing</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>

@@ -1838,6 +1838,57 @@
     </message>
 </context>
 <context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: ako príjemca je označené prázdne telefónne číslo (%2); tam nepôjde žiadne upozornenie.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: telefónne číslo obsahuje znak, ktorý sieť nevytočí (povolené sú len číslice a jedno úvodné +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: posielanie signálu života je zapnuté, ale nie je komu ho poslať.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: hlásenie na pult centrálnej ochrany je zapnuté, ale nie je zadané telefónne číslo pultu ani server.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: hlásenie Contact ID je zapnuté, ale chýba číslo objektu.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: toto telefónne číslo už je v zozname riadiacich telefónnych čísel (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: riadku bez telefónneho čísla sú pridelené práva (spolu %2 takých riadkov).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: zariadenie uchováva hodnotu, ktorú program nepozná; pri odoslaní sa nahradí.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: hodnota %2 je mimo povoleného rozsahu (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: text obsahuje znak, ktorý kódová stránka zariadenia nedokáže uložiť; zariadenie dostane namiesto neho &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>upozornenie</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>

@@ -1838,6 +1838,57 @@
     </message>
 </context>
 <context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: kot prejemnik je označena prazna telefonska številka (%2); tja ne gre nobeno obvestilo.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: telefonska številka vsebuje znak, ki ga omrežje ne izbira (dovoljene so le števke in en začetni +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: pošiljanje življenjskega signala je vklopljeno, vendar ni prejemnika.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: poročanje nadzornemu centru je vklopljeno, vendar ni vpisane telefonske številke centra ali strežnika.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: poročanje Contact ID je vklopljeno, vendar ni kode naročnika.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: ta telefonska številka je že na seznamu krmilnih telefonskih številk (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: vrstici brez telefonske številke so dodeljene pravice (skupaj %2 takih vrstic).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: naprava hrani vrednost, ki je program ne pozna; pri pošiljanju bo zamenjana.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: vrednost %2 je zunaj dovoljenega obsega (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: besedilo vsebuje znak, ki ga kodna stran naprave ne more shraniti; naprava namesto njega prejme &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>napaka</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>opozorilo</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>
