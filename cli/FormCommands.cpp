@@ -3,6 +3,7 @@
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
 #include "config/FormSettings.h"
+#include "history/SettingsCompare.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,28 +87,19 @@ int diff(const CliOptions &o)
     ConfigFile b;
     if (!load(o.file, a) || !load(o.file2, b))
         return FileError;
-    const CommunicatorForm formA = formOf(a);
-    const CommunicatorForm formB = formOf(b);
-    QSet<QString> secrets;
-    for (const auto &s : FormSettings::list(formA))
-        if (s.secret)
-            secrets.insert(s.name);
-    const QList<FormSettings::Difference> differences = FormSettings::differences(formA, formB);
-    auto mask = [&](const QString &name, const QString &value) {
-        return secrets.contains(name) && !o.showSecrets && !value.isEmpty() ? QStringLiteral("****")
-                                                                            : value;
-    };
+    const QList<SettingsCompare::Change> differences =
+        SettingsCompare::differences(formOf(a), formOf(b), o.showSecrets);
     QString out;
     if (o.json) {
         QStringList items;
         for (const auto &d : differences)
             items << QStringLiteral("{\"name\":%1,\"a\":%2,\"b\":%3}")
-                         .arg(json(d.name), json(mask(d.name, d.a)), json(mask(d.name, d.b)));
+                         .arg(json(d.name), json(d.a), json(d.b));
         out = QLatin1Char('[') + items.join(QLatin1Char(',')) + QStringLiteral("]\n");
     } else {
         for (const auto &d : differences)
-            out += d.name + QStringLiteral(": ") + mask(d.name, d.a) + QStringLiteral(" -> ") +
-                   mask(d.name, d.b) + QLatin1Char('\n');
+            out += d.name + QStringLiteral(": ") + d.a + QStringLiteral(" -> ") + d.b +
+                   QLatin1Char('\n');
     }
     print(out);
     return differences.isEmpty() ? 0 : Differ;
