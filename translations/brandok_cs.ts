@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Vstup 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Vstup 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Vstup 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Vstup 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Výstup 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Výstup 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Výstup 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Výstup 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Telefonní čísla</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Základní údaje</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Zdvih</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Napájení</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Kontrolní hlášení</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Otevření/zavření</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Zvuky</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Monitorování</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Simulátor linky</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Úroveň TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Úroveň RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Ovládací čísla</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Ostatní</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>

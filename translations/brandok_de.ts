@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Eingang 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Eingang 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Eingang 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Eingang 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Ausgang 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Ausgang 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Ausgang 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Ausgang 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Rufnummern</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Grunddaten</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Anheben</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Versorgung</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Routinemeldung</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Scharf/Unscharf</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Ansagen</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Fernüberwachung</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Leitungssimulator</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Signalpegel TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Signalpegel RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Steuer-Rufnummern</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>

@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Είσοδος 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Είσοδος 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Είσοδος 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Είσοδος 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Έξοδος 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Έξοδος 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Έξοδος 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Έξοδος 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Τηλεφωνικοί αριθμοί</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Βασικά στοιχεία</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Ανύψωση</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Τροφοδοσία</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Περιοδικό τεστ</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Άνοιγμα/κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Ήχοι</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Τηλεπαρακολούθηση</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Εξομοιωτής γραμμής</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Στάθμη TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Στάθμη RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Αριθμοί ελέγχου</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Λοιπά</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>

@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Input 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Input 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Input 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Input 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Output 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Output 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Output 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Output 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Phone numbers</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Basic data</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Power monitor</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Send heartbeat</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Open/Close</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Line simulator</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Signal level TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Signal level RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Controlling numbers</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>

@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Tulo 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Tulo 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Tulo 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Tulo 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Lähtö 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Lähtö 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Lähtö 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Lähtö 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Puhelinnumerot</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Perustiedot</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Nosto</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Syöttöjännite</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Lämpötila</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Elonmerkki</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Viritys/purku</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Äänet</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Etävalvonta</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Linjasimulaattori</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Signaalitaso TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Signaalitaso RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Ohjausnumerot</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Muut</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>

@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Entrée 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Entrée 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Entrée 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Entrée 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Sortie 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Sortie 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Sortie 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Sortie 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Téléphones</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Données de base</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Levage</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Signal de vie</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Ouverture/fermeture</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Télésurveillance</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Simulateur ligne</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Niveau TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Niveau RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Numéros de commande</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Autres</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>

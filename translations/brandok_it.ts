@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Ingresso 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Ingresso 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Ingresso 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Ingresso 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Uscita 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Uscita 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Uscita 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Uscita 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Numeri telefono</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Dati base</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Sollevamento</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Alimentazione</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Esistenza in vita</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Apertura/chiusura</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Vigilanza</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Simulatore linea</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Livello TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Livello RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Numeri di comando</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>

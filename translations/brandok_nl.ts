@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Ingang 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Ingang 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Ingang 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Ingang 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Uitgang 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Uitgang 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Uitgang 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Uitgang 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Telefoonnummers</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Basisgegevens</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Optillen</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Voeding</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Testmelding</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>In/uitschakelen</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Spraak</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Meldkamer</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Lijnsimulator</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Signaalniveau TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Signaalniveau RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Bedieningsnummers</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Overig</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>

@@ -1622,6 +1622,117 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Vhod 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Vhod 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Vhod 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Vhod 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Izhod 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Izhod 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Izhod 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Izhod 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Telefonske številke</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Osnovni podatki</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Hitrost</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Dvig</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Napajanje</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Testno sporočilo</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Odpiranje/zapiranje</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Zvoki</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Daljinski nadzor</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Simulator linije</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Nivo TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Nivo RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Krmilne številke</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Drugo</translation>
+    </message>
+</context>
+<context>
     <name>SpeedPage</name>
     <message>
         <source>Invertált működés</source>
