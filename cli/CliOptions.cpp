@@ -27,6 +27,13 @@ QString CliOptions::usage()
         "  set FILE.dat NAME=VALUE ... --out NEW.dat\n"
         "                       change settings by the names dump prints and save a new file;\n"
         "                       refused when the result fails the checks, unless --force\n"
+        "  history list [--device TEXT] [--json]\n"
+        "                       the stored reads and sends, newest first\n"
+        "  history show ID [--json]\n"
+        "                       one entry and what changed against the device's entry before "
+        "it\n"
+        "  history export ID --out FILE.dat\n"
+        "                       save an entry as a configuration file\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -71,6 +78,8 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("check");
     case Command::Set:
         return QStringLiteral("set");
+    case Command::History:
+        return QStringLiteral("history");
     case Command::None:
         break;
     }
@@ -129,6 +138,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.trace);
         } else if (arg == QLatin1String("--json")) {
             ok = flag(&o.json);
+        } else if (arg == QLatin1String("--device")) {
+            ok = takeValue(&o.device);
         } else if (arg == QLatin1String("--force")) {
             ok = flag(&o.force);
         } else if (arg == QLatin1String("--show-secrets")) {
@@ -164,9 +175,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
-    static const QList<Command> commands = {Command::Identify, Command::Read,    Command::Write,
-                                            Command::Clock,    Command::Restart, Command::Dump,
-                                            Command::Diff,     Command::Check,   Command::Set};
+    static const QList<Command> commands = {
+        Command::Identify, Command::Read, Command::Write, Command::Clock, Command::Restart,
+        Command::Dump,     Command::Diff, Command::Check, Command::Set,   Command::History};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -208,8 +219,33 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         positional.clear();
         outGiven = false;
     }
+    if (o.command == Command::History) {
+        o.historyCommand = positional.isEmpty() ? QString() : positional.takeFirst();
+        const bool list = o.historyCommand == QLatin1String("list");
+        const bool show = o.historyCommand == QLatin1String("show");
+        const bool exporting = o.historyCommand == QLatin1String("export");
+        if (!list && !show && !exporting)
+            return fail(QStringLiteral("history needs list, show ID or export ID --out FILE.dat"));
+        if (!list) {
+            bool number = false;
+            o.historyId = positional.isEmpty() ? 0 : positional.takeFirst().toLongLong(&number);
+            if (!number || o.historyId <= 0)
+                return fail(
+                    QStringLiteral("history %1 needs an entry number").arg(o.historyCommand));
+        }
+        if (exporting != outGiven)
+            return fail(QStringLiteral("--out belongs to history export, which needs it"));
+        if (!o.device.isEmpty() && !list)
+            return fail(QStringLiteral("--device belongs to history list"));
+        if (o.json && exporting)
+            return fail(QStringLiteral("--json belongs to history list and show"));
+        outGiven = false;
+    } else if (!o.device.isEmpty()) {
+        return fail(QStringLiteral("--device belongs to history list"));
+    }
     const bool onFiles = o.command == Command::Dump || o.command == Command::Diff ||
-                         o.command == Command::Check || o.command == Command::Set;
+                         o.command == Command::Check || o.command == Command::Set ||
+                         o.command == Command::History;
     if (o.showSecrets && o.command != Command::Dump && o.command != Command::Diff)
         return fail(QStringLiteral("--show-secrets belongs to the dump and diff commands"));
     if (onFiles && (!o.virtualModel.isEmpty() || !o.port.isEmpty()))
@@ -221,7 +257,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (outGiven && o.command != Command::Read)
         return fail(QStringLiteral("--out belongs to the read and set commands"));
     if (o.json && o.command != Command::Identify && o.command != Command::Dump &&
-        o.command != Command::Diff && o.command != Command::Check)
+        o.command != Command::Diff && o.command != Command::Check && o.command != Command::History)
         return fail(
             QStringLiteral("--json belongs to the identify, dump, diff and check commands"));
     if (o.force && o.command != Command::Write && o.command != Command::Set)

@@ -7,7 +7,19 @@
 
 // brandok-cli's command line. Parsing never touches a device or a file.
 struct CliOptions {
-    enum class Command { None, Identify, Read, Write, Clock, Restart, Dump, Diff, Check, Set };
+    enum class Command {
+        None,
+        Identify,
+        Read,
+        Write,
+        Clock,
+        Restart,
+        Dump,
+        Diff,
+        Check,
+        Set,
+        History
+    };
 
     Command command = Command::None;
     QString port;         // empty: the stored "comport"
@@ -24,6 +36,9 @@ struct CliOptions {
     QString file;            // read: --out, write: the file to send, dump and diff: the first
     QString file2;           // diff: the second file; set: --out
     QStringList assignments; // set: NAME=VALUE
+    QString historyCommand;  // history: list, show or export
+    qint64 historyId = 0;    // history show and export
+    QString device;          // history list --device: a text the device's identity contains
 
     // nullopt and *error filled on a usage error.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);

@@ -295,6 +295,7 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Diff:
     case CliOptions::Command::Check:
     case CliOptions::Command::Set:
+    case CliOptions::Command::History:
         break;
     }
 }

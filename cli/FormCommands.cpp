@@ -28,15 +28,6 @@ FormContext contextFor(const MemoryImage &image)
     return context;
 }
 
-// The form a file shows when the window opens it.
-CommunicatorForm formOf(const ConfigFile &file)
-{
-    CommunicatorForm form;
-    MemoryImage image = file.image;
-    FormCodec::decodeFile(image, file.customer, form, contextFor(image));
-    return form;
-}
-
 QString json(const QString &text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
@@ -229,6 +220,23 @@ int run(const CliOptions &options)
     default:
         return dump(options);
     }
+}
+
+CommunicatorForm formOf(const ConfigFile &file)
+{
+    CommunicatorForm form;
+    MemoryImage image = file.image;
+    FormCodec::decodeFile(image, file.customer, form, contextFor(image));
+    return form;
+}
+
+ConfigFile fileOfImage(const MemoryImage &image)
+{
+    ConfigFile file;
+    file.image = image;
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        file.customer[i] = ConfigFile::imageCustomerText(image, i);
+    return file;
 }
 
 QList<WriteChecks::Finding> checkFile(const ConfigFile &file)

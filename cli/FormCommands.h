@@ -2,6 +2,7 @@
 
 #include "CliOptions.h"
 
+#include "config/CommunicatorForm.h"
 #include "history/WriteChecks.h"
 
 class ConfigFile;
@@ -16,6 +17,12 @@ namespace FormCommands {
 // errors, 2 set with an unknown name or a value of the wrong kind, 5 file error, 7 set's
 // result fails the checks before a write.
 int run(const CliOptions &options);
+
+// The settings a file shows when the window opens it.
+CommunicatorForm formOf(const ConfigFile &file);
+// A device image as a configuration file: the customer fields from the image's own copies,
+// as a read saves it.
+ConfigFile fileOfImage(const MemoryImage &image);
 
 // The checks before a write on the settings a file shows when the window opens it.
 QList<WriteChecks::Finding> checkFile(const ConfigFile &file);

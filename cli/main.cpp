@@ -4,6 +4,7 @@
 #include "CliOptions.h"
 #include "CliRun.h"
 #include "FormCommands.h"
+#include "HistoryCommands.h"
 #include "RealtimeDeviceLink.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
@@ -13,6 +14,7 @@
 #include "app/SettingsLocation.h"
 #include "app/SettingsStore.h"
 #include "config/WindowActivation.h"
+#include "history/HistoryStore.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 
@@ -63,6 +65,10 @@ int main(int argc, char *argv[])
         return CliRun::FileError;
     }
     const SettingsStore settings(settingsKey);
+    if (options->command == CliOptions::Command::History)
+        return HistoryCommands::run(
+            *options,
+            HistoryStore::pathFor(settings, BrandRecord::forCode(Edition{}.brandCode).readerTitle));
     CliRun::Setup setup;
     setup.deviceFilter = settings.read(QStringLiteral("Device"));
     const QString company = settings.read(QStringLiteral("company"));

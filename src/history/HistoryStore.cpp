@@ -1,5 +1,6 @@
 #include "HistoryStore.h"
 
+#include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/FieldCodec.h"
 #include "config/MemoryMap.h"
@@ -90,6 +91,27 @@ QString HistoryStore::defaultPath(const QString &title)
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(base).filePath(QStringLiteral("GSM/%1/history.sqlite").arg(title));
+}
+
+QString HistoryStore::pathFor(const SettingsStore &settings, const QString &title)
+{
+    if (const QString file = settings.read(QStringLiteral("historyFile")); !file.isEmpty())
+        return file;
+    if (!settings.location().iniFile.isEmpty())
+        return settings.location().iniFile + QStringLiteral(".history.sqlite");
+    return defaultPath(title);
+}
+
+bool HistoryStore::enabledIn(const SettingsStore &settings)
+{
+    return settings.read(QStringLiteral("historyEnabled")) != QLatin1String("0");
+}
+
+qint64 HistoryStore::maxBytesIn(const SettingsStore &settings)
+{
+    bool ok = false;
+    const qint64 megabytes = settings.read(QStringLiteral("historyMaxMegabytes")).toLongLong(&ok);
+    return (ok && megabytes >= 0 ? megabytes : 256) * 1024 * 1024;
 }
 
 QString HistoryStore::operationName(Operation operation)

@@ -12,6 +12,8 @@
 // with what was sent, in one SQLite file. Each entry keeps the device's identity as the image
 // holds it, the time, the operation, the program's version and the whole image compressed.
 // Nothing here throws or blocks for long: every failure comes back as text.
+class SettingsStore;
+
 class HistoryStore {
 public:
     enum class Operation { Read, Send, FailedSend };
@@ -40,6 +42,14 @@ public:
 
     // The history file in the user's data folder for a program of this title.
     static QString defaultPath(const QString &title);
+    // The program's history file: the setting "historyFile" when given, beside the settings
+    // file when the settings live in one (tests, the run script, --settings), else
+    // defaultPath(title).
+    static QString pathFor(const SettingsStore &settings, const QString &title);
+    // "historyEnabled" ("0" switches the history off) and "historyMaxMegabytes" (default
+    // 256, 0 = no limit).
+    static bool enabledIn(const SettingsStore &settings);
+    static qint64 maxBytesIn(const SettingsStore &settings);
     static QString operationName(Operation operation); // "read", "send", "failed-send"
 
     // Opens (and creates) the file; false and *error when it cannot be used.

@@ -125,7 +125,7 @@ QString summary(const QList<Change> &changes, int named)
     const qsizetype more = changes.size() - names.size();
     if (more <= 0)
         return names.join(QStringLiteral(", "));
-    return QCoreApplication::translate(Context, "%1 és még %2")
+    return QCoreApplication::translate("SettingsCompare", "%1 és még %2")
         .arg(names.join(QStringLiteral(", ")))
         .arg(more);
 }

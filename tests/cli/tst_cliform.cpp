@@ -1,5 +1,6 @@
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
+#include "history/HistoryStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,7 @@ private slots:
     void setRefused_data();
     void setRefused();
     void checkAndWrite();
+    void history();
 
 private:
     struct Result {
@@ -300,6 +302,66 @@ void TestCliForm::checkAndWrite()
     const Result forced = run({"--virtual", "orvan", "write", "--force", bad});
     QCOMPARE(forced.exitCode, 0);
     QCOMPARE(run({"--virtual", "orvan", "write", good}).exitCode, 0);
+}
+
+// The history the program keeps, listed, shown against the entry before and exported.
+void TestCliForm::history()
+{
+    const QString ini = path("history.ini");
+    const QStringList settings = {"--settings", ini};
+    QCOMPARE(run(settings + QStringList{"history", "list"}).out, QString()); // none kept yet
+    QCOMPARE(run(settings + QStringList{"history", "show", "1"}).exitCode, 5);
+    QVERIFY(!QFile::exists(ini + ".history.sqlite"));
+
+    ConfigFile file;
+    QVERIFY(file.load(makeFile(QStringLiteral("h.dat"))));
+    MemoryImage other = file.image;
+    other.store(1536, QByteArray("Vadász Bt.\xFF"));
+    MemoryImage changed = file.image;
+    changed.store(288, QByteArray("+36305550000\xFF")); // phones.3
+    {
+        HistoryStore store(ini + ".history.sqlite");
+        QString error;
+        const QDateTime t(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+        QCOMPARE(store.add(HistoryStore::Operation::Read, file.image, t, {}, &error), 1);
+        QCOMPARE(store.add(HistoryStore::Operation::Read, other, t.addSecs(60), {}, &error), 2);
+        QCOMPARE(store.add(HistoryStore::Operation::Send, changed, t.addSecs(120), {}, &error), 3);
+    }
+
+    const QStringList lines =
+        run(settings + QStringList{"history", "list"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).startsWith("3  2026-12-01 08:02:00 UTC  send  family 72"),
+             qPrintable(lines.at(0)));
+    QVERIFY(lines.at(0).contains("Minta Kft."));
+    const QJsonArray minta =
+        QJsonDocument::fromJson(
+            run(settings + QStringList{"history", "list", "--device", "minta", "--json"})
+                .out.toUtf8())
+            .array();
+    QCOMPARE(minta.size(), 2);
+    QCOMPARE(minta.at(1).toObject().value("operation").toString(), QStringLiteral("read"));
+
+    // Against entry 1 of the same device, not entry 2 of another one.
+    const Result shown = run(settings + QStringList{"history", "show", "3"});
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY2(shown.out.contains("changes against entry 1: phones.3\n"), qPrintable(shown.out));
+    QVERIFY(shown.out.contains("  phones.3: +36709876543 -> +36305550000\n"));
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            run(settings + QStringList{"history", "show", "3", "--json"}).out.toUtf8())
+            .object();
+    QCOMPARE(json.value("previous").toInt(), 1);
+    QCOMPARE(json.value("changes").toArray().size(), 1);
+
+    const QString exported = path("exported.dat");
+    QCOMPARE(run(settings + QStringList{"history", "export", "3", "--out", exported}).exitCode, 0);
+    const Result diff = run({"diff", makeFile(QStringLiteral("h.dat")), exported});
+    QCOMPARE(diff.out, QStringLiteral("phones.3: +36709876543 -> +36305550000\n"));
+
+    QCOMPARE(run(settings + QStringList{"history", "show", "9"}).exitCode, 5);
+    QCOMPARE(run(settings + QStringList{"history", "export", "3"}).exitCode, 2);
+    QCOMPARE(run(settings + QStringList{"history", "drop", "3"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliForm)
