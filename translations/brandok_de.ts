@@ -1731,6 +1731,10 @@
         <source>Egyéb</source>
         <translation>Sonstiges</translation>
     </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
 </context>
 <context>
     <name>SpeedPage</name>
@@ -1946,6 +1950,17 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>ID-Ansage vor Ereignisansage abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Der Verlauf kann nicht gespeichert werden; die Übertragung selbst wurde ordnungsgemäß abgeschlossen.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1731,6 +1731,10 @@
         <source>Egyéb</source>
         <translation>Λοιπά</translation>
     </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 και %2 ακόμη</translation>
+    </message>
 </context>
 <context>
     <name>SpeedPage</name>
@@ -1946,6 +1950,17 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Αναπαραγωγή μηνύματος ταυτότητας πριν από το μήνυμα συμβάντος</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Το ιστορικό δεν μπορεί να αποθηκευτεί· η ίδια η μεταφορά ολοκληρώθηκε κανονικά.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1731,6 +1731,10 @@
         <source>Egyéb</source>
         <translation>Other</translation>
     </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
 </context>
 <context>
     <name>SpeedPage</name>
@@ -1946,6 +1950,17 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Play ID message before event message</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>The history cannot be saved; the transfer itself completed normally.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1731,6 +1731,10 @@
         <source>Egyéb</source>
         <translation>Autres</translation>
     </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
 </context>
 <context>
     <name>SpeedPage</name>
@@ -1946,6 +1950,17 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Message d&apos;identification avant le message d&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>L&apos;historique ne peut pas être enregistré ; le transfert lui-même s&apos;est terminé normalement.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1731,6 +1731,10 @@
         <source>Egyéb</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 e altri %2</translation>
+    </message>
 </context>
 <context>
     <name>SpeedPage</name>
@@ -1946,6 +1950,17 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Messaggio identificativo prima del messaggio evento</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Non è possibile salvare la cronologia; il trasferimento si è comunque concluso regolarmente.
+
+%1</translation>
     </message>
 </context>
 <context>

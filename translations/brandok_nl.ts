@@ -1731,6 +1731,10 @@
         <source>Egyéb</source>
         <translation>Overig</translation>
     </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 en nog %2</translation>
+    </message>
 </context>
 <context>
     <name>SpeedPage</name>
@@ -1946,6 +1950,17 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>ID-bericht afspelen vóór gebeurtenisbericht</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>De geschiedenis kan niet worden opgeslagen; de overdracht zelf is normaal afgerond.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1731,6 +1731,10 @@
         <source>Egyéb</source>
         <translation>Ostatné</translation>
     </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 a ďalšie %2</translation>
+    </message>
 </context>
 <context>
     <name>SpeedPage</name>
@@ -1946,6 +1950,17 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Prehrať identifikačnú správu pred správou udalosti</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Históriu nemožno uložiť; samotný prenos prebehol v poriadku.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1731,6 +1731,10 @@
         <source>Egyéb</source>
         <translation>Drugo</translation>
     </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 in še %2</translation>
+    </message>
 </context>
 <context>
     <name>SpeedPage</name>
@@ -1946,6 +1950,17 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Predvajaj identifikacijsko sporočilo pred sporočilom dogodka</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Zgodovine ni mogoče shraniti; sam prenos je bil uspešno zaključen.
+
+%1</translation>
     </message>
 </context>
 <context>
