@@ -21,6 +21,10 @@ public:
     // The stored images' size limit; 0 means no limit.
     void setMaxBytes(qint64 maxBytes) { m_maxBytes = maxBytes; }
 
+    // The names of the settings in which the image differs from the device's newest entry,
+    // comma separated; empty when the device has none.
+    static QString changesSincePrevious(HistoryStore &store, const MemoryImage &image);
+
 signals:
     void recorded(qint64 id);
     void problem(const QString &text);

@@ -46,7 +46,7 @@ HistoryStore::Operation operationFrom(const QString &name)
 
 const char *const Columns =
     "id, time, operation, family, firmware, customer, gsm, account, program, note, "
-    "length(image)";
+    "length(image), changes";
 
 HistoryStore::Entry entryFrom(const QSqlQuery &q)
 {
@@ -63,6 +63,7 @@ HistoryStore::Entry entryFrom(const QSqlQuery &q)
     e.programVersion = q.value(8).toString();
     e.note = q.value(9).toString();
     e.storedBytes = q.value(10).toLongLong();
+    e.changes = q.value(11).toString();
     return e;
 }
 
@@ -164,7 +165,7 @@ bool HistoryStore::open(QString *error)
                                "id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
                                "operation TEXT NOT NULL, family INTEGER, firmware INTEGER, "
                                "customer TEXT, gsm TEXT, account TEXT, program TEXT, note TEXT, "
-                               "image BLOB NOT NULL, hash TEXT NOT NULL)")))
+                               "changes TEXT, image BLOB NOT NULL, hash TEXT NOT NULL)")))
         return problem(sqlText(q.lastError()));
     if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_device ON entries(family, "
                                "customer, gsm, account)")))
@@ -174,14 +175,14 @@ bool HistoryStore::open(QString *error)
 }
 
 qint64 HistoryStore::add(Operation operation, const MemoryImage &image, const QDateTime &time,
-                         const QString &note, QString *error)
+                         const QString &note, QString *error, const QString &changes)
 {
     if (!open(error))
         return 0;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("INSERT INTO entries (time, operation, family, firmware, customer, "
-                             "gsm, account, program, note, image, hash) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                             "gsm, account, program, note, changes, image, hash) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(time.toUTC().toString(Qt::ISODateWithMs));
     q.addBindValue(operationName(operation));
     q.addBindValue(int(image.at(255)));
@@ -191,6 +192,7 @@ qint64 HistoryStore::add(Operation operation, const MemoryImage &image, const QD
     q.addBindValue(FieldCodec::readDigits(image, MemoryMap::AccountCode, 4));
     q.addBindValue(programVersion());
     q.addBindValue(note);
+    q.addBindValue(changes);
     q.addBindValue(qCompress(image.bytes(), 6));
     q.addBindValue(QString::fromLatin1(imageHash(image.bytes())));
     if (!q.exec()) {
@@ -199,6 +201,25 @@ qint64 HistoryStore::add(Operation operation, const MemoryImage &image, const QD
         return 0;
     }
     return q.lastInsertId().toLongLong();
+}
+
+qint64 HistoryStore::latestOf(const MemoryImage &image, QString *error)
+{
+    if (!open(error))
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT id FROM entries WHERE family = ? AND customer = ? AND gsm = ? "
+                             "AND account = ? AND operation != 'failed-send' "
+                             "ORDER BY id DESC LIMIT 1"));
+    q.addBindValue(int(image.at(255)));
+    q.addBindValue(ConfigFile::imageCustomerText(image, ConfigFile::CustomerName));
+    q.addBindValue(ConfigFile::imageCustomerText(image, ConfigFile::GsmPhoneNumber));
+    q.addBindValue(FieldCodec::readDigits(image, MemoryMap::AccountCode, 4));
+    if (!q.exec()) {
+        fail(error, sqlText(q.lastError()));
+        return 0;
+    }
+    return q.next() ? q.value(0).toLongLong() : 0;
 }
 
 QList<HistoryStore::Entry> HistoryStore::list(const QString &device, QString *error)

@@ -29,6 +29,9 @@ public:
         QString accountCode;
         QString programVersion;
         QString note; // why a send failed
+        // The names of the settings that differ from the device's entry before it, comma
+        // separated; empty for the first entry of a device.
+        QString changes;
         qint64 storedBytes = 0;
 
         // The identity entries of one device share: family, customer, GSM number, account.
@@ -58,7 +61,9 @@ public:
 
     // The identity fields are taken from the image. Returns the new id, or 0 and *error.
     qint64 add(Operation operation, const MemoryImage &image, const QDateTime &time,
-               const QString &note, QString *error);
+               const QString &note, QString *error, const QString &changes = {});
+    // The newest completed read or send of the device this image belongs to; 0 when none.
+    qint64 latestOf(const MemoryImage &image, QString *error = nullptr);
     // Newest first; `device` keeps entries whose customer, GSM number or account code
     // contains it (case-insensitive).
     QList<Entry> list(const QString &device = {}, QString *error = nullptr);

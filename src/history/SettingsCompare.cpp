@@ -90,6 +90,10 @@ QList<Change> differences(const CommunicatorForm &a, const CommunicatorForm &b, 
     };
     QList<Change> out;
     for (const FormSettings::Difference &d : FormSettings::differences(a, b)) {
+        // Which recipient items are greyed out follows from the phone numbers; the device
+        // does not keep it, so it is never a difference of its own.
+        if (d.name.endsWith(QLatin1String(".disabled")))
+            continue;
         const bool secret = secrets.contains(d.name);
         out.append({d.name, secret ? mask(d.a) : d.a, secret ? mask(d.b) : d.b, secret});
     }

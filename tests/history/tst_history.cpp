@@ -54,12 +54,12 @@ void TestHistory::readAndSendLeaveEntries()
     QCOMPARE(stored, rig.session->image());
     QCOMPARE(stored.view(0, 0x700), QByteArrayView(rig.device->memory()).first(0x700));
 
-    rig.session->image().store(16, QByteArray("+36301234567\xFF"));
+    rig.session->image().store(256, QByteArray("+36301234567\xFF")); // phones.1
     rig.engine().sendAll();
     QVERIFY(rig.time.runUntil([&] { return recorded.size() == 2; }, 120'000));
     QVERIFY(store.image(recorded.at(1).at(0).toLongLong(), &stored, &error));
     compareConfiguration(rig.device->memory(), stored);
-    QCOMPARE(stored.view(16, 13), QByteArrayView("+36301234567\xFF"));
+    QCOMPARE(stored.view(256, 13), QByteArrayView("+36301234567\xFF"));
 
     const QList<HistoryStore::Entry> entries = store.list();
     QCOMPARE(entries.size(), 2);
@@ -68,6 +68,9 @@ void TestHistory::readAndSendLeaveEntries()
     QCOMPARE(entries.at(0).time, TestTime.toUTC());
     QCOMPARE(entries.at(0).family, int(stored.at(255)));
     QCOMPARE(entries.at(0).programVersion, HistoryStore::programVersion());
+    // What the send changed against the read before it, by setting name.
+    QCOMPARE(entries.at(0).changes, QStringLiteral("phones.1"));
+    QCOMPARE(entries.at(1).changes, QString());
 }
 
 void TestHistory::restorePutsTheOldConfigurationBack()

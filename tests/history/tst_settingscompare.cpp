@@ -24,6 +24,9 @@ void TestSettingsCompare::groupedByPage()
     b.heartbeatCycleMinutes = 60; // a heartbeat setting of the monitoring page
     b.callers[41].number = QStringLiteral("06301112222");
     b.doorNightBlock = true;
+    // The greyed-out recipient items follow the numbers: not a difference of their own.
+    a.refreshAllPages();
+    b.refreshAllPages();
 
     const QList<SettingsCompare::Change> changes = SettingsCompare::differences(a, b);
     const QList<SettingsCompare::PageGroup> groups = SettingsCompare::byPage(changes);
