@@ -35,18 +35,35 @@ CommunicatorForm formOf(const MemoryImage &image)
 
 } // namespace
 
-QString HistoryRecorder::changesSincePrevious(HistoryStore &store, const MemoryImage &image)
+qint64 HistoryRecorder::store(HistoryStore::Operation operation, const MemoryImage &image,
+                              const QDateTime &time, const QString &note, QString *error)
 {
-    MemoryImage previous;
-    QString error;
-    const qint64 id = store.latestOf(image, &error);
-    if (id == 0 || !store.image(id, &previous, &error))
-        return {};
+    const QString identity = HistoryStore::identityOf(image);
+    auto now = std::make_unique<CommunicatorForm>(formOf(image));
+    std::unique_ptr<CommunicatorForm> loaded;
+    const CommunicatorForm *before = nullptr;
+    if (m_last.form && m_last.identity == identity) {
+        before = m_last.form.get();
+    } else {
+        MemoryImage previous;
+        QString ignored;
+        const qint64 id = m_store->latestOf(image, &ignored);
+        if (id != 0 && m_store->image(id, &previous, &ignored)) {
+            loaded = std::make_unique<CommunicatorForm>(formOf(previous));
+            before = loaded.get();
+        }
+    }
     QStringList names;
-    for (const SettingsCompare::Change &c :
-         SettingsCompare::differences(formOf(previous), formOf(image)))
-        names << c.name;
-    return names.join(QLatin1Char(','));
+    if (before)
+        for (const SettingsCompare::Change &c : SettingsCompare::differences(*before, *now))
+            names << c.name;
+    const qint64 id =
+        m_store->add(operation, image, time, note, error, names.join(QLatin1Char(',')));
+    // A failed send is not what the device holds: the next entry compares with the last one
+    // that is.
+    if (id != 0 && operation != HistoryStore::Operation::FailedSend)
+        m_last = {identity, std::move(now)};
+    return id;
 }
 
 void HistoryRecorder::record(HistoryStore::Operation operation, const QString &note)
@@ -54,9 +71,7 @@ void HistoryRecorder::record(HistoryStore::Operation operation, const QString &n
     if (!m_enabled || !m_store)
         return;
     QString error;
-    const MemoryImage &image = m_session.image();
-    const QString changes = changesSincePrevious(*m_store, image);
-    const qint64 id = m_store->add(operation, image, m_clock.now(), note, &error, changes);
+    const qint64 id = store(operation, m_session.image(), m_clock.now(), note, &error);
     if (id != 0 && m_maxBytes > 0)
         m_store->prune(m_maxBytes, &error);
     if (id != 0)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "HistoryStore.h"
+#include "config/CommunicatorForm.h"
 
 #include <QObject>
+
+#include <memory>
+#include <optional>
 
 class Clock;
 class CommunicatorSession;
@@ -21,9 +25,11 @@ public:
     // The stored images' size limit; 0 means no limit.
     void setMaxBytes(qint64 maxBytes) { m_maxBytes = maxBytes; }
 
-    // The names of the settings in which the image differs from the device's newest entry,
-    // comma separated; empty when the device has none.
-    static QString changesSincePrevious(HistoryStore &store, const MemoryImage &image);
+    // Stores one entry with the names of the settings changed since the device's entry
+    // before. The settings of the last completed read or send are kept, so that the usual
+    // case (the same device again) costs no second decompress and decode.
+    qint64 store(HistoryStore::Operation operation, const MemoryImage &image, const QDateTime &time,
+                 const QString &note, QString *error);
 
 signals:
     void recorded(qint64 id);
@@ -38,4 +44,9 @@ private:
     bool m_enabled = true;
     qint64 m_maxBytes = 0;
     bool m_reported = false;
+    struct Last {
+        QString identity;
+        std::unique_ptr<CommunicatorForm> form;
+    };
+    Last m_last;
 };

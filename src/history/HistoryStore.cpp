@@ -17,11 +17,10 @@
 
 namespace {
 
-constexpr char ImageHashName[] = "sha256";
-
 QByteArray imageHash(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    // Finds damage, not tampering: the fast one will do.
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
 }
 
 void fail(QString *error, const QString &text)
@@ -193,7 +192,7 @@ qint64 HistoryStore::add(Operation operation, const MemoryImage &image, const QD
     q.addBindValue(programVersion());
     q.addBindValue(note);
     q.addBindValue(changes);
-    q.addBindValue(qCompress(image.bytes(), 6));
+    q.addBindValue(qCompress(image.bytes(), 1));
     q.addBindValue(QString::fromLatin1(imageHash(image.bytes())));
     if (!q.exec()) {
         fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path),
@@ -201,6 +200,16 @@ qint64 HistoryStore::add(Operation operation, const MemoryImage &image, const QD
         return 0;
     }
     return q.lastInsertId().toLongLong();
+}
+
+QString HistoryStore::identityOf(const MemoryImage &image)
+{
+    Entry e;
+    e.family = image.at(255);
+    e.customerName = ConfigFile::imageCustomerText(image, ConfigFile::CustomerName);
+    e.gsmNumber = ConfigFile::imageCustomerText(image, ConfigFile::GsmPhoneNumber);
+    e.accountCode = FieldCodec::readDigits(image, MemoryMap::AccountCode, 4);
+    return e.deviceKey();
 }
 
 qint64 HistoryStore::latestOf(const MemoryImage &image, QString *error)

@@ -62,6 +62,8 @@ public:
     // The identity fields are taken from the image. Returns the new id, or 0 and *error.
     qint64 add(Operation operation, const MemoryImage &image, const QDateTime &time,
                const QString &note, QString *error, const QString &changes = {});
+    // The identity an image gives its entry (Entry::deviceKey of the entry it makes).
+    static QString identityOf(const MemoryImage &image);
     // The newest completed read or send of the device this image belongs to; 0 when none.
     qint64 latestOf(const MemoryImage &image, QString *error = nullptr);
     // Newest first; `device` keeps entries whose customer, GSM number or account code
