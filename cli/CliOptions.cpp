@@ -14,7 +14,12 @@ QString CliOptions::usage()
         "  write FILE.dat [--force]\n"
         "                       send a configuration file to the device (ends by setting the "
         "clock);\n"
-        "                       a file that fails the checks is refused unless --force\n"
+        "                       a file shorter than the whole layout is laid over what the "
+        "device\n"
+        "                       holds, which is read first; a file made for another device "
+        "family,\n"
+        "                       or one that fails the checks before a write, is refused "
+        "unless --force\n"
         "  clock                set the device's clock to this computer's time\n"
         "  restart              restart the device\n"
         "  dump FILE.dat [--json] [--show-secrets]\n"
@@ -34,6 +39,10 @@ QString CliOptions::usage()
         "it\n"
         "  history export ID --out FILE.dat\n"
         "                       save an entry as a configuration file\n"
+        "  status [--json] [--watch]\n"
+        "                       the decoded module status; --watch repeats it every round\n"
+        "  log --out FILE.csv [--json]\n"
+        "                       the whole event log as CSV (progress on stderr)\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -53,8 +62,10 @@ QString CliOptions::usage()
         "Exit codes: 0 success, 1 diff found differences or check found errors, 2 usage error, 3 "
         "no answer within the "
         "timeout, 4 transfer\n"
-        "abandoned or device kind not served, 5 file error, 6 device locked (no or wrong code),\n"
-        "7 the file fails the checks before a write (write, set).\n");
+        "abandoned, device kind not served or file made for another device family, 5 file error,"
+        "\n"
+        "6 device locked (no or wrong code), 7 the file fails the checks before a write (write, "
+        "set).\n");
 }
 
 QString CliOptions::commandName(Command command)
@@ -80,6 +91,10 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("set");
     case Command::History:
         return QStringLiteral("history");
+    case Command::Status:
+        return QStringLiteral("status");
+    case Command::Log:
+        return QStringLiteral("log");
     case Command::None:
         break;
     }
@@ -140,10 +155,12 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.json);
         } else if (arg == QLatin1String("--device")) {
             ok = takeValue(&o.device);
-        } else if (arg == QLatin1String("--force")) {
-            ok = flag(&o.force);
+        } else if (arg == QLatin1String("--watch")) {
+            ok = flag(&o.watch);
         } else if (arg == QLatin1String("--show-secrets")) {
             ok = flag(&o.showSecrets);
+        } else if (arg == QLatin1String("--force")) {
+            ok = flag(&o.force);
         } else if (arg == QLatin1String("--virtual")) {
             ok = takeValue(&o.virtualModel);
             if (ok && !VirtualDevice::parseModel(o.virtualModel))
@@ -175,9 +192,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
-    static const QList<Command> commands = {
-        Command::Identify, Command::Read, Command::Write, Command::Clock, Command::Restart,
-        Command::Dump,     Command::Diff, Command::Check, Command::Set,   Command::History};
+    static const QList<Command> commands = {Command::Identify, Command::Read,    Command::Write,
+                                            Command::Clock,    Command::Restart, Command::Dump,
+                                            Command::Diff,     Command::Check,   Command::Set,
+                                            Command::History,  Command::Status,  Command::Log};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -254,12 +272,18 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
     if (o.command == Command::Read && !outGiven)
         return fail(QStringLiteral("read needs --out FILE.dat"));
-    if (outGiven && o.command != Command::Read)
-        return fail(QStringLiteral("--out belongs to the read and set commands"));
-    if (o.json && o.command != Command::Identify && o.command != Command::Dump &&
-        o.command != Command::Diff && o.command != Command::Check && o.command != Command::History)
+    if (o.command == Command::Log && !outGiven)
+        return fail(QStringLiteral("log needs --out FILE.csv"));
+    if (outGiven && o.command != Command::Read && o.command != Command::Log)
         return fail(
-            QStringLiteral("--json belongs to the identify, dump, diff and check commands"));
+            QStringLiteral("--out belongs to the read, log, set and history export commands"));
+    if (o.json && o.command != Command::Identify && o.command != Command::Status &&
+        o.command != Command::Log && o.command != Command::Dump && o.command != Command::Diff &&
+        o.command != Command::Check && o.command != Command::History)
+        return fail(QStringLiteral(
+            "--json belongs to the identify, dump, diff, check, history, status and log commands"));
+    if (o.watch && o.command != Command::Status)
+        return fail(QStringLiteral("--watch belongs to the status command"));
     if (o.force && o.command != Command::Write && o.command != Command::Set)
         return fail(QStringLiteral("--force belongs to the write and set commands"));
     if (firmwareGiven && o.virtualModel.isEmpty())

@@ -18,7 +18,9 @@ struct CliOptions {
         Diff,
         Check,
         Set,
-        History
+        History,
+        Status,
+        Log
     };
 
     Command command = Command::None;
@@ -27,14 +29,16 @@ struct CliOptions {
     double timeoutSeconds = 20;
     bool gps = false; // 4800 baud instead of 9600
     bool trace = false;
-    bool json = false;        // identify, dump, diff
+    bool json = false;        // identify, dump, diff, status, log
+    bool watch = false;       // status: every round until interrupted
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
+    bool force = false;       // write: a file made for another device family, or one that fails the
+                              // checks before a write; set: a result that fails them
     bool help = false;
-    bool force = false;      // write: send a file that fails the checks before a write
-    QString virtualModel;    // --virtual: an in-process device instead of a port
-    int firmware = -1;       // --firmware, with --virtual only
-    QString file;            // read: --out, write: the file to send, dump and diff: the first
-    QString file2;           // diff: the second file; set: --out
+    QString virtualModel; // --virtual: an in-process device instead of a port
+    int firmware = -1;    // --firmware, with --virtual only
+    QString file;         // read and log: --out, write: the file to send, dump and diff: the first
+    QString file2;        // diff: the second file; set: --out
     QStringList assignments; // set: NAME=VALUE
     QString historyCommand;  // history: list, show or export
     qint64 historyId = 0;    // history show and export

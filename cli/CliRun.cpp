@@ -1,10 +1,13 @@
 #include "CliRun.h"
 
+#include "Console.h"
+#include "DiagnosticCommands.h"
 #include "FormCommands.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
+#include "config/MemoryMap.h"
 #include "config/UserFile.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
@@ -23,11 +26,17 @@
 namespace {
 constexpr int IdentifyRepeatMs = 300;
 constexpr int WatchdogMs = 100;
-constexpr int RestartFlushMs = 150;
 
 bool servesCommunicator(int family)
 {
-    return family >= DeviceFamily::Model1 && family <= DeviceFamily::GpsUnit;
+    return (family >= DeviceFamily::Model1 && family <= DeviceFamily::GpsUnit) ||
+           family == DeviceFamily::QZen;
+}
+// The engine serves a Q-ZEN module as model 1, as the communicator window does; the form keeps
+// 71 as its model code.
+int engineDeviceType(int family)
+{
+    return family == DeviceFamily::QZen ? int(DeviceFamily::Model1) : family;
 }
 bool hasVersionCheck(int family)
 {
@@ -60,14 +69,19 @@ QString jsonString(const QString &text)
 CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
                QObject *parent)
     : QObject(parent), m_options(options), m_link(link), m_setup(std::move(setup)),
-      m_identifyTimer(new QTimer(this)), m_watchdog(new QTimer(this))
+      m_identifyTimer(new QTimer(this)), m_watchdog(new QTimer(this)),
+      m_restartWait(new QTimer(this))
 {
     CommandEngine::Environment env;
     env.portName = [this] { return m_setup.portName; };
     env.gpsChecked = [this] { return m_options.gps; };
     env.deviceFilter = [this] { return m_setup.deviceFilter; };
+    env.usbConnection = [this] { return m_setup.usb; };
     m_engine = std::make_unique<CommandEngine>(m_link, scheduler, Clock::system(), m_image, env);
     m_engine->setCompanyFieldFlag(m_setup.companyField);
+    m_diagnostics = new DiagnosticCommands(
+        *m_engine, m_options, [this] { progress(); },
+        [this](int code, const QString &text) { finish(code, text); }, this);
 
     connect(&m_link, &SerialLink::received, this, &CliRun::received);
     connect(m_engine.get(), &CommandEngine::versionChecked, this, [this](int firmware) {
@@ -78,16 +92,24 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     });
     connect(m_engine.get(), &CommandEngine::progressChanged, this, &CliRun::progress);
     connect(m_engine.get(), &CommandEngine::readCompleted, this, &CliRun::readCompleted);
-    const auto abandoned = [this](const QString &reason) {
+    // The engine's reason says what the device holds now; a read before a write changed nothing.
+    connect(m_engine.get(), &CommandEngine::readFailed, this, [this](const QString &reason) {
+        const bool beforeWrite = m_options.command == CliOptions::Command::Write;
         finish(NotServed,
-               QStringLiteral("%1 abandoned by the device link after 30 transmissions (%2)")
-                   .arg(m_phase, reason));
-    };
-    connect(m_engine.get(), &CommandEngine::readFailed, this, abandoned);
-    connect(m_engine.get(), &CommandEngine::writeFailed, this, abandoned);
+               QStringLiteral("%1 failed: %2%3")
+                   .arg(m_phase, reason,
+                        beforeWrite ? QStringLiteral("; nothing was written") : QString()));
+    });
+    connect(m_engine.get(), &CommandEngine::writeFailed, this, [this](const QString &reason) {
+        finish(NotServed, QStringLiteral("%1 failed: %2").arg(m_phase, reason));
+    });
     connect(m_engine.get(), &CommandEngine::writeCompleted, this, [this] {
-        finish(Success, QStringLiteral("Wrote %1 to %2; device clock set")
-                            .arg(QDir::toNativeSeparators(m_options.file), deviceText()));
+        const QString file = QDir::toNativeSeparators(m_options.file);
+        if (m_fileSize < ConfigFile::FileSize)
+            return finish(Success, QStringLiteral("Wrote %1 over the configuration read from %2; "
+                                                  "device clock set")
+                                       .arg(file, deviceText()));
+        finish(Success, QStringLiteral("Wrote %1 to %2; device clock set").arg(file, deviceText()));
     });
     connect(m_engine.get(), &CommandEngine::clockSet, this, [this] {
         progress();
@@ -98,12 +120,20 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     });
     connect(m_engine.get(), &CommandEngine::securityCodeRequested, this,
             &CliRun::securityCodeRequested);
+    connect(m_engine.get(), &CommandEngine::deviceLocked, this, [this] {
+        finish(Locked, QStringLiteral("the device is locked: %1 was not carried out")
+                           .arg(CliOptions::commandName(m_options.command)));
+    });
+    // A restart has no answer, but a locked device refuses it with a lock notice: success only
+    // when one reply timeout has passed without one.
+    m_restartWait->setSingleShot(true);
+    connect(m_restartWait, &QTimer::timeout, this, &CliRun::restartUnrefused);
     connect(&m_link, &TracingLink::sent, this, [this](const QByteArray &bytes) {
         if (m_options.command == CliOptions::Command::Restart && bytes == Frame::restart() &&
-            !m_identifying)
-            QTimer::singleShot(RestartFlushMs, this, [this] {
-                finish(Success, QStringLiteral("Restart sent to %1").arg(deviceText()));
-            });
+            !m_identifying) {
+            m_lockNoticeSeen = false;
+            m_restartWait->start(m_engine->replyTimeout() * m_engine->tickIntervalMs());
+        }
     });
 
     m_identifyTimer->setInterval(IdentifyRepeatMs);
@@ -133,13 +163,10 @@ void CliRun::finish(int code, const QString &text)
     m_exit = code;
     m_identifyTimer->stop();
     m_watchdog->stop();
-    if (code == Success) {
-        if (!text.isEmpty())
-            std::fprintf(stdout, "%s\n", qPrintable(text));
-        std::fflush(stdout);
-    } else {
-        std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(text));
-    }
+    if (code != Success)
+        Console::printError(text);
+    else if (!text.isEmpty() && !Console::printResult(text + QLatin1Char('\n')))
+        m_exit = code = FileError;
     if (m_loop)
         m_loop->exit(code);
 }
@@ -160,7 +187,9 @@ void CliRun::progress()
 
 void CliRun::watchdog()
 {
-    if (m_sinceProgress.elapsed() < qint64(m_options.timeoutSeconds * 1000))
+    // A restart's silence is its success: the wait for a refusal is not a missing answer.
+    if (m_restartWait->isActive() ||
+        m_sinceProgress.elapsed() < qint64(m_options.timeoutSeconds * 1000))
         return;
     finish(NoAnswer, QStringLiteral("no answer from the device on %1 within %2 s (%3)")
                          .arg(m_setup.portName)
@@ -175,16 +204,9 @@ void CliRun::begin()
         const ConfigFile::Result result = m_file.load(m_options.file);
         if (!result)
             return finish(FileError, result.error);
-        // A send that would put something wrong into the device is refused before the port
-        // is opened; warnings are shown and the send goes on.
-        const QList<WriteChecks::Finding> findings = FormCommands::checkFile(m_file);
-        std::fputs(FormCommands::findingsText(findings).toUtf8().constData(), stderr);
-        if (WriteChecks::hasErrors(findings) && !m_options.force)
-            return finish(FailsChecks,
-                          QStringLiteral("%1 fails the checks before a write; nothing was sent "
-                                         "(--force sends it anyway)")
-                              .arg(m_options.file));
-    } else if (m_options.command == CliOptions::Command::Read) {
+        m_fileSize = QFileInfo(m_options.file).size();
+    } else if (m_options.command == CliOptions::Command::Read ||
+               m_options.command == CliOptions::Command::Log) {
         const QFileInfo out(m_options.file);
         if (const QString refused = UserFile::checkWritable(m_options.file); !refused.isEmpty())
             return finish(FileError, refused);
@@ -211,16 +233,34 @@ void CliRun::sendIdentification()
     m_link.write(Frame::readByte(255));
 }
 
+void CliRun::restartUnrefused()
+{
+    // The engine asks for the code a little after the notice came: the watchdog waits for
+    // that question from here.
+    if (m_lockNoticeSeen) {
+        m_sinceProgress.restart();
+        return;
+    }
+    finish(Success, QStringLiteral("Restart sent to %1").arg(deviceText()));
+}
+
 void CliRun::received(const QByteArray &bytes)
 {
-    if (!m_identifying)
+    if (!m_identifying) {
+        m_lastBytes = (m_lastBytes + bytes).right(Frame::FrameSize * 2);
+        if (m_lastBytes.contains(QByteArray::fromHex("abffffff"))) {
+            m_lockNoticeSeen = true;
+            m_lastBytes.clear();
+        }
         return;
+    }
     m_rx.append(bytes);
     // The reply frame AB 00 FF <family> and its check bytes, wherever it starts.
     for (qsizetype i = 0; i + Frame::FrameSize <= m_rx.size(); ++i) {
         const QByteArrayView frame = QByteArrayView(m_rx).sliced(i, Frame::FrameSize);
+        // A lock notice (AB FF FF FF) is a refusal, not family 255: the engine asks for the code.
         if (std::uint8_t(frame[0]) == Frame::ReplyMarker && std::uint8_t(frame[2]) == 255 &&
-            Frame::checkFrame(frame) == Frame::FrameCheck::Ok) {
+            Frame::checkFrame(frame) == Frame::FrameCheck::Ok && !Frame::isLockNotice(frame)) {
             const int family = std::uint8_t(frame[3]);
             m_rx.clear();
             QMetaObject::invokeMethod(
@@ -248,7 +288,7 @@ void CliRun::identified(int family)
     if (!hasVersionCheck(family))
         return versionChecked(0);
     m_phase = QStringLiteral("version check");
-    m_engine->setDeviceType(family);
+    m_engine->setDeviceType(engineDeviceType(family));
     m_engine->start();
     m_engine->checkVersion();
 }
@@ -275,13 +315,17 @@ void CliRun::versionChecked(int firmware)
         m_engine->readAll();
         return;
     case CliOptions::Command::Write:
-        m_phase = QStringLiteral("write");
-        m_image = m_file.image;
-        // Through the form, as the window sends: the tool and the window send the same bytes.
-        FormCommands::packForSend(m_file, m_image, m_family, m_setup.companyText);
+        if (const QString mismatch = familyMismatch(); !mismatch.isEmpty())
+            return finish(NotServed, mismatch);
         m_engine->setContactIdOption(true);
-        m_engine->sendAll();
-        return;
+        if (m_fileSize < ConfigFile::FileSize) {
+            // The file holds only the start of the layout: as the window opens such a file over
+            // the image it has, the rest comes from the device, never from zeros.
+            m_phase = QStringLiteral("read before the write");
+            m_engine->readAll();
+            return;
+        }
+        return sendFile(m_file.image);
     case CliOptions::Command::Clock:
         m_phase = QStringLiteral("clock setting");
         m_engine->synchroniseClock();
@@ -289,6 +333,14 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Restart:
         m_phase = QStringLiteral("restart");
         m_engine->restart();
+        return;
+    case CliOptions::Command::Status:
+        m_phase = QStringLiteral("status poll");
+        m_diagnostics->startStatus(m_family, firmware);
+        return;
+    case CliOptions::Command::Log:
+        m_phase = QStringLiteral("event log read");
+        m_diagnostics->startLog(deviceText());
         return;
     case CliOptions::Command::None:
     case CliOptions::Command::Dump: // no device: handled before a run starts
@@ -300,9 +352,56 @@ void CliRun::versionChecked(int firmware)
     }
 }
 
+QString CliRun::familyMismatch() const
+{
+    const int fileFamily = m_file.image.at(MemoryMap::DeviceFamily);
+    if (fileFamily == 0x00 || fileFamily == 0xFF || fileFamily == m_family || m_options.force)
+        return {};
+    return QStringLiteral("%1 was made for %2 (family %3), the device is %4; --force writes it "
+                          "anyway")
+        .arg(QDir::toNativeSeparators(m_options.file), modelName(fileFamily))
+        .arg(fileFamily)
+        .arg(deviceText());
+}
+
+void CliRun::sendFile(const MemoryImage &deviceImage)
+{
+    ConfigFile laid;
+    laid.image = deviceImage;
+    // The file's image bytes as far as the file reaches: its first kilobyte, then its tail.
+    const qint64 tail =
+        std::clamp<qint64>(m_fileSize - ConfigFile::TailOffset, 0, ConfigFile::TailBytes);
+    laid.image.store(0, m_file.image.view(0, ConfigFile::HeadBytes));
+    laid.image.store(ConfigFile::HeadBytes, m_file.image.view(ConfigFile::HeadBytes, tail));
+    laid.customer = m_file.customer;
+    // A send that would put something wrong into the device is refused; warnings are shown
+    // and the send goes on. Checked on what would be sent, the device's bytes included.
+    const QList<WriteChecks::Finding> findings = FormCommands::checkFile(laid);
+    std::fputs(FormCommands::findingsText(findings).toUtf8().constData(), stderr);
+    if (WriteChecks::hasErrors(findings) && !m_options.force)
+        return finish(FailsChecks, QStringLiteral("%1 fails the checks before a write; nothing "
+                                                  "was sent (--force sends it anyway)")
+                                       .arg(m_options.file));
+    m_phase = QStringLiteral("write");
+    m_image = laid.image;
+    // Through the form, as the window sends: the tool and the window send the same bytes.
+    // A Q-ZEN module's window calls model 1 by that name, in the company text too.
+    const QString company = m_family == DeviceFamily::QZen && !m_setup.companyField
+                                ? QStringLiteral("Q-ZEN")
+                                : m_setup.companyText;
+    FormCommands::packForSend(laid, m_image, m_family, company);
+    m_engine->sendAll();
+}
+
 void CliRun::readCompleted(const MemoryImage &image)
 {
     progress();
+    if (m_options.command == CliOptions::Command::Write) {
+        // Out of the engine's receive handler before the write is given.
+        QMetaObject::invokeMethod(
+            this, [this, image] { sendFile(image); }, Qt::QueuedConnection);
+        return;
+    }
     ConfigFile file;
     file.image = image;
     // The customer fields come from the image's own copies of them.
@@ -317,15 +416,20 @@ void CliRun::readCompleted(const MemoryImage &image)
 
 void CliRun::securityCodeRequested()
 {
+    m_restartWait->stop();
+    m_lockNoticeSeen = false;
     if (m_codeSubmitted)
         return finish(Locked, QStringLiteral("the device is still locked: wrong PC security code"));
     m_watchdog->stop();
     const std::optional<QString> code = SecurityCodeSource::obtain();
-    if (!code || code->isEmpty())
+    if (!code || code->isEmpty()) {
+        // The refused command is abandoned, so that nothing goes on behind the exit.
+        m_engine->cancelSecurityCode();
         return finish(Locked,
                       QStringLiteral("the device is locked; give its PC security code in %1 "
                                      "or run on a terminal to be asked")
                           .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable)));
+    }
     m_sinceProgress.restart();
     m_watchdog->start();
     m_codeSubmitted = true;

@@ -12,6 +12,7 @@
 #include <memory>
 
 class CommandEngine;
+class DiagnosticCommands;
 class QEventLoop;
 class QTimer;
 class Scheduler;
@@ -39,6 +40,7 @@ public:
         QString deviceFilter;      // the stored "Device"
         bool companyField = false; // the stored "company" begins with "*"
         QString companyText;       // what a send writes as the company text, as the window does
+        bool usb = false;          // the stored "USB_BLUE" is "0": fast event log reads
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -55,7 +57,10 @@ private:
     void identified(int family);
     void versionChecked(int firmware);
     void readCompleted(const MemoryImage &image);
+    void sendFile(const MemoryImage &deviceImage);
+    QString familyMismatch() const;
     void securityCodeRequested();
+    void restartUnrefused();
     void progress();
     void watchdog();
     void finish(int code, const QString &text);
@@ -66,12 +71,17 @@ private:
     Setup m_setup;
     MemoryImage m_image;
     ConfigFile m_file;
+    qint64 m_fileSize = 0; // write: shorter than the layout means laid over the device's image
     std::unique_ptr<CommandEngine> m_engine;
+    DiagnosticCommands *m_diagnostics = nullptr;
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;
+    QTimer *m_restartWait;
     QElapsedTimer m_sinceProgress;
     QByteArray m_rx;
+    QByteArray m_lastBytes; // after identification: the tail the last lock notice may start in
+    bool m_lockNoticeSeen = false;
     QString m_phase;
     int m_family = 0;
     int m_firmware = 0;

@@ -1,5 +1,6 @@
 #include "FormCommands.h"
 
+#include "Console.h"
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
 #include "config/FormSettings.h"
@@ -8,8 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
-
-#include <cstdio>
 
 namespace FormCommands {
 
@@ -34,21 +33,33 @@ QString json(const QString &text)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
+// A value on one line of the text form: device texts can hold any byte, so control characters
+// show as \xNN and the backslash itself as \\, which keeps every line readable and unambiguous.
+QString escaped(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c.unicode() < 0x20)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString shown(const FormSettings::Setting &s, bool showSecrets)
 {
     return s.secret && !showSecrets && !s.value.isEmpty() ? QStringLiteral("****") : s.value;
-}
-
-void print(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
 }
 
 bool load(const QString &path, ConfigFile &file)
 {
     const ConfigFile::Result result = file.load(path);
     if (!result)
-        std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(result.error));
+        Console::printError(result.error);
     return result.ok;
 }
 
@@ -66,10 +77,10 @@ int dump(const CliOptions &o)
         out = QLatin1Char('{') + members.join(QLatin1Char(',')) + QStringLiteral("}\n");
     } else {
         for (const auto &s : settings)
-            out += s.name + QStringLiteral(" = ") + shown(s, o.showSecrets) + QLatin1Char('\n');
+            out += s.name + QStringLiteral(" = ") + escaped(shown(s, o.showSecrets)) +
+                   QLatin1Char('\n');
     }
-    print(out);
-    return 0;
+    return Console::printResult(out) ? 0 : FileError;
 }
 
 int diff(const CliOptions &o)
@@ -89,10 +100,11 @@ int diff(const CliOptions &o)
         out = QLatin1Char('[') + items.join(QLatin1Char(',')) + QStringLiteral("]\n");
     } else {
         for (const auto &d : differences)
-            out += d.name + QStringLiteral(": ") + d.a + QStringLiteral(" -> ") + d.b +
-                   QLatin1Char('\n');
+            out += d.name + QStringLiteral(": ") + escaped(d.a) + QStringLiteral(" -> ") +
+                   escaped(d.b) + QLatin1Char('\n');
     }
-    print(out);
+    if (!Console::printResult(out))
+        return FileError;
     return differences.isEmpty() ? 0 : Differ;
 }
 
@@ -114,9 +126,11 @@ int check(const CliOptions &o)
             items << QStringLiteral("{\"rule\":%1,\"severity\":%2,\"setting\":%3,\"message\":%4}")
                          .arg(json(f.id()), json(severityName(f.severity)), json(f.setting),
                               json(f.message));
-        print(QLatin1Char('[') + items.join(QLatin1Char(',')) + QStringLiteral("]\n"));
-    } else {
-        print(findingsText(findings));
+        if (!Console::printResult(QLatin1Char('[') + items.join(QLatin1Char(',')) +
+                                  QStringLiteral("]\n")))
+            return FileError;
+    } else if (!Console::printResult(findingsText(findings))) {
+        return FileError;
     }
     return WriteChecks::hasErrors(findings) ? HasErrors : 0;
 }

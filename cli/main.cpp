@@ -8,6 +8,7 @@
 #include "RealtimeDeviceLink.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
+#include "VirtualEventLog.h"
 #include "app/PortNaming.h"
 #include "app/QtScheduler.h"
 #include "app/QtSerialLink.h"
@@ -75,6 +76,7 @@ int main(int argc, char *argv[])
     setup.companyField = company.startsWith(QLatin1Char('*'));
     setup.companyText = WindowActivation::companyText(
         company, BrandRecord::forCode(Edition{}.brandCode).modelName(1));
+    setup.usb = settings.read(QStringLiteral("USB_BLUE")) == QLatin1String("0");
 
     std::unique_ptr<VirtualDevice> device;
     std::unique_ptr<SerialLink> port;
@@ -82,6 +84,9 @@ int main(int argc, char *argv[])
         const auto model = VirtualDevice::parseModel(options->virtualModel);
         device = std::make_unique<VirtualDevice>(*model, options->firmware);
         device->setAnswerBaud(options->gps ? 4800 : 9600);
+        // A day of events and of signal values, as a device in use would hold them.
+        device->setEventLog(VirtualEventLog::day(96, QDateTime::currentDateTime().addSecs(-600)));
+        device->setSignalHistory(VirtualEventLog::signalHistory(288));
         if (qEnvironmentVariableIsSet(VirtualLockVariable))
             device->lock(qEnvironmentVariable(VirtualLockVariable).toLatin1());
         port = std::make_unique<RealtimeDeviceLink>(*device);

@@ -146,6 +146,71 @@ VirtualDevice::VirtualDevice(Model model, int firmware)
       m_status(StatusSize, '\0')
 {
     resetMemory();
+    // Registered at home with a good signal, supply present, memory check passed, 22 °C,
+    // no SLIC report and no Contact ID message yet.
+    setRegistration(1);
+    setSignal(21);
+    setIndicators(0x82);
+    m_status.replace(5, 4, "1200");
+    setTemperature(22);
+    if (m_model == Model::Tarmel)
+        setLineVoltage(48);
+    setStatusByte(14, 0xFF);
+}
+
+void VirtualDevice::setStatusByte(int n, std::uint8_t value)
+{
+    if (n >= 0 && n < StatusSize)
+        m_status[n] = char(value);
+}
+
+void VirtualDevice::setTemperature(int celsius)
+{
+    const int magnitude = std::min(std::abs(celsius), 127);
+    setStatusByte(9, std::uint8_t(celsius < 0 ? 0x80 | magnitude : magnitude));
+}
+
+void VirtualDevice::setEventLog(const QList<QByteArray> &records)
+{
+    const int n = std::min<int>(int(records.size()), EventLogCapacity);
+    for (int i = 0; i < n; ++i) {
+        QByteArray r = records[i].leftJustified(64, char(0xFF), true);
+        std::copy_n(r.constData(), 64, m_memory.data() + EventLogOffset + 64 * i);
+    }
+    if (n < EventLogCapacity)
+        std::fill_n(m_memory.data() + EventLogOffset + 64 * n, 64, char(0xFF));
+}
+
+int VirtualDevice::eventCount() const
+{
+    for (int i = 0; i < EventLogCapacity; ++i) {
+        const char *r = m_memory.constData() + EventLogOffset + 64 * i;
+        bool empty = true;
+        for (int k = 0; k < 3; ++k)
+            empty = empty && (r[k] == char(0xFF) || r[k] == 0);
+        if (empty)
+            return i;
+    }
+    return EventLogCapacity;
+}
+
+void VirtualDevice::setSignalHistory(QByteArrayView values)
+{
+    const qsizetype n = std::min(values.size(), SignalHistoryCapacity);
+    std::copy_n(values.data(), n, m_memory.data() + SignalHistoryOffset);
+    if (n < SignalHistoryCapacity)
+        m_memory[SignalHistoryOffset + n] = char(0xFF);
+}
+
+void VirtualDevice::sendMonitorText(QByteArrayView text)
+{
+    if (m_monitorOn && !isSilent())
+        send(text.toByteArray());
+}
+
+bool VirtualDevice::fastActive() const
+{
+    return m_fast && m_now() - m_lastRequestUs < FastIdleUs;
 }
 
 void VirtualDevice::setFirmware(int firmware)
@@ -353,6 +418,8 @@ void VirtualDevice::handle(QByteArrayView request)
 {
     m_log.append(request.toByteArray());
     ++m_counters.requests;
+    m_fast = fastActive();
+    m_lastRequestUs = m_now();
     const auto command = Frame::Command(std::uint8_t(request[1]));
     if (m_locked) {
         const bool identityRead = command == Frame::Command::ReadByte && request[0] == 0 &&
@@ -409,6 +476,22 @@ void VirtualDevice::handleFrame(QByteArrayView f)
         send(block);
         return;
     }
+    case Frame::Command::ReadEventBlock: {
+        // Request n is answered with records n-4 .. n-1, the oldest in the last slot.
+        const int n = b(3) << 8 | b(2);
+        QByteArray block(Frame::EventBlockSize, char(0xFF));
+        for (int slot = 0; slot < 4; ++slot) {
+            const int index = n - 1 - slot;
+            if (index >= 0 && index < EventLogCapacity)
+                std::copy_n(m_memory.constData() + EventLogOffset + 64 * index, 64,
+                            block.data() + 64 * slot);
+        }
+        send(block);
+        return;
+    }
+    case Frame::Command::HighSpeed:
+        m_fast = true;
+        return;
     case Frame::Command::ReadRecord: {
         QByteArray reply = Frame::encode(Frame::ReplyMarker, 0x40, b(2), 0);
         const QByteArray data =
@@ -435,6 +518,7 @@ void VirtualDevice::handleFrame(QByteArrayView f)
     case Frame::Command::Restart:
         ++m_restarts;
         m_monitorOn = false;
+        m_fast = false;
         m_held.clear();
         // A device with a stored code starts locked.
         m_locked = !securityCode().isEmpty();

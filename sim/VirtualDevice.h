@@ -26,6 +26,16 @@ public:
     static constexpr int FirmwareAddress = 254;
     static constexpr int SecurityCodeAddress = 0x6C0; // block 96, offset 192
     static constexpr int SecurityCodeMax = 32;
+    // The event log: 64-byte records from block 0x1000 on; the signal history: one byte per
+    // value from block 0x3000 on, ended by 0xFF, up to the tables at block 0x3400.
+    static constexpr qsizetype EventLogOffset = 0x100000;
+    static constexpr int EventLogCapacity = 16384;
+    static constexpr qsizetype SignalHistoryOffset = 0x300000;
+    static constexpr qsizetype SignalHistoryCapacity = 0x40000;
+    static constexpr int FastBaud = 256000;
+    // After a high-speed switch the device answers at 256000 baud until the line has been
+    // quiet this long.
+    static constexpr qint64 FastIdleUs = 1'000'000;
 
     // "orvan", "kav-t08", ... (case-insensitive); nullopt for anything else.
     static std::optional<Model> parseModel(QStringView name);
@@ -45,9 +55,11 @@ public:
     void setFirmware(int firmware);
 
     // The one speed the device answers at; 0 = any speed.
-    int answerBaud() const { return m_answerBaud; }
+    int answerBaud() const { return fastActive() && m_answerBaud != 0 ? FastBaud : m_answerBaud; }
     void setAnswerBaud(int baud) { m_answerBaud = baud; }
-    bool answersAt(int baud) const { return m_answerBaud == 0 || m_answerBaud == baud; }
+    bool answersAt(int baud) const { return answerBaud() == 0 || answerBaud() == baud; }
+    // A HighSpeed request switched the device to 256000 baud and the line is still busy.
+    bool fastActive() const;
 
     // Memory: byte address a at offset a; block address g below 0x100 at offset 16*g (the
     // configuration memory), from 0x100 on at offset 256*g. Addresses 254 and
@@ -61,8 +73,29 @@ public:
     // 0xFF everywhere, then the model's plausible configuration.
     void resetMemory();
 
+    // The live status bank (ReadStatus n answers byte n). It starts as a healthy, registered
+    // device; change it at any time, as a real device changes while it runs.
     QByteArray &status() { return m_status; }
     const QByteArray &status() const { return m_status; }
+    void setStatusByte(int n, std::uint8_t value);
+    void setInputs(int bits) { setStatusByte(0, std::uint8_t(bits & 0x0F)); }
+    void setRegistration(int value) { setStatusByte(1, std::uint8_t(value)); }
+    void setModuleState(int value) { setStatusByte(2, std::uint8_t(value)); }
+    void setSignal(int value) { setStatusByte(3, std::uint8_t(value)); }
+    // Byte 4: tamper, supply, outputs, armed, memory check.
+    void setIndicators(int bits) { setStatusByte(4, std::uint8_t(bits)); }
+    void setTemperature(int celsius);
+    void setLineVoltage(int volts) { setStatusByte(12, std::uint8_t(volts * 10 / 15)); }
+
+    // While the monitor is on the device reports what its GSM program does: this text goes
+    // out as such a report (nothing is sent while the monitor is off).
+    void sendMonitorText(QByteArrayView text);
+
+    // The event log, oldest first; setting it ends the log behind the last record.
+    void setEventLog(const QList<QByteArray> &records);
+    int eventCount() const;
+    // The signal history, oldest first, ended by 0xFF.
+    void setSignalHistory(QByteArrayView values);
 
     // The host's clock in microseconds; silence is measured on it. Default: always 0.
     void setTimeSource(std::function<qint64()> nowUs) { m_now = std::move(nowUs); }
@@ -191,4 +224,6 @@ private:
     QList<int> m_testCalls;
     int m_restarts = 0;
     QByteArray m_clockDigits;
+    bool m_fast = false;
+    qint64 m_lastRequestUs = 0;
 };

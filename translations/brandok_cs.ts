@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Událost;Datum;Síla GSM (0-31);Stav sítě;Poznámka/Parametr;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Deník událostí</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Událost</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Síť GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Poznámka / parametr</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Zastavit načítání</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Otevřít CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Otevřít mapu</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Zapnutí</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Vypnutí</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Příchozí hovor identifikován</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Příchozí hovor odmítnut</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM spojení ztraceno</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM přihlášen</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Odesílání PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vstup 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vstup 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vstup 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vstup 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotáž:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napájení:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Výst. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Výst. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Výst. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Výst. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linka:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linka 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stav modulu</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Síla signálu</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Kód chyby/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stav GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Teplota:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Poslední kód CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Číslo objektu:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Část+Zóna:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Kód události:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>VYP</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textový soubor</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po monitorování prosím restartujte modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Vymazat okno monitoru</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Uložit do souboru</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tisk</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Vstup 1</translation>
+        <source>Olvasás</source>
+        <translation>Načíst</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Vstup 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Vstup 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Vstup 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Výstup 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Výstup 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Výstup 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Výstup 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Telefonní čísla</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Základní údaje</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Rychlost</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Zdvih</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Napájení</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Teplota</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Kontrolní hlášení</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Otevření/zavření</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Zvuky</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Monitorování</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Simulátor linky</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Úroveň TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Úroveň RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Ovládací čísla</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Ostatní</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 a další %2</translation>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Nepřihlášen do sítě</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Přihlášen do domácí sítě</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Nepřihlášen do sítě, dříve roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Přihlášen do roamingové sítě</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Žádná chyba.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Konfigurace modemu</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul nenalezen!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM karta není vložena!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM karta zamčena PIN kódem!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v režimu modemu</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Bez spojení</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Připojeno</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napětí linky: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Přehrát identifikační zprávu před zprávou události</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>Historii nelze uložit; samotný přenos proběhl v pořádku.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: jako příjemce je označeno prázdné telefonní číslo (%2); tam nepůjde žádné upozornění.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: telefonní číslo obsahuje znak, který síť nevytočí (povoleny jsou jen číslice a jedno úvodní +).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: odesílání signálu života je zapnuto, ale není komu ho poslat.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: hlášení na pult centrální ochrany je zapnuto, ale není zadáno telefonní číslo pultu ani server.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: hlášení Contact ID je zapnuto, ale chybí číslo objektu.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: toto telefonní číslo už je v seznamu řídicích telefonních čísel (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: řádku bez telefonního čísla jsou přidělena práva (celkem %2 takových řádků).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: zařízení uchovává hodnotu, kterou program nezná; při odeslání bude nahrazena.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: hodnota %2 je mimo povolený rozsah (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: text obsahuje znak, který kódová stránka zařízení nedokáže uložit; zařízení místo něj dostane &quot;?&quot;.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>chyba</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>varování</translation>
     </message>
 </context>
 <context>

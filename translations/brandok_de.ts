@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Meldung;Datum;GSM-Signal (0-31);Netzstatus;Bemerkung/Parameter;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-Netz</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Bemerkung / Parameter</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Lesen anhalten</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV öffnen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Karte öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Unscharf</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Eingehender Anruf erkannt</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Eingehender Anruf abgewiesen</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM angemeldet</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN senden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Eingang 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Eingang 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Eingang 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Eingang 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotage:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Versorgung:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Ausg. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Ausg. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Ausg. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Ausg. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Leitung:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Leitung 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Modulstatus</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signalstärke</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Fehlercode/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-Status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Letzter CID-Code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Kundennummer:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Bereich+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Ereigniscode:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test ENDE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>AUS</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Nach dem Monitoring bitte das GSM-Modul neu starten!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Monitorfenster leeren</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Eingang 1</translation>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Eingang 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Eingang 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Eingang 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Ausgang 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Ausgang 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Ausgang 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Ausgang 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Rufnummern</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Grunddaten</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Anheben</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Versorgung</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Routinemeldung</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Scharf/Unscharf</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Ansagen</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Fernüberwachung</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Leitungssimulator</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Signalpegel TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Signalpegel RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Steuer-Rufnummern</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Sonstiges</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 und %2 weitere</translation>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Nicht im Netz angemeldet</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Im Heimnetz angemeldet</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Nicht im Netz angemeldet, zuvor Roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Im Roaming-Netz angemeldet</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Kein Fehler.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modem wird konfiguriert</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-Modul nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM-Karte nicht eingelegt!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM-Karte mit PIN gesperrt!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM im Modem-Modus</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Leitungsspannung: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-Zeit: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>ID-Ansage vor Ereignisansage abspielen</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>Der Verlauf kann nicht gespeichert werden; die Übertragung selbst wurde ordnungsgemäß abgeschlossen.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: eine leere Telefonnummer ist als Empfänger angekreuzt (%2); dorthin geht keine Benachrichtigung.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: die Telefonnummer enthält ein Zeichen, das das Netz nicht wählt (nur Ziffern und ein führendes + sind erlaubt).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: das Senden des Lebenszeichens ist eingeschaltet, aber es gibt keinen Empfänger.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: die Meldung an die Leitstelle ist eingeschaltet, aber es ist keine Leitstellen-Telefonnummer und kein Server angegeben.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: die Contact-ID-Meldung ist eingeschaltet, aber es gibt keine Kundennummer.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: diese Telefonnummer steht bereits in der Liste der Steuernummern (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: für eine Zeile ohne Telefonnummer sind Rechte gesetzt (insgesamt %2 solche Zeilen).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: das Gerät speichert einen Wert, den das Programm nicht kennt; beim Senden wird er ersetzt.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: der Wert %2 liegt außerhalb des erlaubten Bereichs (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: der Text enthält ein Zeichen, das die Codepage des Geräts nicht speichern kann; das Gerät erhält stattdessen &quot;?&quot;.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>Warnung</translation>
     </message>
 </context>
 <context>

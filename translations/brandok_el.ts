@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Συναγερμός;Ημερομηνία;Ισχύς GSM (0-31);Κατάσταση δικτύου;Σημείωση/Παράμετροι;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Αρχείο συμβάντων</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Συμβάν</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Δίκτυο GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Σημείωση / παράμετροι</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Διακοπή ανάγνωσης</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Εξαγωγή CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Άνοιγμα CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Άνοιγμα χάρτη</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Όπλιση</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Αφόπλιση</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Εισερχόμενη κλήση αναγνωρίστηκε</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Εισερχόμενη κλήση απορρίφθηκε</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Απώλεια σήματος GSM</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM καταχωρήθηκε</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Αποστολή PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Είσοδος 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Είσοδος 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Είσοδος 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Είσοδος 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Παραβίαση:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Τροφοδοσία:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Έξοδος 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Έξοδος 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Έξοδος 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Έξοδος 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Οπλισμένο</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Γραμμή:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Γραμμή 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Κατάσταση μονάδας</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Ισχύς σήματος</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Κωδικός σφάλματος/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Κατάσταση GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Θερμοκρασία:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Τελευταίος κωδικός CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Κωδικός πελάτη:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Τομέας+Ζώνη:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Κωδικός συμβάντος:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Τέλος δοκιμής</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Αρχείο κειμένου</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Μετά την παρακολούθηση επανεκκινήστε τη μονάδα GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Εκκαθάριση παραθύρου</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Αποθήκευση σε αρχείο</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Εκτύπωση</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Είσοδος 1</translation>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Είσοδος 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Είσοδος 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Είσοδος 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Έξοδος 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Έξοδος 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Έξοδος 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Έξοδος 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Τηλεφωνικοί αριθμοί</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Βασικά στοιχεία</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Ταχύτητα</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Ανύψωση</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Τροφοδοσία</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Θερμοκρασία</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Περιοδικό τεστ</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Άνοιγμα/κλείσιμο</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Ήχοι</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Τηλεπαρακολούθηση</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Εξομοιωτής γραμμής</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Στάθμη TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Στάθμη RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Αριθμοί ελέγχου</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Λοιπά</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 και %2 ακόμη</translation>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Δεν έχει καταχωρηθεί στο δίκτυο</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Καταχωρημένο στο οικιακό δίκτυο</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Δεν έχει καταχωρηθεί στο δίκτυο, προηγουμένως σε περιαγωγή</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Καταχωρημένο σε δίκτυο περιαγωγής</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Κανένα σφάλμα.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Διαμόρφωση μόντεμ</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Η μονάδα GSM δεν βρέθηκε!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Δεν έχει τοποθετηθεί κάρτα SIM!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Η κάρτα SIM είναι κλειδωμένη με PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>Το GSM είναι σε λειτουργία μόντεμ</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Χωρίς σύνδεση</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Συνδεδεμένο</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Περιαγωγή</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Τάση γραμμής: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Ώρα GSM: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Αναπαραγωγή μηνύματος ταυτότητας πριν από το μήνυμα συμβάντος</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>Το ιστορικό δεν μπορεί να αποθηκευτεί· η ίδια η μεταφορά ολοκληρώθηκε κανονικά.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: ένας κενός αριθμός τηλεφώνου είναι επιλεγμένος ως παραλήπτης (%2)· καμία ειδοποίηση δεν θα σταλεί εκεί.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: ο αριθμός τηλεφώνου περιέχει χαρακτήρα που το δίκτυο δεν καλεί (επιτρέπονται μόνο ψηφία και ένα αρχικό +).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: η αποστολή σήματος ζωής είναι ενεργή, αλλά δεν υπάρχει παραλήπτης.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: η αναφορά στο κέντρο λήψης σημάτων είναι ενεργή, αλλά δεν έχει οριστεί τηλέφωνο κέντρου ή διακομιστής.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: η αναφορά Contact ID είναι ενεργή, αλλά δεν υπάρχει κωδικός πελάτη.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: αυτός ο αριθμός τηλεφώνου υπάρχει ήδη στους αριθμούς ελέγχου (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: έχουν οριστεί δικαιώματα σε γραμμή χωρίς αριθμό τηλεφώνου (συνολικά %2 τέτοιες γραμμές).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: η συσκευή περιέχει τιμή που το πρόγραμμα δεν γνωρίζει· η αποστολή θα την αντικαταστήσει.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: η τιμή %2 είναι εκτός του επιτρεπόμενου εύρους (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: το κείμενο περιέχει χαρακτήρα που η κωδικοσελίδα της συσκευής δεν μπορεί να αποθηκεύσει· η συσκευή λαμβάνει &quot;?&quot; στη θέση του.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>σφάλμα</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>προειδοποίηση</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarm;Date;Network power (0-31);Network status;note/parameters;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>EVENT</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM Network</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Note / parameters</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Stop reading</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Open CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Open map</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Incoming calls identified</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Incoming calls rejected</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM sinal lost</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM logged</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN send</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Input 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Input 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Input 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Input 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Tamper:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Power supply:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Out 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Out 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Out 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Out 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Line 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Module status</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Error code/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Last CID code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Part+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Event code:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test END</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Text file</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>After monitoring, please restart the GSM module!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Clear monitor window</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Input 1</translation>
+        <source>Olvasás</source>
+        <translation>Read</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Input 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Input 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Input 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Output 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Output 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Output 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Output 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Phone numbers</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Basic data</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Lift</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Power monitor</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Send heartbeat</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Open/Close</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Voice</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Monitoring</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Line simulator</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Signal level TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Signal level RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Controlling numbers</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Other</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 and %2 more</translation>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Not registered on network</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Registered on home network</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Not registered on network, previously was roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Registered on roaming network</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>No error.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configuring modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM module not found</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM card is not inserted</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM card locked with PIN Code</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM is in Modem mode</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Line voltage: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM time: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Play ID message before event message</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>The history cannot be saved; the transfer itself completed normally.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: an empty phone number is ticked as a recipient (%2); no notification goes there.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: the phone number contains a character the network does not dial (only digits and one leading + are allowed).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: heartbeat sending is switched on, but there is nobody to send it to.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: reporting to the monitoring station is switched on, but no monitoring phone number or server is given.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: Contact ID reporting is switched on, but there is no account code.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: this phone number is already in the list of controlling phone numbers (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: rights are set for a row without a phone number (%2 such rows in all).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: the device holds a value this program does not know; a send replaces it.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: the value %2 is outside the allowed range (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: the text contains a character the device&apos;s code page cannot hold; the device receives &quot;?&quot; instead.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>error</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>warning</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Hälytys;Päivämäärä;GSM-kentänvoimakkuus (0-31);Verkon tila;Huomautus/Parametrit;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Tapahtuma</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-verkko</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Huomautus / parametrit</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Pysäytä luku</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Vie CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Avaa CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Avaa kartta</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Viritys</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Purku</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Saapuva puhelu tunnistettu</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Saapuva puhelu hylätty</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-yhteys katkesi</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM kirjautunut</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN-lähetys</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Tulo 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Tulo 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Tulo 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Tulo 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotaasi:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Käyttöjännite:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Lähtö 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Lähtö 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Lähtö 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Lähtö 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Viritetty</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linja:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linja 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Moduulin tila</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Kentänvoimakkuus</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Virhekoodi/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-tila:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Lämpötila:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Viimeisin CID-koodi:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Asiakasnumero:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Alue+Silmukka:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Tapahtumakoodi:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Testi LOPPU</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>PÄÄLLÄ</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>POIS</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Tekstitiedosto</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Käynnistä GSM-moduuli uudelleen valvonnan jälkeen!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Tyhjennä valvontaikkuna</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Tallenna tiedostoon</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tulosta</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Tulo 1</translation>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Tulo 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Tulo 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Tulo 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Lähtö 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Lähtö 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Lähtö 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Lähtö 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Puhelinnumerot</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Perustiedot</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Nopeus</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Nosto</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Syöttöjännite</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Lämpötila</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Elonmerkki</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Viritys/purku</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Äänet</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Etävalvonta</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Linjasimulaattori</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Signaalitaso TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Signaalitaso RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Ohjausnumerot</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Muut</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 ja %2 muuta</translation>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Ei kirjautunut verkkoon</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Kirjautunut kotiverkkoon</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Ei kirjautunut verkkoon, aiemmin verkkovierailu</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Kirjautunut vierailuverkkoon</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Ei virhettä.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modeemin määritys</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-moduulia ei löydy!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM-korttia ei ole asetettu!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM-kortti lukittu PIN-koodilla!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM on modeemitilassa</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Ei yhteyttä</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Verkkovierailu</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Linjajännite: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-aika: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Tunnisteviesti ennen tapahtumaviestiä</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>Historiaa ei voi tallentaa; itse siirto päättyi normaalisti.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: tyhjä puhelinnumero on valittu vastaanottajaksi (%2); sinne ei lähde ilmoitusta.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: puhelinnumerossa on merkki, jota verkko ei valitse (vain numerot ja yksi alussa oleva + ovat sallittuja).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: elonmerkin lähetys on päällä, mutta sille ei ole vastaanottajaa.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: raportointi valvomoon on päällä, mutta valvomon puhelinnumeroa tai palvelinta ei ole annettu.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: Contact ID -raportointi on päällä, mutta asiakastunnus puuttuu.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: tämä puhelinnumero on jo ohjaavien puhelinnumeroiden luettelossa (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: oikeuksia on annettu rivillä, jolla ei ole puhelinnumeroa (yhteensä %2 tällaista riviä).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: laitteessa on arvo, jota ohjelma ei tunne; lähetys korvaa sen.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: arvo %2 on sallitun alueen ulkopuolella (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: tekstissä on merkki, jota laitteen merkistö ei pysty tallentamaan; laite saa sen sijaan merkin &quot;?&quot;.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>virhe</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>varoitus</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarme;Date;Signal GSM (0-31);État du réseau;Remarque/Paramètres;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Réseau GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Remarque / paramètres</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Ouvrir CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Ouvrir la carte</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Armement</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Désarmement</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Appel entrant identifié</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Appel entrant rejeté</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Signal GSM perdu</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM enregistré</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Envoi PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Entrée 1 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Entrée 2 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Entrée 3 :</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Entrée 4 :</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Autoprotection :</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Alimentation :</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Sortie 1 :</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Sortie 2 :</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Sortie 3 :</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Sortie 4 :</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Armé</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Ligne 2 :</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>État du module</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Code d&apos;erreur/CID :</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>État GSM :</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Dernier code CID :</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>N° de compte :</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Partition+Zone :</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Code d&apos;événement :</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test FIN</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>ARRÊT</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Après la surveillance, veuillez redémarrer le module GSM !</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Effacer la fenêtre du moniteur</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Entrée 1</translation>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Entrée 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Entrée 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Entrée 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Sortie 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Sortie 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Sortie 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Sortie 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Téléphones</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Données de base</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Levage</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Alimentation</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Signal de vie</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Ouverture/fermeture</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Télésurveillance</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Simulateur ligne</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Niveau TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Niveau RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Numéros de commande</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Autres</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 et %2 de plus</translation>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Non enregistré sur le réseau</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Enregistré sur le réseau domestique</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Non enregistré sur le réseau, auparavant en itinérance</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Enregistré sur un réseau en itinérance</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Aucune erreur.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configuration du modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Module GSM introuvable !</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Carte SIM non insérée !</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Carte SIM verrouillée par code PIN !</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM en mode modem</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Itinérance</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Tension de ligne : </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Heure GSM : </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Message d&apos;identification avant le message d&apos;événement</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>L&apos;historique ne peut pas être enregistré ; le transfert lui-même s&apos;est terminé normalement.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1 : un numéro de téléphone vide est coché comme destinataire (%2) ; aucune notification n&apos;y sera envoyée.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1 : le numéro de téléphone contient un caractère que le réseau ne compose pas (seuls les chiffres et un + initial sont admis).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1 : l&apos;envoi du signal de vie est activé, mais il n&apos;y a aucun destinataire.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1 : la transmission au centre de télésurveillance est activée, mais aucun numéro de télésurveillance ni serveur n&apos;est indiqué.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1 : la transmission Contact ID est activée, mais il n&apos;y a pas de code abonné.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1 : ce numéro de téléphone figure déjà parmi les numéros de commande (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1 : des droits sont attribués à une ligne sans numéro de téléphone (%2 lignes de ce type au total).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1 : l&apos;appareil contient une valeur que le programme ne connaît pas ; l&apos;envoi la remplacera.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1 : la valeur %2 est hors de la plage autorisée (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1 : le texte contient un caractère que la page de codes de l&apos;appareil ne peut pas stocker ; l&apos;appareil reçoit &quot;?&quot; à la place.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>erreur</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>avertissement</translation>
     </message>
 </context>
 <context>

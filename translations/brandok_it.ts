@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Allarme;Data;Segnale GSM (0-31);Stato rete;Nota/Parametri;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Rete GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Nota / parametri</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Interrompi lettura</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Apri CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Apri mappa</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Inserimento</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Disinserimento</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Chiamata in arrivo identificata</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Chiamata in arrivo rifiutata</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>Segnale GSM perso</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM registrato</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Invio PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Ingresso 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Ingresso 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Ingresso 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Ingresso 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Manomissione:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Alimentazione:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Usc. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Usc. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Usc. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Usc. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Inserito</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linea:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linea 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stato del modulo</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Segnale</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Codice errore/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stato GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Ultimo codice CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Codice cliente:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Area+Zona:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Codice evento:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test FINE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>File di testo</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Dopo il monitoraggio riavviare il modulo GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Cancella finestra monitor</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Stampa</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Ingresso 1</translation>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Ingresso 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Ingresso 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Ingresso 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Uscita 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Uscita 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Uscita 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Uscita 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Numeri telefono</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Dati base</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Velocità</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Sollevamento</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Alimentazione</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Esistenza in vita</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Apertura/chiusura</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Vigilanza</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Simulatore linea</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Livello TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Livello RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Numeri di comando</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Altro</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 e altri %2</translation>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Non registrato sulla rete</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Registrato sulla rete di casa</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Non registrato sulla rete, prima era in roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Registrato sulla rete in roaming</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Nessun errore.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Configurazione modem</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>Modulo GSM non trovato!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM non inserita!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM bloccata con codice PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM in modalità modem</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Nessuna connessione</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Tensione di linea: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Ora GSM: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Messaggio identificativo prima del messaggio evento</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>Non è possibile salvare la cronologia; il trasferimento si è comunque concluso regolarmente.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: un numero di telefono vuoto è selezionato come destinatario (%2); lì non arriva nessuna notifica.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: il numero di telefono contiene un carattere che la rete non compone (sono ammesse solo cifre e un + iniziale).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: l&apos;invio del segnale di esistenza in vita è attivo, ma non c&apos;è nessun destinatario.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: la segnalazione alla centrale di vigilanza è attiva, ma non è indicato né un numero della centrale né un server.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: la segnalazione Contact ID è attiva, ma manca il codice cliente.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: questo numero di telefono è già presente tra i numeri di comando (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: sono impostati permessi per una riga senza numero di telefono (%2 righe di questo tipo in totale).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: il dispositivo contiene un valore che il programma non conosce; l&apos;invio lo sostituisce.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: il valore %2 è fuori dall&apos;intervallo consentito (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: il testo contiene un carattere che la code page del dispositivo non può memorizzare; al suo posto il dispositivo riceve &quot;?&quot;.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>errore</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>avviso</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Melding;Datum;GSM-signaal (0-31);Netwerkstatus;Opmerking/Parameters;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Gebeurtenissenlogboek</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Gebeurtenis</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>GSM-netwerk</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Opmerking / parameters</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Lezen stoppen</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV openen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Kaart openen</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Inkomende oproep herkend</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Inkomende oproep geweigerd</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM-verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM aangemeld</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN verzenden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Ingang 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Ingang 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Ingang 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Ingang 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotage:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Voeding:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Uitg. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Uitg. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Uitg. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Uitg. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Lijn:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Lijn 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Modulestatus</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signaalsterkte</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Foutcode/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>GSM-status:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatuur:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Laatste CID-code:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Klantnummer:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Partitie+Zone:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Gebeurteniscode:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test EINDE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>UIT</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Tekstbestand</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Start na het monitoren de GSM-module opnieuw!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Monitorvenster wissen</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Opslaan in bestand</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Afdrukken</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Ingang 1</translation>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Ingang 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Ingang 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Ingang 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Uitgang 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Uitgang 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Uitgang 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Uitgang 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Telefoonnummers</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Basisgegevens</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Snelheid</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Optillen</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Voeding</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Temperatuur</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Testmelding</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>In/uitschakelen</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Spraak</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Meldkamer</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Lijnsimulator</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Signaalniveau TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Signaalniveau RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Bedieningsnummers</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Overig</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 en nog %2</translation>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Niet aangemeld op het netwerk</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Aangemeld op het thuisnetwerk</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Niet aangemeld op het netwerk, eerder roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Aangemeld op een roamingnetwerk</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Geen fout.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Modem wordt geconfigureerd</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM-module niet gevonden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>Geen simkaart geplaatst!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>Simkaart vergrendeld met pincode!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM staat in modemmodus</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Geen verbinding</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Lijnspanning: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>GSM-tijd: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>ID-bericht afspelen vóór gebeurtenisbericht</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>De geschiedenis kan niet worden opgeslagen; de overdracht zelf is normaal afgerond.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: een leeg telefoonnummer is als ontvanger aangevinkt (%2); daar gaat geen melding heen.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: het telefoonnummer bevat een teken dat het netwerk niet kiest (alleen cijfers en één + vooraan zijn toegestaan).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: het verzenden van het levenssignaal staat aan, maar er is niemand om het naar te sturen.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: melden aan de meldkamer staat aan, maar er is geen telefoonnummer van de meldkamer of server opgegeven.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: Contact ID-melding staat aan, maar er is geen abonneecode.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: dit telefoonnummer staat al in de lijst met bedieningsnummers (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: er zijn rechten ingesteld voor een regel zonder telefoonnummer (in totaal %2 zulke regels).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: het apparaat bevat een waarde die dit programma niet kent; bij het verzenden wordt die vervangen.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: de waarde %2 ligt buiten het toegestane bereik (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: de tekst bevat een teken dat de codetabel van het apparaat niet kan opslaan; het apparaat krijgt in plaats daarvan &quot;?&quot;.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>fout</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>waarschuwing</translation>
     </message>
 </context>
 <context>

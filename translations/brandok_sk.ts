@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Udalosť;Dátum;Sila GSM (0-31);Stav siete;Poznámka/Parameter;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Denník udalostí</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Udalosť</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Sieť GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Poznámka / parameter</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Čítať</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Zastaviť čítanie</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Otvoriť CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Otvoriť mapu</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Zapnutie</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Vypnutie</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Prichádzajúci hovor identifikovaný</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Prichádzajúci hovor odmietnutý</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM spojenie stratené</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM prihlásený</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Odosielanie PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vstup 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vstup 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vstup 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vstup 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotáž:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napájanie:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Výst. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Výst. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Výst. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Výst. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linka:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linka 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stav modulu</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Sila signálu</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Kód chyby/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stav GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Teplota:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Posledný kód CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Číslo objektu:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Časť+Zóna:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Kód udalosti:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONIEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>VYP</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Textový súbor</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po monitorovaní prosím reštartujte modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Vymazať okno monitora</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Uložiť do súboru</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tlačiť</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Vstup 1</translation>
+        <source>Olvasás</source>
+        <translation>Čítať</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Vstup 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Vstup 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Vstup 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Výstup 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Výstup 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Výstup 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Výstup 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Telefónne čísla</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Základné údaje</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Rýchlosť</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Zdvih</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Napájanie</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Teplota</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Kontrolné hlásenie</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Otvorenie/zatvorenie</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Zvuky</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Monitorovanie</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Simulátor linky</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Úroveň TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Úroveň RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Ovládacie čísla</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Ostatné</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 a ďalšie %2</translation>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Neprihlásený do siete</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Prihlásený do domácej siete</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Neprihlásený do siete, predtým roaming</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Prihlásený do roamingovej siete</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Žiadna chyba.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Konfigurácia modemu</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul nenájdený!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM karta nie je vložená!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM karta zamknutá PIN kódom!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v režime modemu</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Bez spojenia</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Pripojené</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napätie linky: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Prehrať identifikačnú správu pred správou udalosti</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>Históriu nemožno uložiť; samotný prenos prebehol v poriadku.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: ako príjemca je označené prázdne telefónne číslo (%2); tam nepôjde žiadne upozornenie.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: telefónne číslo obsahuje znak, ktorý sieť nevytočí (povolené sú len číslice a jedno úvodné +).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: posielanie signálu života je zapnuté, ale nie je komu ho poslať.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: hlásenie na pult centrálnej ochrany je zapnuté, ale nie je zadané telefónne číslo pultu ani server.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: hlásenie Contact ID je zapnuté, ale chýba číslo objektu.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: toto telefónne číslo už je v zozname riadiacich telefónnych čísel (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: riadku bez telefónneho čísla sú pridelené práva (spolu %2 takých riadkov).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: zariadenie uchováva hodnotu, ktorú program nepozná; pri odoslaní sa nahradí.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: hodnota %2 je mimo povoleného rozsahu (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: text obsahuje znak, ktorý kódová stránka zariadenia nedokáže uložiť; zariadenie dostane namiesto neho &quot;?&quot;.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>chyba</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>upozornenie</translation>
     </message>
 </context>
 <context>

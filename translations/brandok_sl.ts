@@ -757,6 +757,91 @@
     </message>
 </context>
 <context>
+    <name>EventLogCsv</name>
+    <message>
+        <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
+        <translation>Alarm;Datum;Moč GSM (0-31);Stanje omrežja;Opomba/Parametri;</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWindow</name>
+    <message>
+        <source>Eseménynapló</source>
+        <translation>Dnevnik dogodkov</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Dogodek</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>GSM 0-31</source>
+        <translation>GSM 0-31</translation>
+    </message>
+    <message>
+        <source>Hálózat</source>
+        <translation>Omrežje GSM</translation>
+    </message>
+    <message>
+        <source>Megjegyzés / paraméter</source>
+        <translation>Opomba / parametri</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Beri</translation>
+    </message>
+    <message>
+        <source>Olvasás megállítása</source>
+        <translation>Ustavi branje</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Izvozi CSV</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Odpri CSV</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Térkép megnyitása</source>
+        <translation>Odpri zemljevid</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecord</name>
+    <message>
+        <source>Zárás</source>
+        <translation>Vklop</translation>
+    </message>
+    <message>
+        <source>Nyitás</source>
+        <translation>Izklop</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás azonosítva</source>
+        <translation>Dohodni klic prepoznan</translation>
+    </message>
+    <message>
+        <source>Bejövő hívás elutasítva</source>
+        <translation>Dohodni klic zavrnjen</translation>
+    </message>
+    <message>
+        <source>GSM leszakadt</source>
+        <translation>GSM povezava izgubljena</translation>
+    </message>
+    <message>
+        <source>GSM feljelentkezve</source>
+        <translation>GSM prijavljen</translation>
+    </message>
+</context>
+<context>
     <name>EventSourcePage</name>
     <message>
         <source>Típus:</source>
@@ -1128,6 +1213,140 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Pošiljanje PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatusWindow</name>
+    <message>
+        <source>Bemenet 1:</source>
+        <translation>Vhod 1:</translation>
+    </message>
+    <message>
+        <source>Bemenet 2:</source>
+        <translation>Vhod 2:</translation>
+    </message>
+    <message>
+        <source>Bemenet 3:</source>
+        <translation>Vhod 3:</translation>
+    </message>
+    <message>
+        <source>Bemenet 4:</source>
+        <translation>Vhod 4:</translation>
+    </message>
+    <message>
+        <source>Tamper:</source>
+        <translation>Sabotaža:</translation>
+    </message>
+    <message>
+        <source>Tápfeszültég:</source>
+        <translation>Napajanje:</translation>
+    </message>
+    <message>
+        <source>Ki 1:</source>
+        <translation>Izh. 1:</translation>
+    </message>
+    <message>
+        <source>Ki 2:</source>
+        <translation>Izh. 2:</translation>
+    </message>
+    <message>
+        <source>Ki 3:</source>
+        <translation>Izh. 3:</translation>
+    </message>
+    <message>
+        <source>Ki 4:</source>
+        <translation>Izh. 4:</translation>
+    </message>
+    <message>
+        <source>Élesítés</source>
+        <translation>Vklopljeno</translation>
+    </message>
+    <message>
+        <source>Külső vonal:</source>
+        <translation>Linija:</translation>
+    </message>
+    <message>
+        <source>Külső vonal 2:</source>
+        <translation>Linija 2:</translation>
+    </message>
+    <message>
+        <source>Modul állapot</source>
+        <translation>Stanje modula</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Moč signala</translation>
+    </message>
+    <message>
+        <source>Hibakód/CID:</source>
+        <translation>Koda napake/CID:</translation>
+    </message>
+    <message>
+        <source>GSM Státusz:</source>
+        <translation>Stanje GSM:</translation>
+    </message>
+    <message>
+        <source>Hőméséklet:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Utolsó CID kód:</source>
+        <translation>Zadnja koda CID:</translation>
+    </message>
+    <message>
+        <source>Ügyfélkód:</source>
+        <translation>Številka objekta:</translation>
+    </message>
+    <message>
+        <source>Part+Zóna:</source>
+        <translation>Del+Cona:</translation>
+    </message>
+    <message>
+        <source>Eseménykód:</source>
+        <translation>Koda dogodka:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Tesztelés END</source>
+        <translation>Test KONEC</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>VKL</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>IZK</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Szöveges File</source>
+        <translation>Besedilna datoteka</translation>
+    </message>
+    <message>
+        <source>Monitorozás után, kérem indítsa újra a GSM modult!</source>
+        <translation>Po spremljanju znova zaženite modul GSM!</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Monitorablak törlése</source>
+        <translation>Počisti okno monitorja</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba</source>
+        <translation>Shrani v datoteko</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Natisni</translation>
     </message>
 </context>
 <context>
@@ -1622,118 +1841,14 @@
     </message>
 </context>
 <context>
-    <name>SettingsCompare</name>
+    <name>SignalChartWindow</name>
     <message>
-        <source>Bemenet 1.</source>
-        <translation>Vhod 1</translation>
+        <source>Olvasás</source>
+        <translation>Beri</translation>
     </message>
     <message>
-        <source>Bemenet 2.</source>
-        <translation>Vhod 2</translation>
-    </message>
-    <message>
-        <source>Bemenet 3.</source>
-        <translation>Vhod 3</translation>
-    </message>
-    <message>
-        <source>Bemenet 4.</source>
-        <translation>Vhod 4</translation>
-    </message>
-    <message>
-        <source>Kimenet 1.</source>
-        <translation>Izhod 1</translation>
-    </message>
-    <message>
-        <source>Kimenet 2.</source>
-        <translation>Izhod 2</translation>
-    </message>
-    <message>
-        <source>Kimenet 3.</source>
-        <translation>Izhod 3</translation>
-    </message>
-    <message>
-        <source>Kimenet 4.</source>
-        <translation>Izhod 4</translation>
-    </message>
-    <message>
-        <source>Telefonszámok</source>
-        <translation>Telefonske številke</translation>
-    </message>
-    <message>
-        <source>Alapadatok</source>
-        <translation>Osnovni podatki</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Hitrost</translation>
-    </message>
-    <message>
-        <source>Emelés</source>
-        <translation>Dvig</translation>
-    </message>
-    <message>
-        <source>Tamper</source>
-        <translation>Tamper</translation>
-    </message>
-    <message>
-        <source>Tápmonitor</source>
-        <translation>Napajanje</translation>
-    </message>
-    <message>
-        <source>Hőmérséklet</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Életjel küldése</source>
-        <translation>Testno sporočilo</translation>
-    </message>
-    <message>
-        <source>Anti-Jammer</source>
-        <translation>Anti-Jammer</translation>
-    </message>
-    <message>
-        <source>Nyitás/zárás</source>
-        <translation>Odpiranje/zapiranje</translation>
-    </message>
-    <message>
-        <source>Hangok</source>
-        <translation>Zvoki</translation>
-    </message>
-    <message>
-        <source>Távfelügyelet</source>
-        <translation>Daljinski nadzor</translation>
-    </message>
-    <message>
-        <source>Vonalszimulátor</source>
-        <translation>Simulator linije</translation>
-    </message>
-    <message>
-        <source>Jelszint TX</source>
-        <translation>Nivo TX</translation>
-    </message>
-    <message>
-        <source>Jelszint RX</source>
-        <translation>Nivo RX</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>CID/SMS</source>
-        <translation>CID/SMS</translation>
-    </message>
-    <message>
-        <source>Vezérlő telefonszámok</source>
-        <translation>Krmilne številke</translation>
-    </message>
-    <message>
-        <source>Egyéb</source>
-        <translation>Drugo</translation>
-    </message>
-    <message>
-        <source>%1 és még %2</source>
-        <translation>%1 in še %2</translation>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1966,69 @@
     </message>
 </context>
 <context>
+    <name>StatusText</name>
+    <message>
+        <source>Hálózatra nincs feljelentkezve</source>
+        <translation>Ni prijavljen v omrežje</translation>
+    </message>
+    <message>
+        <source>Saját hálózatra feljelentkezve</source>
+        <translation>Prijavljen v domače omrežje</translation>
+    </message>
+    <message>
+        <source>Hálózatra nincs feljelentkezve, előző roaming volt</source>
+        <translation>Ni prijavljen v omrežje, prej gostovanje</translation>
+    </message>
+    <message>
+        <source>Roaming hálózatra feljelentkezve</source>
+        <translation>Prijavljen v omrežje gostovanja</translation>
+    </message>
+    <message>
+        <source>Nincs hiba.</source>
+        <translation>Ni napake.</translation>
+    </message>
+    <message>
+        <source>Modem konfigurálás</source>
+        <translation>Nastavljanje modema</translation>
+    </message>
+    <message>
+        <source>GSM modul nem látható!</source>
+        <translation>GSM modul ni najden!</translation>
+    </message>
+    <message>
+        <source>SIM kártya nincs behelyezve!</source>
+        <translation>SIM kartica ni vstavljena!</translation>
+    </message>
+    <message>
+        <source>SIM kártya PIN kóddal zárolva!</source>
+        <translation>SIM kartica zaklenjena s kodo PIN!</translation>
+    </message>
+    <message>
+        <source>GSM modem módban van</source>
+        <translation>GSM je v načinu modema</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>Ni povezave</translation>
+    </message>
+    <message>
+        <source>Csatlakozva</source>
+        <translation>Povezano</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Gostovanje</translation>
+    </message>
+    <message>
+        <source>Vonali feszültség: </source>
+        <translation>Napetost linije: </translation>
+    </message>
+    <message>
+        <source>GSM idő: </source>
+        <translation>Čas GSM: </translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePage</name>
     <message>
         <source>Típus:</source>
@@ -1950,68 +2128,6 @@
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
         <translation>Predvajaj identifikacijsko sporočilo pred sporočilom dogodka</translation>
-    </message>
-</context>
-<context>
-    <name>WindowSet</name>
-    <message>
-        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
-
-%1</source>
-        <translation>Zgodovine ni mogoče shraniti; sam prenos je bil uspešno zaključen.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: kot prejemnik je označena prazna telefonska številka (%2); tja ne gre nobeno obvestilo.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: telefonska številka vsebuje znak, ki ga omrežje ne izbira (dovoljene so le števke in en začetni +).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: pošiljanje življenjskega signala je vklopljeno, vendar ni prejemnika.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: poročanje nadzornemu centru je vklopljeno, vendar ni vpisane telefonske številke centra ali strežnika.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: poročanje Contact ID je vklopljeno, vendar ni kode naročnika.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: ta telefonska številka je že na seznamu krmilnih telefonskih številk (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: vrstici brez telefonske številke so dodeljene pravice (skupaj %2 takih vrstic).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: naprava hrani vrednost, ki je program ne pozna; pri pošiljanju bo zamenjana.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: vrednost %2 je zunaj dovoljenega obsega (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: besedilo vsebuje znak, ki ga kodna stran naprave ne more shraniti; naprava namesto njega prejme &quot;?&quot;.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>napaka</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>opozorilo</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,14 @@
 
 #include "PtyHost.h"
 #include "VirtualDevice.h"
+#include "VirtualEventLog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTime>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -99,10 +102,14 @@ int main(int argc, char *argv[])
         QStringLiteral("baud"),
         QStringLiteral("Line speed for --wire-speed where the terminal cannot tell."),
         QStringLiteral("n"));
+    const QCommandLineOption eventsOption(
+        QStringLiteral("events"),
+        QStringLiteral("Events in the log, spread over the last day (default 96, at most 16384)."),
+        QStringLiteral("n"), QStringLiteral("96"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Print requests and replies."));
     parser.addOptions({modelOption, firmwareOption, imageOption, dumpOption, lockOption, linkOption,
-                       wireSpeedOption, baudOption, verboseOption});
+                       wireSpeedOption, baudOption, eventsOption, verboseOption});
     parser.process(app);
 
     const auto model = VirtualDevice::parseModel(parser.value(modelOption));
@@ -119,7 +126,15 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
+    bool eventsOk = false;
+    const int events = parser.value(eventsOption).toInt(&eventsOk);
+    if (!eventsOk || events < 0 || events > VirtualDevice::EventLogCapacity) {
+        std::fprintf(stderr, "devsim: --events must be 0-%d\n", VirtualDevice::EventLogCapacity);
+        return 2;
+    }
     VirtualDevice device(*model, firmware);
+    device.setEventLog(VirtualEventLog::day(events, QDateTime::currentDateTime().addSecs(-600)));
+    device.setSignalHistory(VirtualEventLog::signalHistory(288));
     // The terminal carries whatever speed the program sets; the device answers at all of them.
     device.setAnswerBaud(0);
     if (parser.isSet(imageOption) && !loadImage(device, parser.value(imageOption)))
@@ -156,6 +171,18 @@ int main(int argc, char *argv[])
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+
+    // A device in use: the signal wanders, input 1 opens and closes, the GSM clock runs.
+    QTimer life;
+    int seconds = 0;
+    QObject::connect(&life, &QTimer::timeout, &app, [&] {
+        ++seconds;
+        device.setSignal(16 + (seconds * 7) % 9);
+        device.setInputs((seconds / 10) % 2);
+        const QByteArray clock = QTime::currentTime().toString(QStringLiteral("HHmm")).toLatin1();
+        device.status().replace(5, 4, clock);
+    });
+    life.start(1000);
 
     std::printf("%s\n", qPrintable(host.slavePath()));
     std::fflush(stdout);

@@ -126,7 +126,18 @@ QString writeAtomically(const QString &path, QByteArrayView bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return error(path, file.errorString());
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+    // A short write sets no error of its own; writing the rest brings out the system's reason
+    // (a full disk). The flush does the same for the buffered end, whose reason commit() loses.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return error(path, reason);
+        }
+        done += n;
+    }
+    if (!file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return error(path, reason);

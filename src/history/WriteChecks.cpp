@@ -24,11 +24,11 @@ constexpr std::array<RuleInfo, 10> Table = {{
     {Rule::HeartbeatWithoutRecipient, "heartbeat-without-recipient", Severity::Warning,
      QT_TRANSLATE_NOOP("WriteChecks",
                        "%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.")},
-    {Rule::MonitoringWithoutTarget, "monitoring-without-target", Severity::Error,
+    {Rule::MonitoringWithoutTarget, "monitoring-without-target", Severity::Warning,
      QT_TRANSLATE_NOOP("WriteChecks",
                        "%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva "
                        "távfelügyeleti telefonszám vagy szerver.")},
-    {Rule::ContactIdWithoutAccount, "contact-id-without-account", Severity::Error,
+    {Rule::ContactIdWithoutAccount, "contact-id-without-account", Severity::Warning,
      QT_TRANSLATE_NOOP("WriteChecks",
                        "%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.")},
     {Rule::DuplicateCaller, "duplicate-caller", Severity::Warning,

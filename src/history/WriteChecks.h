@@ -9,9 +9,11 @@
 
 // The checks a configuration passes before it is written to a device. The window's send
 // question, `brandok-cli check`, `write` and `set` all ask this table, so they can never
-// disagree. An error means the send would put something wrong into the device (a report
-// that reaches nobody, a number that is cut short, a value that is clipped or a character
-// that turns into "?"); a warning names something the installer should look at.
+// disagree. Reports switched on with nowhere to go are warnings: erased memory reads that way,
+// and writing back what a device already holds must stay possible. An error means the send would
+// put something wrong into the device (a report that reaches nobody, a number that is cut short, a
+// value that is clipped or a character that turns into "?"); a warning names something the
+// installer should look at.
 namespace WriteChecks {
 
 enum class Severity { Error, Warning };

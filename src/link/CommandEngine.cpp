@@ -1,6 +1,7 @@
 #include "CommandEngine.h"
 
 #include "CallerList.h"
+#include "EngineExchange.h"
 #include "Frame.h"
 #include "MemoryImage.h"
 #include "app/Clock.h"
@@ -75,6 +76,19 @@ void CommandEngine::setContactIdOption(bool on)
 MemoryImage &CommandEngine::transferImage()
 {
     return m_readImage ? *m_readImage : m_image;
+}
+
+void CommandEngine::addExchange(EngineExchange *exchange)
+{
+    m_exchanges.append(exchange);
+}
+
+EngineExchange *CommandEngine::exchangeFor(int code) const
+{
+    for (EngineExchange *exchange : m_exchanges)
+        if (exchange->handles(code))
+            return exchange;
+    return nullptr;
 }
 
 void CommandEngine::send(const QByteArray &bytes)
@@ -671,6 +685,8 @@ void CommandEngine::step()
         m_code = Idle;
         break;
     default:
+        if (EngineExchange *exchange = exchangeFor(m_code))
+            exchange->step(*this);
         break;
     }
 }
@@ -846,6 +862,10 @@ bool CommandEngine::replyFrameOk(std::uint8_t echo) const
 
 void CommandEngine::evaluate()
 {
+    if (EngineExchange *exchange = exchangeFor(m_code)) {
+        exchange->evaluate(*this);
+        return;
+    }
     const int count = m_rx.count();
     switch (m_code) {
     case VersionCheck:

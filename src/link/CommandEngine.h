@@ -2,6 +2,7 @@
 
 #include "ReceiveBuffer.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class Clock;
+class EngineExchange;
 class MemoryImage;
 class Scheduler;
 class SchedulerTimer;
@@ -27,6 +29,7 @@ class CommandEngine : public QObject {
 public:
     enum Code : int {
         Idle = 0,
+        StatusPoll = 5,
         HeartbeatTest = 10,
         OutputTest = 70,
         MonitorOn = 80,
@@ -50,6 +53,10 @@ public:
         TestCall = 190,
         Restart = 200,
         SetClock = 210,
+        EventLogStart = 499,
+        EventLogFirstBlock = 500,
+        EventLogBlock = 501,
+        SignalHistory = 510,
         EraseEventLog = 1110,
         EraseSignalLog = 1111,
         Rs232Call = 10001,
@@ -66,6 +73,8 @@ public:
         std::function<QString()> portName = [] { return QStringLiteral("COM1"); };
         std::function<bool()> gpsChecked = [] { return false; }; // 4800 instead of 9600 baud
         std::function<bool()> serviceMode = [] { return false; };
+        // The PC is connected through USB ("USB_BLUE" = "0"), not Bluetooth: fast reads allowed.
+        std::function<bool()> usbConnection = [] { return false; };
         std::function<QString()> deviceFilter = [] { return QString(); };
         // Packs the window's content into the image before a send.
         std::function<void(MemoryImage &)> prepareSend = [](MemoryImage &) {};
@@ -133,6 +142,33 @@ public:
     void setStatusBankFlag(bool on) { m_statusBank = on; }
     int tickIntervalMs() const;
     int sendCounter() const { return m_sendCounter; }
+
+    // --- exchanges kept in classes of their own (status poll, event log, signal history ...)
+    // The engine steps and evaluates through them for the codes they handle; they use the
+    // engine's send path, answers owed, timeout and receive buffer like the built-in ones.
+    void addExchange(EngineExchange *exchange);
+    void startExchange(int code, bool stepNow) { startCommand(code, stepNow); }
+    // A request answered with replySize bytes; a resend leaves the earlier answers owed.
+    void sendExchangeRequest(const QByteArray &bytes, int replySize)
+    {
+        sendRequest(bytes, replySize);
+    }
+    // A request the device does not answer.
+    void sendExchangeNotice(const QByteArray &bytes) { send(bytes); }
+    void exchangeReplyTaken() { replyTaken(); }
+    // Moves between the codes of one exchange, or to idle once its last reply was taken.
+    void setCommandCode(int code) { m_code = code; }
+    // Ends the exchange wherever it is: answers still on their way are owed.
+    void stopExchange()
+    {
+        giveUpRequest();
+        m_code = Idle;
+    }
+    void setReplyTimeout(int ticks) { m_replyTimeout = ticks; }
+    void stepNow() { step(); }
+    ReceiveBuffer &receiveBuffer() { return m_rx; }
+    SerialLink &serialLink() { return m_link; }
+    const Environment &environment() const { return m_env; }
 
     // Starts the engine timer (the program's tick, every 50 ms, 5 ms at 256000 baud).
     void start();
@@ -203,6 +239,7 @@ private:
     void unlockTimeout();
     bool replyFrameOk(std::uint8_t echo) const;
     MemoryImage &transferImage();
+    EngineExchange *exchangeFor(int code) const;
 
     SerialLink &m_link;
     const Clock &m_clock;
@@ -212,6 +249,7 @@ private:
     std::unique_ptr<SchedulerTimer> m_unlockTimer;
     ReceiveBuffer m_rx;
     std::unique_ptr<MemoryImage> m_readImage; // the read-all's own image until it completes
+    QList<EngineExchange *> m_exchanges;
 
     int m_code = 0;
     int m_followUp = 0;

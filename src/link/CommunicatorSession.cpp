@@ -4,6 +4,9 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
                                          CommandEngine::Environment environment, QObject *parent)
     : QObject(parent), m_engine(link, scheduler, clock, m_image, std::move(environment))
 {
+    m_engine.addExchange(&m_statusPoll);
+    m_engine.addExchange(&m_eventLog);
+    m_engine.addExchange(&m_signalHistory);
     connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
         m_image = read;
         emit imageRead();

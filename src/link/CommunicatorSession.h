@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CommandEngine.h"
+#include "EventLogRead.h"
 #include "MemoryImage.h"
+#include "SignalHistoryRead.h"
+#include "StatusPoll.h"
 #include "config/CommunicatorForm.h"
 
 #include <QObject>
@@ -21,6 +24,11 @@ public:
     const MemoryImage &image() const { return m_image; }
     CommandEngine &engine() { return m_engine; }
 
+    // The diagnostic exchanges; their data never enters the image.
+    StatusPoll &statusPoll() { return m_statusPoll; }
+    EventLogRead &eventLog() { return m_eventLog; }
+    SignalHistoryRead &signalHistory() { return m_signalHistory; }
+
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }
 
@@ -36,4 +44,7 @@ private:
     MemoryImage m_image;
     CommunicatorForm m_form;
     CommandEngine m_engine;
+    StatusPoll m_statusPoll;
+    EventLogRead m_eventLog;
+    SignalHistoryRead m_signalHistory;
 };

@@ -75,6 +75,17 @@ QByteArray heartbeatTest()
     return encode(0x02, Command::HeartbeatTest, 0x10, 1);
 }
 
+QByteArray highSpeed()
+{
+    return encode(0x55, Command::HighSpeed, 0, 0);
+}
+
+QByteArray readEventBlock(std::uint16_t record)
+{
+    return encode(0, Command::ReadEventBlock, std::uint8_t(record & 0xFF),
+                  std::uint8_t(record >> 8));
+}
+
 QByteArray blockPacket(Command command, std::uint8_t b2, std::uint8_t b3, QByteArrayView data)
 {
     QByteArray payload(BlockSize, '\0');

@@ -66,6 +66,10 @@ QByteArray restart();
 QByteArray monitor(bool on);
 QByteArray outputTest(std::uint8_t output);
 QByteArray heartbeatTest();
+// 55 F5 00 00: the device answers at 256000 baud from now on.
+QByteArray highSpeed();
+// The event block that ends with record n - 1: 00 08 (n low) (n high).
+QByteArray readEventBlock(std::uint16_t record);
 
 // A 262-byte packet: header (data sum, command, b2, b3, checksum) and 256 data bytes. Shorter
 // data is padded with zeros, longer data is cut.

@@ -1,15 +1,21 @@
+#include "VirtualDevice.h"
 #include "config/ConfigFile.h"
+#include "link/Frame.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 // Runs the built brandok-cli against its in-process virtual device, a brandok-devsim terminal
@@ -28,9 +34,18 @@ private slots:
     void refusedSettingsAndPortNames();
     void readThenWriteThroughAFile();
     void clock();
+    void qzenServedAsModel1();
+    void writeOfTheLayoutsFirstPart();
+    void fileOfAnotherFamily_data();
+    void fileOfAnotherFamily();
     void lockedDevice_data();
     void lockedDevice();
     void silentPortTimesOut();
+    void deviceRefusingEverything_data();
+    void deviceRefusingEverything();
+    void promptOnTheTerminal_data();
+    void promptOnTheTerminal();
+    void fullDisk();
     void againstDevsim();
 
 private:
@@ -40,14 +55,14 @@ private:
         QByteArray err;
     };
     Result run(const QStringList &arguments, const QStringList &environment = {},
-               int limitMs = 60'000);
+               int limitMs = 60'000, const QString &program = QStringLiteral(BRANDOK_CLI));
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
 };
 
 TestCli::Result TestCli::run(const QStringList &arguments, const QStringList &environment,
-                             int limitMs)
+                             int limitMs, const QString &program)
 {
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -57,7 +72,7 @@ TestCli::Result TestCli::run(const QStringList &arguments, const QStringList &en
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     cli.setProcessEnvironment(env);
     cli.setStandardInputFile(QProcess::nullDevice()); // no terminal to ask on
-    cli.start(QStringLiteral(BRANDOK_CLI), arguments);
+    cli.start(program, arguments);
     Result r;
     if (!cli.waitForFinished(limitMs)) {
         cli.kill();
@@ -104,6 +119,8 @@ void TestCli::usageErrors_data()
     QTest::newRow("--firmware without --virtual") << QStringList{"--firmware", "72", "identify"};
     QTest::newRow("unknown model") << QStringList{"--virtual", "toaster", "identify"};
     QTest::newRow("bad timeout") << QStringList{"--timeout", "0", "--virtual", "orvan", "identify"};
+    QTest::newRow("--force on read")
+        << QStringList{"--virtual", "orvan", "read", "--out", "x.dat", "--force"};
     QTest::newRow("a code on the command line")
         << QStringList{"--security-code", "1234", "identify"};
 }
@@ -225,32 +242,152 @@ void TestCli::clock()
     const Result r = run({"--virtual", "dovrin", "clock"});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith("Clock of Dovrin GSM"));
+    // A restart is not answered; its wait for a refusal is no timeout, however short that is.
+    const Result restart = run({"--virtual", "dovrin", "--timeout", "1", "restart"});
+    QCOMPARE(restart.exitCode, 0);
+    QVERIFY(restart.out.startsWith("Restart sent to Dovrin GSM"));
+}
+
+void TestCli::qzenServedAsModel1()
+{
+    // A Q-ZEN module answers 71 and is read and written like model 1, server records included.
+    const QString file = path("qzen.dat");
+    const Result read = run({"--virtual", "qzen", "read", "--out", file});
+    QCOMPARE(read.exitCode, 0);
+    QVERIFY2(read.out.startsWith("Read Q-ZEN (family 71)"), read.out.constData());
+    ConfigFile config;
+    QVERIFY(config.load(file));
+    QCOMPARE(int(config.image.at(255)), 71);
+    QVERIFY(config.image.view(0x350000, 0x400) != QByteArray(0x400, '\0'));
+    const Result write = run({"--trace", "--virtual", "qzen", "write", file});
+    QCOMPARE(write.exitCode, 0);
+    QVERIFY(write.err.contains("f6 35 03"));
+}
+
+void TestCli::writeOfTheLayoutsFirstPart()
+{
+    // A locked device with server records: what the short file does not hold stays as it was.
+    const QString dump = path("first-part.bin");
+    QProcess devsim;
+    devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    devsim.start(QStringLiteral(BRANDOK_DEVSIM),
+                 {"--model", "lisket", "--lock", "sesame", "--dump", dump});
+    QVERIFY(devsim.waitForStarted());
+    QVERIFY(devsim.waitForReadyRead(10'000));
+    const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
+    const QStringList code{"BRANDOK_SECURITY_CODE=sesame"};
+
+    const QString whole = path("whole.dat");
+    QCOMPARE(run({"--port", port, "read", "--out", whole}, code).exitCode, 0);
+    ConfigFile before;
+    QVERIFY(before.load(whole));
+    QCOMPARE(before.image.view(0x6C0, 7).toByteArray(), QByteArray("sesame\xFF"));
+    QVERIFY(before.image.view(0x350000, 0x400) != QByteArray(0x400, '\0'));
+
+    // The first 1792 bytes: the image's first kilobyte and the customer blocks, one text changed.
+    QFile wholeFile(whole);
+    QVERIFY(wholeFile.open(QIODevice::ReadOnly));
+    QByteArray firstPart = wholeFile.read(ConfigFile::TailOffset);
+    firstPart.replace(512, 12, "Ajto nyitva\xFF");
+    const QString shortFile = path("first-part.dat");
+    QFile out(shortFile);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(firstPart) == firstPart.size());
+    out.close();
+
+    const Result write = run({"--trace", "--port", port, "write", shortFile}, code);
+    QCOMPARE(write.exitCode, 0);
+    QVERIFY2(write.out.contains("over the configuration read from Lisket GSM"),
+             write.out.constData());
+    // Read first, then written.
+    QVERIFY(write.err.indexOf("-> 00 f7 60 00") < write.err.indexOf(" f6 00 60 "));
+
+    devsim.terminate();
+    QVERIFY(devsim.waitForFinished(10'000));
+    QFile dumped(dump);
+    QVERIFY(dumped.open(QIODevice::ReadOnly));
+    const QByteArray memory = dumped.readAll();
+    QCOMPARE(memory.mid(512, 12), QByteArray("Ajto nyitva\xFF"));
+    QCOMPARE(memory.mid(0x6C0, 7), QByteArray("sesame\xFF"));
+    // Each server record's texts and protocol (byte 246, the transport, is the form's 0 or 1).
+    for (int at = 0x350000; at < 0x350400; at += 256)
+        QCOMPARE(memory.mid(at, 246), before.image.view(at, 246).toByteArray());
+}
+
+void TestCli::fileOfAnotherFamily_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("model 2's file") << 73 << false << 4;
+    QTest::newRow("model 2's file, forced") << 73 << true << 0;
+    QTest::newRow("family byte unset") << 0x00 << false << 0;
+}
+
+void TestCli::fileOfAnotherFamily()
+{
+    QFETCH(int, family);
+    QFETCH(bool, force);
+    QFETCH(int, exitCode);
+    VirtualDevice device(VirtualDevice::Model::Orvan);
+    ConfigFile config;
+    config.image.store(0, QByteArrayView(device.memory()).first(MemoryImage::Size));
+    config.image.set(255, std::uint8_t(family));
+    const QString file = path(QStringLiteral("family-%1.dat").arg(family));
+    QVERIFY(config.save(file));
+    QStringList arguments{"--trace", "--virtual", "orvan", "write", file};
+    if (force)
+        arguments << "--force";
+    const Result r = run(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    // A refused file sends nothing.
+    QCOMPARE(r.err.contains(" f6 00 00 "), exitCode == 0);
+    if (exitCode == 4)
+        QVERIFY2(r.err.contains("Lisket GSM (family 73)") && r.err.contains("--force"),
+                 r.err.constData());
 }
 
 void TestCli::lockedDevice_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("no code and no terminal") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame"} << 6;
-    QTest::newRow("wrong code") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame",
-                                               "BRANDOK_SECURITY_CODE=nope"}
-                                << 6;
-    QTest::newRow("right code") << QStringList{"BRANDOK_VIRTUAL_LOCK=sesame",
-                                               "BRANDOK_SECURITY_CODE=sesame"}
-                                << 0;
+    QTest::addColumn<QByteArray>("out");
+    const QString lock = QStringLiteral("BRANDOK_VIRTUAL_LOCK=sesame");
+    for (const QString command : {QStringLiteral("clock"), QStringLiteral("restart")}) {
+        const QByteArray done =
+            command == QLatin1String("clock") ? "Clock of Orvan GSM" : "Restart sent to Orvan GSM";
+        const QByteArray name = command.toLatin1() + ", ";
+        QTest::newRow(name + "no code and no terminal")
+            << command << QStringList{lock} << 6 << QByteArray();
+        QTest::newRow(name + "wrong code")
+            << command << QStringList{lock, "BRANDOK_SECURITY_CODE=nope"} << 6 << QByteArray();
+        QTest::newRow(name + "right code")
+            << command << QStringList{lock, "BRANDOK_SECURITY_CODE=sesame"} << 0 << done;
+    }
 }
 
 void TestCli::lockedDevice()
 {
+    QFETCH(QString, command);
     QFETCH(QStringList, environment);
     QFETCH(int, exitCode);
-    const Result r = run({"--trace", "--virtual", "orvan", "clock"}, environment);
+    QFETCH(QByteArray, out);
+    const Result r = run({"--trace", "--virtual", "orvan", command}, environment);
     QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.out.startsWith(out), r.out.constData());
     // The trace shows the unlock packet, never the code's bytes ("sesame" / "nope" in hex).
     QVERIFY(!r.err.contains("73 65 73 61 6d 65"));
     QVERIFY(!r.err.contains("6e 6f 70 65"));
-    if (environment.size() > 1)
-        QVERIFY(r.err.contains("** f2 00 00 ** **"));
+    if (environment.size() > 1) {
+        // The refused command goes out again after the unlock.
+        const qsizetype unlock = r.err.indexOf("** f2 00 00 ** **");
+        QVERIFY(unlock > 0);
+        const QByteArray request =
+            command == QLatin1String("clock") ? "-> 00 fc 00 00" : "-> 00 ff aa 00";
+        QVERIFY(r.err.indexOf(request) < unlock && r.err.indexOf(request, unlock) > unlock);
+    }
+    if (exitCode == 6)
+        QVERIFY2(r.err.contains("locked"), r.err.constData());
 }
 
 void TestCli::silentPortTimesOut()
@@ -265,6 +402,126 @@ void TestCli::silentPortTimesOut()
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.contains("no answer"), r.err.constData());
     QVERIFY(r.err.contains("identification"));
+}
+
+void TestCli::deviceRefusingEverything_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("no code") << QStringList{};
+    QTest::newRow("wrong code") << QStringList{"BRANDOK_SECURITY_CODE=nope"};
+}
+
+void TestCli::deviceRefusingEverything()
+{
+    // A device on a terminal that answers every request, its identification included, with a
+    // lock notice: never taken for a device of family 255.
+    QFETCH(QStringList, environment);
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString slave = QString::fromLocal8Bit(::ptsname(master));
+    QSocketNotifier requests(master, QSocketNotifier::Read);
+    const QByteArray notice = Frame::reply(0xFF, 0xFF, 0xFF);
+    int refusals = 0;
+    connect(&requests, &QSocketNotifier::activated, this, [&] {
+        char buffer[512];
+        if (::read(master, buffer, sizeof buffer) > 0 &&
+            ::write(master, notice.constData(), size_t(notice.size())) == notice.size())
+            ++refusals;
+    });
+
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("BRANDOK_SECURITY_CODE"));
+    for (const QString &entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    cli.setProcessEnvironment(env);
+    cli.setStandardInputFile(QProcess::nullDevice());
+    cli.start(QStringLiteral(BRANDOK_CLI), {"--port", slave, "--timeout", "5", "identify"});
+    QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30'000);
+    ::close(master);
+    const QByteArray err = cli.readAllStandardError();
+    QCOMPARE(cli.exitCode(), 6);
+    QVERIFY(cli.readAllStandardOutput().isEmpty());
+    QVERIFY2(err.contains("locked"), err.constData());
+    QVERIFY(refusals > 0);
+}
+
+void TestCli::promptOnTheTerminal_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // empty: Ctrl-C at the prompt
+    QTest::newRow("code typed") << QByteArray("sesame\n");
+    QTest::newRow("interrupted") << QByteArray();
+}
+
+void TestCli::promptOnTheTerminal()
+{
+    QFETCH(QByteArray, answer);
+    // The prompt's terminal: the tool reads the code from it with echo off.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QByteArray slaveName = ::ptsname(master);
+    const int slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(slave >= 0);
+    const auto echoOn = [slave] {
+        termios t{};
+        return ::tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO);
+    };
+    QVERIFY(echoOn());
+
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("BRANDOK_SECURITY_CODE"));
+    env.insert(QStringLiteral("BRANDOK_VIRTUAL_LOCK"), QStringLiteral("sesame"));
+    cli.setProcessEnvironment(env);
+    cli.setStandardInputFile(QString::fromLocal8Bit(slaveName));
+    cli.start(QStringLiteral(BRANDOK_CLI), {"--virtual", "orvan", "clock"});
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += cli.readAllStandardError()).contains("PC security code"),
+                             20'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!echoOn(), 5'000);
+    if (answer.isEmpty()) {
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(10'000));
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit); // ended by the signal, as elsewhere
+    } else {
+        QCOMPARE(::write(master, answer.constData(), size_t(answer.size())),
+                 ssize_t(answer.size()));
+        QVERIFY(cli.waitForFinished(30'000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(cli.readAllStandardOutput().startsWith("Clock of Orvan GSM"));
+        // Nothing of the code came back on the terminal.
+        char echoed[64];
+        const int flags = ::fcntl(master, F_GETFL);
+        ::fcntl(master, F_SETFL, flags | O_NONBLOCK);
+        const ssize_t n = ::read(master, echoed, sizeof echoed);
+        QVERIFY(n <= 0 || !QByteArray(echoed, n).contains("sesame"));
+    }
+    QVERIFY(echoOn());
+    ::close(slave);
+    ::close(master);
+}
+
+void TestCli::fullDisk()
+{
+    // A one-megabyte file system of its own, in a mount namespace that ends with the process.
+    const QString folder = path(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString mount =
+        QStringLiteral("mount -t tmpfs -o size=1m tmpfs '%1' && exec \"$0\" \"$@\"").arg(folder);
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {"--mount", "sh", "-c", mount, "true"});
+    if (!probe.waitForFinished(10'000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        QSKIP("no private mount namespace here (needs unshare and the right to mount)");
+
+    const Result r = run({"--mount", "sh", "-c", mount, QStringLiteral(BRANDOK_CLI), "--virtual",
+                          "orvan", "read", "--out", folder + QStringLiteral("/orvan.dat")},
+                         {}, 60'000, QStringLiteral("unshare"));
+    QCOMPARE(r.exitCode, 5);
+    QVERIFY2(r.err.contains("No space left on device"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
 }
 
 void TestCli::againstDevsim()

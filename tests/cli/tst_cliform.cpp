@@ -19,6 +19,9 @@ private slots:
     void initTestCase();
     void dump();
     void dumpJson();
+    void everySettingOfAReadFile();
+    void controlCharactersEscaped();
+    void fullOutput();
     void diff_data();
     void diff();
     void usageErrors_data();
@@ -123,6 +126,56 @@ void TestCliForm::dumpJson()
     QCOMPARE(o.value("restoreText").toString(), QStringLiteral("Vissza \"ok\""));
     QCOMPARE(o.value("pcSecurityCode").toString(), QString());
     QCOMPARE(o.value("smsSecurityCode").toString(), QStringLiteral("****"));
+}
+
+void TestCliForm::everySettingOfAReadFile()
+{
+    // A file as `read` writes it: zeros wherever the device sent nothing.
+    const QString file = path(QStringLiteral("read.dat"));
+    QCOMPARE(run({"--virtual", "orvan", "read", "--out", file}).exitCode, 0);
+    const Result text = run({"dump", file});
+    QCOMPARE(text.exitCode, 0);
+    const Result json = run({"dump", "--json", file});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QStringList lines = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), o.size());
+    for (const QString &line : lines)
+        QVERIFY2(o.contains(line.section(QStringLiteral(" = "), 0, 0)), qPrintable(line));
+    QVERIFY(!text.out.contains(QChar(0)));
+}
+
+void TestCliForm::controlCharactersEscaped()
+{
+    const QString a = makeFile(QStringLiteral("plain.dat"));
+    const QString b = makeFile(QStringLiteral("control.dat"), [](ConfigFile &f) {
+        f.image.store(992, QByteArray("Vissza\x00\x1b\\ok\xFF", 12));
+    });
+    const Result dump = run({"dump", b});
+    QCOMPARE(dump.exitCode, 0);
+    QVERIFY2(dump.out.contains(QStringLiteral("\nrestoreText = Vissza\\x00\\x1b\\\\ok\n")),
+             qPrintable(dump.out));
+    const Result diff = run({"diff", a, b});
+    QCOMPARE(diff.exitCode, 1);
+    QVERIFY2(diff.out.contains(QStringLiteral("restoreText: ")) &&
+                 diff.out.contains(QStringLiteral(" -> Vissza\\x00\\x1b\\\\ok\n")),
+             qPrintable(diff.out));
+    // The JSON form keeps its own escapes and reads back to the device text.
+    const Result json = run({"dump", "--json", b});
+    QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).object().value("restoreText").toString(),
+             QString::fromLatin1("Vissza\0\x1b\\ok", 11));
+}
+
+void TestCliForm::fullOutput()
+{
+    // Results that cannot be written are a failure with the system's reason.
+    QProcess cli;
+    cli.setStandardInputFile(QProcess::nullDevice());
+    cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+    cli.start(QStringLiteral(BRANDOK_CLI), {"dump", makeFile(QStringLiteral("full.dat"))});
+    QVERIFY(cli.waitForFinished(30'000));
+    QCOMPARE(cli.exitCode(), 5);
+    QVERIFY(cli.readAllStandardError().contains("No space left on device"));
 }
 
 void TestCliForm::diff_data()
@@ -266,30 +319,26 @@ void TestCliForm::checkAndWrite()
     const Result clean = run({"check", "--json", good});
     QCOMPARE(clean.exitCode, 0);
 
-    // No account code, then a report to the monitoring station switched on.
-    const QString noAccount = makeFile(QStringLiteral("no-account.dat"), [](ConfigFile &f) {
-        f.image.store(1024, QByteArray(4, '\xFF'));
-    });
+    // A monitoring number the network would not dial.
     const QString bad = path("bad.dat");
-    const QStringList change = {"inputs.1.monitoringReport=true", "--out", bad};
-    QCOMPARE(run(QStringList{"set", noAccount} + change).exitCode, 7);
-    QCOMPARE(run(QStringList{"set", "--force", noAccount} + change).exitCode, 0);
+    const QStringList change = {"monitoringPhone1=06-1-234-5678", "--out", bad};
+    QCOMPARE(run(QStringList{"set", good} + change).exitCode, 7);
+    QCOMPARE(run(QStringList{"set", "--force", good} + change).exitCode, 0);
 
     const Result text = run({"check", bad});
     QCOMPARE(text.exitCode, 1);
-    QVERIFY2(text.out.contains(
-                 QRegularExpression("^error: inputs\\.1\\.monitoringReport: .*\\[contact-id-"
-                                    "without-account\\]$",
-                                    QRegularExpression::MultilineOption)),
-             qPrintable(text.out));
+    QVERIFY2(
+        text.out.contains(QRegularExpression("^error: monitoringPhone1: .*\\[phone-characters\\]$",
+                                             QRegularExpression::MultilineOption)),
+        qPrintable(text.out));
     const Result json = run({"check", "--json", bad});
     QCOMPARE(json.exitCode, 1);
     bool found = false;
     for (const QJsonValue v : QJsonDocument::fromJson(json.out.toUtf8()).array()) {
         const QJsonObject o = v.toObject();
-        if (o.value("rule").toString() == "contact-id-without-account") {
+        if (o.value("rule").toString() == "phone-characters") {
             QCOMPARE(o.value("severity").toString(), QStringLiteral("error"));
-            QCOMPARE(o.value("setting").toString(), QStringLiteral("inputs.1.monitoringReport"));
+            QCOMPARE(o.value("setting").toString(), QStringLiteral("monitoringPhone1"));
             found = true;
         }
     }

@@ -71,6 +71,7 @@ private slots:
     void faults();
     void noiseIsSeeded();
     void defaultsLookReal();
+    void eventBlocksAndHighSpeed();
 };
 
 void TestVirtualDevice::modelNames_data()
@@ -122,8 +123,8 @@ void TestVirtualDevice::answers_data()
                                 << Frame::reply(0x01, 0x4B, 0xBB);
     QTest::newRow("write identity echoed")
         << int(Model::Orvan) << Frame::writeByte(255, 0x10) << Frame::reply(0x01, 0xFF, 0x10);
-    QTest::newRow("status byte") << int(Model::Orvan) << Frame::readStatus(1)
-                                 << Frame::reply(0x02, 0x01, 0x00);
+    QTest::newRow("status byte: registered at home")
+        << int(Model::Orvan) << Frame::readStatus(1) << Frame::reply(0x02, 0x01, 0x01);
     QTest::newRow("monitor on") << int(Model::Orvan) << Frame::monitor(true) << MonitorAck;
     QTest::newRow("monitor off") << int(Model::Orvan) << Frame::monitor(false) << MonitorAck;
     QTest::newRow("output test") << int(Model::Lisket) << Frame::outputTest(3) << MonitorAck;
@@ -458,6 +459,39 @@ void TestVirtualDevice::defaultsLookReal()
     QCOMPARE(module.byteAt(254), 12);
     QCOMPARE(module.byteAt(255), '>');
     QCOMPARE(module.byteAt(256), 0xFF);
+}
+
+// Event block n holds records n-4 .. n-1 with the oldest in the last slot; HighSpeed moves the
+// answers to 256000 baud until the line has been quiet for a second.
+void TestVirtualDevice::eventBlocksAndHighSpeed()
+{
+    Bench bench;
+    QList<QByteArray> log;
+    for (int i = 0; i < 6; ++i)
+        log << QByteArray(64, char(0x10 + i));
+    bench.device.setEventLog(log);
+    QCOMPARE(bench.device.eventCount(), 6);
+    QCOMPARE(bench.ask(Frame::readEventBlock(4)), log[3] + log[2] + log[1] + log[0]);
+    QCOMPARE(bench.ask(Frame::readEventBlock(8)), QByteArray(128, char(0xFF)) + log[5] + log[4]);
+    QCOMPARE(bench.ask(Frame::readEventBlock(0)), QByteArray(256, char(0xFF)));
+    QCOMPARE(bench.ask(Frame::readEventBlock(16385)),
+             QByteArray(192, char(0xFF)) + bench.device.memory().sliced(0x100000 + 64 * 16383, 64));
+
+    QCOMPARE(bench.device.answerBaud(), 9600);
+    QCOMPARE(bench.ask(Frame::highSpeed()), QByteArray());
+    QVERIFY(bench.device.answersAt(256000));
+    QVERIFY(!bench.device.answersAt(9600));
+    bench.nowUs += 900'000;
+    bench.ask(Frame::readStatus(0));
+    bench.nowUs += 900'000;
+    QVERIFY(bench.device.answersAt(256000));
+    bench.nowUs += 1'100'000;
+    QVERIFY(bench.device.answersAt(9600));
+
+    bench.device.setTemperature(-5);
+    QCOMPARE(bench.device.status().at(9), char(0x85));
+    bench.device.setLineVoltage(60);
+    QCOMPARE(bench.device.status().at(12), char(40));
 }
 
 QTEST_GUILESS_MAIN(TestVirtualDevice)

@@ -22,7 +22,13 @@
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
+#include "ui/diagnostics/EventLogWindow.h"
+#include "ui/diagnostics/ModuleStatusWindow.h"
+#include "ui/diagnostics/MonitorWindow.h"
+#include "ui/diagnostics/SignalChartWindow.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -122,6 +128,14 @@ void WindowSet::createWindows()
             window = std::make_unique<SearchWindow>(m_context.edition, brand);
         } else if (role == QLatin1String("CommunicatorWindow")) {
             window = createCommunicatorWindow();
+        } else if (role == QLatin1String("ModuleStatusWindow")) {
+            window = std::make_unique<ModuleStatusWindow>(*m_session, m_context.scheduler);
+        } else if (role == QLatin1String("EventLogWindow")) {
+            window = std::make_unique<EventLogWindow>(*m_session);
+        } else if (role == QLatin1String("MonitorWindow")) {
+            window = std::make_unique<MonitorWindow>(*m_session, m_context.scheduler);
+        } else if (role == QLatin1String("SignalChartWindow")) {
+            window = std::make_unique<SignalChartWindow>(*m_session);
         } else {
             QString title = role;
             if (role == QLatin1String("CommunicatorWindow"))
@@ -159,6 +173,7 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     environment.deviceFilter = [this] {
         return m_start ? m_start->startupSettings().deviceFilter : QString();
     };
+    environment.usbConnection = [this] { return m_start && !m_start->startupSettings().bluetooth; };
     environment.prepareSend = [this](MemoryImage &image) {
         if (m_communicator)
             m_communicator->packInto(image);
@@ -236,6 +251,64 @@ void WindowSet::bindWindows()
             [this] { m_languages->startTimer(); });
     connect(m_languages.get(), &LanguageSwitcher::applied, start, &StartWindow::languageApplied);
     connect(start, &StartWindow::closed, this, &WindowSet::quitRequested);
+    bindDiagnosticWindows();
+}
+
+// The communicator window's menu items that open the diagnostic windows.
+void WindowSet::bindDiagnosticWindows()
+{
+    auto *status = static_cast<ModuleStatusWindow *>(window(QStringLiteral("ModuleStatusWindow")));
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("Modul állapot megjelenítése"))) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, status, [this, status] {
+            status->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
+            status->setServiceMode(m_start && m_start->startupSettings().serviceMode);
+            status->setDemoCaption(QCoreApplication::translate("StartWindow", "Próba"));
+            status->show();
+            status->raise();
+        });
+    }
+    auto *log = static_cast<EventLogWindow *>(window(QStringLiteral("EventLogWindow")));
+    log->setCaptionSource([] {
+        // The communicator window's page captions in the language in force.
+        const auto caption = [](const char *source) {
+            return QCoreApplication::translate("CommunicatorWindow", source);
+        };
+        EventRecord::PageCaptions c;
+        c.inputs = {caption("Bemenet 1."), caption("Bemenet 2."), caption("Bemenet 3."),
+                    caption("Bemenet 4.")};
+        c.tamper = caption("Tamper");
+        c.powerMonitor = caption("Tápmonitor");
+        c.antiJammer = caption("Anti-Jammer");
+        return c;
+    });
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("Naplo kiolvasása"))) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, log, [this, log, item] {
+            log->setHeadline(item->text());
+            log->setModelCode(m_session->engine().deviceType());
+            log->show();
+            log->raise();
+        });
+    }
+    auto *monitor = static_cast<MonitorWindow *>(window(QStringLiteral("MonitorWindow")));
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("Monitor"))) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, monitor, [monitor] {
+            monitor->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
+            monitor->show();
+            monitor->raise();
+        });
+    }
+    auto *chart = static_cast<SignalChartWindow *>(window(QStringLiteral("SignalChartWindow")));
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("Térerő"))) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, chart, [chart, item] {
+            chart->setCaption(item->text());
+            chart->show();
+            chart->raise();
+        });
+    }
 }
 
 SearchWindow *WindowSet::searchWindow() const

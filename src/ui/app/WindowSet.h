@@ -71,6 +71,7 @@ private:
     void createWindows();
     std::unique_ptr<QWidget> createCommunicatorWindow();
     void bindWindows();
+    void bindDiagnosticWindows();
     void openDeviceWindow(int family);
     void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
     void applyBrandSteps(CommunicatorWindow &communicator);

@@ -443,7 +443,8 @@ void CommunicatorWindow::bindPages()
             &CommunicatorWindow::saveFile);
     connect(m_pages.admin->ui.openFileButton, &QPushButton::clicked, this,
             &CommunicatorWindow::openFile);
-    m_pages.admin->ui.statusButton->setEnabled(false); // the module status window comes later
+    connect(m_pages.admin->ui.statusButton, &QPushButton::clicked, ui.actionModuleStatus,
+            &QAction::trigger);
     // The SIM phone book moves by its own buttons; its upload needs a list first.
     for (QPushButton *later : {c.simReadButton, c.simUploadButton})
         later->setEnabled(false);

@@ -1,0 +1,167 @@
+#include "DiagnosticCommands.h"
+
+#include "CliRun.h"
+#include "diagnostics/EventLogCsv.h"
+#include "diagnostics/EventRecord.h"
+#include "diagnostics/StatusReport.h"
+#include "link/CommandEngine.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+constexpr auto English = StatusText::Language::English;
+constexpr int ProgressEvery = 256;
+
+const char *const LampNames[StatusReport::IndicatorCount] = {
+    "input1",  "input2",  "input3",  "input4", "tamper",     "supply",    "output1",
+    "output2", "output3", "output4", "armed",  "lineSense1", "lineSense2"};
+
+QString lampText(StatusReport::Lamp lamp)
+{
+    switch (lamp) {
+    case StatusReport::Lamp::On:
+        return QStringLiteral("on");
+    case StatusReport::Lamp::Off:
+        return QStringLiteral("off");
+    case StatusReport::Lamp::Neutral:
+        return QStringLiteral("-");
+    case StatusReport::Lamp::Hidden:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+DiagnosticCommands::DiagnosticCommands(CommandEngine &engine, const CliOptions &options,
+                                       std::function<void()> progress, Finish finish,
+                                       QObject *parent)
+    : QObject(parent), m_engine(engine), m_options(options), m_progress(std::move(progress)),
+      m_finish(std::move(finish))
+{
+    m_engine.addExchange(&m_poll);
+    m_engine.addExchange(&m_log);
+    connect(&m_poll, &StatusPoll::roundCompleted, this, &DiagnosticCommands::round);
+    connect(&m_log, &EventLogRead::recordRead, this, [this](int row, const QByteArray &record) {
+        m_progress();
+        m_rows
+            << EventRecord::decode(record, EventRecord::PageCaptions::english(), English).cells();
+        if (row % ProgressEvery == 0)
+            std::fprintf(stderr, "event log: %d records read\n", row);
+    });
+    connect(&m_log, &EventLogRead::finished, this, &DiagnosticCommands::logFinished);
+}
+
+void DiagnosticCommands::startStatus(int family, int firmware)
+{
+    m_family = family;
+    m_firmware = firmware;
+    m_poll.start(m_engine);
+}
+
+void DiagnosticCommands::startLog(const QString &deviceText)
+{
+    m_deviceText = deviceText;
+    m_rows.clear();
+    m_log.start(m_engine);
+}
+
+QString DiagnosticCommands::statusText(const QByteArray &status, int family, int firmware)
+{
+    const StatusReport r = StatusReport::decode(status, family, firmware, English);
+    QStringList lines;
+    lines << QStringLiteral("Registration: ") + r.registration;
+    lines << QStringLiteral("GSM state: ") + r.moduleState;
+    lines << QStringLiteral("Signal: %1 of 31, %2 of 5 bars").arg(r.signal).arg(r.signalBars);
+    QStringList lamps;
+    for (int i = 0; i < StatusReport::IndicatorCount; ++i)
+        if (r.lamps[i] != StatusReport::Lamp::Hidden)
+            lamps << QStringLiteral("%1 %2").arg(QLatin1String(LampNames[i]), lampText(r.lamps[i]));
+    lines << lamps.join(QStringLiteral(", "));
+    if (!r.gsmClock.isEmpty())
+        lines << r.gsmClock;
+    if (r.temperature)
+        lines << QStringLiteral("Temperature: %1 °C").arg(*r.temperature);
+    if (r.lineVoltage)
+        lines << StatusText::lineVoltagePrefix(English) + QString::number(*r.lineVoltage) +
+                     QStringLiteral(" V");
+    if (r.contactId)
+        lines << QStringLiteral("Last Contact ID: account %1, event %2, partition and zone %3")
+                     .arg(r.contactId->account, r.contactId->eventCode, r.contactId->partitionZone);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString DiagnosticCommands::statusJson(const QByteArray &status, int family, int firmware)
+{
+    const StatusReport r = StatusReport::decode(status, family, firmware, English);
+    QJsonObject o;
+    o[QStringLiteral("registration")] = r.registration;
+    o[QStringLiteral("moduleState")] = r.moduleState;
+    o[QStringLiteral("signal")] = r.signal;
+    o[QStringLiteral("signalBars")] = r.signalBars;
+    QJsonObject lamps;
+    for (int i = 0; i < StatusReport::IndicatorCount; ++i) {
+        if (r.lamps[i] == StatusReport::Lamp::Hidden)
+            continue;
+        lamps[QLatin1String(LampNames[i])] = r.lamps[i] == StatusReport::Lamp::Neutral
+                                                 ? QJsonValue()
+                                                 : QJsonValue(r.lamps[i] == StatusReport::Lamp::On);
+    }
+    o[QStringLiteral("indicators")] = lamps;
+    o[QStringLiteral("gsmTime")] =
+        r.gsmClock.isEmpty() ? QJsonValue() : QJsonValue(r.gsmClock.right(5));
+    o[QStringLiteral("temperature")] = r.temperature ? QJsonValue(*r.temperature) : QJsonValue();
+    o[QStringLiteral("lineVoltage")] = r.lineVoltage ? QJsonValue(*r.lineVoltage) : QJsonValue();
+    if (r.contactId)
+        o[QStringLiteral("contactId")] = QJsonObject{{"account", r.contactId->account},
+                                                     {"event", r.contactId->eventCode},
+                                                     {"partitionZone", r.contactId->partitionZone}};
+    o[QStringLiteral("bytes")] = QString::fromLatin1(status.toHex(' '));
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+void DiagnosticCommands::round(const QByteArray &status)
+{
+    m_progress();
+    const QString text = m_options.json ? statusJson(status, m_family, m_firmware)
+                                        : statusText(status, m_family, m_firmware);
+    if (!m_options.watch) {
+        m_poll.stop(m_engine);
+        m_finish(CliRun::Success, text);
+        return;
+    }
+    std::fprintf(stdout, "%s\n%s", qPrintable(text), m_options.json ? "" : "\n");
+    std::fflush(stdout);
+}
+
+void DiagnosticCommands::logFinished(int records, bool complete)
+{
+    if (!complete)
+        return;
+    EventLogCsv::Table table{EventLogCsv::defaultHeader(English), m_rows};
+    QSaveFile file(m_options.file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(EventLogCsv::write(table)) < 0 ||
+        !file.commit())
+        return m_finish(CliRun::FileError,
+                        QStringLiteral("%1: %2").arg(m_options.file, file.errorString()));
+    if (m_options.json) {
+        QJsonArray rows;
+        const QStringList keys{"event", "date", "signal", "network", "note"};
+        for (const QStringList &row : std::as_const(m_rows)) {
+            QJsonObject o;
+            for (int c = 0; c < keys.size(); ++c)
+                o[keys.at(c)] = row.at(c);
+            rows.append(o);
+        }
+        return m_finish(CliRun::Success,
+                        QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+    }
+    m_finish(CliRun::Success, QStringLiteral("Read %1 events from %2 into %3")
+                                  .arg(records)
+                                  .arg(m_deviceText, QDir::toNativeSeparators(m_options.file)));
+}

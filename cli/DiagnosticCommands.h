@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CliOptions.h"
+#include "link/EventLogRead.h"
+#include "link/StatusPoll.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class CommandEngine;
+
+// brandok-cli's status and log commands: the module status poll and the event log read on the
+// run's engine, printed in English.
+class DiagnosticCommands : public QObject {
+    Q_OBJECT
+public:
+    using Finish = std::function<void(int exitCode, const QString &text)>;
+
+    DiagnosticCommands(CommandEngine &engine, const CliOptions &options,
+                       std::function<void()> progress, Finish finish, QObject *parent = nullptr);
+
+    void startStatus(int family, int firmware);
+    void startLog(const QString &deviceText);
+
+    // The decoded status as text lines or one JSON object.
+    static QString statusText(const QByteArray &status, int family, int firmware);
+    static QString statusJson(const QByteArray &status, int family, int firmware);
+
+private:
+    void round(const QByteArray &status);
+    void logFinished(int records, bool complete);
+
+    CommandEngine &m_engine;
+    CliOptions m_options;
+    std::function<void()> m_progress;
+    Finish m_finish;
+    StatusPoll m_poll;
+    EventLogRead m_log;
+    QList<QStringList> m_rows;
+    int m_family = 0;
+    int m_firmware = 0;
+    QString m_deviceText;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+// What the trace may show of the bytes on the line. Secrets are the PC security code (block
+// 0x60, data 192..223), the SMS security code (block 0, data 0..3; bytes 0..3 byte-wise) and the
+// server records' passwords (96..127) and keys (160..175) in blocks 0x3500..0x3504, plus every
+// sum that is taken over them.
+//
+// A packet sent names its block, so it is masked by its own address. A block reply carries no
+// address and may answer an earlier request than the last one (a late reply, a resend), so it is
+// never masked by the request it follows: every block reply has every secret position of any
+// block masked. What is masked also never depends on how the bytes arrive: replies are cut from
+// the received stream by their shape and shown only when whole and correct; bytes that cannot be
+// placed in a reply (noise, a broken reply) are shown as ** until a frame makes the stream
+// readable again.
+namespace TraceMasking {
+
+// The hex text of a request: "00 f7 60 00 ...", masked bytes as "**".
+QByteArray request(QByteArrayView bytes);
+
+// The received side: fed with the bytes as they come, gives back the lines to show.
+class ReplyStream {
+public:
+    // The reply shape the request asks for: frames, block replies or one-byte acknowledgements.
+    void requestSent(QByteArrayView request);
+    // Hex texts of the replies (or unplaceable bytes) complete so far, in order.
+    QList<QByteArray> received(QByteArrayView bytes);
+    // Whatever is still held, masked: at the end of the trace.
+    QList<QByteArray> flush();
+
+private:
+    enum class Expect { Frames, Blocks, Acks };
+
+    bool frameAt(qsizetype at) const;
+    QList<QByteArray> resynchronise();
+
+    QByteArray m_held;     // received, not shown yet
+    bool m_aligned = true; // m_held starts a reply
+    Expect m_expect = Expect::Frames;
+};
+
+} // namespace TraceMasking

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "StatusText.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The event log as a CSV file: a header line, then one line per grid row with its five cells
+// each followed by ";", and a last line of five semicolons; CR LF line ends, Windows-1250.
+namespace EventLogCsv {
+
+inline constexpr int Columns = 5;
+inline constexpr int MaxRows = 100000;
+inline constexpr int MaxCellLength = 100;
+
+struct Table {
+    QString header;
+    QList<QStringList> rows; // Columns cells each
+};
+
+QString defaultHeader(StatusText::Language language = StatusText::Language::Catalogue);
+
+// A cell as a line of the file can hold it: ";" and line breaks become blanks, and a cell that
+// a spreadsheet would take for a formula gets a leading "'".
+QString fileCell(const QString &text);
+QByteArray write(const Table &table);
+
+// Reads any file without failing: a missing cell is empty, a longer one is cut, a last line
+// that is empty or only semicolons is dropped, at most MaxRows rows are taken. The formula
+// guard of fileCell() is taken off again.
+Table read(QByteArrayView bytes);
+
+} // namespace EventLogCsv

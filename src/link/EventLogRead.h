@@ -1,0 +1,41 @@
+#pragma once
+
+#include "EngineExchange.h"
+
+#include <QByteArray>
+#include <QObject>
+
+// The event log read (codes 499-501): on USB with firmware 8.8 or later the device is switched
+// to 256000 baud first; then 256-byte event blocks are read, four records each, until the
+// first empty record or the end of the log's 16384 records.
+class EventLogRead : public QObject, public EngineExchange {
+    Q_OBJECT
+public:
+    explicit EventLogRead(QObject *parent = nullptr);
+
+    void start(CommandEngine &engine);
+    // Stops a read in progress; finished() reports it as incomplete.
+    void stop(CommandEngine &engine);
+
+    bool running(const CommandEngine &engine) const;
+    int recordsRead() const { return m_counter - FirstRequest; }
+    bool fast() const { return m_fast; }
+
+    bool handles(int code) const override;
+    void step(CommandEngine &engine) override;
+    void evaluate(CommandEngine &engine) override;
+
+    static constexpr int FirstRequest = 4;
+
+signals:
+    // Record number row (1 for the oldest) with its 64 bytes.
+    void recordRead(int row, const QByteArray &record);
+    // complete: the log's end was reached (an empty record or the last record of the log).
+    void finished(int records, bool complete);
+
+private:
+    void finish(CommandEngine &engine);
+
+    int m_counter = FirstRequest; // number of the next block request: 4 + records read
+    bool m_fast = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EngineExchange.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The stored GSM signal-strength history (code 510): 256-byte blocks from 0x3000 on, one value
+// per byte, until a byte 0xFF or the last history block 0x33FF (the tables follow it).
+class SignalHistoryRead : public QObject, public EngineExchange {
+    Q_OBJECT
+public:
+    struct Point {
+        int value = 0;
+        QString label; // the X axis label, empty for most points
+        bool operator==(const Point &) const = default;
+    };
+
+    static constexpr int FirstBlock = 0x3000;
+    static constexpr int LastBlock = 0x33FF;
+
+    explicit SignalHistoryRead(QObject *parent = nullptr);
+
+    void start(CommandEngine &engine);
+    void stop(CommandEngine &engine);
+    bool running(const CommandEngine &engine) const;
+    int pointCount() const { return m_points; }
+
+    // The label of point number n (counted from 1): n div 24 for the 24th to 31st point of
+    // every 32, none otherwise.
+    static QString labelFor(int pointNumber);
+
+    bool handles(int code) const override;
+    void step(CommandEngine &engine) override;
+    void evaluate(CommandEngine &engine) override;
+
+signals:
+    void pointsRead(const QList<SignalHistoryRead::Point> &points);
+    void finished(int points, bool complete);
+
+private:
+    void finish(CommandEngine &engine, bool complete);
+
+    int m_block = 0;
+    int m_points = 0;
+};

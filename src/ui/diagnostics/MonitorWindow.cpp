@@ -1,0 +1,167 @@
+#include "MonitorWindow.h"
+
+#include "app/Scheduler.h"
+#include "config/TextCodec.h"
+#include "link/CommunicatorSession.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+MonitorWindow::MonitorWindow(CommunicatorSession &session, Scheduler &scheduler, QWidget *parent)
+    : QWidget(parent), m_session(session), m_stampTimer(scheduler.createTimer())
+{
+    setObjectName(QStringLiteral("MonitorWindow"));
+    setWindowModality(Qt::ApplicationModal);
+    resize(640, 520);
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    m_headline = new QLabel(this);
+    QFont big = m_headline->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    m_headline->setFont(big);
+    m_logo = new QLabel(this);
+    top->addWidget(m_headline);
+    top->addStretch(1);
+    top->addWidget(m_logo);
+    layout->addLayout(top);
+    m_note = new QLabel(this);
+    m_note->setStyleSheet(QStringLiteral("color: red;"));
+    layout->addWidget(m_note);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("monitorText"));
+    m_text->setReadOnly(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(m_text, 1);
+    auto *buttons = new QHBoxLayout;
+    m_clear = new QPushButton(this);
+    m_clear->setObjectName(QStringLiteral("clearButton"));
+    m_save = new QPushButton(this);
+    m_save->setObjectName(QStringLiteral("saveButton"));
+    m_print = new QPushButton(this);
+    m_print->setEnabled(false);
+    m_exit = new QPushButton(this);
+    m_exit->setObjectName(QStringLiteral("exitButton"));
+    m_exit->setDefault(true);
+    for (QPushButton *b : {m_clear, m_save, m_print})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(m_exit);
+    layout->addLayout(buttons);
+
+    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_clear, &QPushButton::clicked, m_text, &QPlainTextEdit::clear);
+    connect(m_save, &QPushButton::clicked, this, [this] {
+        QString name = QFileDialog::getSaveFileName(
+            this, QString(), QString(), tr("Szöveges File") + QStringLiteral(" (*.txt *.TXT)"));
+        if (name.isEmpty())
+            return;
+        if (!name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+            name += QStringLiteral(".TXT");
+        QString error;
+        if (!saveText(name, &error))
+            QMessageBox::warning(this, windowTitle(), error);
+    });
+    connect(&m_session.engine(), &CommandEngine::monitorText, this, &MonitorWindow::append);
+    // The stamps run for the whole program run, also while the window is hidden.
+    m_stampTimer->onTimeout = [this] { stamp(); };
+    m_stampTimer->start(FirstStampMs);
+    retranslate();
+}
+
+MonitorWindow::~MonitorWindow() = default;
+
+void MonitorWindow::retranslate()
+{
+    setWindowTitle(QStringLiteral("Monitor"));
+    m_headline->setText(QStringLiteral("Monitor"));
+    m_note->setText(tr("Monitorozás után, kérem indítsa újra a GSM modult!"));
+    m_exit->setText(tr("Kilépés"));
+    m_clear->setText(tr("Monitorablak törlése"));
+    m_save->setText(tr("Mentés fájlba"));
+    m_print->setText(tr("Nyomtatás"));
+}
+
+void MonitorWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void MonitorWindow::setLogo(const QPixmap &logo)
+{
+    m_logo->setPixmap(logo.scaledToHeight(40, Qt::SmoothTransformation));
+}
+
+QString MonitorWindow::text() const
+{
+    return m_text->toPlainText();
+}
+
+void MonitorWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_stampTimer->start(FirstStampMs);
+    m_session.engine().monitorOn();
+}
+
+void MonitorWindow::closeEvent(QCloseEvent *event)
+{
+    m_session.engine().monitorOff();
+    QWidget::closeEvent(event);
+}
+
+void MonitorWindow::stamp()
+{
+    m_stampTimer->setInterval(StampMs);
+    // A line of its own, whatever the device's text left unfinished.
+    const QString text = m_text->toPlainText();
+    const QString lead =
+        text.isEmpty() || text.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n");
+    m_text->moveCursor(QTextCursor::End);
+    m_text->insertPlainText(
+        lead + QStringLiteral("##########") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")) +
+        QLatin1Char('\n'));
+}
+
+void MonitorWindow::append(const QByteArray &bytes)
+{
+    QString text = TextCodec::decode(bytes);
+    // Line ends as the device sends them (CR LF, or CR alone); other control bytes are shown
+    // as blanks so that nothing the line carries can disturb the text box.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (QChar &c : text)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    QScrollBar *bar = m_text->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    m_text->moveCursor(QTextCursor::End);
+    m_text->insertPlainText(text);
+    if (atEnd)
+        bar->setValue(bar->maximum());
+}
+
+bool MonitorWindow::saveText(const QString &fileName, QString *error) const
+{
+    QSaveFile file(fileName);
+    QString text = this->text();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(TextCodec::encode(text + QStringLiteral("\r\n"))) >= 0 && file.commit())
+        return true;
+    if (error)
+        *error = fileName + QStringLiteral(": ") + file.errorString();
+    return false;
+}

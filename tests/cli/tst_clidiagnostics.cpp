@@ -1,0 +1,130 @@
+#include "diagnostics/EventLogCsv.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// brandok-cli's status and log commands against its built-in virtual device.
+class TestCliDiagnostics : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void statusAsText();
+    void statusAsJsonAndWatched();
+    void logToCsvAndJson();
+    void usageAndFileErrors_data();
+    void usageAndFileErrors();
+
+private:
+    struct Result {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    static Result run(const QStringList &arguments, int limitMs = 60'000)
+    {
+        QProcess cli;
+        cli.setStandardInputFile(QProcess::nullDevice());
+        cli.start(QStringLiteral(BRANDOK_CLI), arguments);
+        Result r;
+        if (!cli.waitForFinished(limitMs)) {
+            cli.kill();
+            cli.waitForFinished();
+        }
+        r.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        r.out = cli.readAllStandardOutput();
+        r.err = cli.readAllStandardError();
+        return r;
+    }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+void TestCliDiagnostics::statusAsText()
+{
+    const Result r = run({"--virtual", "tarmel", "status"});
+    QCOMPARE(r.exitCode, 0);
+    const QString out = QString::fromUtf8(r.out);
+    QVERIFY2(out.startsWith("Registration: Registered on home network\nGSM state: No error.\n"
+                            "Signal: 21 of 31, 4 of 5 bars\n"),
+             r.out.constData());
+    QVERIFY(out.contains("supply on"));
+    QVERIFY(out.contains("GSM time: 12:00\n"));
+    QVERIFY(out.contains("Temperature: 22 °C\n"));
+    QVERIFY(out.contains("Line voltage: 48 V"));
+}
+
+void TestCliDiagnostics::statusAsJsonAndWatched()
+{
+    const Result once = run({"--virtual", "lisket", "status", "--json"});
+    QCOMPARE(once.exitCode, 0);
+    const QJsonObject o = QJsonDocument::fromJson(once.out).object();
+    QCOMPARE(o.value("signal").toInt(), 21);
+    QCOMPARE(o.value("registration").toString(), QStringLiteral("Registered on home network"));
+    QVERIFY(!o.value("indicators").toObject().contains("input3")); // hidden on this model
+    QVERIFY(o.value("lineVoltage").isNull());
+
+    QProcess watch;
+    watch.start(QStringLiteral(BRANDOK_CLI), {"--virtual", "orvan", "status", "--json", "--watch"});
+    QVERIFY(watch.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += watch.readAllStandardOutput()).count('\n') >= 3, 20'000);
+    QCOMPARE(watch.state(), QProcess::Running);
+    watch.kill();
+    watch.waitForFinished();
+    for (const QByteArray &line : out.split('\n').first(3))
+        QCOMPARE(QJsonDocument::fromJson(line).object().value("moduleState").toString(),
+                 QStringLiteral("No error."));
+}
+
+void TestCliDiagnostics::logToCsvAndJson()
+{
+    const Result r = run({"--virtual", "orvan", "log", "--out", path("log.csv"), "--json"});
+    QCOMPARE(r.exitCode, 0);
+    QFile file(path("log.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(
+        bytes.startsWith("Alarm;Date;Network power (0-31);Network status;note/parameters;\r\n"));
+    QVERIFY(bytes.endsWith("\r\n;;;;;\r\n"));
+    const EventLogCsv::Table table = EventLogCsv::read(bytes);
+    QCOMPARE(table.rows.size(), 96);
+    const QJsonArray rows = QJsonDocument::fromJson(r.out).array();
+    QCOMPARE(rows.size(), 96);
+    for (int i = 0; i < 96; ++i) {
+        QCOMPARE(rows.at(i)["event"].toString(), table.rows.at(i).at(0));
+        QCOMPARE(rows.at(i)["date"].toString(), table.rows.at(i).at(1));
+        QCOMPARE(rows.at(i)["note"].toString(), table.rows.at(i).at(4));
+    }
+}
+
+void TestCliDiagnostics::usageAndFileErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("log without --out") << QStringList{"--virtual", "orvan", "log"} << 2;
+    QTest::newRow("--out on status")
+        << QStringList{"--virtual", "orvan", "status", "--out", "x"} << 2;
+    QTest::newRow("--watch on log")
+        << QStringList{"--virtual", "orvan", "log", "--out", "x.csv", "--watch"} << 2;
+    QTest::newRow("log into a missing folder")
+        << QStringList{"--virtual", "orvan", "log", "--out", "/nonexistent-folder/x.csv"} << 5;
+    QTest::newRow("status of the I/O module") << QStringList{"--virtual", "kav-t08", "status"} << 4;
+}
+
+void TestCliDiagnostics::usageAndFileErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const Result r = run(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(r.err.startsWith("brandok-cli: "));
+}
+
+QTEST_GUILESS_MAIN(TestCliDiagnostics)
+#include "tst_clidiagnostics.moc"

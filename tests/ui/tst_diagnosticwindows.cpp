@@ -1,0 +1,312 @@
+#include "VirtualDevice.h"
+#include "VirtualEventLog.h"
+#include "VirtualLine.h"
+#include "VirtualScheduler.h"
+#include "VirtualSerialLink.h"
+#include "app/Clock.h"
+#include "diagnostics/EventRecord.h"
+#include "link/CommunicatorSession.h"
+#include "link/Frame.h"
+#include "ui/diagnostics/EventLogWindow.h"
+#include "ui/diagnostics/ModuleStatusWindow.h"
+#include "ui/diagnostics/MonitorWindow.h"
+#include "ui/diagnostics/SignalChartWindow.h"
+
+#include <QCategoryAxis>
+#include <QLineSeries>
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QDateTime TestTime(QDate(2026, 12, 12), QTime(21, 30, 5));
+
+// A session on a virtual device, in virtual time, as the windows see it.
+struct Rig {
+    VirtualDevice device;
+    VirtualScheduler time;
+    VirtualLine line{time};
+    std::unique_ptr<VirtualSerialLink> link = line.createLink();
+    FixedClock clock{TestTime};
+    CommunicatorSession session;
+
+    Rig(VirtualDevice::Model model, int firmware)
+        : device(model, firmware), session(*link, time, clock, {})
+    {
+        line.attach("COM1", &device);
+        session.engine().setDeviceType(VirtualDevice::familyCode(model));
+        session.engine().setFirmwareVersion(firmware);
+        session.engine().start();
+    }
+    ~Rig() { line.detach("COM1"); }
+};
+
+QString text(const QWidget &window, const char *name)
+{
+    const auto *label = window.findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+QStringList rowTexts(const QTableWidget &grid, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        cells << (grid.item(row, c) ? grid.item(row, c)->text() : QString());
+    return cells;
+}
+} // namespace
+
+class DiagnosticWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void statusWindowShowsTheDeviceAndTheLink();
+    void statusWindowHidesWhatTheModelLacks();
+    void eventLogReadExportAndOpen();
+    void eventLogStopAndClose();
+    void trackerMapLinkIsEncoded();
+    void signalChartReadAndDemo();
+    void monitorCollectsTextUntilClosed();
+};
+
+void DiagnosticWindowsTest::statusWindowShowsTheDeviceAndTheLink()
+{
+    Rig rig(VirtualDevice::Model::Tarmel, 89);
+    rig.device.setInputs(0b0101);
+    rig.device.setSignal(12);
+    rig.device.setTemperature(-5);
+    rig.device.setStatusByte(12, 40);
+    rig.device.setStatusByte(11, 16);
+    ModuleStatusWindow window(rig.session, rig.time);
+    window.show();
+    QCOMPARE(text(window, "panel1"), QStringLiteral("COM ERROR"));
+    QVERIFY(
+        rig.time.runUntil([&] { return rig.session.statusPoll().completedRounds() == 1; }, 10'000));
+    QCOMPARE(text(window, "lampText0"), QStringLiteral("BE"));
+    QCOMPARE(text(window, "lampText1"), QStringLiteral("KI"));
+    QCOMPARE(text(window, "lampText2"), QStringLiteral("BE"));
+    QCOMPARE(window.findChild<QProgressBar *>("signalGauge")->value(), 12);
+    QCOMPARE(text(window, "moduleState"), QStringLiteral("SMS sending..."));
+    QCOMPARE(text(window, "registration"), QStringLiteral("Saját hálózatra feljelentkezve"));
+    QCOMPARE(text(window, "temperature"), QStringLiteral("-5 °C"));
+    QCOMPARE(text(window, "lineVoltage"), QStringLiteral("Vonali feszültség: 60"));
+    QCOMPARE(text(window, "panel0"), QStringLiteral("GSM idő: 12:00"));
+    rig.time.advance(1'000);
+    QCOMPARE(text(window, "panel1"), QStringLiteral("COM OK"));
+
+    // Unplugged: "COM OK" for three more ticks at most, then "COM ERROR".
+    rig.device.silenceForMs(60'000);
+    rig.time.advance(1'100); // the round in progress may still end
+    const int roundsBefore = rig.session.statusPoll().completedRounds();
+    rig.time.advance(3'000);
+    QCOMPARE(rig.session.statusPoll().completedRounds(), roundsBefore);
+    QCOMPARE(text(window, "panel1"), QStringLiteral("COM ERROR"));
+
+    window.close();
+    QCOMPARE(rig.session.engine().commandCode(), 0);
+}
+
+void DiagnosticWindowsTest::statusWindowHidesWhatTheModelLacks()
+{
+    Rig rig(VirtualDevice::Model::Lisket, 89);
+    ModuleStatusWindow window(rig.session, rig.time);
+    window.show();
+    QVERIFY(
+        rig.time.runUntil([&] { return rig.session.statusPoll().completedRounds() == 1; }, 10'000));
+    for (int hidden :
+         {StatusReport::Input3, StatusReport::Input4, StatusReport::Tamper, StatusReport::Output2})
+        QVERIFY(!window.findChild<QLabel *>(QStringLiteral("lamp%1").arg(hidden))->isVisible());
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("lamp0"))->isVisible());
+    QVERIFY(!window.findChild<QLabel *>("lineVoltage")->isVisible());
+    window.close();
+}
+
+void DiagnosticWindowsTest::eventLogReadExportAndOpen()
+{
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    QList<QByteArray> log = VirtualEventLog::day(10, TestTime, 5);
+    log[0] = VirtualEventLog::record(2, TestTime, 23, 1, "=cmd;x");
+    rig.device.setEventLog(log);
+    EventLogWindow window(rig.session);
+    EventRecord::PageCaptions captions;
+    captions.inputs[1] = QStringLiteral("Eingang 2");
+    window.setCaptionSource([captions] { return captions; });
+    window.show();
+    window.findChild<QPushButton *>("readButton")->click();
+    QVERIFY(window.progressBar()->isVisible());
+    QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 0; }, 60'000));
+    QVERIFY(!window.progressBar()->isVisible());
+    QTableWidget &grid = *window.grid();
+    QCOMPARE(grid.rowCount(), 10);
+    QCOMPARE(rowTexts(grid, 0), (QStringList{"1", "Eingang 2", "2026.12.12.   21:30:05", "23",
+                                             "Csatlakozva", "=cmd;x"}));
+    for (int r = 0; r < 10; ++r)
+        QCOMPARE(rowTexts(grid, r).mid(1), EventRecord::decode(log.at(r), captions).cells());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("log.csv");
+    QVERIFY(window.exportCsv(file));
+    QList<QStringList> before;
+    for (int r = 0; r < 10; ++r)
+        before << rowTexts(grid, r);
+    grid.setRowCount(0);
+    QVERIFY(window.openCsv(file));
+    QCOMPARE(grid.rowCount(), 10);
+    for (int r = 1; r < 10; ++r)
+        QCOMPARE(rowTexts(grid, r), before.at(r));
+    QCOMPARE(rowTexts(grid, 0).at(5), QStringLiteral("=cmd x")); // the ";" could not stay
+
+    QString error;
+    QVERIFY(!window.openCsv(dir.filePath("missing.csv"), &error));
+    QVERIFY(error.contains("missing.csv"));
+    QCOMPARE(grid.rowCount(), 10); // left as it was
+}
+
+void DiagnosticWindowsTest::eventLogStopAndClose()
+{
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    rig.device.setEventLog(VirtualEventLog::day(400, TestTime, 6));
+    EventLogWindow window(rig.session);
+    window.show();
+    window.startRead();
+    QVERIFY(rig.time.runUntil([&] { return window.grid()->rowCount() >= 20; }, 60'000));
+    window.findChild<QPushButton *>("stopButton")->click();
+    QCOMPARE(rig.session.engine().commandCode(), 0);
+    QVERIFY(!window.progressBar()->isVisible());
+    const int rows = window.grid()->rowCount();
+    rig.time.advance(10'000);
+    QCOMPARE(window.grid()->rowCount(), rows);
+
+    window.startRead();
+    QVERIFY(rig.time.runUntil([&] { return window.grid()->rowCount() >= 8; }, 60'000));
+    window.close();
+    QCOMPARE(rig.session.engine().commandCode(), 0);
+}
+
+void DiagnosticWindowsTest::trackerMapLinkIsEncoded()
+{
+    Rig rig(VirtualDevice::Model::Norbeak, 89);
+    const QByteArray fix = "4729.1234 01903.5678 1212262130050120812345";
+    rig.device.setEventLog({VirtualEventLog::record(80, TestTime, 20, 1, fix),
+                            VirtualEventLog::record(80, TestTime, 20, 1, "47&q=evil#x <b>")});
+    EventLogWindow window(rig.session);
+    window.setModelCode(76);
+    window.show();
+    window.startRead();
+    QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 0; }, 60'000));
+    QCOMPARE(window.grid()->rowCount(), 2);
+    QVERIFY(window.findChild<QPushButton *>("mapButton")->isVisible());
+    QVERIFY(!window.findChild<QPushButton *>("mapButton")->isEnabled());
+
+    emit window.grid()->cellClicked(0, 5);
+    const QUrl url = window.mapUrl();
+    QCOMPARE(url.host(), QStringLiteral("maps.google.com"));
+    QCOMPARE(url.path(), QStringLiteral("/maps"));
+    QVERIFY(url.toString(QUrl::FullyEncoded)
+                .startsWith("https://maps.google.com/maps?q=47%C2%B029.1234,019%C2%B003.5678+("
+                            "Speed%3A%20012%20csomo%20%20GMT%3A%2012%2F12%2F2026%2021%3A30%3A05"));
+    QVERIFY(url.toString(QUrl::FullyEncoded).endsWith(")&iwloc=A&hl=en"));
+    QVERIFY(window.findChild<QPushButton *>("mapButton")->isEnabled());
+
+    emit window.grid()->cellClicked(1, 5);
+    const QString evil = window.mapUrl().toString(QUrl::FullyEncoded);
+    QVERIFY(!evil.contains("&q=evil"));
+    QVERIFY2(evil.contains("47%C2%B0%26q%3Devil,x%20%3C%C2%B0b%3E"), qPrintable(evil));
+    QCOMPARE(window.mapUrl().fragment(), QString());
+
+    // Other models: no map, and a selection changes nothing.
+    window.setModelCode(72);
+    QVERIFY(!window.findChild<QPushButton *>("mapButton")->isVisible());
+    const QUrl kept = window.mapUrl();
+    emit window.grid()->cellClicked(0, 5);
+    QCOMPARE(window.mapUrl(), kept);
+}
+
+void DiagnosticWindowsTest::signalChartReadAndDemo()
+{
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    const QByteArray history = VirtualEventLog::signalHistory(300, 2);
+    rig.device.setSignalHistory(history);
+    SignalChartWindow window(rig.session);
+    window.setCaption(QStringLiteral("T&érerő"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Térerő"));
+    window.show();
+    window.findChild<QPushButton *>("readButton")->click();
+    QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 0; }, 60'000));
+    QCOMPARE(window.series()->count(), 300);
+    for (int i = 0; i < 300; ++i)
+        QCOMPARE(window.series()->at(i), QPointF(i, std::uint8_t(history.at(i))));
+    // Labels 1, 2, 3 ... at the 24th, 56th, 88th ... point.
+    const QStringList labels = window.labelAxis()->categoriesLabels();
+    QCOMPARE(labels.mid(0, 3), (QStringList{"1", "2", "3"}));
+    QCOMPARE(window.labelAxis()->endValue("1"), 23.0);
+    QCOMPARE(window.labelAxis()->endValue("2"), 55.0);
+
+    // Closing during a read leaves the engine idle; a new read starts from an empty chart.
+    rig.device.setSignalHistory(VirtualEventLog::signalHistory(2000, 3));
+    window.startRead();
+    QVERIFY(rig.time.runUntil([&] { return window.series()->count() >= 256; }, 60'000));
+    window.close();
+    QCOMPARE(rig.session.engine().commandCode(), 0);
+
+    rig.session.engine().setDemoMode(true);
+    window.show();
+    window.startRead();
+    QCOMPARE(window.series()->count(), 197);
+    int zeros = 0;
+    for (int i = 0; i < window.series()->count(); ++i) {
+        const double y = window.series()->at(i).y();
+        zeros += y == 0 ? 1 : 0;
+        QVERIFY(y == 0 || (y >= 12 && y <= 17));
+    }
+    QCOMPARE(zeros, 1);
+}
+
+void DiagnosticWindowsTest::monitorCollectsTextUntilClosed()
+{
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    MonitorWindow window(rig.session, rig.time);
+    rig.time.advance(2'000); // the first stamp comes even while the window is hidden
+    QVERIFY(window.text().startsWith("##########"));
+    window.findChild<QPushButton *>("clearButton")->click();
+    window.show();
+    QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 82; }, 5'000));
+    QVERIFY(rig.device.monitorOn());
+    rig.device.sendMonitorText("+CREG: 1\r\nRING\x01\r\n\xe1rv\xedz");
+    rig.time.advance(1'000);
+    const QStringList lines = window.text().split('\n');
+    QVERIFY(lines.contains(QStringLiteral("+CREG: 1")));
+    QVERIFY(lines.contains(QStringLiteral("RING ")));
+    // One second after the opening, on a line of its own.
+    QCOMPARE(
+        lines
+            .filter(QRegularExpression("^##########\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+            .size(),
+        1);
+    QVERIFY(window.text().contains(QStringLiteral("árvíz")));
+
+    QTemporaryDir dir;
+    QVERIFY(window.saveText(dir.filePath("m.txt")));
+    QFile saved(dir.filePath("m.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("+CREG: 1\r\nRING \r\n"));
+    QVERIFY(bytes.contains("\xe1rv\xedz"));
+    QVERIFY(bytes.endsWith("\r\n"));
+
+    window.close();
+    QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 0; }, 5'000));
+    QVERIFY(!rig.device.monitorOn());
+    rig.time.advance(200); // the status read that follows is still on the wire
+    const QList<QByteArray> &log = rig.device.requestLog();
+    QCOMPARE(log.at(log.size() - 2), Frame::monitor(false));
+    QCOMPARE(log.last(), Frame::readStatus(0));
+}
+
+QTEST_MAIN(DiagnosticWindowsTest)
+#include "tst_diagnosticwindows.moc"
