@@ -43,6 +43,9 @@ QString CliOptions::usage()
         "                       the decoded module status; --watch repeats it every round\n"
         "  log --out FILE.csv [--json]\n"
         "                       the whole event log as CSV (progress on stderr)\n"
+        "  modem imei|info [--json]\n"
+        "                       the GSM modem's IMEI, or its information (IMEI, software, SIM,\n"
+        "                       service centre, network)\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -95,6 +98,8 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("status");
     case Command::Log:
         return QStringLiteral("log");
+    case Command::Modem:
+        return QStringLiteral("modem");
     case Command::None:
         break;
     }
@@ -192,10 +197,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
-    static const QList<Command> commands = {Command::Identify, Command::Read,    Command::Write,
-                                            Command::Clock,    Command::Restart, Command::Dump,
-                                            Command::Diff,     Command::Check,   Command::Set,
-                                            Command::History,  Command::Status,  Command::Log};
+    static const QList<Command> commands = {
+        Command::Identify, Command::Read, Command::Write, Command::Clock, Command::Restart,
+        Command::Dump,     Command::Diff, Command::Check, Command::Set,   Command::History,
+        Command::Status,   Command::Log,  Command::Modem};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -216,6 +221,12 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             return fail(QStringLiteral("diff needs two files: diff A.dat B.dat"));
         o.file = positional.takeFirst();
         o.file2 = positional.takeFirst();
+    }
+    if (o.command == Command::Modem) {
+        if (positional.size() != 1 || (positional.first() != QLatin1String("imei") &&
+                                       positional.first() != QLatin1String("info")))
+            return fail(QStringLiteral("modem needs imei or info: modem imei|info"));
+        o.modemFunction = positional.takeFirst();
     }
     if (o.command == Command::Check) {
         if (positional.size() != 1 || outGiven)
@@ -278,10 +289,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(
             QStringLiteral("--out belongs to the read, log, set and history export commands"));
     if (o.json && o.command != Command::Identify && o.command != Command::Status &&
-        o.command != Command::Log && o.command != Command::Dump && o.command != Command::Diff &&
-        o.command != Command::Check && o.command != Command::History)
-        return fail(QStringLiteral(
-            "--json belongs to the identify, dump, diff, check, history, status and log commands"));
+        o.command != Command::Log && o.command != Command::Modem && o.command != Command::Dump &&
+        o.command != Command::Diff && o.command != Command::Check && o.command != Command::History)
+        return fail(QStringLiteral("--json belongs to the identify, dump, diff, check, history, "
+                                   "status, log and modem commands"));
     if (o.watch && o.command != Command::Status)
         return fail(QStringLiteral("--watch belongs to the status command"));
     if (o.force && o.command != Command::Write && o.command != Command::Set)

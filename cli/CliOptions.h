@@ -20,7 +20,8 @@ struct CliOptions {
         Set,
         History,
         Status,
-        Log
+        Log,
+        Modem
     };
 
     Command command = Command::None;
@@ -31,6 +32,7 @@ struct CliOptions {
     bool trace = false;
     bool json = false;        // identify, dump, diff, status, log
     bool watch = false;       // status: every round until interrupted
+    QString modemFunction;    // modem: "imei" or "info"
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool force = false;       // write: a file made for another device family, or one that fails the
                               // checks before a write; set: a result that fails them

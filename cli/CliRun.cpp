@@ -342,6 +342,10 @@ void CliRun::versionChecked(int firmware)
         m_phase = QStringLiteral("event log read");
         m_diagnostics->startLog(deviceText());
         return;
+    case CliOptions::Command::Modem:
+        m_phase = QStringLiteral("GSM modem");
+        m_diagnostics->startModem();
+        return;
     case CliOptions::Command::None:
     case CliOptions::Command::Dump: // no device: handled before a run starts
     case CliOptions::Command::Diff:

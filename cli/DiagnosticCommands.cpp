@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -55,6 +56,44 @@ DiagnosticCommands::DiagnosticCommands(CommandEngine &engine, const CliOptions &
             std::fprintf(stderr, "event log: %d records read\n", row);
     });
     connect(&m_log, &EventLogRead::finished, this, &DiagnosticCommands::logFinished);
+    m_engine.addExchange(&m_modem);
+    connect(&m_modem, &ModemExchange::statusText, this, [this] { m_progress(); });
+    connect(&m_modem, &ModemExchange::fieldRead, this, [this] { m_progress(); });
+    connect(&m_modem, &ModemExchange::imeiRead, this, [this](const QString &imei) {
+        m_modemResult =
+            m_options.json
+                ? QString::fromUtf8(
+                      QJsonDocument(QJsonObject{{"imei", imei}}).toJson(QJsonDocument::Compact))
+                : QStringLiteral("IMEI: ") + imei;
+    });
+    connect(&m_modem, &ModemExchange::finished, this, [this](bool complete) {
+        if (!complete)
+            return;
+        if (m_options.modemFunction == QLatin1String("info")) {
+            const QStringList &fields = m_modem.information();
+            QJsonObject o;
+            QStringList lines;
+            const QStringList keys{"imei",          "software",    "jammerDetect", "simNumber",
+                                   "serviceCentre", "networkType", "networkName"};
+            for (int i = 0; i < ModemExchange::FieldCount; ++i) {
+                o[keys.at(i)] = fields.value(i);
+                lines << ModemExchange::fieldName(i) + QLatin1Char(' ') + fields.value(i);
+            }
+            m_modemResult = m_options.json
+                                ? QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))
+                                : lines.join(QLatin1Char('\n'));
+        }
+    });
+    // The line goes back to the device (monitor off) before the tool ends.
+    auto *idleCheck = new QTimer(this);
+    idleCheck->setInterval(20);
+    connect(idleCheck, &QTimer::timeout, this, [this, idleCheck] {
+        if (!m_modemResult.isEmpty() && m_engine.commandCode() == 0) {
+            idleCheck->stop();
+            m_finish(CliRun::Success, m_modemResult);
+        }
+    });
+    idleCheck->start();
 }
 
 void DiagnosticCommands::startStatus(int family, int firmware)
@@ -62,6 +101,14 @@ void DiagnosticCommands::startStatus(int family, int firmware)
     m_family = family;
     m_firmware = firmware;
     m_poll.start(m_engine);
+}
+
+void DiagnosticCommands::startModem()
+{
+    if (m_options.modemFunction == QLatin1String("info"))
+        m_modem.readInformation(m_engine);
+    else
+        m_modem.readImei(m_engine);
 }
 
 void DiagnosticCommands::startLog(const QString &deviceText)

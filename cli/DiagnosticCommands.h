@@ -2,6 +2,7 @@
 
 #include "CliOptions.h"
 #include "link/EventLogRead.h"
+#include "link/ModemExchange.h"
 #include "link/StatusPoll.h"
 
 #include <QList>
@@ -24,6 +25,7 @@ public:
 
     void startStatus(int family, int firmware);
     void startLog(const QString &deviceText);
+    void startModem();
 
     // The decoded status as text lines or one JSON object.
     static QString statusText(const QByteArray &status, int family, int firmware);
@@ -39,6 +41,8 @@ private:
     Finish m_finish;
     StatusPoll m_poll;
     EventLogRead m_log;
+    ModemExchange m_modem;
+    QString m_modemResult;
     QList<QStringList> m_rows;
     int m_family = 0;
     int m_firmware = 0;

@@ -378,6 +378,10 @@ void VirtualDevice::receive(QByteArrayView bytes)
         m_input.clear();
         return;
     }
+    if (m_modemActive) {
+        receiveModemText(bytes);
+        return;
+    }
     m_input.append(bytes);
     while (m_input.size() >= Frame::FrameSize) {
         if (Frame::checkFrame(QByteArrayView(m_input).first(Frame::FrameSize)) !=
@@ -403,6 +407,42 @@ void VirtualDevice::receive(QByteArrayView bytes)
         handle(request);
         m_replyDelayUs = 0;
         m_duplicateReply = m_dropReply = m_corruptReply = false;
+    }
+}
+
+// In modem mode the line belongs to the modem; only the monitor-off frame reaches the device.
+void VirtualDevice::receiveModemText(QByteArrayView bytes)
+{
+    m_modemInput.append(bytes);
+    while (m_modemActive && !m_modemInput.isEmpty()) {
+        if (m_modemInput.size() >= Frame::FrameSize &&
+            Frame::checkFrame(QByteArrayView(m_modemInput).first(Frame::FrameSize)) ==
+                Frame::FrameCheck::Ok &&
+            std::uint8_t(m_modemInput[1]) == std::uint8_t(Frame::Command::Monitor)) {
+            const QByteArray frame = m_modemInput.first(Frame::FrameSize);
+            m_modemInput.remove(0, Frame::FrameSize);
+            handle(frame);
+            continue;
+        }
+        const qsizetype cr = m_modemInput.indexOf('\r');
+        if (cr < 0) {
+            if (m_modemInput.size() > 512)
+                m_modemInput.clear();
+            return;
+        }
+        QByteArray command = m_modemInput.first(cr);
+        m_modemInput.remove(0, cr + 1);
+        while (command.startsWith('\n'))
+            command.remove(0, 1);
+        m_log.append(command + '\r');
+        const QByteArray answer = m_modem.answer(command);
+        if (!answer.isEmpty())
+            send(answer);
+    }
+    if (!m_modemActive && !m_modemInput.isEmpty()) {
+        const QByteArray rest = m_modemInput;
+        m_modemInput.clear();
+        receive(rest);
     }
 }
 
@@ -501,8 +541,15 @@ void VirtualDevice::handleFrame(QByteArrayView f)
         send(reply);
         return;
     }
+    case Frame::Command::ModemMode:
+        send(Frame::reply(Frame::AckKind, 0, 0));
+        m_modemActive = true;
+        m_modemInput.clear();
+        return;
     case Frame::Command::Monitor:
         m_monitorOn = b(2) != 0;
+        if (!m_monitorOn)
+            m_modemActive = false;
         send(Frame::reply(Frame::AckKind, 0, 0));
         return;
     case Frame::Command::OutputTest:
@@ -519,6 +566,7 @@ void VirtualDevice::handleFrame(QByteArrayView f)
         ++m_restarts;
         m_monitorOn = false;
         m_fast = false;
+        m_modemActive = false;
         m_held.clear();
         // A device with a stored code starts locked.
         m_locked = !securityCode().isEmpty();

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "VirtualModem.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -91,6 +93,10 @@ public:
     // out as such a report (nothing is sent while the monitor is off).
     void sendMonitorText(QByteArrayView text);
 
+    // The GSM modem the device hands the line to in modem mode; monitor off ends modem mode.
+    VirtualModem &modem() { return m_modem; }
+    bool modemActive() const { return m_modemActive; }
+
     // The event log, oldest first; setting it ends the log behind the last record.
     void setEventLog(const QList<QByteArray> &records);
     int eventCount() const;
@@ -174,6 +180,7 @@ public:
 
 private:
     void handle(QByteArrayView request);
+    void receiveModemText(QByteArrayView bytes);
     void handleFrame(QByteArrayView f);
     void handleWriteBlock(QByteArrayView packet);
     void handleUnlock(QByteArrayView packet);
@@ -225,5 +232,8 @@ private:
     int m_restarts = 0;
     QByteArray m_clockDigits;
     bool m_fast = false;
+    VirtualModem m_modem;
+    bool m_modemActive = false;
+    QByteArray m_modemInput;
     qint64 m_lastRequestUs = 0;
 };

@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Poplach vstup 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Prekrocena rychlost</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Poplach vnitrni sabotaze</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Poplach vypadek napajeni</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Kontrolni signal, vse v poradku..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>odstrezeni</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>zastrezeni</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Poplach, JAMMER zjisten</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Obnova:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Načíst výchozí kódy ContactID</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchronizovat</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefonní číslo smí obsahovat jen číslice a na prvním místě &quot;+&quot;, nejvýše 16 znaků; zbytek byl vynechán.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Režim DEMO, bez zařízení</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Nahrání ovládacích čísel úspěšné!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Zákazník:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>U těchto seznamů hodnota zařízení není mezi možnostmi; místo ní se do zařízení zapíše:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Výběr jazyka</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Soubor uložen: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Soubor otevřen: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód smí obsahovat jen číslice, A-F, &quot;?&quot; a &quot;x&quot;, nejvýše %1 znaků; zbytek byl vynechán.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Zastaví probíhající přenos; nedokončený přenos se počítá jako neúspěšný.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Přiřadit ke všem událostem</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Podsystém/zóna</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Z hlášení Contact ID ústředny se stane SMS: zpráva nese texty pravých sloupců obou tabulek. Obě tabulky je třeba vyplnit (nebo načíst základní kódy); s prázdnými tabulkami funkce nefunguje. Příjemce vyberete pro každou událost po označení jejího řádku. Ústředna musí vytočit &quot;5555&quot; nebo &quot;5555&quot; a za ním telefonní číslo. &quot;?&quot; v kódu zóny znamená libovolnou číslici.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Zastavení programu GSM...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>Kontrola cesty GSM...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>Režim modemu GSM</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>Modem GSM v pořádku!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>Vlastní APN</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Kód události</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zóna</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce &quot;Ovládací čísla&quot;). Tlačítko &quot;Test&quot; vyzkouší výstup modulu bez odeslání nastavení.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefonní číslo 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul posílá SMS na tato telefonní čísla a volá je; na stránkách událostí vyberete pro každé číslo, kdo dostane upozornění. Číslo zadejte v mezinárodním tvaru: na prvním místě &quot;+&quot;, pak číslice, nejvýše 16 znaků (například +36301234567). Prázdné číslo upozornění nedostane.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Na žádném portu neodpovědělo zařízení. Hledání se vrací na zvolený port.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Zastavit hledání</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Hlasové volání</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>uložená hodnota zůstává (%1)</translation>
     </message>
 </context>
 <context>

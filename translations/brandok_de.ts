@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Eingang 4 Alarm</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Geschwindigkeit ueberschritten</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Interner Sabotagealarm</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Interner Stromausfall Alarm</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Lebenszeichen, alles in Ordnung..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>unscharf</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarm, JAMMER erkannt</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Wiederherstellung:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Standard-ContactID-Codes laden</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Eine Telefonnummer enthält nur Ziffern und an erster Stelle ein &quot;+&quot;, höchstens 16 Zeichen; der Rest wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>DEMO-Modus, kein Gerät</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Steuer-Rufnummern erfolgreich hochgeladen!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Bei diesen Listen ist der Wert des Geräts nicht unter den Auswahlen; stattdessen wird Folgendes ins Gerät geschrieben:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Sprache wählen</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Datei geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ein Code enthält nur Ziffern, A-F, &quot;?&quot; und &quot;x&quot;, höchstens %1 Zeichen; der Rest wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Stoppt die laufende Übertragung; eine abgebrochene Übertragung gilt als fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Allen Ereignissen zuordnen</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Bereich/Zone</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Aus den Contact-ID-Meldungen der Zentrale wird eine SMS: sie enthält die Texte der rechten Spalten beider Tabellen. Beide Tabellen müssen ausgefüllt sein (oder die Standardcodes geladen); mit leeren Tabellen funktioniert die Funktion nicht. Die Empfänger werden je Ereignis gewählt, nachdem seine Zeile markiert ist. Die Zentrale muss &quot;5555&quot; wählen, oder &quot;5555&quot; gefolgt von einer Rufnummer. Ein &quot;?&quot; im Zonencode steht für eine beliebige Ziffer.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>GSM-Programm wird angehalten...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>GSM-Verbindung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>GSM-Modem-Modus</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>GSM-Modem bereit!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>Eigener APN</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Ereigniscode</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zone</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite &quot;Steuer-Rufnummern&quot;). Die Taste &quot;Test&quot; probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Rufnummer 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Das Modul sendet seine SMS an diese Rufnummern und ruft sie an; auf den Ereignisseiten wählen Sie je Nummer, wer benachrichtigt wird. Geben Sie jede Nummer international ein: an erster Stelle &quot;+&quot;, dann Ziffern, höchstens 16 Zeichen (zum Beispiel +36301234567). Eine leere Nummer wird nicht benachrichtigt.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>An keinem Port hat ein Gerät geantwortet. Die Suche kehrt zum gewählten Port zurück.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Suche beenden</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Sprachanruf</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>der gespeicherte Wert bleibt (%1)</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Synagermos eisodou 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Yperbasi taxytitas</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Synagermos esoterikis paraviasis</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Synagermos diakopis trofodosias</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Sima zois, ola kala..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>afoplisi</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>oplisi</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Synagermos, entopistike JAMMER</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Apokatastasi:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Φόρτωση προεπιλεγμένων κωδικών ContactID</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Συγχρονισμός</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Ένας αριθμός τηλεφώνου περιέχει μόνο ψηφία και ένα &quot;+&quot; στην πρώτη θέση, έως 16 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Λειτουργία DEMO, χωρίς συσκευή</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Η αποστολή των αριθμών ελέγχου ολοκληρώθηκε!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Πελάτης:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Σε αυτές τις λίστες η τιμή της συσκευής δεν είναι μεταξύ των επιλογών· στη θέση της γράφεται στη συσκευή:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Επιλογή γλώσσας</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Το αρχείο αποθηκεύτηκε: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Το αρχείο άνοιξε: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ένας κωδικός περιέχει μόνο ψηφία, A-F, &quot;?&quot; και &quot;x&quot;, έως %1 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Σταματά τη μεταφορά σε εξέλιξη· μια μεταφορά που σταμάτησε στη μέση θεωρείται αποτυχημένη.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Αντιστοίχιση σε όλα τα συμβάντα</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Διαμέρισμα/ζώνη</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Κωδικός</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Οι αναφορές Contact ID του πίνακα συναγερμού γίνονται SMS: το μήνυμα περιέχει τα κείμενα των δεξιών στηλών και των δύο πινάκων. Πρέπει να συμπληρωθούν και οι δύο πίνακες (ή να φορτωθούν οι προεπιλεγμένοι κωδικοί)· με κενούς πίνακες η λειτουργία δεν δουλεύει. Οι παραλήπτες επιλέγονται ανά συμβάν, αφού επιλεγεί η γραμμή του. Ο πίνακας πρέπει να καλέσει &quot;5555&quot; ή &quot;5555&quot; και μετά έναν αριθμό τηλεφώνου. Ένα &quot;?&quot; σε κωδικό ζώνης σημαίνει οποιοδήποτε ψηφίο.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Διακοπή προγράμματος GSM...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>Έλεγχος διαδρομής GSM...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>Λειτουργία μόντεμ GSM</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>Μόντεμ GSM εντάξει!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>Προσαρμ. APN</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Κωδικός συμβάντος</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Ζώνη</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Τεστ</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Σε μονοσταθή λειτουργία (MONO) η έξοδος μένει ενεργή για τον χρόνο που δόθηκε, σε δισταθή (BI) μέχρι τον επόμενο έλεγχο. Μπορεί να ενεργοποιηθεί από συναγερμό, εισερχόμενη κλήση ή αναγνώριση καλούντος (σύμφωνα με τα δικαιώματα της σελίδας &quot;Αριθμοί ελέγχου&quot;). Το κουμπί &quot;Τεστ&quot; δοκιμάζει την έξοδο της μονάδας χωρίς αποστολή των ρυθμίσεων.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Τηλέφωνο 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Η μονάδα στέλνει τα SMS της σε αυτούς τους αριθμούς και τους καλεί· στις σελίδες συμβάντων επιλέγετε ανά αριθμό ποιος ειδοποιείται. Δώστε κάθε αριθμό σε διεθνή μορφή: &quot;+&quot; στην πρώτη θέση, μετά ψηφία, έως 16 χαρακτήρες (για παράδειγμα +36301234567). Ένας κενός αριθμός δεν ειδοποιείται.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Καμία συσκευή δεν απάντησε σε καμία θύρα. Η αναζήτηση επιστρέφει στην επιλεγμένη θύρα.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Διακοπή αναζήτησης</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Φωνητική κλήση</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>η αποθηκευμένη τιμή παραμένει (%1)</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Input 4 alarm</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Speed limit exceeded</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Internal tamper alarm</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Internal power failure alarm</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Heartbeat, everything OK..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>disarm</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>arm</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarm, JAMMER detect</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Restore:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Load default ContactID codes</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchronise</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>A phone number holds only digits and a &quot;+&quot; in the first place, at most 16 characters; the rest was left out.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>DEMO mode, no device</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Controller phone numbers uploaded successfully!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>For these lists the device&apos;s value is not among the choices; this is written to the device instead:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Select language</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>File saved: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>File opened: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>A code holds only digits, A-F, &quot;?&quot; and &quot;x&quot;, at most %1 characters; the rest was left out.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Stops the transfer in progress; a transfer stopped half way counts as failed.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Assign to all events</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Partition/zone</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>The alarm panel&apos;s Contact ID reports become SMS: the message carries the texts of the right-hand columns of both tables. Both tables must be filled (or the default codes loaded); with empty tables the function does not work. Recipients are chosen per event, after selecting its row. The panel must dial &quot;5555&quot;, or &quot;5555&quot; followed by a phone number. A &quot;?&quot; in a zone code stands for any digit.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>GSM program shutdown...!</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>GSM Route check...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>GSM modem mode!</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>GSM modem mode OK!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>Custom APN</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zone</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In single-state (MONO) mode the output stays on for the time given, in two-state (BI) mode until the next control. It can be switched by an alarm, an incoming call or caller identification (by the rights on the &quot;Controlling numbers&quot; page). The &quot;Test&quot; button tries the module&apos;s output without sending the settings.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Phone number 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>The module sends its SMS to these phone numbers and calls them; on the event pages you choose, number by number, who is notified. Enter each number in international form: &quot;+&quot; in the first place, then digits, at most 16 characters (for example +36301234567). An empty number gets no notification.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>No device answered on any port. The search goes back to the selected port.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Stop search</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>VOICE call</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>the stored value stays (%1)</translation>
     </message>
 </context>
 <context>

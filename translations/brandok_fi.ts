@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Tulo 4 halytys</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Nopeus ylitetty</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Sisainen sabotaasihalytys</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Sisainen sahkokatkohalytys</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Elossaolosignaali, kaikki kunnossa..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>poiskytkenta</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>paallekytkenta</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Halytys, JAMMER havaittu</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Palautuminen:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Lataa oletus-ContactID-koodit</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synkronoi</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Puhelinnumerossa voi olla vain numeroita ja ensimmäisenä merkkinä &quot;+&quot;, enintään 16 merkkiä; loput jätettiin pois.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>DEMO-tila, ei laitetta</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Ohjausnumeroiden lataus onnistui!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Asiakas:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Näissä luetteloissa laitteen arvo ei ole valittavissa; sen sijaan laitteeseen kirjoitetaan:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Valitse kieli</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Tiedosto tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Tiedosto avattu: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koodissa voi olla vain numeroita, A-F, &quot;?&quot; ja &quot;x&quot;, enintään %1 merkkiä; loput jätettiin pois.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Keskeytä</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Pysäyttää käynnissä olevan siirron; kesken pysäytetty siirto katsotaan epäonnistuneeksi.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Liitä kaikkiin tapahtumiin</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Osio/vyöhyke</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Koodi</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Keskuksen Contact ID -ilmoituksista tulee tekstiviestejä: viesti sisältää kummankin taulukon oikean sarakkeen tekstit. Molemmat taulukot on täytettävä (tai ladattava oletuskoodit); tyhjillä taulukoilla toiminto ei toimi. Vastaanottajat valitaan tapahtumittain rivin valitsemisen jälkeen. Keskuksen on soitettava numeroon &quot;5555&quot; tai &quot;5555&quot; ja sen perään puhelinnumero. Vyöhykekoodin &quot;?&quot; tarkoittaa mitä tahansa numeroa.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>GSM-ohjelman pysäytys...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>GSM-reitin tarkistus...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>GSM-modeemitila</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>GSM-modeemi kunnossa!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>Oma APN</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Tapahtumakoodi</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Vyöhyke</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Testi</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Monostabiilissa tilassa (MONO) lähtö pysyy päällä annetun ajan, bistabiilissa tilassa (BI) seuraavaan ohjaukseen asti. Sen voi kytkeä hälytys, saapuva puhelu tai soittajan tunnistus (sivun &quot;Ohjausnumerot&quot; oikeuksien mukaan). &quot;Testi&quot;-painike kokeilee moduulin lähtöä lähettämättä asetuksia.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Puhelinnumero 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Moduuli lähettää tekstiviestinsä näihin numeroihin ja soittaa niihin; tapahtumasivuilla valitset numeroittain, kuka saa ilmoituksen. Anna numero kansainvälisessä muodossa: ensimmäisenä &quot;+&quot;, sitten numeroita, enintään 16 merkkiä (esimerkiksi +36301234567). Tyhjä numero ei saa ilmoitusta.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Mikään laite ei vastannut missään portissa. Haku palaa valittuun porttiin.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Lopeta haku</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Äänipuhelu</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>tallennettu arvo säilyy (%1)</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Alarme entree 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Depassement de vitesse</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Alarme autoprotection interne</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Alarme defaut alimentation</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Signal de vie, tout va bien..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>desarmement</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>armement</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarme, JAMMER detecte</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Retablissement:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Charger les codes ContactID par défaut</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Un numéro de téléphone ne contient que des chiffres et un &quot;+&quot; en première position, 16 caractères au plus ; le reste a été omis.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Mode DÉMO, aucun appareil</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Numéros de commande envoyés avec succès !</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Pour ces listes, la valeur de l&apos;appareil ne figure pas parmi les choix ; à sa place, ceci est écrit dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Fichier enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Fichier ouvert : %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Un code ne contient que des chiffres, A-F, &quot;?&quot; et &quot;x&quot;, %1 caractères au plus ; le reste a été omis.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Arrête le transfert en cours ; un transfert interrompu en cours de route compte comme échoué.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Attribuer à tous les événements</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Partition/zone</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Les rapports Contact ID de la centrale deviennent des SMS : le message reprend les textes des colonnes de droite des deux tableaux. Les deux tableaux doivent être remplis (ou les codes par défaut chargés) ; avec des tableaux vides, la fonction ne marche pas. Les destinataires se choisissent par événement, après avoir sélectionné sa ligne. La centrale doit composer &quot;5555&quot;, ou &quot;5555&quot; suivi d&apos;un numéro de téléphone. Un &quot;?&quot; dans un code de zone représente n&apos;importe quel chiffre.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Arrêt du programme GSM...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>Vérification de la liaison GSM...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>Mode modem GSM</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>Modem GSM OK !</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>APN personnalisé</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Code d&apos;événement</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zone</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>En mode monostable (MONO), la sortie reste active pendant la durée indiquée, en mode bistable (BI) jusqu&apos;à la commande suivante. Elle peut être commandée par une alarme, un appel entrant ou l&apos;identification de l&apos;appelant (selon les droits de la page &quot;Numéros de commande&quot;). Le bouton &quot;Test&quot; essaie la sortie du module sans envoyer les réglages.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Téléphone 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Le module envoie ses SMS à ces numéros et les appelle ; sur les pages d&apos;événements, vous choisissez numéro par numéro qui est averti. Saisissez chaque numéro au format international : &quot;+&quot; en première position, puis des chiffres, 16 caractères au plus (par exemple +36301234567). Un numéro vide ne reçoit aucune alerte.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Aucun appareil n&apos;a répondu sur aucun port. La recherche revient au port choisi.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Arrêter la recherche</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Appel vocal</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>la valeur enregistrée reste (%1)</translation>
     </message>
 </context>
 <context>

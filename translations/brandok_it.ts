@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Allarme ingresso 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Superamento velocita</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Allarme manomissione interna</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Allarme mancanza alimentazione</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Segnale di esistenza in vita, tutto OK..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>disinserimento</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>inserimento</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Allarme, JAMMER rilevato</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Ripristino:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Carica codici ContactID predefiniti</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Un numero di telefono contiene solo cifre e un &quot;+&quot; al primo posto, al massimo 16 caratteri; il resto è stato omesso.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Modalità DEMO, nessun dispositivo</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Caricamento dei numeri di comando riuscito!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Per questi elenchi il valore del dispositivo non è tra le scelte; al suo posto viene scritto nel dispositivo:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Seleziona lingua</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>File salvato: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>File aperto: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Un codice contiene solo cifre, A-F, &quot;?&quot; e &quot;x&quot;, al massimo %1 caratteri; il resto è stato omesso.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Interrompe il trasferimento in corso; un trasferimento interrotto a metà è considerato non riuscito.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Assegna a tutti gli eventi</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Partizione/zona</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Le segnalazioni Contact ID della centrale diventano SMS: il messaggio riporta i testi delle colonne di destra delle due tabelle. Entrambe le tabelle vanno compilate (o caricati i codici predefiniti); con tabelle vuote la funzione non opera. I destinatari si scelgono per evento, dopo averne selezionato la riga. La centrale deve comporre &quot;5555&quot;, oppure &quot;5555&quot; seguito da un numero di telefono. Un &quot;?&quot; nel codice di zona indica una cifra qualsiasi.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Arresto programma GSM...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>Verifica percorso GSM...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>Modalità modem GSM</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>Modem GSM OK!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>APN personalizzato</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Codice evento</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zona</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In modalità monostabile (MONO) l&apos;uscita resta attiva per il tempo indicato, in modalità bistabile (BI) fino al comando successivo. Può essere attivata da un allarme, da una chiamata in arrivo o dal riconoscimento del chiamante (secondo i diritti della pagina &quot;Numeri di comando&quot;). Il pulsante &quot;Test&quot; prova l&apos;uscita del modulo senza inviare le impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefono 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Il modulo invia i suoi SMS a questi numeri e li chiama; nelle pagine degli eventi si sceglie, numero per numero, chi viene avvisato. Inserire ogni numero in formato internazionale: &quot;+&quot; al primo posto, poi cifre, al massimo 16 caratteri (ad esempio +36301234567). Un numero vuoto non riceve avvisi.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Nessun dispositivo ha risposto su alcuna porta. La ricerca torna alla porta selezionata.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Interrompi ricerca</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Chiamata</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>resta il valore memorizzato (%1)</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Ingang 4 alarm</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Snelheid overschreden</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Intern sabotage alarm</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Interne voedingsfout alarm</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Levenssignaal, alles in orde..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>uitschakelen</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>inschakelen</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarm, JAMMER gedetecteerd</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Herstel:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Standaard ContactID-codes laden</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchroniseren</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Een telefoonnummer bevat alleen cijfers en op de eerste plaats een &quot;+&quot;, hoogstens 16 tekens; de rest is weggelaten.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>DEMO-modus, geen apparaat</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Bedieningsnummers met succes geüpload!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Klant:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Bij deze lijsten staat de waarde van het apparaat niet tussen de keuzes; in plaats daarvan wordt dit naar het apparaat geschreven:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Taal kiezen</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Bestand opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Bestand geopend: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Een code bevat alleen cijfers, A-F, &quot;?&quot; en &quot;x&quot;, hoogstens %1 tekens; de rest is weggelaten.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Stopt de lopende overdracht; een halverwege gestopte overdracht geldt als mislukt.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Aan alle gebeurtenissen toewijzen</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Partitie/zone</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>De Contact ID-meldingen van de centrale worden sms: het bericht bevat de teksten van de rechterkolommen van beide tabellen. Beide tabellen moeten gevuld zijn (of de standaardcodes geladen); met lege tabellen werkt de functie niet. Ontvangers kiest u per gebeurtenis, na het selecteren van de rij. De centrale moet &quot;5555&quot; kiezen, of &quot;5555&quot; gevolgd door een telefoonnummer. Een &quot;?&quot; in een zonecode staat voor een willekeurig cijfer.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>GSM-programma wordt gestopt...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>GSM-route wordt gecontroleerd...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>GSM-modemmodus</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>GSM-modem in orde!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>Eigen APN</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Gebeurteniscode</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zone</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In monostabiele modus (MONO) blijft de uitgang de opgegeven tijd aan, in bistabiele modus (BI) tot de volgende bediening. Hij kan worden geschakeld door een alarm, een inkomende oproep of nummerherkenning (volgens de rechten op de pagina &quot;Bedieningsnummers&quot;). De knop &quot;Test&quot; probeert de uitgang van de module uit zonder de instellingen te verzenden.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefoonnummer 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>De module stuurt zijn sms naar deze telefoonnummers en belt ze; op de gebeurtenispagina&apos;s kiest u per nummer wie een melding krijgt. Voer elk nummer internationaal in: &quot;+&quot; op de eerste plaats, daarna cijfers, hoogstens 16 tekens (bijvoorbeeld +36301234567). Een leeg nummer krijgt geen melding.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Op geen enkele poort heeft een apparaat geantwoord. Het zoeken keert terug naar de gekozen poort.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Zoeken stoppen</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Spraakoproep</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>de opgeslagen waarde blijft (%1)</translation>
     </message>
 </context>
 <context>

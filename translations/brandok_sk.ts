@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Poplach vstup 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Prekrocena rychlost</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Poplach vnutornej sabotaze</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Poplach vypadok napajania</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Kontrolny signal, vsetko v poriadku..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>odstrazenie</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>zastrazenie</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Poplach, JAMMER zisteny</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Obnova:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Načítať predvolené kódy ContactID</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Synchronizovať</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefónne číslo môže obsahovať iba číslice a na prvom mieste &quot;+&quot;, najviac 16 znakov; zvyšok bol vynechaný.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Režim DEMO, bez zariadenia</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Nahranie ovládacích čísel úspešné!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Zákazník:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Pri týchto zoznamoch hodnota zariadenia nie je medzi možnosťami; namiesto nej sa do zariadenia zapíše:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Výber jazyka</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Súbor uložený: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Súbor otvorený: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód môže obsahovať iba číslice, A-F, &quot;?&quot; a &quot;x&quot;, najviac %1 znakov; zvyšok bol vynechaný.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Zastaví prebiehajúci prenos; nedokončený prenos sa počíta ako neúspešný.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Priradiť ku všetkým udalostiam</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Podsystém/zóna</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Z hlásení Contact ID ústredne sa stane SMS: správa nesie texty pravých stĺpcov oboch tabuliek. Obe tabuľky treba vyplniť (alebo načítať základné kódy); s prázdnymi tabuľkami funkcia nefunguje. Príjemcov vyberiete pre každú udalosť po označení jej riadku. Ústredňa musí vytočiť &quot;5555&quot; alebo &quot;5555&quot; a za ním telefónne číslo. &quot;?&quot; v kóde zóny znamená ľubovoľnú číslicu.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Zastavenie programu GSM...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>Kontrola cesty GSM...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>Režim modemu GSM</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>Modem GSM v poriadku!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>Vlastné APN</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Kód udalosti</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Zóna</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilnom režime (MONO) zostane výstup zapnutý po zadaný čas, v bistabilnom režime (BI) do ďalšieho ovládania. Zapnúť ho môže poplach, prichádzajúci hovor alebo identifikácia volajúceho (podľa práv na stránke &quot;Ovládacie čísla&quot;). Tlačidlo &quot;Test&quot; vyskúša výstup modulu bez odoslania nastavení.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefónne číslo 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul posiela SMS na tieto telefónne čísla a volá ich; na stránkach udalostí vyberiete pre každé číslo, kto dostane upozornenie. Číslo zadajte v medzinárodnom tvare: na prvom mieste &quot;+&quot;, potom číslice, najviac 16 znakov (napríklad +36301234567). Prázdne číslo upozornenie nedostane.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Na žiadnom porte neodpovedalo zariadenie. Vyhľadávanie sa vracia na zvolený port.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Zastaviť hľadanie</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Hlasový hovor</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>uložená hodnota zostáva (%1)</translation>
     </message>
 </context>
 <context>

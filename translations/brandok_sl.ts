@@ -278,6 +278,38 @@
         <source>4 bemenet riasztas</source>
         <translation>Alarm vhod 4</translation>
     </message>
+    <message>
+        <source>Sebesseg tullepes</source>
+        <translation>Prekoracitev hitrosti</translation>
+    </message>
+    <message>
+        <source>Belső szabotázs riasztás</source>
+        <translation>Alarm notranje sabotaze</translation>
+    </message>
+    <message>
+        <source>Belso taphiba riasztas</source>
+        <translation>Alarm izpad napajanja</translation>
+    </message>
+    <message>
+        <source>Eletjel kuldes, minden rendben..</source>
+        <translation>Signal delovanja, vse v redu..</translation>
+    </message>
+    <message>
+        <source>nyitás</source>
+        <translation>izklop</translation>
+    </message>
+    <message>
+        <source>zárás</source>
+        <translation>vklop</translation>
+    </message>
+    <message>
+        <source>Riasztas, JAMMER detect</source>
+        <translation>Alarm, zaznan JAMMER</translation>
+    </message>
+    <message>
+        <source>Visszaallas:</source>
+        <translation>Obnova:</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorWindow</name>
@@ -677,6 +709,54 @@
         <source>Alap ContactID kódok betöltése</source>
         <translation>Naloži privzete kode ContactID</translation>
     </message>
+    <message>
+        <source>Szinkronizálás</source>
+        <translation>Sinhroniziraj</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefonska številka vsebuje le števke in na prvem mestu &quot;+&quot;, največ 16 znakov; ostalo je bilo izpuščeno.</translation>
+    </message>
+    <message>
+        <source>DEMO mód, nincs eszköz</source>
+        <translation>Način DEMO, brez naprave</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok feltöltése sikeres!</source>
+        <translation>Nalaganje krmilnih telefonskih številk uspešno!</translation>
+    </message>
+    <message>
+        <source>Ügyfél:</source>
+        <translation>Stranka:</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
+        <translation>Pri teh seznamih vrednost naprave ni med izbirami; namesto nje se v napravo zapiše:</translation>
+    </message>
+    <message>
+        <source>Nyelv kiválasztása</source>
+        <translation>Izbira jezika</translation>
+    </message>
+    <message>
+        <source>Fájl mentve: %1</source>
+        <translation>Datoteka shranjena: %1</translation>
+    </message>
+    <message>
+        <source>Fájl megnyitva: %1</source>
+        <translation>Datoteka odprta: %1</translation>
+    </message>
+    <message>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koda vsebuje le števke, A-F, &quot;?&quot; in &quot;x&quot;, največ %1 znakov; ostalo je bilo izpuščeno.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Prekini</translation>
+    </message>
+    <message>
+        <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
+        <translation>Ustavi prenos v teku; na pol ustavljen prenos šteje kot neuspešen.</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -747,6 +827,22 @@
     <message>
         <source>Összes jelzéshez hozzárendel</source>
         <translation>Dodeli vsem dogodkom</translation>
+    </message>
+    <message>
+        <source>Partíció/zóna</source>
+        <translation>Particija/cona</translation>
+    </message>
+    <message>
+        <source>Elnevezés</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Koda</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Iz sporočil Contact ID centrale nastane SMS: sporočilo vsebuje besedila desnih stolpcev obeh tabel. Obe tabeli morata biti izpolnjeni (ali naložene privzete kode); s praznima tabelama funkcija ne deluje. Prejemnike izberete za vsak dogodek, ko označite njegovo vrstico. Centrala mora klicati &quot;5555&quot; ali &quot;5555&quot; in za tem telefonsko številko. &quot;?&quot; v kodi cone pomeni katero koli števko.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1312,25 @@
     </message>
 </context>
 <context>
+    <name>ModemExchange</name>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Ustavljanje programa GSM...</translation>
+    </message>
+    <message>
+        <source>GSM útvonal beállítása...</source>
+        <translation>Preverjanje poti GSM...</translation>
+    </message>
+    <message>
+        <source>GSM modem üzemmód</source>
+        <translation>Način modema GSM</translation>
+    </message>
+    <message>
+        <source>GSM modem rendben!</source>
+        <translation>Modem GSM v redu!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleStatusWindow</name>
     <message>
         <source>Bemenet 1:</source>
@@ -1515,6 +1630,14 @@
         <source>Egyéni APN</source>
         <translation>Lastni APN</translation>
     </message>
+    <message>
+        <source>Eseménykód</source>
+        <translation>Koda dogodka</translation>
+    </message>
+    <message>
+        <source>Zóna</source>
+        <translation>Cona</translation>
+    </message>
 </context>
 <context>
     <name>OpenClosePage</name>
@@ -1804,6 +1927,10 @@
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilnem načinu (MONO) ostane izhod vklopljen za podani čas, v bistabilnem načinu (BI) do naslednjega krmiljenja. Vklopi ga lahko alarm, dohodni klic ali prepoznava klicatelja (po pravicah na strani &quot;Krmilne številke&quot;). Gumb &quot;Test&quot; preizkusi izhod modula brez pošiljanja nastavitev.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneNumbersPage</name>
@@ -1838,6 +1965,10 @@
     <message>
         <source>Telefonszám 8.</source>
         <translation>Telefonska št. 8</translation>
+    </message>
+    <message>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul pošilja SMS na te telefonske številke in jih kliče; na straneh dogodkov za vsako številko izberete, kdo prejme obvestilo. Številko vnesite v mednarodni obliki: na prvem mestu &quot;+&quot;, nato števke, največ 16 znakov (na primer +36301234567). Prazna številka ne prejme obvestila.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2210,14 @@
         <source>version: </source>
         <translation>version: </translation>
     </message>
+    <message>
+        <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
+        <translation>Na nobenih vratih se ni odzvala nobena naprava. Iskanje se vrne na izbrana vrata.</translation>
+    </message>
+    <message>
+        <source>Keresés leállítása</source>
+        <translation>Ustavi iskanje</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -2236,6 +2375,13 @@
     <message>
         <source>Hanghívás</source>
         <translation>Glasovni klic</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownChoices</name>
+    <message>
+        <source>a tárolt érték marad (%1)</source>
+        <translation>shranjena vrednost ostane (%1)</translation>
     </message>
 </context>
 <context>

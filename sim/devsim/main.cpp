@@ -133,8 +133,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     VirtualDevice device(*model, firmware);
-    device.setEventLog(VirtualEventLog::day(events, QDateTime::currentDateTime().addSecs(-600)));
-    device.setSignalHistory(VirtualEventLog::signalHistory(288));
+    // A device in use has a log and a signal history; with no events it is fresh (or erased,
+    // which clears both), and its memory is the plain virtual device's.
+    if (events > 0) {
+        device.setEventLog(
+            VirtualEventLog::day(events, QDateTime::currentDateTime().addSecs(-600)));
+        device.setSignalHistory(VirtualEventLog::signalHistory(288));
+    }
     // The terminal carries whatever speed the program sets; the device answers at all of them.
     device.setAnswerBaud(0);
     if (parser.isSet(imageOption) && !loadImage(device, parser.value(imageOption)))

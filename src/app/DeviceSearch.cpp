@@ -103,6 +103,24 @@ void DeviceSearch::startScan()
     m_scanAnswered = false;
     startProgress();
     m_state = ScanOpen;
+    emit scanRunning(true);
+}
+
+void DeviceSearch::cancelScan()
+{
+    if (!scanning())
+        return;
+    m_link.close();
+    endScan();
+}
+
+// Back to the port the user had chosen: reconnect with the stored name.
+void DeviceSearch::endScan()
+{
+    m_state = ReconnectClose;
+    m_scanPort = 1;
+    emit scanButtonEnabled(true);
+    emit scanRunning(false);
 }
 
 void DeviceSearch::setSearchWord(const QString &word)
@@ -222,8 +240,13 @@ void DeviceSearch::pollStep()
                 emit portEntrySelected(position);
             }
             emit scanButtonEnabled(true);
+            emit scanRunning(false);
         } else if (++m_scanPort > m_naming.scanPortCount()) {
             m_scanPort = 1;
+            if (!m_naming.scanRepeats()) {
+                endScan();
+                emit scanFoundNothing();
+            }
         }
         break;
     }

@@ -61,6 +61,12 @@ public:
     void pickPortEntry(int position, const QString &text);
     // "COM port automatikus keresése".
     void startScan();
+    // Stops a running scan and goes back to the port stored in "comport".
+    void cancelScan();
+    bool scanning() const
+    {
+        return m_state == ScanOpen || m_state == ScanSend || m_state == ScanCheck;
+    }
     // The "GPS" box: closes the port, sets 4800 baud when checked, 9600 when clear, reopens.
     void setGps(bool checked);
     // A language was applied: the label shows the language's search word from the next
@@ -95,6 +101,10 @@ signals:
     void startButtonsEnabled(bool enabled);  // "Indít", "Indít/Alapértelmezett konfig"
     void tryOutButtonsEnabled(bool enabled); // the four "Próba" buttons
     void scanButtonEnabled(bool enabled);
+    // A scan started (true) or ended, by an answer, by its end or by a cancel (false).
+    void scanRunning(bool running);
+    // A scan that does not repeat tried every port and none answered.
+    void scanFoundNothing();
     void gpsChanged(bool checked);
     void portEntrySelected(int position);
     void errorMessage(const QString &text);
@@ -118,6 +128,7 @@ private:
     void openWindowTimeout();
     void openLink();
     static QString controlCharacterMessage();
+    void endScan();
 
     SerialLink &m_link;
     SettingsStore &m_settings;

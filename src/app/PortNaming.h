@@ -23,6 +23,9 @@ public:
     // The automatic scan visits ports 1..scanPortCount(), then starts again at 1.
     virtual int scanPortCount() const = 0;
     virtual QString scanPortName(int number) const = 0;
+    // Whether the scan starts again at 1 after its last port. Otherwise it ends there and
+    // reports that no device answered.
+    virtual bool scanRepeats() const = 0;
     // What an empty "comport" means.
     virtual QString defaultName() const = 0;
 
@@ -46,6 +49,7 @@ public:
     int positionForName(const QString &name) const override;
     int scanPortCount() const override { return ScanPorts; }
     QString scanPortName(int number) const override { return nameForNumber(number); }
+    bool scanRepeats() const override { return true; }
     QString defaultName() const override { return QStringLiteral("COM1"); }
 
     // Port number n as it is opened and stored: "COM" n up to 9, "\\.\COM" n from 10.
@@ -65,6 +69,8 @@ public:
     int positionForName(const QString &name) const override;
     int scanPortCount() const override;
     QString scanPortName(int number) const override;
+    // The list holds only ports that exist: after the last one every candidate was tried.
+    bool scanRepeats() const override { return false; }
     QString defaultName() const override;
 
     // The serial devices QSerialPortInfo finds, in the order above.

@@ -29,27 +29,55 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("CommunicatorForm", text);
 }
+
+// The default event texts and where they go.
+struct DefaultText {
+    QString CommunicatorForm::*text = nullptr;
+    QString EventSource::*sourceText = nullptr;
+    EventSource CommunicatorForm::*source = nullptr;
+    int input = -1;
+    const char *designed;
+};
+
+const DefaultText DefaultTexts[] = {
+    {nullptr, nullptr, nullptr, 0, QT_TRANSLATE_NOOP("CommunicatorForm", "1 bemenet riasztas")},
+    {nullptr, nullptr, nullptr, 1, QT_TRANSLATE_NOOP("CommunicatorForm", "2 bemenet riasztas")},
+    {nullptr, nullptr, nullptr, 2, QT_TRANSLATE_NOOP("CommunicatorForm", "3 bemenet riasztas")},
+    {nullptr, nullptr, nullptr, 3, QT_TRANSLATE_NOOP("CommunicatorForm", "4 bemenet riasztas")},
+    {nullptr, &EventSource::smsText, &CommunicatorForm::speed, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "Sebesseg tullepes")},
+    {nullptr, &EventSource::smsText, &CommunicatorForm::lift, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "Sebesseg tullepes")},
+    {nullptr, &EventSource::smsText, &CommunicatorForm::tamper, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "Belső szabotázs riasztás")},
+    {nullptr, &EventSource::smsText, &CommunicatorForm::powerMonitor, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "Belso taphiba riasztas")},
+    {&CommunicatorForm::heartbeatText, nullptr, nullptr, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "Eletjel kuldes, minden rendben..")},
+    {&CommunicatorForm::disarmText, nullptr, nullptr, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "nyitás")},
+    {&CommunicatorForm::armText, nullptr, nullptr, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "zárás")},
+    {nullptr, &EventSource::smsText, &CommunicatorForm::antiJammer, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "Riasztas, JAMMER detect")},
+    {&CommunicatorForm::restoreText, nullptr, nullptr, -1,
+     QT_TRANSLATE_NOOP("CommunicatorForm", "Visszaallas:")},
+};
+
+QString &textOf(CommunicatorForm &form, const DefaultText &d)
+{
+    if (d.input >= 0)
+        return form.inputs[d.input].smsText;
+    if (d.text)
+        return form.*d.text;
+    return form.*d.source.*d.sourceText;
+}
 } // namespace
 
 CommunicatorForm::CommunicatorForm()
 {
-    static const char *const inputTexts[4] = {
-        QT_TRANSLATE_NOOP("CommunicatorForm", "1 bemenet riasztas"),
-        QT_TRANSLATE_NOOP("CommunicatorForm", "2 bemenet riasztas"),
-        QT_TRANSLATE_NOOP("CommunicatorForm", "3 bemenet riasztas"),
-        QT_TRANSLATE_NOOP("CommunicatorForm", "4 bemenet riasztas"),
-    };
-    for (int i = 0; i < 4; ++i)
-        inputs[i].smsText = tr(inputTexts[i]);
-    speed.smsText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "Sebesseg tullepes"));
-    lift.smsText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "Sebesseg tullepes"));
-    tamper.smsText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "Belső szabotázs riasztás"));
-    powerMonitor.smsText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "Belso taphiba riasztas"));
-    heartbeatText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "Eletjel kuldes, minden rendben.."));
-    disarmText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "nyitás"));
-    armText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "zárás"));
-    antiJammer.smsText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "Riasztas, JAMMER detect"));
-    restoreText = tr(QT_TRANSLATE_NOOP("CommunicatorForm", "Visszaallas:"));
+    for (const DefaultText &d : DefaultTexts)
+        textOf(*this, d) = tr(d.designed);
 
     // Activation's list defaults: the temperature type is "00/ Nem használt"; speed, lift and
     // the anti-jammer have no list of their own (the anti-jammer is always "24h").
@@ -138,6 +166,15 @@ void CommunicatorForm::applyListDefaults()
     inputFilter = 2;
     temperature.type = 0;
     expansionType = 0;
+}
+
+void CommunicatorForm::fillDefaultTexts()
+{
+    for (const DefaultText &d : DefaultTexts) {
+        QString &text = textOf(*this, d);
+        if (text == QString::fromUtf8(d.designed))
+            text = tr(d.designed);
+    }
 }
 
 void CommunicatorForm::refreshAllPages()

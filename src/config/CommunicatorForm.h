@@ -321,6 +321,9 @@ struct CommunicatorForm {
     // inputs 1-4, tamper and power monitor "01/ 24h normál bemenet", input filter "Normál",
     // temperature "00/ Nem használt", the first expansion type.
     void applyListDefaults();
+    // The default event texts in the language in force: a text that still holds its designed
+    // Hungarian default takes the translation; what a user typed or a device gave stays.
+    void fillDefaultTexts();
 
     bool operator==(const CommunicatorForm &) const = default;
 };

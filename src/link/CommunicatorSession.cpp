@@ -7,6 +7,7 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     m_engine.addExchange(&m_statusPoll);
     m_engine.addExchange(&m_eventLog);
     m_engine.addExchange(&m_signalHistory);
+    m_engine.addExchange(&m_modem);
     connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
         m_image = read;
         emit imageRead();

@@ -3,6 +3,7 @@
 #include "CommandEngine.h"
 #include "EventLogRead.h"
 #include "MemoryImage.h"
+#include "ModemExchange.h"
 #include "SignalHistoryRead.h"
 #include "StatusPoll.h"
 #include "config/CommunicatorForm.h"
@@ -28,6 +29,7 @@ public:
     StatusPoll &statusPoll() { return m_statusPoll; }
     EventLogRead &eventLog() { return m_eventLog; }
     SignalHistoryRead &signalHistory() { return m_signalHistory; }
+    ModemExchange &modem() { return m_modem; }
 
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }
@@ -47,4 +49,5 @@ private:
     StatusPoll m_statusPoll;
     EventLogRead m_eventLog;
     SignalHistoryRead m_signalHistory;
+    ModemExchange m_modem;
 };

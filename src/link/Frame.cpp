@@ -75,6 +75,11 @@ QByteArray heartbeatTest()
     return encode(0x02, Command::HeartbeatTest, 0x10, 1);
 }
 
+QByteArray modemMode(std::uint8_t value)
+{
+    return encode(0, Command::ModemMode, 0, value);
+}
+
 QByteArray highSpeed()
 {
     return encode(0x55, Command::HighSpeed, 0, 0);

@@ -66,6 +66,8 @@ QByteArray restart();
 QByteArray monitor(bool on);
 QByteArray outputTest(std::uint8_t output);
 QByteArray heartbeatTest();
+// 00 FD 00 value: the device hands the line to its GSM modem.
+QByteArray modemMode(std::uint8_t value = 0);
 // 55 F5 00 00: the device answers at 256000 baud from now on.
 QByteArray highSpeed();
 // The event block that ends with record n - 1: 00 08 (n low) (n high).

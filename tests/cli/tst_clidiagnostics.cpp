@@ -16,6 +16,7 @@ private slots:
     void statusAsText();
     void statusAsJsonAndWatched();
     void logToCsvAndJson();
+    void modemImeiAndInformation();
     void usageAndFileErrors_data();
     void usageAndFileErrors();
 
@@ -102,6 +103,19 @@ void TestCliDiagnostics::logToCsvAndJson()
     }
 }
 
+void TestCliDiagnostics::modemImeiAndInformation()
+{
+    const Result imei = run({"--virtual", "orvan", "modem", "imei"});
+    QCOMPARE(imei.exitCode, 0);
+    QCOMPARE(imei.out, QByteArray("IMEI: 351234567890123\n"));
+    const Result info = run({"--virtual", "tarmel", "modem", "info", "--json"});
+    QCOMPARE(info.exitCode, 0);
+    const QJsonObject o = QJsonDocument::fromJson(info.out).object();
+    QCOMPARE(o.value("imei").toString(), QStringLiteral("351234567890123"));
+    QCOMPARE(o.value("simNumber").toString(), QStringLiteral("216301234567890"));
+    QCOMPARE(o.value("jammerDetect").toString(), QStringLiteral("Enabled"));
+}
+
 void TestCliDiagnostics::usageAndFileErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -113,6 +127,9 @@ void TestCliDiagnostics::usageAndFileErrors_data()
         << QStringList{"--virtual", "orvan", "log", "--out", "x.csv", "--watch"} << 2;
     QTest::newRow("log into a missing folder")
         << QStringList{"--virtual", "orvan", "log", "--out", "/nonexistent-folder/x.csv"} << 5;
+    QTest::newRow("modem without a function") << QStringList{"--virtual", "orvan", "modem"} << 2;
+    QTest::newRow("modem with an unknown function")
+        << QStringList{"--virtual", "orvan", "modem", "dial"} << 2;
     QTest::newRow("status of the I/O module") << QStringList{"--virtual", "kav-t08", "status"} << 4;
 }
 

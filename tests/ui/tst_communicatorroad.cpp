@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -242,6 +243,43 @@ private slots:
         }
     }
 
+    // A device that goes silent in the middle of a Contact ID table read would keep the read
+    // going for ever; "Megszakítás" ends it as failed, keeps what the window showed and gives
+    // Read and Send back.
+    void cancelStopsATransferThatCannotEnd()
+    {
+        Road road;
+        CommunicatorWindow *window = road.startAndRead(VirtualDevice::Model::Tarmel);
+        QVERIFY(window);
+        VirtualDevice &device = road.devices.front();
+        const QByteArray shown = road.windows->session()->image().view(0, 0x700).toByteArray();
+        auto *cancel = window->findChild<QPushButton *>("cancelTransferButton");
+        QVERIFY(cancel);
+        QVERIFY(cancel->isHidden());
+        QSignalSpy failed(&road.windows->session()->engine(), &CommandEngine::readFailed);
+
+        device.setByte(0x100, 0x42); // a change the abandoned read must not bring in
+        road.click("readButton");
+        QVERIFY(road.time.runUntil(
+            [&] { return road.windows->session()->engine().commandCode() == 112; }, 60'000));
+        device.silenceForMs(3'600'000);
+        road.run(30'000);
+        QCOMPARE(road.windows->session()->engine().commandCode(), 112); // still asking
+        QVERIFY(!cancel->isHidden());
+        QVERIFY(!window->findChild<QPushButton *>("readButton")->isEnabled());
+
+        cancel->click();
+        road.run(200);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(road.windows->session()->engine().commandCode(), 0);
+        QVERIFY(cancel->isHidden());
+        QVERIFY(window->findChild<QPushButton *>("readButton")->isEnabled());
+        QCOMPARE(road.windows->session()->image().view(0, 0x700), QByteArrayView(shown));
+        const auto before = device.requestLog().size();
+        road.run(30'000);
+        QCOMPARE(device.requestLog().size(), before); // nothing more is asked
+    }
+
     // One file sent by the window and by brandok-cli leaves two devices with the same memory.
     // The file differs from the devices in a phone number, a server record, the company text and
     // a customer text whose block and image copy disagree.
@@ -269,7 +307,9 @@ private slots:
         const QString dump = road.dir.filePath("devsim.bin");
         QProcess devsim;
         devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        devsim.start(QStringLiteral(BRANDOK_DEVSIM), {"--model", "orvan", "--events", "0", "--dump", dump});
+        // A fresh device, without the log and signal history brandok-devsim makes up.
+        devsim.start(QStringLiteral(BRANDOK_DEVSIM),
+                     {"--model", "orvan", "--events", "0", "--dump", dump});
         QVERIFY(devsim.waitForStarted());
         QVERIFY(devsim.waitForReadyRead(10'000));
         const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
@@ -287,11 +327,8 @@ private slots:
         QCOMPARE(byWindow.mid(256, 13), QByteArray("+36701112233\xFF"));
         QCOMPARE(byWindow.mid(0x350010, 10), QByteArray("192.0.2.44"));
         QCOMPARE(byTool.size(), byWindow.size());
-        // brandok-devsim starts with a signal history of its own; a send never goes near the
-        // logs (0x100000-0x33FFFF), so they are left out of the comparison.
-        const auto inLogs = [](qsizetype at) { return at >= 0x100000 && at < 0x340000; };
         qsizetype first = 0;
-        while (first < byTool.size() && (inLogs(first) || byTool[first] == byWindow[first]))
+        while (first < byTool.size() && byTool[first] == byWindow[first])
             ++first;
         QVERIFY2(first == byTool.size(),
                  qPrintable(QStringLiteral("first difference at 0x%1: window %2, tool %3")

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -205,6 +207,8 @@ bool sameInEveryLanguage(const QString &text, const BrandRecord &brand)
         "FPGA_QZEN",
         "Phone Line RESET",
         "FPGA download teszt",
+        // the engine's resend count
+        "TX_re_semd: 0",
     };
     static const QRegularExpression number(QStringLiteral("^[-+\\d.,: ]*(V|°C|%)?$"));
     static const QRegularExpression named(
@@ -225,6 +229,8 @@ bool sharedWithHungarian(int code, const QString &text)
 {
     static const std::multimap<int, QString> shared = {
         {2, "Protokoll:"},
+        {3, "Zóna"},
+        {7, "Zóna"},
     };
     const auto [from, to] = shared.equal_range(code);
     return std::any_of(from, to, [&text](const auto &entry) { return entry.second == text; });
@@ -266,8 +272,14 @@ private slots:
             QVERIFY(german > 0);
             rig.chooseInMenu(0);
             const Texts restored = textsOf(translatedWindows(rig));
+            // The clock shows the time; Hungarian names its language menu by its own rule.
+            const auto byRule = [&restored](const QString &where) {
+                return where.endsWith(QLatin1String("/clockLabel")) ||
+                       (where.contains(QLatin1String("/menuLanguage/")) &&
+                        restored.at(where) == QString::fromUtf8("Nyelv kiválasztása"));
+            };
             for (const auto &[where, text] : designed)
-                if (!restored.count(where) || restored.at(where) != text)
+                if (!restored.count(where) || (restored.at(where) != text && !byRule(where)))
                     left << where + QStringLiteral(": ") + text + QStringLiteral(" -> ") +
                                 (restored.count(where) ? restored.at(where) : QString());
             // The status line shows the search word of the language applied, by design.
@@ -308,6 +320,25 @@ private slots:
                  QCoreApplication::translate("CommunicatorWindow", "Ablak méret beállítása"));
         QCOMPARE(rig.startWindow().portListText(),
                  QCoreApplication::translate("StartWindow", "Válasszon COM portot"));
+        // The language menu reads "Nyelv kiválasztása" in Hungarian, its two-language caption
+        // in the others; the start window shows the language's flag.
+        QCOMPARE(rig.menuItem("Nyelv (Language)")->text(),
+                 code == 0 ? QString::fromUtf8("Nyelv kiválasztása")
+                           : QCoreApplication::translate("CommunicatorWindow", "Nyelv (Language)"));
+        auto *flag = rig.startWindow().findChild<QLabel *>("flagLabel");
+        QVERIFY(flag && !flag->pixmap().isNull());
+        const QImage flagImage = flag->pixmap().toImage();
+        // The colour at the top corner of the fly: the first stripe, or the field (the Union
+        // flag's corners are its diagonals).
+        static const QRgb flyCorner[LanguageList::Count] = {
+            qRgb(205, 42, 62),   0,
+            qRgb(0, 0, 0),       qRgb(255, 255, 255),
+            qRgb(206, 43, 55),   qRgb(255, 255, 255),
+            qRgb(174, 28, 40),   qRgb(255, 255, 255),
+            qRgb(255, 255, 255), qRgb(237, 41, 57)};
+        if (flyCorner[code] != 0)
+            QCOMPARE(QColor(flagImage.pixel(flagImage.width() - 3, 1)).rgb(),
+                     QColor(flyCorner[code]).rgb());
 
         const QList<QWidget *> inputs = rig.communicator().findChildren<QWidget *>(
             QRegularExpression(QStringLiteral("^inputPage\\d$")));
@@ -363,6 +394,77 @@ private slots:
         rig.advance(LanguageSwitcher::TimerMs);
         QCOMPARE(rig.windows->languages().currentCode(), 6);
         QCOMPARE(rig.checkedLanguage(), 2);
+    }
+
+    // The default event texts of a freshly opened window are in the language in force; a
+    // later language change leaves them, as it leaves anything the user may have typed.
+    void defaultTextsInLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("input1");
+        QTest::newRow("Hungarian") << "0"
+                                   << "1 bemenet riasztas";
+        QTest::newRow("English") << "1"
+                                 << "Input 1 alarm";
+        QTest::newRow("German") << "2" << QString();
+    }
+    void defaultTextsInLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, input1);
+        AppRig rig(Stored{{"Language", language}});
+        rig.start();
+        rig.openCommunicator();
+        const CommunicatorForm &form = rig.communicator().form();
+        const auto inForce = [](const char *designed) {
+            return QCoreApplication::translate("CommunicatorForm", designed);
+        };
+        if (!input1.isEmpty())
+            QCOMPARE(form.inputs[0].smsText, input1);
+        QCOMPARE(form.inputs[0].smsText, inForce("1 bemenet riasztas"));
+        QCOMPARE(form.tamper.smsText, inForce("Belső szabotázs riasztás"));
+        QCOMPARE(form.restoreText, inForce("Visszaallas:"));
+        QCOMPARE(rig.communicator().pages().inputs[0]->ui.smsText->text(), form.inputs[0].smsText);
+        const QString shown = form.inputs[0].smsText;
+        rig.chooseInMenu(language == QLatin1String("1") ? 0 : 1);
+        QCOMPARE(rig.communicator().pages().inputs[0]->ui.smsText->text(), shown);
+    }
+
+    // Qt's own texts (the question boxes' buttons, the edit fields' menus) follow the language
+    // wherever the system has Qt's catalogue for it, and fall back to English where it has none.
+    void qtTextsFollowLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("locale");
+        for (int code = 0; code < LanguageList::Count; ++code)
+            QTest::newRow(qPrintable(LanguageList::caption(code)))
+                << code << LanguageList::localeName(code);
+    }
+    void qtTextsFollowLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, locale);
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        const bool catalogue =
+            QFile::exists(folder + QStringLiteral("/qtbase_") + locale + QStringLiteral(".qm"));
+        if (!QFile::exists(folder + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's catalogues are not installed (scripts/setup installs them)");
+        AppRig rig;
+        rig.start();
+        // From another language with a catalogue, so that a stale one would show.
+        rig.chooseInMenu(code == 2 ? 0 : 2);
+        const QString before = QCoreApplication::translate("QLineEdit", "&Copy");
+        rig.chooseInMenu(code);
+        const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+        if (code == 1 || !catalogue)
+            QCOMPARE(copy, QStringLiteral("&Copy"));
+        else
+            QVERIFY2(copy != QStringLiteral("&Copy") && copy != before, qPrintable(copy));
+        if (code == 0)
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"),
+                     QString::fromUtf8("&Nem"));
+        if (code == 2)
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
     }
 
     // "Gorog karakter" shows the Greek catalogue without storing a code; the next language

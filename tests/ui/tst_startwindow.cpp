@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -424,6 +425,53 @@ private slots:
         rig.advance(DeviceSearch::FirstPollMs + 2 * DeviceSearch::PollMs);
         QCOMPARE(rig.link->portName(), QString("/dev/pts/3"));
         QVERIFY(rig.link->isOpen());
+    }
+
+    // Device paths: the scan tries every listed port once; when none answers it says so and
+    // goes back to the chosen port. Pressed again while it runs, the button stops it.
+    void scanOfDevicePathsEnds_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("every port tried") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void scanOfDevicePathsEnds()
+    {
+        QFETCH(bool, cancel);
+        AppRig rig(Stored{{"comport", "/dev/pts/7"}}, std::make_unique<PathPortNaming>([] {
+                       return QStringList{"/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyS0"};
+                   }));
+        for (const char *port : {"/dev/pts/7", "/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyS0"})
+            rig.line.addPort(port);
+        rig.start();
+        rig.advance(DeviceSearch::FirstPollMs);
+        auto *scan = rig.child<QPushButton>("scanButton");
+        const QString caption = scan->text();
+        scan->click();
+        QVERIFY(rig.startWindow().search().scanning());
+        QVERIFY(scan->isEnabled());
+        QVERIFY(scan->text() != caption);
+        rig.advance(4 * DeviceSearch::PollMs);
+        QCOMPARE(rig.link->portName(), QString("/dev/ttyACM0"));
+        if (cancel) {
+            scan->click();
+        } else {
+            QVERIFY(rig.time.runUntil([&] { return !rig.startWindow().search().scanning(); },
+                                      3 * 3 * DeviceSearch::PollMs + 1));
+        }
+        QCoreApplication::processEvents();
+        auto *result = rig.startWindow().findChild<QMessageBox *>("scanResult");
+        QCOMPARE(result != nullptr, !cancel);
+        QVERIFY(!rig.startWindow().search().scanning());
+        QVERIFY(scan->isEnabled());
+        QCOMPARE(scan->text(), caption);
+        // Back on the chosen port, which is polled again; the stored port is unchanged.
+        rig.advance(3 * DeviceSearch::PollMs);
+        QCOMPARE(rig.link->portName(), QString("/dev/pts/7"));
+        QVERIFY(rig.link->isOpen());
+        QCOMPARE(rig.startWindow().search().state(), DeviceSearch::Identify);
+        QCOMPARE(rig.settings.read("comport"), QString("/dev/pts/7"));
+        QCOMPARE(rig.startWindow().portListText(), QString("/dev/pts/7"));
     }
 };
 

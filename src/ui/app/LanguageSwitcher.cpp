@@ -5,6 +5,7 @@
 #include "i18n/LanguageList.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 LanguageSwitcher::LanguageSwitcher(SettingsStore &settings, Scheduler &scheduler, QObject *parent)
@@ -16,15 +17,17 @@ LanguageSwitcher::LanguageSwitcher(SettingsStore &settings, Scheduler &scheduler
 
 LanguageSwitcher::~LanguageSwitcher()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
+    for (const auto *translator : {m_translator.get(), m_qtTranslator.get()})
+        if (translator)
+            QCoreApplication::removeTranslator(const_cast<QTranslator *>(translator));
 }
 
 bool LanguageSwitcher::apply(int code)
 {
     if (code < 0 || code >= LanguageList::Count)
         return false;
-    if (!install(code == 0 ? QString() : LanguageList::localeName(code)))
+    const QString locale = LanguageList::localeName(code);
+    if (!install(code == 0 ? QString() : locale, locale))
         return false;
     m_code = code;
     m_greek = false;
@@ -34,7 +37,7 @@ bool LanguageSwitcher::apply(int code)
 
 bool LanguageSwitcher::applyGreek()
 {
-    if (!install(QStringLiteral("el")))
+    if (!install(QStringLiteral("el"), QStringLiteral("el")))
         return false;
     m_code = Greek;
     m_greek = true;
@@ -42,7 +45,7 @@ bool LanguageSwitcher::applyGreek()
     return true;
 }
 
-bool LanguageSwitcher::install(const QString &locale)
+bool LanguageSwitcher::install(const QString &locale, const QString &qtLocale)
 {
     std::unique_ptr<QTranslator> next;
     if (!locale.isEmpty()) {
@@ -50,11 +53,19 @@ bool LanguageSwitcher::install(const QString &locale)
         if (!next->load(QStringLiteral(":/i18n/brandok_") + locale))
             return false;
     }
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
+    auto qtNext = std::make_unique<QTranslator>();
+    if (!qtNext->load(QStringLiteral("qtbase_") + qtLocale,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtNext.reset();
+    // The previous catalogues go first, so that one LanguageChange follows the new ones.
+    for (const auto *translator : {m_translator.get(), m_qtTranslator.get()})
+        if (translator)
+            QCoreApplication::removeTranslator(const_cast<QTranslator *>(translator));
     m_translator = std::move(next);
-    if (m_translator)
-        QCoreApplication::installTranslator(m_translator.get());
+    m_qtTranslator = std::move(qtNext);
+    for (QTranslator *translator : {m_qtTranslator.get(), m_translator.get()})
+        if (translator)
+            QCoreApplication::installTranslator(translator);
     return true;
 }
 

@@ -12,7 +12,9 @@ class SettingsStore;
 // Puts the interface into one of the ten languages. Hungarian is the language the windows are
 // written in, so it needs no translator; every other language installs its compiled catalogue
 // (":/i18n/brandok_<locale>.qm"), and every widget retranslates itself on the LanguageChange
-// event that follows.
+// event that follows. Qt's own texts (Yes/No, the file dialogs, the edit fields' context menus)
+// come from Qt's catalogue of the language, "qtbase_<locale>.qm" in Qt's translations folder,
+// Hungarian included, where the system has one; where it has none they stay in English.
 //
 // The language timer (300 ms, one shot) applies the stored "Language" value: the start
 // window's activation and its language list start it. A value other than "0".."9" applies
@@ -50,12 +52,14 @@ signals:
 
 private:
     void timerFired();
-    // Replaces the installed catalogue; an empty locale removes it (Hungarian).
-    bool install(const QString &locale);
+    // Replaces the installed catalogue; an empty locale removes it (Hungarian). Qt's own
+    // catalogue of `qtLocale` replaces the previous one, or is removed when there is none.
+    bool install(const QString &locale, const QString &qtLocale);
 
     SettingsStore &m_settings;
     std::unique_ptr<SchedulerTimer> m_timer;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
     int m_code = -1;
     bool m_greek = false;
 };

@@ -1,4 +1,5 @@
 #include "StartWindow.h"
+#include "Artwork.h"
 
 #include "ui_StartWindow.h"
 
@@ -52,6 +53,11 @@ StartWindow::StartWindow(const AppContext &context, QWidget *parent)
     setServiceControlsVisible(false);
     m_ui->gpsCheck->setVisible(false);
     loadLogo();
+    // The flag of the language in force, beside the logo.
+    m_flag = new QLabel(this);
+    m_flag->setObjectName(QStringLiteral("flagLabel"));
+    m_flag->setFixedSize(48, 32);
+    m_ui->headerLayout->insertWidget(1, m_flag, 0, Qt::AlignTop);
     applyBrand();
     bindSearch();
 
@@ -59,7 +65,13 @@ StartWindow::StartWindow(const AppContext &context, QWidget *parent)
     connect(m_ui->portList, &QComboBox::activated, this, &StartWindow::pickPort);
     if (QLineEdit *edit = m_ui->portList->lineEdit())
         connect(edit, &QLineEdit::returnPressed, this, &StartWindow::typedPort);
-    connect(m_ui->scanButton, &QPushButton::clicked, m_search.get(), &DeviceSearch::startScan);
+    // While a scan runs, the same button stops it.
+    connect(m_ui->scanButton, &QPushButton::clicked, this, [this] {
+        if (m_search->scanning())
+            m_search->cancelScan();
+        else
+            m_search->startScan();
+    });
     connect(m_ui->gpsCheck, &QCheckBox::clicked, m_search.get(), &DeviceSearch::setGps);
     connect(m_ui->usbButton, &QRadioButton::clicked, this,
             [this] { m_context.settings.write(QStringLiteral("USB_BLUE"), QStringLiteral("0")); });
@@ -100,6 +112,19 @@ void StartWindow::bindSearch()
             button->setEnabled(enabled);
     });
     connect(search, &DeviceSearch::scanButtonEnabled, m_ui->scanButton, &QWidget::setEnabled);
+    connect(search, &DeviceSearch::scanRunning, this, [this] {
+        m_ui->scanButton->setEnabled(true);
+        updateScanButton();
+    });
+    connect(search, &DeviceSearch::scanFoundNothing, this, [this] {
+        auto *box = new QMessageBox(QMessageBox::Information, windowTitle(),
+                                    tr("Egyik porton sem válaszolt eszköz. A keresés a "
+                                       "kiválasztott portra tér vissza."),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("scanResult"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     connect(search, &DeviceSearch::gpsChanged, this, [this](bool checked) {
         const QSignalBlocker blocker(m_ui->gpsCheck);
         m_ui->gpsCheck->setChecked(checked);
@@ -227,8 +252,10 @@ QString StartWindow::portListText() const
     return list->placeholderText();
 }
 
-void StartWindow::languageApplied()
+void StartWindow::languageApplied(int code)
 {
+    if (const QPixmap flag = Artwork::languageFlag(code, m_flag->size()); !flag.isNull())
+        m_flag->setPixmap(flag);
     m_languagePrompt = true;
     updatePortPrompt();
     m_search->setSearchWord(searchWord());
@@ -284,6 +311,15 @@ void StartWindow::retranslate()
     m_ui->retranslateUi(this);
     applyBrand();
     updatePortPrompt();
+    updateScanButton();
+}
+
+void StartWindow::updateScanButton()
+{
+    if (m_search->scanning())
+        m_ui->scanButton->setText(tr("Keresés leállítása"));
+    else
+        m_ui->scanButton->setText(tr("COM port automatikus keresése"));
 }
 
 void StartWindow::closeEvent(QCloseEvent *event)

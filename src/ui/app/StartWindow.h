@@ -44,7 +44,7 @@ public:
     static QString searchWord();
 
     // Called after a language was applied: the search word and the port prompt follow it.
-    void languageApplied();
+    void languageApplied(int code);
 
 signals:
     // The activation has run; the application starts the language timer and feeds the
@@ -67,6 +67,7 @@ private:
     void fillPortList();
     void selectPort(int position, const QString &name);
     void updatePortPrompt();
+    void updateScanButton();
     void bindSearch();
     void pickLanguage(int index);
     void pickPort(int index);
@@ -87,4 +88,5 @@ private:
     // Until a language is applied the port list shows the prompt as designed; afterwards the
     // language's own prompt.
     bool m_languagePrompt = false;
+    QLabel *m_flag = nullptr;
 };

@@ -405,6 +405,7 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
     // when the window merely regains focus, so nothing read or typed is replaced.
     communicator.commitEdits();
     communicator.form().applyListDefaults();
+    communicator.form().fillDefaultTexts();
     communicator.showForm();
     // The own profile fills image bytes 0-1023 and the pages; a missing file changes nothing.
     if (!read.ownProfilePath.isEmpty() && m_session &&

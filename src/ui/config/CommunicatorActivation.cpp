@@ -16,7 +16,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-Q_LOGGING_CATEGORY(lcActivation, "brandok.activation")
+// A developer's trace (QT_LOGGING_RULES="brandok.activation.debug=true"): names a profile
+// gives that this window does not carry yet. Silent on a normal start.
+Q_LOGGING_CATEGORY(lcActivation, "brandok.activation", QtInfoMsg)
 
 namespace {
 using Target = ProfileChange::Target;

@@ -3,8 +3,11 @@
 
 #include "CodeDialog.h"
 #include "FormBinder.h"
+#include "InputGuard.h"
 #include "SecretField.h"
+#include "UnknownChoices.h"
 
+#include "app/DeviceFamily.h"
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
@@ -12,23 +15,45 @@
 #include "config/OwnProfile.h"
 #include "i18n/LanguageList.h"
 #include "link/CommunicatorSession.h"
+#include "ui/app/Artwork.h"
 
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyleOptionTab>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 const QString ProgramDate = QStringLiteral("2015.03");
+
+// The engine's status texts, so that a panel that shows one follows a language change.
+const char *const EngineStatusTexts[] = {
+    QT_TRANSLATE_NOOP("CommandEngine", "Összes adat kiolvasása folyamatban..."),
+    QT_TRANSLATE_NOOP("CommandEngine", "Összes adat elküldése folyamatban..."),
+    QT_TRANSLATE_NOOP("CommandEngine", "Óra szinkronizálása a PC órájával folyamatban..."),
+    QT_TRANSLATE_NOOP("CommandEngine", "GSM ellenőrzése"),
+    QT_TRANSLATE_NOOP("CommandEngine", "Összes adat kiolvasása sikeres!"),
+    QT_TRANSLATE_NOOP("CommandEngine", "Óra szinkronizálása a PC órájával sikeres!"),
+    QT_TRANSLATE_NOOP("CommandEngine", "Adatküldés sikeres!"),
+    QT_TRANSLATE_NOOP("CommandEngine", "Sikeres napló és térerő törlés"),
+};
 
 void place(QWidget *container, QWidget *page)
 {
@@ -101,6 +126,7 @@ void CommunicatorWindow::buildPages()
     auto make = [](auto *&slot, QWidget *container, const QString &name) {
         slot = new std::remove_reference_t<decltype(*slot)>(container);
         slot->setObjectName(name);
+        slot->setProperty("designedPage", true);
         place(container, slot);
     };
     make(p.basicData, ui.basicDataTab, QStringLiteral("basicDataPage"));
@@ -130,6 +156,12 @@ void CommunicatorWindow::buildPages()
     make(p.voice, ui.voiceTab, QStringLiteral("voicePage"));
     make(p.gps, ui.gpsTab, QStringLiteral("gpsPage"));
     make(p.admin, ui.adminTab, QStringLiteral("adminPage"));
+
+    // The model picture stands under the basic data.
+    m_modelPicture = new QLabel(ui.basicDataTab);
+    m_modelPicture->setObjectName(QStringLiteral("modelPicture"));
+    m_modelPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.basicDataTab->layout()->addWidget(m_modelPicture);
 
     SecretField::attach(p.other->ui.smsCodeEdit);
     SecretField::attach(p.other->ui.pcCodeEdit);
@@ -414,13 +446,25 @@ void CommunicatorWindow::bindPages()
                   "telefonon!"));
     });
 
-    // Phone number fields: their pop-up menu.
+    // Phone number fields: only what the device stores, and their pop-up menu.
     const auto &ph = m_pages.phoneNumbers->ui;
     for (QLineEdit *edit :
          {ph.phone1, ph.phone2, ph.phone3, ph.phone4, ph.phone5, ph.phone6, ph.phone7, ph.phone8}) {
+        connect(InputGuard::attach(edit, &FieldInput::phoneNumber), &InputGuard::dropped, this,
+                &CommunicatorWindow::phoneInputDropped);
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(edit, &QWidget::customContextMenuRequested, this,
                 [this, edit](const QPoint &pos) { phoneMenu(edit, pos); });
+    }
+    // Contact ID code fields: only the characters a code byte can stand for.
+    const auto &m = m_pages.monitoring->ui;
+    for (QLineEdit *edit :
+         {m.accountEdit, m.in1Code, m.in1Zone, m.in2Code, m.in2Zone, m.in3Code, m.in3Zone,
+          m.in4Code, m.in4Zone, m.tamperCode, m.tamperZone, m.powerCode, m.powerZone, m.testCode,
+          m.heartbeatCode, m.openCloseCode}) {
+        const int width = edit->maxLength();
+        connect(InputGuard::attachContactIdDigits(edit), &InputGuard::dropped, this,
+                [this, width](QLineEdit *field) { codeInputDropped(field, width); });
     }
 
     // Device functions on the pages.
@@ -459,6 +503,7 @@ void CommunicatorWindow::bindPages()
             [grid = c.simGrid] { grid->setRowCount(grid->rowCount() + 1); });
 
     bindContactIdPage();
+    fitListsToItems();
 
     QCheckBox *contactIdSend = m_pages.contactIdSms->ui.contactIdSendCheck;
     contactIdSend->setChecked(engine.contactIdOption());
@@ -468,6 +513,32 @@ void CommunicatorWindow::bindPages()
         m_session.engine().setContactIdOption(on);
     });
     connect(&engine, &CommandEngine::contactIdOptionChanged, contactIdSend, &QCheckBox::setChecked);
+}
+
+// The recipient lists are as tall as their eight items; the room left on a page goes below
+// its content instead of into the lists.
+void CommunicatorWindow::fitListsToItems()
+{
+    QSet<QWidget *> pages;
+    for (QListWidget *list : m_ui->pages->findChildren<QListWidget *>()) {
+        if (list->count() == 0 || list->count() > 8)
+            continue;
+        list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth() + 2);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QWidget *w = list->parentWidget();
+        for (; w && !w->property("designedPage").toBool(); w = w->parentWidget())
+            if (qobject_cast<QGroupBox *>(w))
+                w->setSizePolicy(w->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+        if (w)
+            pages.insert(w);
+    }
+    for (QWidget *page : pages)
+        if (auto *grid = qobject_cast<QGridLayout *>(page->layout()))
+            grid->setRowStretch(grid->rowCount(), 1);
+    // Short numbers get short fields, the same on every page.
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 30;
+    for (QAbstractSpinBox *spin : m_ui->pages->findChildren<QAbstractSpinBox *>())
+        spin->setMaximumWidth(numberWidth);
 }
 
 void CommunicatorWindow::pageShown(QWidget *container)
@@ -537,6 +608,27 @@ void CommunicatorWindow::setServiceMode(bool on)
     m_pages.admin->ui.memoryLoadButton->setVisible(on);
 }
 
+void CommunicatorWindow::phoneInputDropped(QLineEdit *edit)
+{
+    const auto note = [] {
+        return tr("A telefonszámban csak számjegy és az első helyen \"+\" állhat, legfeljebb "
+                  "16 karakter; a többit kihagytuk.");
+    };
+    showStatus(3, note);
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note(), edit);
+}
+
+void CommunicatorWindow::codeInputDropped(QLineEdit *edit, int width)
+{
+    const auto note = [width] {
+        return tr("A kódban csak számjegy, A-F, \"?\" és \"x\" állhat, legfeljebb %1 "
+                  "karakter; a többit kihagytuk.")
+            .arg(width);
+    };
+    showStatus(3, note);
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note(), edit);
+}
+
 void CommunicatorWindow::phoneMenu(QLineEdit *edit, const QPoint &position)
 {
     QMenu menu(this);
@@ -604,10 +696,34 @@ void CommunicatorWindow::packCallerList(MemoryImage &image)
 
 void CommunicatorWindow::showFirmwarePanel()
 {
-    const int version = m_form.firmwareVersion;
-    setStatusPanel(2, tr("Firmware: ") + QString::number(version / 10) + QLatin1Char('.') +
-                          QString::number(version % 10) + QLatin1Char('.') +
-                          QString::number(m_form.firmwareBuild));
+    showStatus(2, [this] {
+        const CommandEngine &engine = m_session.engine();
+        const auto majorMinor = [](int version) {
+            return QString::number(version / 10) + QLatin1Char('.') + QString::number(version % 10);
+        };
+        QString text = tr("Firmware: ");
+        // A read brings version and build; the version check the version alone. Until one of
+        // them has answered the version is not known.
+        if (m_form.firmwareVersion > 0)
+            text += majorMinor(m_form.firmwareVersion) + QLatin1Char('.') +
+                    QString::number(m_form.firmwareBuild);
+        else if ((m_versionKnown || engine.demoMode()) && engine.firmwareVersion() > 0)
+            text += majorMinor(engine.firmwareVersion());
+        else
+            text += QStringLiteral("–");
+        if (engine.demoMode())
+            text += QStringLiteral(" (") + tr("DEMO mód, nincs eszköz") + QLatin1Char(')');
+        return text;
+    });
+}
+
+void CommunicatorWindow::setTransferEnabled(bool enabled)
+{
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_ui->readButton), static_cast<QWidget *>(m_ui->sendButton)})
+        w->setEnabled(enabled);
+    m_ui->actionRead->setEnabled(enabled);
+    m_ui->actionSend->setEnabled(enabled);
 }
 
 // --- status bar
@@ -633,8 +749,31 @@ QString CommunicatorWindow::statusPanel(int panel) const
 
 void CommunicatorWindow::setStatusPanel(int panel, const QString &text)
 {
-    if (panel >= 0 && panel < StatusPanels)
-        m_panels[panel]->setText(text);
+    if (panel < 0 || panel >= StatusPanels)
+        return;
+    m_panelTexts[panel] = nullptr;
+    for (const char *source : EngineStatusTexts) {
+        if (text == QCoreApplication::translate("CommandEngine", source)) {
+            m_panelTexts[panel] = [source] {
+                return QCoreApplication::translate("CommandEngine", source);
+            };
+            break;
+        }
+    }
+    m_panels[panel]->setText(text);
+}
+
+void CommunicatorWindow::showStatus(int panel, std::function<QString()> text)
+{
+    m_panels.at(panel)->setText(text());
+    m_panelTexts.at(panel) = std::move(text);
+}
+
+void CommunicatorWindow::retranslateStatusPanels()
+{
+    for (int i = 0; i < StatusPanels; ++i)
+        if (m_panelTexts[i])
+            m_panels[i]->setText(m_panelTexts[i]());
 }
 
 void CommunicatorWindow::updateVersionPanel()
@@ -659,13 +798,14 @@ void CommunicatorWindow::bindEngine()
     connect(&engine, &CommandEngine::progressVisible, this, [this](bool visible) {
         (m_progressForRead ? m_ui->readProgress : m_ui->sendProgress)->setVisible(visible);
         (m_progressForRead ? m_ui->sendProgress : m_ui->readProgress)->hide();
+        // A transfer runs until it ends or the user stops it; stopped, it counts as failed.
+        m_ui->cancelTransferButton->setVisible(visible);
     });
-    connect(&engine, &CommandEngine::transferButtonsEnabled, this, [this](bool enabled) {
-        for (QWidget *w :
-             {static_cast<QWidget *>(m_ui->readButton), static_cast<QWidget *>(m_ui->sendButton)})
-            w->setEnabled(enabled);
-        m_ui->actionRead->setEnabled(enabled);
-        m_ui->actionSend->setEnabled(enabled);
+    connect(&engine, &CommandEngine::transferButtonsEnabled, this,
+            &CommunicatorWindow::setTransferEnabled);
+    connect(&engine, &CommandEngine::versionChecked, this, [this] {
+        m_versionKnown = true;
+        showFirmwarePanel();
     });
     connect(&engine, &CommandEngine::callerListButtonsEnabled, this, [this](bool enabled) {
         m_pages.callerList->ui.callerReadButton->setEnabled(enabled);
@@ -679,8 +819,10 @@ void CommunicatorWindow::bindEngine()
             &CommunicatorWindow::askSecurityCode);
     connect(&engine, &CommandEngine::sendAllRequested, this, &CommunicatorWindow::requestSend);
     connect(&engine, &CommandEngine::callerListFinished, this, [this](bool written) {
-        if (written)
+        if (written) {
+            showStatus(3, [] { return tr("Vezérlő telefonszámok feltöltése sikeres!"); });
             return;
+        }
         commitEdits();
         FormCodec::decodeCallerList(m_session.image(), m_form, formContext());
         m_binder->toWidgets(m_form);
@@ -688,8 +830,28 @@ void CommunicatorWindow::bindEngine()
     connect(&m_session, &CommunicatorSession::imageRead, this,
             [this] { unpackFrom(m_session.image(), true); });
 
+    connect(m_ui->cancelTransferButton, &QPushButton::clicked, &engine, &CommandEngine::cancel);
     connect(m_ui->readButton, &QPushButton::clicked, this, &CommunicatorWindow::requestRead);
     connect(m_ui->sendButton, &QPushButton::clicked, this, &CommunicatorWindow::requestSend);
+    connect(m_ui->restartButton, &QPushButton::clicked, this, &CommunicatorWindow::requestRestart);
+    connect(m_ui->clockButton, &QPushButton::clicked, &engine, &CommandEngine::synchroniseClock);
+    connect(&engine, &CommandEngine::resendCountChanged, this, [this](int count) {
+        m_ui->resendLabel->setText(QStringLiteral("TX_re_semd: ") + QString::number(count));
+    });
+    // The PC's clock and the customer beside the buttons, once a second.
+    auto *clock = new QTimer(this);
+    clock->setInterval(1000);
+    connect(clock, &QTimer::timeout, this, &CommunicatorWindow::showClockAndCustomer);
+    clock->start();
+    showClockAndCustomer();
+}
+
+void CommunicatorWindow::showClockAndCustomer()
+{
+    m_ui->clockLabel->setText(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")));
+    m_ui->customerLabel->setText(tr("Ügyfél:") + QLatin1Char(' ') +
+                                 m_pages.basicData->ui.customerName->text());
 }
 
 void CommunicatorWindow::requestRead()
@@ -700,10 +862,27 @@ void CommunicatorWindow::requestRead()
 
 void CommunicatorWindow::requestSend()
 {
-    if (confirmationsOff())
+    if (confirmationsOff()) {
         startSend();
-    else
-        ask(tr("Biztosan el akarja küldeni az adatokat?"), [this] { startSend(); });
+        return;
+    }
+    QString details;
+    if (const QStringList unknown = unknownChoices(); !unknown.isEmpty())
+        details = tr("Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; "
+                     "helyettük ez kerül az eszközbe:") +
+                  QLatin1Char('\n') + unknown.join(QLatin1Char('\n'));
+    ask(
+        tr("Biztosan el akarja küldeni az adatokat?"), [this] { startSend(); }, details);
+}
+
+QStringList CommunicatorWindow::unknownChoices()
+{
+    // The bytes as the send will pack them, without touching the image or the form yet.
+    m_binder->refreshBeforeSend();
+    commitEdits();
+    auto packed = std::make_unique<MemoryImage>(m_session.image());
+    FormCodec::encode(std::as_const(m_form), *packed, formContext());
+    return UnknownChoices::describe(m_pages, *packed, m_form, formContext());
 }
 
 void CommunicatorWindow::startSend()
@@ -723,10 +902,12 @@ bool CommunicatorWindow::confirmationsOff() const
     return m_ui->actionNoConfirm->isChecked();
 }
 
-void CommunicatorWindow::ask(const QString &text, std::function<void()> onYes)
+void CommunicatorWindow::ask(const QString &text, std::function<void()> onYes,
+                             const QString &details)
 {
     auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), text,
                                 QMessageBox::Yes | QMessageBox::No, this);
+    box->setInformativeText(details);
     box->setObjectName(QStringLiteral("question"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [onYes = std::move(onYes)](int result) {
@@ -875,6 +1056,14 @@ void CommunicatorWindow::languageApplied(int code)
     m_ui->actionGsmInfo->setVisible(gsmItems);
     m_ui->actionMonitorAt->setVisible(gsmItems);
     applySizeWording();
+    applyLanguageMenuCaption();
+}
+
+// The language menu keeps its two-language caption, except in Hungarian.
+void CommunicatorWindow::applyLanguageMenuCaption()
+{
+    if (m_languageCode == 0)
+        m_ui->menuLanguage->setTitle(tr("Nyelv kiválasztása"));
 }
 
 void CommunicatorWindow::prepareForOpening(int modelCode)
@@ -889,6 +1078,13 @@ void CommunicatorWindow::prepareForOpening(int modelCode)
         }
     }
     m_pages.callerList->ui.searchEdit->clear();
+    m_modelPicture->setPixmap(Artwork::modelPicture(
+        modelCode, DeviceFamily::recognisedName(modelCode, m_brand), QSize(220, 150)));
+    // Read and Send wait for the device's version, unless it has answered already; a window
+    // without a device has nothing to wait for.
+    if (!m_versionKnown && !m_session.engine().demoMode())
+        setTransferEnabled(false);
+    showFirmwarePanel();
     // The caller rows: "1" ... "1000", or "0", "0b", "1", "1b" ... on the door phone model.
     m_pages.callerList->ui.callerGrid->setVerticalHeaderLabels(
         ModelProfile::callerRowLabels(modelCode));
@@ -945,6 +1141,8 @@ bool CommunicatorWindow::saveConfigFile(const QString &path)
         inform(result.error);
         return false;
     }
+    const QString name = QFileInfo(path).fileName();
+    showStatus(3, [name] { return tr("Fájl mentve: %1").arg(name); });
     return true;
 }
 
@@ -960,6 +1158,8 @@ bool CommunicatorWindow::openConfigFile(const QString &path)
     commitEdits(); // what the file does not feed stays as the user left it
     FormCodec::decodeFile(m_session.image(), file.customer, m_form, formContext());
     showForm();
+    const QString name = QFileInfo(path).fileName();
+    showStatus(3, [name] { return tr("Fájl megnyitva: %1").arg(name); });
     return true;
 }
 
@@ -1111,6 +1311,9 @@ void CommunicatorWindow::changeEvent(QEvent *event)
         updateVersionPanel();
         m_binder->retranslate();
         applySizeWording();
+        retranslateStatusPanels();
+        showClockAndCustomer();
+        applyLanguageMenuCaption();
     }
     QMainWindow::changeEvent(event);
 }

@@ -81,7 +81,10 @@ public:
 
     // --- status bar
     QString statusPanel(int panel) const;
+    // A text as it stands; the engine's own status texts still follow a language change.
     void setStatusPanel(int panel, const QString &text);
+    // A text made anew on every language change.
+    void showStatus(int panel, std::function<QString()> text);
     // Panel 4: program title, the "Verzió" caption and the program's date.
     void updateVersionPanel();
 
@@ -134,7 +137,10 @@ private:
     void bindPages();
     void pageShown(QWidget *container);
     void startSend();
-    void ask(const QString &text, std::function<void()> onYes);
+    // A Yes/No question; `details` stand under it.
+    void ask(const QString &text, std::function<void()> onYes, const QString &details = {});
+    // The lists that show no selection, each with what a send writes for it.
+    QStringList unknownChoices();
     void inform(const QString &text);
     void askSecurityCode();
     void changeSecurityCode();
@@ -149,10 +155,19 @@ private:
     QList<PhoneListFiles::Row> phoneListRows(PhoneListFiles::Grid grid) const;
     void showPhoneList(PhoneListFiles::Grid grid, const QList<PhoneListFiles::Row> &rows);
     void phoneMenu(QLineEdit *edit, const QPoint &position);
+    // A phone field left out what it cannot hold: said in the status bar and beside the field.
+    void phoneInputDropped(QLineEdit *edit);
+    // The same for a Contact ID code field of `width` places.
+    void codeInputDropped(QLineEdit *edit, int width);
     void bindContactIdPage();
+    void fitListsToItems();
     void memoryLoad();
     void showFirmwarePanel();
+    void setTransferEnabled(bool enabled);
+    void showClockAndCustomer();
+    void retranslateStatusPanels();
     void applySizeWording();
+    void applyLanguageMenuCaption();
 
     std::unique_ptr<Ui::CommunicatorWindow> m_ui;
     CommunicatorSession &m_session;
@@ -167,6 +182,9 @@ private:
     int m_languageCode = 1;
     QString m_companyText;
     std::array<QLabel *, StatusPanels> m_panels{};
+    std::array<std::function<QString()>, StatusPanels> m_panelTexts{};
+    bool m_versionKnown = false; // the device answered the version check
+    QLabel *m_modelPicture = nullptr;
     QHash<QString, QWidget *> m_pageNames;
     QHash<QString, QList<QWidget *>> m_controlNames;
     QHash<QString, QAction *> m_menuNames;

@@ -476,6 +476,10 @@ void FormBinder::relabel(QListWidget *list) const
         item->setText(blank ? QStringLiteral("Phone%1").arg(i + 1) : number);
         item->setFlags(blank ? item->flags() & ~Qt::ItemIsEnabled
                              : item->flags() | Qt::ItemIsEnabled);
+        // A send drops a blank number's tick from an event page; the item shows it dropped
+        // already. The Contact ID rows keep their own masks, written as they stand.
+        if (blank && list != m_pages.contactIdSms->ui.recipientList)
+            item->setCheckState(Qt::Unchecked);
     }
 }
 

@@ -1,0 +1,212 @@
+#include "ModemExchange.h"
+
+#include "CommandEngine.h"
+#include "Frame.h"
+
+namespace {
+// Text from the modem as the user may see it: printable characters only.
+QString printable(QByteArrayView bytes)
+{
+    QString text;
+    for (char c : bytes) {
+        const auto b = std::uint8_t(c);
+        text += b >= 0x20 && b < 0x7F ? QLatin1Char(c) : QLatin1Char(' ');
+    }
+    return text.trimmed();
+}
+
+bool lettersAt(QByteArrayView reply, int at, const char *letters)
+{
+    const QByteArrayView expected(letters);
+    return reply.size() >= at + expected.size() && reply.sliced(at, expected.size()) == expected;
+}
+
+// Bytes from `from` up to the first CR, never past `last` nor past what has arrived.
+QByteArrayView upToCr(QByteArrayView reply, int from, int last)
+{
+    if (reply.size() <= from)
+        return {};
+    const qsizetype end = std::min<qsizetype>(reply.size(), last + 1);
+    qsizetype i = from;
+    while (i < end && reply[i] != '\r')
+        ++i;
+    return reply.sliced(from, i - from);
+}
+
+struct Query {
+    const char *command;
+    const char *letters;
+    int minimum;
+};
+constexpr Query Queries[ModemExchange::FieldCount] = {
+    {"AT+CGSN\r", "CGSN", 28},  {"AT+CGMR\r", "CGMR", 41},  {"AT+SJDR?\r", "SJDR", 16},
+    {"AT+CIMI\r", "CIMI", 28},  {"AT+CSCA?\r", "CSCA", 41}, {"AT+CBAND?\r", "CBAN", 26},
+    {"AT+COPS?\r", "COPS", 26},
+};
+} // namespace
+
+ModemExchange::ModemExchange(QObject *parent) : QObject(parent) {}
+
+bool ModemExchange::handles(int code) const
+{
+    return code == CommandEngine::ModemMode || code == CommandEngine::ModemCheck ||
+           code == CommandEngine::ModemImei ||
+           (code >= CommandEngine::GsmInfoFirst && code <= CommandEngine::GsmInfoLast);
+}
+
+bool ModemExchange::running(const CommandEngine &engine) const
+{
+    return handles(engine.commandCode());
+}
+
+QString ModemExchange::fieldName(int field)
+{
+    static const char *const names[FieldCount] = {
+        "IMEI number:",        "SIM900 software:", "Jammer detect:", "SIM card number:",
+        "SMS service number:", "Network type:",    "Network name:"};
+    return field >= 0 && field < FieldCount ? QString::fromLatin1(names[field]) : QString();
+}
+
+QByteArray ModemExchange::informationQuery(int n)
+{
+    return n >= 0 && n < FieldCount ? QByteArray(Queries[n].command) : QByteArray();
+}
+
+std::optional<QString> ModemExchange::imeiFrom(QByteArrayView reply)
+{
+    if (reply.size() < 28 || !lettersAt(reply, 3, "CGSN"))
+        return std::nullopt;
+    return printable(reply.sliced(10, 15));
+}
+
+std::optional<QString> ModemExchange::informationField(int n, QByteArrayView reply)
+{
+    if (n < 0 || n >= FieldCount || reply.size() < Queries[n].minimum ||
+        !lettersAt(reply, 3, Queries[n].letters))
+        return std::nullopt;
+    switch (n) {
+    case Imei:
+        return printable(reply.sliced(10, 15));
+    case Software:
+        return printable(upToCr(reply, 10, 50));
+    case JammerDetect:
+        return reply.size() > 18 && reply[18] == '1' ? QStringLiteral("Enabled")
+                                                     : QStringLiteral("Disabled");
+    case SimNumber:
+        return printable(upToCr(reply, 10, 50));
+    case ServiceCentre:
+        return printable(upToCr(reply, 19, 50));
+    case NetworkType:
+        return printable(upToCr(reply, 20, 60));
+    case NetworkName:
+        return printable(upToCr(reply, 20, 60));
+    default:
+        return std::nullopt;
+    }
+}
+
+void ModemExchange::begin(CommandEngine &engine, int followUp)
+{
+    m_followUp = followUp;
+    engine.receiveBuffer().clear();
+    engine.startExchange(CommandEngine::ModemMode, true);
+}
+
+void ModemExchange::readImei(CommandEngine &engine)
+{
+    begin(engine, CommandEngine::ModemImei);
+}
+
+void ModemExchange::readInformation(CommandEngine &engine)
+{
+    m_fields = QStringList(FieldCount, QString());
+    begin(engine, CommandEngine::GsmInfoFirst);
+}
+
+void ModemExchange::stop(CommandEngine &engine)
+{
+    if (running(engine))
+        leave(engine, false);
+}
+
+void ModemExchange::leave(CommandEngine &engine, bool complete)
+{
+    engine.receiveBuffer().clear();
+    engine.startExchange(CommandEngine::MonitorOff, true);
+    emit finished(complete);
+}
+
+void ModemExchange::step(CommandEngine &engine)
+{
+    const int code = engine.commandCode();
+    if (code == CommandEngine::ModemMode) {
+        engine.sendExchangeRequest(Frame::modemMode(), Frame::FrameSize);
+        emit statusText(tr("GSM program leállítása..."));
+    } else if (code == CommandEngine::ModemCheck) {
+        engine.receiveBuffer().clear();
+        engine.sendExchangeNotice("AT\r");
+        emit statusText(tr("GSM útvonal beállítása..."));
+        engine.setReplyTimeout(50);
+    } else if (code == CommandEngine::ModemImei) {
+        engine.receiveBuffer().clear();
+        engine.sendExchangeNotice("AT+CGSN\r");
+    } else {
+        engine.receiveBuffer().clear();
+        engine.sendExchangeNotice(informationQuery(code - CommandEngine::GsmInfoFirst));
+        engine.setReplyTimeout(20);
+    }
+}
+
+void ModemExchange::evaluate(CommandEngine &engine)
+{
+    ReceiveBuffer &rx = engine.receiveBuffer();
+    const QByteArrayView reply = rx.bytes();
+    const int code = engine.commandCode();
+    if (code == CommandEngine::ModemMode) {
+        if (rx.count() < Frame::FrameSize)
+            return;
+        const QByteArrayView frame = reply.first(Frame::FrameSize);
+        if (Frame::checkFrame(frame) == Frame::FrameCheck::Ok &&
+            (std::uint8_t(frame[0]) == Frame::ReplyMarker ||
+             std::uint8_t(frame[1]) == Frame::AckKind)) {
+            engine.exchangeReplyTaken();
+            engine.setCommandCode(CommandEngine::ModemCheck);
+            emit statusText(tr("GSM modem üzemmód"));
+            rx.clear();
+            engine.stepNow();
+            return;
+        }
+        rx.clear();
+        return;
+    }
+    if (code == CommandEngine::ModemCheck) {
+        if (lettersAt(reply, 5, "OK")) {
+            rx.clear();
+            engine.setCommandCode(m_followUp);
+            emit statusText(tr("GSM modem rendben!"));
+            // The function's first command goes out when this short pause has run out.
+            engine.setReplyTimeout(2);
+        }
+        return;
+    }
+    if (code == CommandEngine::ModemImei) {
+        if (const auto imei = imeiFrom(reply)) {
+            rx.clear();
+            emit imeiRead(*imei);
+            leave(engine, true);
+        }
+        return;
+    }
+    const int n = code - CommandEngine::GsmInfoFirst;
+    if (const auto field = informationField(n, reply)) {
+        rx.clear();
+        m_fields[n] = *field;
+        emit fieldRead(n, *field);
+        if (code == CommandEngine::GsmInfoLast) {
+            leave(engine, true);
+        } else {
+            engine.setCommandCode(code + 1);
+            engine.setReplyTimeout(1);
+        }
+    }
+}
