@@ -18,14 +18,28 @@ QString CliOptions::usage()
         "                       a file shorter than the whole layout is laid over what the "
         "device\n"
         "                       holds, which is read first; a file made for another device "
-        "family\n"
-        "                       is refused unless --force\n"
+        "family,\n"
+        "                       or one that fails the checks before a write, is refused "
+        "unless --force\n"
         "  clock                set the device's clock to this computer's time\n"
         "  restart              restart the device\n"
         "  dump FILE.dat [--json] [--show-secrets]\n"
         "                       every setting of a configuration file by its name\n"
         "  diff A.dat B.dat [--json] [--show-secrets]\n"
         "                       the settings that differ, with both values (exit code 1)\n"
+        "  check FILE.dat [--json]\n"
+        "                       the checks before a write: errors and warnings (exit code 1 "
+        "on errors)\n"
+        "  set FILE.dat NAME=VALUE ... --out NEW.dat\n"
+        "                       change settings by the names dump prints and save a new file;\n"
+        "                       refused when the result fails the checks, unless --force\n"
+        "  history list [--device TEXT] [--json]\n"
+        "                       the stored reads and sends, newest first\n"
+        "  history show ID [--json]\n"
+        "                       one entry and what changed against the device's entry before "
+        "it\n"
+        "  history export ID --out FILE.dat\n"
+        "                       save an entry as a configuration file\n"
         "  status [--json] [--watch]\n"
         "                       the decoded module status; --watch repeats it every round\n"
         "  log --out FILE.csv [--json]\n"
@@ -57,11 +71,13 @@ QString CliOptions::usage()
         "\n"
         "Security codes and passwords in dump and diff show as **** unless --show-secrets.\n"
         "\n"
-        "Exit codes: 0 success, 1 diff found differences, 2 usage error, 3 no answer within the "
+        "Exit codes: 0 success, 1 diff found differences or check found errors, 2 usage error, 3 "
+        "no answer within the "
         "timeout, 4 transfer\n"
         "abandoned, device kind not served or file made for another device family, 5 file error,"
         "\n"
-        "6 device locked (no or wrong code).\n");
+        "6 device locked (no or wrong code), 7 the file fails the checks before a write (write, "
+        "set).\n");
 }
 
 QString CliOptions::commandName(Command command)
@@ -81,6 +97,12 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("dump");
     case Command::Diff:
         return QStringLiteral("diff");
+    case Command::Check:
+        return QStringLiteral("check");
+    case Command::Set:
+        return QStringLiteral("set");
+    case Command::History:
+        return QStringLiteral("history");
     case Command::Status:
         return QStringLiteral("status");
     case Command::Log:
@@ -149,6 +171,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.trace);
         } else if (arg == QLatin1String("--json")) {
             ok = flag(&o.json);
+        } else if (arg == QLatin1String("--device")) {
+            ok = takeValue(&o.device);
         } else if (arg == QLatin1String("--watch")) {
             ok = flag(&o.watch);
         } else if (arg == QLatin1String("--show-secrets")) {
@@ -196,10 +220,11 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
-    static const QList<Command> commands = {Command::Identify, Command::Read,     Command::Write,
-                                            Command::Clock,    Command::Restart,  Command::Dump,
-                                            Command::Diff,     Command::Status,   Command::Log,
-                                            Command::Modem,    Command::Firmware, Command::Voice};
+    static const QList<Command> commands = {
+        Command::Identify, Command::Read,   Command::Write,    Command::Clock,
+        Command::Restart,  Command::Dump,   Command::Diff,     Command::Check,
+        Command::Set,      Command::History, Command::Status,  Command::Log,
+        Command::Modem,    Command::Firmware, Command::Voice};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -241,10 +266,54 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
                                    "command"));
     if (o.imageVersion >= 0 && o.image.isEmpty())
         return fail(QStringLiteral("--image-version needs --image"));
-    if (o.force && o.command != Command::Write)
-        return fail(QStringLiteral("--force belongs to the write command"));
-    const bool onFiles = o.command == Command::Dump || o.command == Command::Diff;
-    if (o.showSecrets && !onFiles)
+    if (o.command == Command::Check) {
+        if (positional.size() != 1 || outGiven)
+            return fail(QStringLiteral("check needs exactly one file: check FILE.dat"));
+        o.file = positional.takeFirst();
+    }
+    if (o.command == Command::Set) {
+        if (positional.size() < 2 || !outGiven)
+            return fail(QStringLiteral(
+                "set needs a file, at least one NAME=VALUE and --out: set FILE.dat NAME=VALUE "
+                "... --out NEW.dat"));
+        o.file2 = o.file; // --out
+        o.file = positional.takeFirst();
+        for (const QString &a : std::as_const(positional)) {
+            if (!a.contains(QLatin1Char('=')) || a.startsWith(QLatin1Char('=')))
+                return fail(QStringLiteral("set takes NAME=VALUE, not \"%1\"").arg(a));
+            o.assignments << a;
+        }
+        positional.clear();
+        outGiven = false;
+    }
+    if (o.command == Command::History) {
+        o.historyCommand = positional.isEmpty() ? QString() : positional.takeFirst();
+        const bool list = o.historyCommand == QLatin1String("list");
+        const bool show = o.historyCommand == QLatin1String("show");
+        const bool exporting = o.historyCommand == QLatin1String("export");
+        if (!list && !show && !exporting)
+            return fail(QStringLiteral("history needs list, show ID or export ID --out FILE.dat"));
+        if (!list) {
+            bool number = false;
+            o.historyId = positional.isEmpty() ? 0 : positional.takeFirst().toLongLong(&number);
+            if (!number || o.historyId <= 0)
+                return fail(
+                    QStringLiteral("history %1 needs an entry number").arg(o.historyCommand));
+        }
+        if (exporting != outGiven)
+            return fail(QStringLiteral("--out belongs to history export, which needs it"));
+        if (!o.device.isEmpty() && !list)
+            return fail(QStringLiteral("--device belongs to history list"));
+        if (o.json && exporting)
+            return fail(QStringLiteral("--json belongs to history list and show"));
+        outGiven = false;
+    } else if (!o.device.isEmpty()) {
+        return fail(QStringLiteral("--device belongs to history list"));
+    }
+    const bool onFiles = o.command == Command::Dump || o.command == Command::Diff ||
+                         o.command == Command::Check || o.command == Command::Set ||
+                         o.command == Command::History;
+    if (o.showSecrets && o.command != Command::Dump && o.command != Command::Diff)
         return fail(QStringLiteral("--show-secrets belongs to the dump and diff commands"));
     if (onFiles && (!o.virtualModel.isEmpty() || !o.port.isEmpty()))
         return fail(QStringLiteral("%1 works on files only").arg(name));
@@ -255,13 +324,17 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (o.command == Command::Log && !outGiven)
         return fail(QStringLiteral("log needs --out FILE.csv"));
     if (outGiven && o.command != Command::Read && o.command != Command::Log)
-        return fail(QStringLiteral("--out belongs to the read and log commands"));
+        return fail(
+            QStringLiteral("--out belongs to the read, log, set and history export commands"));
     if (o.json && o.command != Command::Identify && o.command != Command::Status &&
-        o.command != Command::Log && o.command != Command::Modem && !onFiles)
-        return fail(QStringLiteral(
-            "--json belongs to the identify, dump, diff, status, log and modem commands"));
+        o.command != Command::Log && o.command != Command::Modem && o.command != Command::Dump &&
+        o.command != Command::Diff && o.command != Command::Check && o.command != Command::History)
+        return fail(QStringLiteral("--json belongs to the identify, dump, diff, check, history, "
+                                   "status, log and modem commands"));
     if (o.watch && o.command != Command::Status)
         return fail(QStringLiteral("--watch belongs to the status command"));
+    if (o.force && o.command != Command::Write && o.command != Command::Set)
+        return fail(QStringLiteral("--force belongs to the write and set commands"));
     if (firmwareGiven && o.virtualModel.isEmpty())
         return fail(QStringLiteral("--firmware needs --virtual"));
     if (!o.virtualModel.isEmpty() && !o.port.isEmpty())

@@ -16,6 +16,9 @@ struct CliOptions {
         Restart,
         Dump,
         Diff,
+        Check,
+        Set,
+        History,
         Status,
         Log,
         Modem,
@@ -33,16 +36,21 @@ struct CliOptions {
     bool watch = false;       // status: every round until interrupted
     QString modemFunction;    // modem: "imei" or "info"
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
-    bool force = false;       // write: a file made for another device family too
+    bool force = false;       // write: a file made for another device family, or one that fails the
+                              // checks before a write; set: a result that fails them
     bool help = false;
     QString virtualModel;  // --virtual: an in-process device instead of a port
     int firmware = -1;     // --firmware, with --virtual only
     QString file;          // read and log: --out, write: the file to send, dump and diff: the first
-    QString file2;         // diff: the second file
+    QString file2;         // diff: the second file; set: --out
     QString image;         // firmware: --image, in place of the chosen slot's image
     int imageVersion = -1; // firmware: --image-version, in place of the slot's version
     bool old = false;      // firmware: --old, also over newer firmware
     QString voiceTarget;   // voice: message1 ... message7, siren, dtmf, menu
+    QStringList assignments; // set: NAME=VALUE
+    QString historyCommand;  // history: list, show or export
+    qint64 historyId = 0;    // history show and export
+    QString device;          // history list --device: a text the device's identity contains
 
     // nullopt and *error filled on a usage error.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);

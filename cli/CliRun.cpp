@@ -423,6 +423,9 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::None:
     case CliOptions::Command::Dump: // no device: handled before a run starts
     case CliOptions::Command::Diff:
+    case CliOptions::Command::Check:
+    case CliOptions::Command::Set:
+    case CliOptions::Command::History:
         break;
     }
 }
@@ -449,6 +452,14 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
     laid.image.store(0, m_file.image.view(0, ConfigFile::HeadBytes));
     laid.image.store(ConfigFile::HeadBytes, m_file.image.view(ConfigFile::HeadBytes, tail));
     laid.customer = m_file.customer;
+    // A send that would put something wrong into the device is refused; warnings are shown
+    // and the send goes on. Checked on what would be sent, the device's bytes included.
+    const QList<WriteChecks::Finding> findings = FormCommands::checkFile(laid);
+    std::fputs(FormCommands::findingsText(findings).toUtf8().constData(), stderr);
+    if (WriteChecks::hasErrors(findings) && !m_options.force)
+        return finish(FailsChecks, QStringLiteral("%1 fails the checks before a write; nothing "
+                                                  "was sent (--force sends it anyway)")
+                                       .arg(m_options.file));
     m_phase = QStringLiteral("write");
     m_image = laid.image;
     // Through the form, as the window sends: the tool and the window send the same bytes.

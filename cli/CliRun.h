@@ -35,6 +35,7 @@ public:
             4, // transfer abandoned by the protocol, or a device kind the command does not serve
         FileError = 5,
         Locked = 6,
+        FailsChecks = 7, // the file fails the checks before a write
     };
 
     struct Setup {

@@ -4,6 +4,7 @@
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
 #include "config/FormSettings.h"
+#include "history/SettingsCompare.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,23 +14,17 @@ namespace FormCommands {
 
 namespace {
 
-constexpr int FileError = 5;
 constexpr int Differ = 1;
+constexpr int HasErrors = 1;
+constexpr int UsageError = 2;
+constexpr int FileError = 5;
+constexpr int FailsChecks = 7;
 
 FormContext contextFor(const MemoryImage &image)
 {
     FormContext context;
     context.modelCode = image.at(255); // the file's DeviceFamily byte
     return context;
-}
-
-// The form a file shows when the window opens it.
-CommunicatorForm formOf(const ConfigFile &file)
-{
-    CommunicatorForm form;
-    MemoryImage image = file.image;
-    FormCodec::decodeFile(image, file.customer, form, contextFor(image));
-    return form;
 }
 
 QString json(const QString &text)
@@ -94,39 +89,182 @@ int diff(const CliOptions &o)
     ConfigFile b;
     if (!load(o.file, a) || !load(o.file2, b))
         return FileError;
-    const CommunicatorForm formA = formOf(a);
-    const CommunicatorForm formB = formOf(b);
-    QSet<QString> secrets;
-    for (const auto &s : FormSettings::list(formA))
-        if (s.secret)
-            secrets.insert(s.name);
-    const QList<FormSettings::Difference> differences = FormSettings::differences(formA, formB);
-    auto mask = [&](const QString &name, const QString &value) {
-        return secrets.contains(name) && !o.showSecrets && !value.isEmpty() ? QStringLiteral("****")
-                                                                            : value;
-    };
+    const QList<SettingsCompare::Change> differences =
+        SettingsCompare::differences(formOf(a), formOf(b), o.showSecrets);
     QString out;
     if (o.json) {
         QStringList items;
         for (const auto &d : differences)
             items << QStringLiteral("{\"name\":%1,\"a\":%2,\"b\":%3}")
-                         .arg(json(d.name), json(mask(d.name, d.a)), json(mask(d.name, d.b)));
+                         .arg(json(d.name), json(d.a), json(d.b));
         out = QLatin1Char('[') + items.join(QLatin1Char(',')) + QStringLiteral("]\n");
     } else {
         for (const auto &d : differences)
-            out += d.name + QStringLiteral(": ") + escaped(mask(d.name, d.a)) +
-                   QStringLiteral(" -> ") + escaped(mask(d.name, d.b)) + QLatin1Char('\n');
+            out += d.name + QStringLiteral(": ") + escaped(d.a) + QStringLiteral(" -> ") +
+                   escaped(d.b) + QLatin1Char('\n');
     }
     if (!Console::printResult(out))
         return FileError;
     return differences.isEmpty() ? 0 : Differ;
 }
 
+QString severityName(WriteChecks::Severity severity)
+{
+    return severity == WriteChecks::Severity::Error ? QStringLiteral("error")
+                                                    : QStringLiteral("warning");
+}
+
+int check(const CliOptions &o)
+{
+    ConfigFile file;
+    if (!load(o.file, file))
+        return FileError;
+    const QList<WriteChecks::Finding> findings = checkFile(file);
+    if (o.json) {
+        QStringList items;
+        for (const auto &f : findings)
+            items << QStringLiteral("{\"rule\":%1,\"severity\":%2,\"setting\":%3,\"message\":%4}")
+                         .arg(json(f.id()), json(severityName(f.severity)), json(f.setting),
+                              json(f.message));
+        if (!Console::printResult(QLatin1Char('[') + items.join(QLatin1Char(',')) +
+                                  QStringLiteral("]\n")))
+            return FileError;
+    } else if (!Console::printResult(findingsText(findings))) {
+        return FileError;
+    }
+    return WriteChecks::hasErrors(findings) ? HasErrors : 0;
+}
+
+// The form packed into a copy of the file's image, as a save packs it.
+MemoryImage packed(const CommunicatorForm &form, const MemoryImage &original,
+                   const FormContext &context)
+{
+    MemoryImage image = original;
+    FormCodec::encode(form, image, context);
+    FormCodec::encodeCallerList(form, image, context);
+    return image;
+}
+
+QString valueOf(const CommunicatorForm &form, const QString &name)
+{
+    for (const auto &s : FormSettings::list(form))
+        if (s.name == name)
+            return s.value;
+    return {};
+}
+
+int set(const CliOptions &o)
+{
+    ConfigFile file;
+    if (!load(o.file, file))
+        return FileError;
+    const FormContext context = contextFor(file.image);
+    MemoryImage decoded = file.image;
+    CommunicatorForm before;
+    FormCodec::decodeFile(decoded, file.customer, before, context);
+    CommunicatorForm after = before;
+    for (const QString &assignment : o.assignments) {
+        const QString name = assignment.section(QLatin1Char('='), 0, 0);
+        const QString value = assignment.section(QLatin1Char('='), 1);
+        if (const QString error = FormSettings::assign(after, name, value); !error.isEmpty()) {
+            std::fprintf(stderr, "brandok-cli: %s; %s is not written\n", qPrintable(error),
+                         qPrintable(o.file2));
+            return UsageError;
+        }
+    }
+    const QList<WriteChecks::Finding> findings = WriteChecks::check(after, context.modelCode);
+    std::fputs(findingsText(findings).toUtf8().constData(), stderr);
+    if (WriteChecks::hasErrors(findings) && !o.force) {
+        std::fprintf(stderr,
+                     "brandok-cli: the result fails the checks before a write; %s is not "
+                     "written (--force writes it anyway)\n",
+                     qPrintable(o.file2));
+        return FailsChecks;
+    }
+    // Only the bytes the named settings move change: packing the form applies the send rules
+    // (unticking recipients of blank numbers and the like), which must not creep into a file
+    // that only one setting was asked to change.
+    const MemoryImage from = packed(before, file.image, context);
+    const MemoryImage to = packed(after, file.image, context);
+    ConfigFile out = file;
+    for (int i = 0; i < MemoryImage::Size; ++i)
+        if (from.at(i) != to.at(i))
+            out.image.set(i, to.at(i));
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        if (before.customer[i] != after.customer[i])
+            out.customer[i] = after.customer[i];
+
+    // A value the device cannot hold (a send rule clears it, a field cuts it) is refused
+    // rather than saved as something else.
+    MemoryImage reread = out.image;
+    CommunicatorForm result;
+    FormCodec::decodeFile(reread, out.customer, result, context);
+    for (const QString &assignment : o.assignments) {
+        const QString name = assignment.section(QLatin1Char('='), 0, 0);
+        const QString wanted = valueOf(after, name);
+        if (const QString held = valueOf(result, name); held != wanted) {
+            std::fprintf(stderr,
+                         "brandok-cli: the file cannot hold %s = %s (it would read back as "
+                         "\"%s\"); %s is not written\n",
+                         qPrintable(name), qPrintable(wanted), qPrintable(held),
+                         qPrintable(o.file2));
+            return FailsChecks;
+        }
+    }
+
+    const ConfigFile::Result saved = out.save(o.file2);
+    if (!saved) {
+        std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(saved.error));
+        return FileError;
+    }
+    return 0;
+}
+
 } // namespace
 
 int run(const CliOptions &options)
 {
-    return options.command == CliOptions::Command::Diff ? diff(options) : dump(options);
+    switch (options.command) {
+    case CliOptions::Command::Diff:
+        return diff(options);
+    case CliOptions::Command::Check:
+        return check(options);
+    case CliOptions::Command::Set:
+        return set(options);
+    default:
+        return dump(options);
+    }
+}
+
+CommunicatorForm formOf(const ConfigFile &file)
+{
+    CommunicatorForm form;
+    MemoryImage image = file.image;
+    FormCodec::decodeFile(image, file.customer, form, contextFor(image));
+    return form;
+}
+
+ConfigFile fileOfImage(const MemoryImage &image)
+{
+    ConfigFile file;
+    file.image = image;
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        file.customer[i] = ConfigFile::imageCustomerText(image, i);
+    return file;
+}
+
+QList<WriteChecks::Finding> checkFile(const ConfigFile &file)
+{
+    return WriteChecks::check(formOf(file), contextFor(file.image).modelCode);
+}
+
+QString findingsText(const QList<WriteChecks::Finding> &findings)
+{
+    QString out;
+    for (const auto &f : findings)
+        out += severityName(f.severity) + QStringLiteral(": ") + f.message + QStringLiteral(" [") +
+               f.id() + QStringLiteral("]\n");
+    return out;
 }
 
 void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode,

@@ -2,6 +2,9 @@
 
 #include "CliOptions.h"
 
+#include "config/CommunicatorForm.h"
+#include "history/WriteChecks.h"
+
 class ConfigFile;
 class MemoryImage;
 
@@ -10,8 +13,21 @@ class MemoryImage;
 // form, so that the tool sends the bytes the window would.
 namespace FormCommands {
 
-// Exit codes: 0 success (diff: no difference), 1 diff found differences, 5 file error.
+// Exit codes: 0 success (diff: no difference), 1 diff found differences or check found
+// errors, 2 set with an unknown name or a value of the wrong kind, 5 file error, 7 set's
+// result fails the checks before a write.
 int run(const CliOptions &options);
+
+// The settings a file shows when the window opens it.
+CommunicatorForm formOf(const ConfigFile &file);
+// A device image as a configuration file: the customer fields from the image's own copies,
+// as a read saves it.
+ConfigFile fileOfImage(const MemoryImage &image);
+
+// The checks before a write on the settings a file shows when the window opens it.
+QList<WriteChecks::Finding> checkFile(const ConfigFile &file);
+// One finding a line: "error: <message> [rule]".
+QString findingsText(const QList<WriteChecks::Finding> &findings);
 
 // The window's transfers on a file's image: open it as the window does (customer fields from
 // the file's blocks, the image's own copies winning) and pack it as the window's send does,

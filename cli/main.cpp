@@ -4,6 +4,7 @@
 #include "CliOptions.h"
 #include "CliRun.h"
 #include "FormCommands.h"
+#include "HistoryCommands.h"
 #include "RealtimeDeviceLink.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
@@ -15,10 +16,12 @@
 #include "app/SettingsStore.h"
 #include "config/WindowActivation.h"
 #include "firmware/FirmwareImageStore.h"
+#include "history/HistoryStore.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -32,6 +35,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brandok-cli"));
+    // The tool speaks English: the catalogue's English texts for the messages it shares with
+    // the window.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/i18n/brandok_en.qm")))
+        QCoreApplication::installTranslator(&english);
 
     QString error;
     const std::optional<CliOptions> options = CliOptions::parse(app.arguments(), &error);
@@ -45,7 +53,9 @@ int main(int argc, char *argv[])
         return CliRun::Success;
     }
     if (options->command == CliOptions::Command::Dump ||
-        options->command == CliOptions::Command::Diff)
+        options->command == CliOptions::Command::Diff ||
+        options->command == CliOptions::Command::Check ||
+        options->command == CliOptions::Command::Set)
         return FormCommands::run(*options);
 
     const SettingsStore::Location settingsKey =
@@ -57,6 +67,10 @@ int main(int argc, char *argv[])
         return CliRun::FileError;
     }
     const SettingsStore settings(settingsKey);
+    if (options->command == CliOptions::Command::History)
+        return HistoryCommands::run(
+            *options,
+            HistoryStore::pathFor(settings, BrandRecord::forCode(Edition{}.brandCode).readerTitle));
     CliRun::Setup setup;
     setup.deviceFilter = settings.read(QStringLiteral("Device"));
     const QString company = settings.read(QStringLiteral("company"));

@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Eingang 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Eingang 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Eingang 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Eingang 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Ausgang 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Ausgang 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Ausgang 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Ausgang 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Rufnummern</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Grunddaten</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Anheben</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Versorgung</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Routinemeldung</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Scharf/Unscharf</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Ansagen</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Fernüberwachung</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Leitungssimulator</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Signalpegel TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Signalpegel RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Steuer-Rufnummern</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>Die Tondatei kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Der Verlauf kann nicht gespeichert werden; die Übertragung selbst wurde ordnungsgemäß abgeschlossen.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: eine leere Telefonnummer ist als Empfänger angekreuzt (%2); dorthin geht keine Benachrichtigung.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: die Telefonnummer enthält ein Zeichen, das das Netz nicht wählt (nur Ziffern und ein führendes + sind erlaubt).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: das Senden des Lebenszeichens ist eingeschaltet, aber es gibt keinen Empfänger.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: die Meldung an die Leitstelle ist eingeschaltet, aber es ist keine Leitstellen-Telefonnummer und kein Server angegeben.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: die Contact-ID-Meldung ist eingeschaltet, aber es gibt keine Kundennummer.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: diese Telefonnummer steht bereits in der Liste der Steuernummern (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: für eine Zeile ohne Telefonnummer sind Rechte gesetzt (insgesamt %2 solche Zeilen).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: das Gerät speichert einen Wert, den das Programm nicht kennt; beim Senden wird er ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: der Wert %2 liegt außerhalb des erlaubten Bereichs (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: der Text enthält ein Zeichen, das die Codepage des Geräts nicht speichern kann; das Gerät erhält stattdessen &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>

@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Είσοδος 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Είσοδος 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Είσοδος 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Είσοδος 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Έξοδος 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Έξοδος 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Έξοδος 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Έξοδος 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Τηλεφωνικοί αριθμοί</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Βασικά στοιχεία</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Ανύψωση</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Τροφοδοσία</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Περιοδικό τεστ</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Άνοιγμα/κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Ήχοι</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Τηλεπαρακολούθηση</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Εξομοιωτής γραμμής</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Στάθμη TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Στάθμη RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Αριθμοί ελέγχου</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Λοιπά</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 και %2 ακόμη</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>Το αρχείο ήχου δεν μπορεί να ανοίξει: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Το ιστορικό δεν μπορεί να αποθηκευτεί· η ίδια η μεταφορά ολοκληρώθηκε κανονικά.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: ένας κενός αριθμός τηλεφώνου είναι επιλεγμένος ως παραλήπτης (%2)· καμία ειδοποίηση δεν θα σταλεί εκεί.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: ο αριθμός τηλεφώνου περιέχει χαρακτήρα που το δίκτυο δεν καλεί (επιτρέπονται μόνο ψηφία και ένα αρχικό +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: η αποστολή σήματος ζωής είναι ενεργή, αλλά δεν υπάρχει παραλήπτης.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: η αναφορά στο κέντρο λήψης σημάτων είναι ενεργή, αλλά δεν έχει οριστεί τηλέφωνο κέντρου ή διακομιστής.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: η αναφορά Contact ID είναι ενεργή, αλλά δεν υπάρχει κωδικός πελάτη.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: αυτός ο αριθμός τηλεφώνου υπάρχει ήδη στους αριθμούς ελέγχου (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: έχουν οριστεί δικαιώματα σε γραμμή χωρίς αριθμό τηλεφώνου (συνολικά %2 τέτοιες γραμμές).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: η συσκευή περιέχει τιμή που το πρόγραμμα δεν γνωρίζει· η αποστολή θα την αντικαταστήσει.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: η τιμή %2 είναι εκτός του επιτρεπόμενου εύρους (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: το κείμενο περιέχει χαρακτήρα που η κωδικοσελίδα της συσκευής δεν μπορεί να αποθηκεύσει· η συσκευή λαμβάνει &quot;?&quot; στη θέση του.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>σφάλμα</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>προειδοποίηση</translation>
     </message>
 </context>
 <context>

@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Input 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Input 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Input 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Input 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Output 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Output 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Output 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Output 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Phone numbers</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Basic data</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Power monitor</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Send heartbeat</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Open/Close</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Line simulator</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Signal level TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Signal level RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Controlling numbers</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>The sound file cannot be opened: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>The history cannot be saved; the transfer itself completed normally.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: an empty phone number is ticked as a recipient (%2); no notification goes there.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: the phone number contains a character the network does not dial (only digits and one leading + are allowed).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: heartbeat sending is switched on, but there is nobody to send it to.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: reporting to the monitoring station is switched on, but no monitoring phone number or server is given.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID reporting is switched on, but there is no account code.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: this phone number is already in the list of controlling phone numbers (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: rights are set for a row without a phone number (%2 such rows in all).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: the device holds a value this program does not know; a send replaces it.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: the value %2 is outside the allowed range (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: the text contains a character the device&apos;s code page cannot hold; the device receives &quot;?&quot; instead.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>warning</translation>
     </message>
 </context>
 <context>

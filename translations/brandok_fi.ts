@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Tulo 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Tulo 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Tulo 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Tulo 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Lähtö 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Lähtö 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Lähtö 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Lähtö 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Puhelinnumerot</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Perustiedot</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Nosto</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Syöttöjännite</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Lämpötila</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Elonmerkki</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Viritys/purku</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Äänet</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Etävalvonta</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Linjasimulaattori</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Signaalitaso TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Signaalitaso RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Ohjausnumerot</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Muut</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 ja %2 muuta</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>Äänitiedostoa ei voi avata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Historiaa ei voi tallentaa; itse siirto päättyi normaalisti.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: tyhjä puhelinnumero on valittu vastaanottajaksi (%2); sinne ei lähde ilmoitusta.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: puhelinnumerossa on merkki, jota verkko ei valitse (vain numerot ja yksi alussa oleva + ovat sallittuja).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: elonmerkin lähetys on päällä, mutta sille ei ole vastaanottajaa.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: raportointi valvomoon on päällä, mutta valvomon puhelinnumeroa tai palvelinta ei ole annettu.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID -raportointi on päällä, mutta asiakastunnus puuttuu.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: tämä puhelinnumero on jo ohjaavien puhelinnumeroiden luettelossa (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: oikeuksia on annettu rivillä, jolla ei ole puhelinnumeroa (yhteensä %2 tällaista riviä).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: laitteessa on arvo, jota ohjelma ei tunne; lähetys korvaa sen.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: arvo %2 on sallitun alueen ulkopuolella (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: tekstissä on merkki, jota laitteen merkistö ei pysty tallentamaan; laite saa sen sijaan merkin &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>virhe</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>varoitus</translation>
     </message>
 </context>
 <context>

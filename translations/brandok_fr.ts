@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Entrée 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Entrée 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Entrée 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Entrée 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Sortie 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Sortie 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Sortie 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Sortie 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Téléphones</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Données de base</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Levage</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Signal de vie</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Ouverture/fermeture</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Télésurveillance</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Simulateur ligne</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Niveau TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Niveau RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Numéros de commande</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>Impossible d&apos;ouvrir le fichier son : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>L&apos;historique ne peut pas être enregistré ; le transfert lui-même s&apos;est terminé normalement.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1 : un numéro de téléphone vide est coché comme destinataire (%2) ; aucune notification n&apos;y sera envoyée.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1 : le numéro de téléphone contient un caractère que le réseau ne compose pas (seuls les chiffres et un + initial sont admis).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1 : l&apos;envoi du signal de vie est activé, mais il n&apos;y a aucun destinataire.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1 : la transmission au centre de télésurveillance est activée, mais aucun numéro de télésurveillance ni serveur n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1 : la transmission Contact ID est activée, mais il n&apos;y a pas de code abonné.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1 : ce numéro de téléphone figure déjà parmi les numéros de commande (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1 : des droits sont attribués à une ligne sans numéro de téléphone (%2 lignes de ce type au total).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1 : l&apos;appareil contient une valeur que le programme ne connaît pas ; l&apos;envoi la remplacera.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1 : la valeur %2 est hors de la plage autorisée (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1 : le texte contient un caractère que la page de codes de l&apos;appareil ne peut pas stocker ; l&apos;appareil reçoit &quot;?&quot; à la place.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>avertissement</translation>
     </message>
 </context>
 <context>

@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Ingresso 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Ingresso 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Ingresso 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Ingresso 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Uscita 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Uscita 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Uscita 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Uscita 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Numeri telefono</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Dati base</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Sollevamento</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Alimentazione</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Esistenza in vita</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Apertura/chiusura</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Vigilanza</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Simulatore linea</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Livello TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Livello RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Numeri di comando</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>Impossibile aprire il file audio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Non è possibile salvare la cronologia; il trasferimento si è comunque concluso regolarmente.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: un numero di telefono vuoto è selezionato come destinatario (%2); lì non arriva nessuna notifica.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: il numero di telefono contiene un carattere che la rete non compone (sono ammesse solo cifre e un + iniziale).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: l&apos;invio del segnale di esistenza in vita è attivo, ma non c&apos;è nessun destinatario.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: la segnalazione alla centrale di vigilanza è attiva, ma non è indicato né un numero della centrale né un server.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: la segnalazione Contact ID è attiva, ma manca il codice cliente.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: questo numero di telefono è già presente tra i numeri di comando (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: sono impostati permessi per una riga senza numero di telefono (%2 righe di questo tipo in totale).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: il dispositivo contiene un valore che il programma non conosce; l&apos;invio lo sostituisce.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: il valore %2 è fuori dall&apos;intervallo consentito (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: il testo contiene un carattere che la code page del dispositivo non può memorizzare; al suo posto il dispositivo riceve &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>avviso</translation>
     </message>
 </context>
 <context>

@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Ingang 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Ingang 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Ingang 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Ingang 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Uitgang 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Uitgang 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Uitgang 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Uitgang 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Telefoonnummers</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Basisgegevens</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Optillen</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Voeding</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Testmelding</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>In/uitschakelen</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Spraak</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Meldkamer</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Lijnsimulator</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Signaalniveau TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Signaalniveau RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Bedieningsnummers</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 en nog %2</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>Het geluidsbestand kan niet worden geopend: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>De geschiedenis kan niet worden opgeslagen; de overdracht zelf is normaal afgerond.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: een leeg telefoonnummer is als ontvanger aangevinkt (%2); daar gaat geen melding heen.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: het telefoonnummer bevat een teken dat het netwerk niet kiest (alleen cijfers en één + vooraan zijn toegestaan).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: het verzenden van het levenssignaal staat aan, maar er is niemand om het naar te sturen.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: melden aan de meldkamer staat aan, maar er is geen telefoonnummer van de meldkamer of server opgegeven.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID-melding staat aan, maar er is geen abonneecode.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: dit telefoonnummer staat al in de lijst met bedieningsnummers (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: er zijn rechten ingesteld voor een regel zonder telefoonnummer (in totaal %2 zulke regels).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: het apparaat bevat een waarde die dit programma niet kent; bij het verzenden wordt die vervangen.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: de waarde %2 ligt buiten het toegestane bereik (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: de tekst bevat een teken dat de codetabel van het apparaat niet kan opslaan; het apparaat krijgt in plaats daarvan &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>waarschuwing</translation>
     </message>
 </context>
 <context>

@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Vstup 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Vstup 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Vstup 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Vstup 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Výstup 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Výstup 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Výstup 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Výstup 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Telefónne čísla</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Základné údaje</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Rýchlosť</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Zdvih</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Napájanie</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Kontrolné hlásenie</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Otvorenie/zatvorenie</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Zvuky</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Monitorovanie</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Simulátor linky</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Úroveň TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Úroveň RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Ovládacie čísla</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Ostatné</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 a ďalšie %2</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>Zvukový súbor sa nedá otvoriť: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Históriu nemožno uložiť; samotný prenos prebehol v poriadku.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: ako príjemca je označené prázdne telefónne číslo (%2); tam nepôjde žiadne upozornenie.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: telefónne číslo obsahuje znak, ktorý sieť nevytočí (povolené sú len číslice a jedno úvodné +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: posielanie signálu života je zapnuté, ale nie je komu ho poslať.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: hlásenie na pult centrálnej ochrany je zapnuté, ale nie je zadané telefónne číslo pultu ani server.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: hlásenie Contact ID je zapnuté, ale chýba číslo objektu.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: toto telefónne číslo už je v zozname riadiacich telefónnych čísel (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: riadku bez telefónneho čísla sú pridelené práva (spolu %2 takých riadkov).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: zariadenie uchováva hodnotu, ktorú program nepozná; pri odoslaní sa nahradí.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: hodnota %2 je mimo povoleného rozsahu (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: text obsahuje znak, ktorý kódová stránka zariadenia nedokáže uložiť; zariadenie dostane namiesto neho &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>upozornenie</translation>
     </message>
 </context>
 <context>

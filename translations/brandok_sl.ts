@@ -2044,6 +2044,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsCompare</name>
+    <message>
+        <source>Bemenet 1.</source>
+        <translation>Vhod 1</translation>
+    </message>
+    <message>
+        <source>Bemenet 2.</source>
+        <translation>Vhod 2</translation>
+    </message>
+    <message>
+        <source>Bemenet 3.</source>
+        <translation>Vhod 3</translation>
+    </message>
+    <message>
+        <source>Bemenet 4.</source>
+        <translation>Vhod 4</translation>
+    </message>
+    <message>
+        <source>Kimenet 1.</source>
+        <translation>Izhod 1</translation>
+    </message>
+    <message>
+        <source>Kimenet 2.</source>
+        <translation>Izhod 2</translation>
+    </message>
+    <message>
+        <source>Kimenet 3.</source>
+        <translation>Izhod 3</translation>
+    </message>
+    <message>
+        <source>Kimenet 4.</source>
+        <translation>Izhod 4</translation>
+    </message>
+    <message>
+        <source>Telefonszámok</source>
+        <translation>Telefonske številke</translation>
+    </message>
+    <message>
+        <source>Alapadatok</source>
+        <translation>Osnovni podatki</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Hitrost</translation>
+    </message>
+    <message>
+        <source>Emelés</source>
+        <translation>Dvig</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Tápmonitor</source>
+        <translation>Napajanje</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Életjel küldése</source>
+        <translation>Testno sporočilo</translation>
+    </message>
+    <message>
+        <source>Anti-Jammer</source>
+        <translation>Anti-Jammer</translation>
+    </message>
+    <message>
+        <source>Nyitás/zárás</source>
+        <translation>Odpiranje/zapiranje</translation>
+    </message>
+    <message>
+        <source>Hangok</source>
+        <translation>Zvoki</translation>
+    </message>
+    <message>
+        <source>Távfelügyelet</source>
+        <translation>Daljinski nadzor</translation>
+    </message>
+    <message>
+        <source>Vonalszimulátor</source>
+        <translation>Simulator linije</translation>
+    </message>
+    <message>
+        <source>Jelszint TX</source>
+        <translation>Nivo TX</translation>
+    </message>
+    <message>
+        <source>Jelszint RX</source>
+        <translation>Nivo RX</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>CID/SMS</source>
+        <translation>CID/SMS</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Krmilne številke</translation>
+    </message>
+    <message>
+        <source>Egyéb</source>
+        <translation>Drugo</translation>
+    </message>
+    <message>
+        <source>%1 és még %2</source>
+        <translation>%1 in še %2</translation>
+    </message>
+</context>
+<context>
     <name>SignalChartWindow</name>
     <message>
         <source>Olvasás</source>
@@ -2376,6 +2491,68 @@
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
         <translation>Zvočne datoteke ni mogoče odpreti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
+
+%1</source>
+        <translation>Zgodovine ni mogoče shraniti; sam prenos je bil uspešno zaključen.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: kot prejemnik je označena prazna telefonska številka (%2); tja ne gre nobeno obvestilo.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: telefonska številka vsebuje znak, ki ga omrežje ne izbira (dovoljene so le števke in en začetni +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: pošiljanje življenjskega signala je vklopljeno, vendar ni prejemnika.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: poročanje nadzornemu centru je vklopljeno, vendar ni vpisane telefonske številke centra ali strežnika.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: poročanje Contact ID je vklopljeno, vendar ni kode naročnika.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: ta telefonska številka je že na seznamu krmilnih telefonskih številk (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: vrstici brez telefonske številke so dodeljene pravice (skupaj %2 takih vrstic).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: naprava hrani vrednost, ki je program ne pozna; pri pošiljanju bo zamenjana.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: vrednost %2 je zunaj dovoljenega obsega (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: besedilo vsebuje znak, ki ga kodna stran naprave ne more shraniti; naprava namesto njega prejme &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>napaka</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>opozorilo</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,11 @@ namespace M = MemoryMap;
 
 namespace FormCodec {
 
+bool sendsSetAccountCode(int modelCode)
+{
+    return modelCode == 72 || modelCode == 73 || modelCode == 75 || modelCode == 76;
+}
+
 QString datanetHost()
 {
     return QStringLiteral("apn.example.net");
@@ -135,16 +140,9 @@ QByteArray rawChars(QStringView text, int max)
 
 void applySendRules(CommunicatorForm &form, const FormContext &context)
 {
-    switch (context.modelCode) {
-    case 72:
-    case 73:
-    case 75:
-    case 76:
+    if (FormCodec::sendsSetAccountCode(context.modelCode)) {
         form.kissoffOnSuccess = false;
         form.accountFromTipRing = false;
-        break;
-    default:
-        break;
     }
     for (int p = int(CommunicatorForm::EventPage::Input1);
          p <= int(CommunicatorForm::EventPage::ContactIdSms); ++p)

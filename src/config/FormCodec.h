@@ -40,6 +40,10 @@ void encode(CommunicatorForm &form, MemoryImage &image, const FormContext &conte
 // The same without changing the form (the rules apply to the bytes only).
 void encode(const CommunicatorForm &form, MemoryImage &image, const FormContext &context);
 
+// Whether a send to this family clears "Kisoff jel sikeres átvitel esetén" and chooses
+// "Beállított ügyfélkód" whatever the form says.
+bool sendsSetAccountCode(int modelCode);
+
 // The caller list is moved by its own buttons: numbers and rights of the 1000 rows.
 // Rights count only with firmware 8.7 or later (byte 254 >= 87) or in demo mode; otherwise
 // they read as 0 and the rights bytes are left as they are.

@@ -3,62 +3,193 @@
 #include <QHash>
 #include <QSet>
 
+#include <climits>
+
 namespace FormSettings {
 
 namespace {
-
-class Lister {
-public:
-    QList<Setting> out;
-
-    void add(const QString &name, const QString &value, bool secret = false)
-    {
-        out.append({name, value, secret});
-    }
-    void add(const QString &name, int value) { add(name, QString::number(value)); }
-    void flag(const QString &name, bool value)
-    {
-        add(name, value ? QStringLiteral("true") : QStringLiteral("false"));
-    }
-    void recipients(const QString &name, const RecipientList &list)
-    {
-        QStringList ticked;
-        QStringList disabled;
-        for (int i = 0; i < 8; ++i) {
-            if (list.ticked[i])
-                ticked << QString::number(i + 1);
-            if (!list.enabled[i])
-                disabled << QString::number(i + 1);
-        }
-        add(name, ticked.join(QLatin1Char(',')));
-        add(name + QStringLiteral(".disabled"), disabled.join(QLatin1Char(',')));
-    }
-    void source(const QString &p, const EventSource &s)
-    {
-        add(p + QStringLiteral(".type"), s.type);
-        flag(p + QStringLiteral(".inverted"), s.inverted);
-        flag(p + QStringLiteral(".reportRestore"), s.reportRestore);
-        flag(p + QStringLiteral(".siren"), s.siren);
-        flag(p + QStringLiteral(".voiceMessage"), s.voiceMessage);
-        flag(p + QStringLiteral(".monitoringReport"), s.monitoringReport);
-        flag(p + QStringLiteral(".noAnswerNeeded"), s.noAnswerNeeded);
-        flag(p + QStringLiteral(".dtmfAcknowledge"), s.dtmfAcknowledge);
-        add(p + QStringLiteral(".smsText"), s.smsText);
-        recipients(p + QStringLiteral(".sms"), s.sms);
-        recipients(p + QStringLiteral(".voice"), s.voice);
-    }
-};
 
 QString n(int i)
 {
     return QString::number(i);
 }
 
-} // namespace
-
-QList<Setting> list(const CommunicatorForm &f)
+QString tickedItems(const std::array<bool, 8> &items, bool value)
 {
-    Lister l;
+    QStringList out;
+    for (int i = 0; i < 8; ++i)
+        if (items[i] == value)
+            out << n(i + 1);
+    return out.join(QLatin1Char(','));
+}
+
+template <class Visitor, class Source> void walkSource(Visitor &l, const QString &p, Source &s);
+
+// Reads the form: one Setting per name, table rows only when they hold something, so that a
+// dump stays readable.
+class Lister {
+public:
+    static constexpr bool allRows = false;
+    QList<Setting> out;
+
+    void add(const QString &name, const QString &value, bool secret = false)
+    {
+        out.append({name, value, secret});
+    }
+    void add(const QString &name, int value) { add(name, n(value)); }
+    void readOnly(const QString &name, int value) { add(name, value); }
+    void byte(const QString &name, std::uint8_t value) { add(name, int(value)); }
+    void optional(const QString &name, const std::optional<int> &value)
+    {
+        add(name, value ? n(*value) : QString());
+    }
+    void flag(const QString &name, bool value)
+    {
+        add(name, value ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    void recipients(const QString &name, const RecipientList &list)
+    {
+        add(name, tickedItems(list.ticked, true));
+        add(name + QStringLiteral(".disabled"), tickedItems(list.enabled, false));
+    }
+    void mask(const QString &name, std::uint8_t mask)
+    {
+        RecipientList list;
+        list.setMask(mask);
+        add(name, tickedItems(list.ticked, true));
+    }
+    template <class S> void source(const QString &p, S &s) { walkSource(*this, p, s); }
+};
+
+// Writes one setting of the form from its text; every row of a table can be reached.
+class Assigner {
+public:
+    static constexpr bool allRows = true;
+    bool found = false;
+    QString error;
+
+    Assigner(const QString &name, const QString &value) : m_name(name), m_value(value) {}
+
+    void add(const QString &name, QString &value, bool = false)
+    {
+        if (hit(name))
+            value = m_value;
+    }
+    void add(const QString &name, int &value)
+    {
+        if (hit(name))
+            number(name, &value, INT_MIN, INT_MAX);
+    }
+    void readOnly(const QString &name, int &)
+    {
+        if (hit(name))
+            error = QStringLiteral("%1 is read from the device and cannot be set").arg(name);
+    }
+    void byte(const QString &name, std::uint8_t &value)
+    {
+        int v = 0;
+        if (hit(name) && number(name, &v, 0, 255))
+            value = std::uint8_t(v);
+    }
+    void optional(const QString &name, std::optional<int> &value)
+    {
+        int v = 0;
+        if (!hit(name))
+            return;
+        if (m_value.isEmpty())
+            value.reset();
+        else if (number(name, &v, INT_MIN, INT_MAX))
+            value = v;
+    }
+    void flag(const QString &name, bool &value)
+    {
+        if (!hit(name))
+            return;
+        if (m_value == QLatin1String("true") || m_value == QLatin1String("false"))
+            value = m_value == QLatin1String("true");
+        else
+            error = QStringLiteral("%1 needs true or false, not \"%2\"").arg(name, m_value);
+    }
+    void recipients(const QString &name, RecipientList &list)
+    {
+        std::array<bool, 8> items{};
+        if (hit(name) && parseItems(name, &items))
+            list.ticked = items;
+        if (hit(name + QStringLiteral(".disabled")) &&
+            parseItems(name + QStringLiteral(".disabled"), &items))
+            for (int i = 0; i < 8; ++i)
+                list.enabled[i] = !items[i];
+    }
+    void mask(const QString &name, std::uint8_t &mask)
+    {
+        std::array<bool, 8> items{};
+        if (!hit(name) || !parseItems(name, &items))
+            return;
+        RecipientList list;
+        list.ticked = items;
+        mask = list.mask();
+    }
+    template <class S> void source(const QString &p, S &s) { walkSource(*this, p, s); }
+
+private:
+    bool hit(const QString &name)
+    {
+        if (name != m_name)
+            return false;
+        found = true;
+        return true;
+    }
+    bool number(const QString &name, int *out, int low, int high)
+    {
+        bool ok = false;
+        const int v = m_value.toInt(&ok);
+        if (!ok || v < low || v > high) {
+            error = QStringLiteral("%1 needs a whole number, not \"%2\"").arg(name, m_value);
+            return false;
+        }
+        *out = v;
+        return true;
+    }
+    // "1,3,8" or empty: items of an eight-item list.
+    bool parseItems(const QString &name, std::array<bool, 8> *items)
+    {
+        *items = {};
+        if (m_value.isEmpty())
+            return true;
+        for (const QString &part : m_value.split(QLatin1Char(','))) {
+            bool ok = false;
+            const int i = part.trimmed().toInt(&ok);
+            if (!ok || i < 1 || i > 8) {
+                error = QStringLiteral("%1 needs items 1 to 8 separated by commas, not \"%2\"")
+                            .arg(name, m_value);
+                return false;
+            }
+            (*items)[i - 1] = true;
+        }
+        return true;
+    }
+
+    QString m_name;
+    QString m_value;
+};
+
+template <class Visitor, class Source> void walkSource(Visitor &l, const QString &p, Source &s)
+{
+    l.add(p + QStringLiteral(".type"), s.type);
+    l.flag(p + QStringLiteral(".inverted"), s.inverted);
+    l.flag(p + QStringLiteral(".reportRestore"), s.reportRestore);
+    l.flag(p + QStringLiteral(".siren"), s.siren);
+    l.flag(p + QStringLiteral(".voiceMessage"), s.voiceMessage);
+    l.flag(p + QStringLiteral(".monitoringReport"), s.monitoringReport);
+    l.flag(p + QStringLiteral(".noAnswerNeeded"), s.noAnswerNeeded);
+    l.flag(p + QStringLiteral(".dtmfAcknowledge"), s.dtmfAcknowledge);
+    l.add(p + QStringLiteral(".smsText"), s.smsText);
+    l.recipients(p + QStringLiteral(".sms"), s.sms);
+    l.recipients(p + QStringLiteral(".voice"), s.voice);
+}
+
+template <class Form, class Visitor> void walk(Form &f, Visitor &l)
+{
     for (int i = 0; i < 8; ++i)
         l.add(QStringLiteral("phones.") + n(i + 1), f.phones[i]);
     static const char *const customer[] = {"customerName",     "installationAddress",
@@ -101,7 +232,7 @@ QList<Setting> list(const CommunicatorForm &f)
     l.add(QStringLiteral("autoArmHour"), f.autoArmHour);
     l.flag(QStringLiteral("smsToControllerOnArming"), f.smsToControllerOnArming);
     for (int o = 0; o < 4; ++o) {
-        const OutputSettings &out = f.outputs[o];
+        auto &out = f.outputs[o];
         const QString p = QStringLiteral("outputs.") + n(o + 1);
         l.add(p + QStringLiteral(".mode"), out.mode);
         l.flag(p + QStringLiteral(".switchOnAlarm"), out.switchOnAlarm);
@@ -155,7 +286,7 @@ QList<Setting> list(const CommunicatorForm &f)
     l.flag(QStringLiteral("kissoffOnSuccess"), f.kissoffOnSuccess);
     l.flag(QStringLiteral("contactIdLogging"), f.contactIdLogging);
     for (int s = 0; s < 4; ++s) {
-        const ServerBlock &b = f.servers[s];
+        auto &b = f.servers[s];
         const QString p = QStringLiteral("servers.") + n(s + 1);
         l.add(p + QStringLiteral(".apn"), b.apn);
         l.add(p + QStringLiteral(".userName"), b.userName);
@@ -189,40 +320,50 @@ QList<Setting> list(const CommunicatorForm &f)
     l.flag(QStringLiteral("voiceCallAfterSms"), f.voiceCallAfterSms);
     // Table rows only when they hold something, so that a dump stays readable.
     for (int r = 0; r < int(f.zoneNames.size()); ++r)
-        if (f.zoneNames[r] != ZoneNameRow{}) {
+        if (l.allRows || f.zoneNames[r] != ZoneNameRow{}) {
             const QString p = QStringLiteral("zoneNames.") + n(r + 1);
             l.add(p + QStringLiteral(".code"), f.zoneNames[r].code);
             l.add(p + QStringLiteral(".name"), f.zoneNames[r].name);
         }
     for (int r = 0; r < int(f.contactIds.size()); ++r)
-        if (f.contactIds[r] != ContactIdRow{}) {
+        if (l.allRows || f.contactIds[r] != ContactIdRow{}) {
             const QString p = QStringLiteral("contactIds.") + n(r + 1);
             l.add(p + QStringLiteral(".code"), f.contactIds[r].code);
             l.add(p + QStringLiteral(".name"), f.contactIds[r].name);
-            RecipientList list;
-            list.setMask(f.contactIds[r].recipients);
-            QStringList ticked;
-            for (int i = 0; i < 8; ++i)
-                if (list.ticked[i])
-                    ticked << n(i + 1);
-            l.add(p + QStringLiteral(".recipients"), ticked.join(QLatin1Char(',')));
+            l.mask(p + QStringLiteral(".recipients"), f.contactIds[r].recipients);
         }
     l.add(QStringLiteral("doorMicrophoneLevel"), f.doorMicrophoneLevel);
     l.add(QStringLiteral("doorSpeakerLevel"), f.doorSpeakerLevel);
     l.flag(QStringLiteral("doorNightBlock"), f.doorNightBlock);
     l.add(QStringLiteral("doorNightFrom"), f.doorNightFrom);
     l.add(QStringLiteral("doorNightUntil"), f.doorNightUntil);
-    l.add(QStringLiteral("busPanelSetTemperature"),
-          f.busPanelSetTemperature ? n(*f.busPanelSetTemperature) : QString());
+    l.optional(QStringLiteral("busPanelSetTemperature"), f.busPanelSetTemperature);
     for (int r = 0; r < int(f.callers.size()); ++r)
-        if (f.callers[r] != CallerEntry{}) {
+        if (l.allRows || f.callers[r] != CallerEntry{}) {
             const QString p = QStringLiteral("callers.") + n(r + 1);
             l.add(p + QStringLiteral(".number"), f.callers[r].number);
-            l.add(p + QStringLiteral(".rights"), f.callers[r].rights);
+            l.byte(p + QStringLiteral(".rights"), f.callers[r].rights);
         }
-    l.add(QStringLiteral("firmwareVersion"), f.firmwareVersion);
-    l.add(QStringLiteral("firmwareBuild"), f.firmwareBuild);
+    l.readOnly(QStringLiteral("firmwareVersion"), f.firmwareVersion);
+    l.readOnly(QStringLiteral("firmwareBuild"), f.firmwareBuild);
+}
+
+} // namespace
+
+QList<Setting> list(const CommunicatorForm &form)
+{
+    Lister l;
+    walk(form, l);
     return l.out;
+}
+
+QString assign(CommunicatorForm &form, const QString &name, const QString &value)
+{
+    Assigner a(name, value);
+    walk(form, a);
+    if (!a.found)
+        return QStringLiteral("unknown setting \"%1\"").arg(name);
+    return a.error;
 }
 
 QList<Difference> differences(const CommunicatorForm &a, const CommunicatorForm &b)

@@ -19,6 +19,12 @@ struct Setting {
 
 QList<Setting> list(const CommunicatorForm &form);
 
+// Sets one setting by its name from text in the form `list` prints (numbers, "true"/"false",
+// recipient items "1,3"). Every row of a table can be named, filled or not. Returns an
+// empty string, or what is wrong (an unknown name, a value of the wrong kind) with the form
+// unchanged.
+QString assign(CommunicatorForm &form, const QString &name, const QString &value);
+
 // The settings whose values differ, by name: (name, value in a, value in b).
 struct Difference {
     QString name;

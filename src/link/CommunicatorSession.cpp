@@ -12,4 +12,6 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
         m_image = read;
         emit imageRead();
     });
+    connect(&m_engine, &CommandEngine::writeCompleted, this, &CommunicatorSession::imageSent);
+    connect(&m_engine, &CommandEngine::writeFailed, this, &CommunicatorSession::sendFailed);
 }

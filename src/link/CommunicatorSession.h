@@ -37,6 +37,10 @@ public:
 signals:
     // The image holds a complete read of the device.
     void imageRead();
+    // A send-all completed: the image is what the device holds now.
+    void imageSent();
+    // A send-all failed: the image is what was being sent.
+    void sendFailed(const QString &reason);
 
 private:
     MemoryImage m_image;

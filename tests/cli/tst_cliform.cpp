@@ -1,9 +1,12 @@
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
+#include "history/HistoryStore.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +27,11 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void missingFile();
+    void setThenDump();
+    void setRefused_data();
+    void setRefused();
+    void checkAndWrite();
+    void history();
 
 private:
     struct Result {
@@ -241,6 +249,168 @@ void TestCliForm::missingFile()
     const Result fifo = run({"dump", path("fifo.dat")});
     QCOMPARE(fifo.exitCode, 5);
     QVERIFY(fifo.err.contains("not a regular file"));
+}
+
+// `set` changes the named settings and nothing else.
+void TestCliForm::setThenDump()
+{
+    const QString file = makeFile(QStringLiteral("s.dat"));
+    const QString changed = path("s-changed.dat");
+    const Result r = run({"set", file, "phones.3=+36305550000", "ringSeconds=45",
+                          "inputs.2.sms=1,3", "customer.customerName=Betörés Bt.",
+                          "callers.1000.number=06301112222", "--out", changed});
+    QCOMPARE(r.exitCode, 0);
+    const QStringList before = run({"dump", file}).out.split(QLatin1Char('\n'));
+    const QStringList after = run({"dump", changed}).out.split(QLatin1Char('\n'));
+    QStringList gone;
+    for (const QString &line : before)
+        if (!after.contains(line))
+            gone << line.section(QStringLiteral(" = "), 0, 0);
+    QStringList added;
+    for (const QString &line : after)
+        if (!before.contains(line))
+            added << line;
+    QCOMPARE(gone.join(QLatin1Char('|')),
+             QStringLiteral(
+                 "phones.3|customer.customerName|inputs.2.sms|ringSeconds|callers.1000.number"));
+    QCOMPARE(added.join(QLatin1Char('|')),
+             QStringLiteral("phones.3 = +36305550000|customer.customerName = Betörés Bt.|"
+                            "inputs.2.sms = 1,3|ringSeconds = 45|"
+                            "callers.1000.number = 06301112222"));
+}
+
+void TestCliForm::setRefused_data()
+{
+    QTest::addColumn<QStringList>("assignments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown name") << QStringList{"ringSecs=30"} << 2 << "unknown setting";
+    QTest::newRow("number expected") << QStringList{"ringSeconds=30s"} << 2 << "whole number";
+    QTest::newRow("flag expected") << QStringList{"inputs.1.siren=yes"} << 2 << "true or false";
+    QTest::newRow("items expected") << QStringList{"inputs.1.sms=1,9"} << 2 << "items 1 to 8";
+    QTest::newRow("read only") << QStringList{"firmwareVersion=99"} << 2 << "read from the device";
+    QTest::newRow("second one wrong")
+        << QStringList{"ringSeconds=40", "callers.1001.number=1"} << 2 << "unknown setting";
+    QTest::newRow("fails the checks")
+        << QStringList{"phones.2=06-30-1234567"} << 7 << "fails the checks";
+    QTest::newRow("out of range") << QStringList{"ringSeconds=500"} << 7 << "fails the checks";
+    QTest::newRow("cut by its field")
+        << QStringList{"phones.4=+36301234567890123"} << 7 << "cannot hold";
+}
+
+// A refused set names the reason and leaves no file behind.
+void TestCliForm::setRefused()
+{
+    QFETCH(QStringList, assignments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString out = path("refused.dat");
+    const Result r = run(QStringList{"set", makeFile(QStringLiteral("r.dat"))} + assignments +
+                         QStringList{"--out", out});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(out));
+}
+
+// A file with errors: check lists them and fails, write refuses it unless --force.
+void TestCliForm::checkAndWrite()
+{
+    const QString good = makeFile(QStringLiteral("good.dat"));
+    const Result clean = run({"check", "--json", good});
+    QCOMPARE(clean.exitCode, 0);
+
+    // A monitoring number the network would not dial.
+    const QString bad = path("bad.dat");
+    const QStringList change = {"monitoringPhone1=06-1-234-5678", "--out", bad};
+    QCOMPARE(run(QStringList{"set", good} + change).exitCode, 7);
+    QCOMPARE(run(QStringList{"set", "--force", good} + change).exitCode, 0);
+
+    const Result text = run({"check", bad});
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(
+        text.out.contains(QRegularExpression("^error: monitoringPhone1: .*\\[phone-characters\\]$",
+                                             QRegularExpression::MultilineOption)),
+        qPrintable(text.out));
+    const Result json = run({"check", "--json", bad});
+    QCOMPARE(json.exitCode, 1);
+    bool found = false;
+    for (const QJsonValue v : QJsonDocument::fromJson(json.out.toUtf8()).array()) {
+        const QJsonObject o = v.toObject();
+        if (o.value("rule").toString() == "phone-characters") {
+            QCOMPARE(o.value("severity").toString(), QStringLiteral("error"));
+            QCOMPARE(o.value("setting").toString(), QStringLiteral("monitoringPhone1"));
+            found = true;
+        }
+    }
+    QVERIFY(found);
+
+    const Result refused = run({"--virtual", "orvan", "write", bad});
+    QCOMPARE(refused.exitCode, 7);
+    QVERIFY(refused.err.contains("--force"));
+    QVERIFY(!refused.out.contains("Wrote"));
+    const Result forced = run({"--virtual", "orvan", "write", "--force", bad});
+    QCOMPARE(forced.exitCode, 0);
+    QCOMPARE(run({"--virtual", "orvan", "write", good}).exitCode, 0);
+}
+
+// The history the program keeps, listed, shown against the entry before and exported.
+void TestCliForm::history()
+{
+    const QString ini = path("history.ini");
+    const QStringList settings = {"--settings", ini};
+    QCOMPARE(run(settings + QStringList{"history", "list"}).out, QString()); // none kept yet
+    QCOMPARE(run(settings + QStringList{"history", "show", "1"}).exitCode, 5);
+    QVERIFY(!QFile::exists(ini + ".history.sqlite"));
+
+    ConfigFile file;
+    QVERIFY(file.load(makeFile(QStringLiteral("h.dat"))));
+    MemoryImage other = file.image;
+    other.store(1536, QByteArray("Vadász Bt.\xFF"));
+    MemoryImage changed = file.image;
+    changed.store(288, QByteArray("+36305550000\xFF")); // phones.3
+    {
+        HistoryStore store(ini + ".history.sqlite");
+        QString error;
+        const QDateTime t(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+        QCOMPARE(store.add(HistoryStore::Operation::Read, file.image, t, {}, &error), 1);
+        QCOMPARE(store.add(HistoryStore::Operation::Read, other, t.addSecs(60), {}, &error), 2);
+        QCOMPARE(store.add(HistoryStore::Operation::Send, changed, t.addSecs(120), {}, &error), 3);
+    }
+
+    const QStringList lines =
+        run(settings + QStringList{"history", "list"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).startsWith("3  2026-12-01 08:02:00 UTC  send  family 72"),
+             qPrintable(lines.at(0)));
+    QVERIFY(lines.at(0).contains("Minta Kft."));
+    const QJsonArray minta =
+        QJsonDocument::fromJson(
+            run(settings + QStringList{"history", "list", "--device", "minta", "--json"})
+                .out.toUtf8())
+            .array();
+    QCOMPARE(minta.size(), 2);
+    QCOMPARE(minta.at(1).toObject().value("operation").toString(), QStringLiteral("read"));
+
+    // Against entry 1 of the same device, not entry 2 of another one.
+    const Result shown = run(settings + QStringList{"history", "show", "3"});
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY2(shown.out.contains("changes against entry 1: phones.3\n"), qPrintable(shown.out));
+    QVERIFY(shown.out.contains("  phones.3: +36709876543 -> +36305550000\n"));
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            run(settings + QStringList{"history", "show", "3", "--json"}).out.toUtf8())
+            .object();
+    QCOMPARE(json.value("previous").toInt(), 1);
+    QCOMPARE(json.value("changes").toArray().size(), 1);
+
+    const QString exported = path("exported.dat");
+    QCOMPARE(run(settings + QStringList{"history", "export", "3", "--out", exported}).exitCode, 0);
+    const Result diff = run({"diff", makeFile(QStringLiteral("h.dat")), exported});
+    QCOMPARE(diff.out, QStringLiteral("phones.3: +36709876543 -> +36305550000\n"));
+
+    QCOMPARE(run(settings + QStringList{"history", "show", "9"}).exitCode, 5);
+    QCOMPARE(run(settings + QStringList{"history", "export", "3"}).exitCode, 2);
+    QCOMPARE(run(settings + QStringList{"history", "drop", "3"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliForm)

@@ -62,7 +62,7 @@ private slots:
             run({"--virtual", "orvan", "voice", "siren",
                  QStringLiteral(BRANDOK_TEST_DATA "/synthetic-firmware/orvan.hex")});
         QCOMPARE(notWav, 4);
-        QVERIFY(err3.contains("Rossz"));
+        QVERIFY(err3.contains("Wrong format")); // the tool speaks English
     }
 
 private:

@@ -20,6 +20,8 @@
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
+#include "history/HistoryRecorder.h"
+#include "history/HistoryStore.h"
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
@@ -33,6 +35,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace {
@@ -187,8 +190,27 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     };
     m_session = std::make_unique<CommunicatorSession>(*m_deviceLink, m_context.scheduler,
                                                       Clock::system(), std::move(environment));
+    m_history = std::make_unique<HistoryStore>(
+        HistoryStore::pathFor(m_context.settings, m_context.brand.readerTitle));
+    m_historyRecorder =
+        std::make_unique<HistoryRecorder>(*m_session, Clock::system(), m_history.get());
+    m_historyRecorder->setEnabled(HistoryStore::enabledIn(m_context.settings));
+    m_historyRecorder->setMaxBytes(HistoryStore::maxBytesIn(m_context.settings));
     auto window =
         std::make_unique<CommunicatorWindow>(*m_session, m_context.settings, m_context.brand);
+    // Reported once, after the transfer has ended, without holding anything up.
+    connect(
+        m_historyRecorder.get(), &HistoryRecorder::problem, window.get(),
+        [w = window.get()](const QString &text) {
+            auto *box = new QMessageBox(QMessageBox::Warning, w->windowTitle(),
+                                        tr("Az előzmények nem menthetők; az átvitel ettől "
+                                           "függetlenül rendben lezajlott.\n\n%1")
+                                            .arg(text),
+                                        QMessageBox::Ok, w);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        },
+        Qt::QueuedConnection);
     m_communicator = window.get();
     window->setEditionVariant(m_context.edition.editionVariant);
     connect(window.get(), &CommunicatorWindow::closed, this, [this] {

@@ -12,6 +12,8 @@ class CommunicatorActivation;
 struct DeviceHandover;
 struct ModelProfile;
 class CommunicatorSession;
+class HistoryRecorder;
+class HistoryStore;
 class CommunicatorWindow;
 class FirmwareImageStore;
 class FirmwareUpdate;
@@ -86,6 +88,8 @@ private:
     std::vector<std::unique_ptr<QWidget>> m_windows;
     std::unique_ptr<SerialLink> m_deviceLink;
     std::unique_ptr<CommunicatorSession> m_session;
+    std::unique_ptr<HistoryStore> m_history;
+    std::unique_ptr<HistoryRecorder> m_historyRecorder; // after the session: it listens to it
     CommunicatorWindow *m_communicator = nullptr;
     std::unique_ptr<CommunicatorActivation> m_activation;
     std::unique_ptr<FirmwareImageStore> m_firmwareStore;

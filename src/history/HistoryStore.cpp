@@ -1,0 +1,335 @@
+#include "HistoryStore.h"
+
+#include "app/SettingsStore.h"
+#include "config/ConfigFile.h"
+#include "config/FieldCodec.h"
+#include "config/MemoryMap.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+
+QByteArray imageHash(const QByteArray &bytes)
+{
+    // Finds damage, not tampering: the fast one will do.
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+void fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+QString sqlText(const QSqlError &e)
+{
+    return e.text().trimmed();
+}
+
+HistoryStore::Operation operationFrom(const QString &name)
+{
+    if (name == QLatin1String("send"))
+        return HistoryStore::Operation::Send;
+    if (name == QLatin1String("failed-send"))
+        return HistoryStore::Operation::FailedSend;
+    return HistoryStore::Operation::Read;
+}
+
+const char *const Columns =
+    "id, time, operation, family, firmware, customer, gsm, account, program, note, "
+    "length(image), changes";
+
+HistoryStore::Entry entryFrom(const QSqlQuery &q)
+{
+    HistoryStore::Entry e;
+    e.id = q.value(0).toLongLong();
+    e.time = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
+    e.time.setTimeSpec(Qt::UTC);
+    e.operation = operationFrom(q.value(2).toString());
+    e.family = q.value(3).toInt();
+    e.firmware = q.value(4).toInt();
+    e.customerName = q.value(5).toString();
+    e.gsmNumber = q.value(6).toString();
+    e.accountCode = q.value(7).toString();
+    e.programVersion = q.value(8).toString();
+    e.note = q.value(9).toString();
+    e.storedBytes = q.value(10).toLongLong();
+    e.changes = q.value(11).toString();
+    return e;
+}
+
+} // namespace
+
+QString HistoryStore::Entry::deviceKey() const
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(family).arg(customerName, gsmNumber, accountCode);
+}
+
+HistoryStore::HistoryStore(const QString &path)
+    : m_path(path),
+      m_connection(QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+HistoryStore::~HistoryStore()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+QString HistoryStore::defaultPath(const QString &title)
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(base).filePath(QStringLiteral("GSM/%1/history.sqlite").arg(title));
+}
+
+QString HistoryStore::pathFor(const SettingsStore &settings, const QString &title)
+{
+    if (const QString file = settings.read(QStringLiteral("historyFile")); !file.isEmpty())
+        return file;
+    if (!settings.location().iniFile.isEmpty())
+        return settings.location().iniFile + QStringLiteral(".history.sqlite");
+    return defaultPath(title);
+}
+
+bool HistoryStore::enabledIn(const SettingsStore &settings)
+{
+    return settings.read(QStringLiteral("historyEnabled")) != QLatin1String("0");
+}
+
+qint64 HistoryStore::maxBytesIn(const SettingsStore &settings)
+{
+    bool ok = false;
+    const qint64 megabytes = settings.read(QStringLiteral("historyMaxMegabytes")).toLongLong(&ok);
+    return (ok && megabytes >= 0 ? megabytes : 256) * 1024 * 1024;
+}
+
+QString HistoryStore::operationName(Operation operation)
+{
+    switch (operation) {
+    case Operation::Send:
+        return QStringLiteral("send");
+    case Operation::FailedSend:
+        return QStringLiteral("failed-send");
+    case Operation::Read:
+        break;
+    }
+    return QStringLiteral("read");
+}
+
+QString HistoryStore::programVersion()
+{
+    return QStringLiteral(BRANDOK_VERSION);
+}
+
+bool HistoryStore::open(QString *error)
+{
+    if (m_open)
+        return true;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        fail(error, QStringLiteral("the SQLite driver of Qt is not installed"));
+        return false;
+    }
+    const QFileInfo info(m_path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        fail(error, QStringLiteral("%1: the folder cannot be created")
+                        .arg(QDir::toNativeSeparators(info.absolutePath())));
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::contains(m_connection)
+                          ? QSqlDatabase::database(m_connection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    // Another instance writing at the same moment is waited for briefly, never for long.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    const auto problem = [&](const QString &what) {
+        fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path), what));
+        db.close();
+        return false;
+    };
+    if (!db.open())
+        return problem(sqlText(db.lastError()));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries ("
+                               "id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
+                               "operation TEXT NOT NULL, family INTEGER, firmware INTEGER, "
+                               "customer TEXT, gsm TEXT, account TEXT, program TEXT, note TEXT, "
+                               "changes TEXT, image BLOB NOT NULL, hash TEXT NOT NULL)")))
+        return problem(sqlText(q.lastError()));
+    if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_device ON entries(family, "
+                               "customer, gsm, account)")))
+        return problem(sqlText(q.lastError()));
+    m_open = true;
+    return true;
+}
+
+qint64 HistoryStore::add(Operation operation, const MemoryImage &image, const QDateTime &time,
+                         const QString &note, QString *error, const QString &changes)
+{
+    if (!open(error))
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("INSERT INTO entries (time, operation, family, firmware, customer, "
+                             "gsm, account, program, note, changes, image, hash) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(time.toUTC().toString(Qt::ISODateWithMs));
+    q.addBindValue(operationName(operation));
+    q.addBindValue(int(image.at(255)));
+    q.addBindValue(int(image.at(254)));
+    q.addBindValue(ConfigFile::imageCustomerText(image, ConfigFile::CustomerName));
+    q.addBindValue(ConfigFile::imageCustomerText(image, ConfigFile::GsmPhoneNumber));
+    q.addBindValue(FieldCodec::readDigits(image, MemoryMap::AccountCode, 4));
+    q.addBindValue(programVersion());
+    q.addBindValue(note);
+    q.addBindValue(changes);
+    q.addBindValue(qCompress(image.bytes(), 1));
+    q.addBindValue(QString::fromLatin1(imageHash(image.bytes())));
+    if (!q.exec()) {
+        fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path),
+                                                 sqlText(q.lastError())));
+        return 0;
+    }
+    return q.lastInsertId().toLongLong();
+}
+
+QString HistoryStore::identityOf(const MemoryImage &image)
+{
+    Entry e;
+    e.family = image.at(255);
+    e.customerName = ConfigFile::imageCustomerText(image, ConfigFile::CustomerName);
+    e.gsmNumber = ConfigFile::imageCustomerText(image, ConfigFile::GsmPhoneNumber);
+    e.accountCode = FieldCodec::readDigits(image, MemoryMap::AccountCode, 4);
+    return e.deviceKey();
+}
+
+qint64 HistoryStore::latestOf(const MemoryImage &image, QString *error)
+{
+    if (!open(error))
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT id FROM entries WHERE family = ? AND customer = ? AND gsm = ? "
+                             "AND account = ? AND operation != 'failed-send' "
+                             "ORDER BY id DESC LIMIT 1"));
+    q.addBindValue(int(image.at(255)));
+    q.addBindValue(ConfigFile::imageCustomerText(image, ConfigFile::CustomerName));
+    q.addBindValue(ConfigFile::imageCustomerText(image, ConfigFile::GsmPhoneNumber));
+    q.addBindValue(FieldCodec::readDigits(image, MemoryMap::AccountCode, 4));
+    if (!q.exec()) {
+        fail(error, sqlText(q.lastError()));
+        return 0;
+    }
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QList<HistoryStore::Entry> HistoryStore::list(const QString &device, QString *error)
+{
+    QList<Entry> out;
+    if (!open(error))
+        return out;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    QString sql = QStringLiteral("SELECT %1 FROM entries").arg(QLatin1String(Columns));
+    if (!device.isEmpty())
+        sql += QStringLiteral(" WHERE instr(lower(customer), lower(?)) > 0 OR "
+                              "instr(lower(gsm), lower(?)) > 0 OR instr(lower(account), "
+                              "lower(?)) > 0");
+    sql += QStringLiteral(" ORDER BY id DESC");
+    q.prepare(sql);
+    if (!device.isEmpty())
+        for (int i = 0; i < 3; ++i)
+            q.addBindValue(device);
+    if (!q.exec()) {
+        fail(error, sqlText(q.lastError()));
+        return out;
+    }
+    while (q.next())
+        out.append(entryFrom(q));
+    return out;
+}
+
+std::optional<HistoryStore::Entry> HistoryStore::entry(qint64 id, QString *error)
+{
+    if (!open(error))
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(QLatin1String(Columns)));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        fail(error, sqlText(q.lastError()));
+        return std::nullopt;
+    }
+    if (!q.next()) {
+        fail(error, QStringLiteral("there is no history entry %1").arg(id));
+        return std::nullopt;
+    }
+    return entryFrom(q);
+}
+
+bool HistoryStore::image(qint64 id, MemoryImage *out, QString *error)
+{
+    if (!open(error))
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT image, hash FROM entries WHERE id = ?"));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        fail(error, sqlText(q.lastError()));
+        return false;
+    }
+    if (!q.next()) {
+        fail(error, QStringLiteral("there is no history entry %1").arg(id));
+        return false;
+    }
+    const QByteArray bytes = qUncompress(q.value(0).toByteArray());
+    if (bytes.size() != MemoryImage::Size || imageHash(bytes) != q.value(1).toByteArray()) {
+        fail(error, QStringLiteral("the image of history entry %1 is damaged").arg(id));
+        return false;
+    }
+    out->store(0, bytes);
+    return true;
+}
+
+int HistoryStore::prune(qint64 maxBytes, QString *error)
+{
+    if (!open(error))
+        return 0;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT id, length(image) FROM entries ORDER BY id DESC"))) {
+        fail(error, sqlText(q.lastError()));
+        return 0;
+    }
+    qint64 total = 0;
+    qint64 firstDropped = 0;
+    bool newest = true;
+    while (q.next()) {
+        total += q.value(1).toLongLong();
+        if (total > maxBytes && !newest) {
+            firstDropped = q.value(0).toLongLong();
+            break;
+        }
+        newest = false;
+    }
+    q.finish();
+    if (firstDropped == 0)
+        return 0;
+    QSqlQuery drop(db);
+    drop.prepare(QStringLiteral("DELETE FROM entries WHERE id <= ?"));
+    drop.addBindValue(firstDropped);
+    if (!drop.exec()) {
+        fail(error, sqlText(drop.lastError()));
+        return 0;
+    }
+    return drop.numRowsAffected();
+}

@@ -1,0 +1,248 @@
+#include "EngineRig.h"
+#include "history/HistoryRecorder.h"
+#include "history/HistoryStore.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The history of reads and sends, fed by a session against the virtual device in virtual
+// time; its entries put a configuration back byte for byte.
+class TestHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void readAndSendLeaveEntries();
+    void restorePutsTheOldConfigurationBack();
+    void failedSendKeepsWhatWasSent();
+    void listByDevice();
+    void pruneDropsOldestFirst();
+    void damagedImage();
+    void unusableFileNeverStopsATransfer_data();
+    void unusableFileNeverStopsATransfer();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Bytes the send writes (the configuration blocks), without the two identity bytes the
+    // device keeps for itself.
+    static void compareConfiguration(const QByteArray &device, const MemoryImage &image)
+    {
+        for (int i = 0; i < 0x700; ++i)
+            if (i != 254 && i != 255)
+                QVERIFY2(std::uint8_t(device[i]) == image.at(i), qPrintable(QString::number(i)));
+    }
+    QTemporaryDir m_dir;
+};
+
+void TestHistory::readAndSendLeaveEntries()
+{
+    EngineRig rig(VirtualDevice::Model::Orvan, 89);
+    rig.engine().setFirmwareVersion(89);
+    rig.patternDevice();
+    HistoryStore store(path("read-send.sqlite"));
+    HistoryRecorder recorder(*rig.session, rig.clock, &store);
+    QSignalSpy recorded(&recorder, &HistoryRecorder::recorded);
+
+    rig.engine().readAll();
+    QVERIFY(rig.time.runUntil([&] { return recorded.size() == 1; }, 120'000));
+    MemoryImage stored;
+    QString error;
+    QVERIFY2(store.image(recorded.at(0).at(0).toLongLong(), &stored, &error), qPrintable(error));
+    QCOMPARE(stored, rig.session->image());
+    QCOMPARE(stored.view(0, 0x700), QByteArrayView(rig.device->memory()).first(0x700));
+
+    rig.session->image().store(256, QByteArray("+36301234567\xFF")); // phones.1
+    rig.engine().sendAll();
+    QVERIFY(rig.time.runUntil([&] { return recorded.size() == 2; }, 120'000));
+    QVERIFY(store.image(recorded.at(1).at(0).toLongLong(), &stored, &error));
+    compareConfiguration(rig.device->memory(), stored);
+    QCOMPARE(stored.view(256, 13), QByteArrayView("+36301234567\xFF"));
+
+    const QList<HistoryStore::Entry> entries = store.list();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).operation, HistoryStore::Operation::Send); // newest first
+    QCOMPARE(entries.at(1).operation, HistoryStore::Operation::Read);
+    QCOMPARE(entries.at(0).time, TestTime.toUTC());
+    QCOMPARE(entries.at(0).family, int(stored.at(255)));
+    QCOMPARE(entries.at(0).programVersion, HistoryStore::programVersion());
+    // What the send changed against the read before it, by setting name.
+    QCOMPARE(entries.at(0).changes, QStringLiteral("phones.1"));
+    QCOMPARE(entries.at(1).changes, QString());
+}
+
+void TestHistory::restorePutsTheOldConfigurationBack()
+{
+    EngineRig rig(VirtualDevice::Model::Tarmel, 89);
+    rig.engine().setFirmwareVersion(89);
+    rig.patternDevice();
+    const QByteArray original = rig.device->memory().first(0x700);
+    HistoryStore store(path("restore.sqlite"));
+    HistoryRecorder recorder(*rig.session, rig.clock, &store);
+    QSignalSpy recorded(&recorder, &HistoryRecorder::recorded);
+    rig.engine().readAll();
+    QVERIFY(rig.time.runUntil([&] { return recorded.size() == 1; }, 120'000));
+    const qint64 oldEntry = recorded.at(0).at(0).toLongLong();
+
+    // Someone sends another configuration over it.
+    for (int i = 0; i < 0x700; ++i)
+        rig.session->image().set(i, std::uint8_t(i * 13));
+    rig.engine().sendAll();
+    QVERIFY(rig.time.runUntil([&] { return recorded.size() == 2; }, 120'000));
+    QVERIFY(rig.device->memory().first(0x700) != original);
+
+    // Restore: open the entry, then the usual send.
+    QString error;
+    QVERIFY(store.image(oldEntry, &rig.session->image(), &error));
+    rig.engine().sendAll();
+    QVERIFY(rig.time.runUntil([&] { return recorded.size() == 3; }, 120'000));
+    QCOMPARE(rig.device->memory().first(0x700), original);
+}
+
+void TestHistory::failedSendKeepsWhatWasSent()
+{
+    EngineRig rig(VirtualDevice::Model::Orvan, 89);
+    rig.engine().setFirmwareVersion(89);
+    HistoryStore store(path("failed.sqlite"));
+    HistoryRecorder recorder(*rig.session, rig.clock, &store);
+    QSignalSpy recorded(&recorder, &HistoryRecorder::recorded);
+    QSignalSpy failed(&rig.engine(), &CommandEngine::writeFailed);
+    rig.session->image().store(16, QByteArray("+36309999999\xFF"));
+    rig.device->silenceForMs(3'600'000);
+    rig.engine().sendAll();
+    QVERIFY(rig.time.runUntil([&] { return failed.size() == 1; }, 3'600'000));
+    QCOMPARE(recorded.size(), 1);
+    const auto entry = store.entry(recorded.at(0).at(0).toLongLong());
+    QVERIFY(entry);
+    QCOMPARE(entry->operation, HistoryStore::Operation::FailedSend);
+    QCOMPARE(entry->note, failed.at(0).at(0).toString());
+    MemoryImage sent;
+    QString error;
+    QVERIFY(store.image(entry->id, &sent, &error));
+    QCOMPARE(sent.view(16, 13), QByteArrayView("+36309999999\xFF"));
+}
+
+void TestHistory::listByDevice()
+{
+    HistoryStore store(path("devices.sqlite"));
+    QString error;
+    const auto image = [](const char *customer, const char *account) {
+        MemoryImage m;
+        m.fill(0xFF);
+        m.set(255, 72);
+        m.store(1536, QByteArray(customer) + '\xFF');
+        for (int i = 0; i < 4; ++i)
+            m.set(1024 + i, std::uint8_t(account[i] - '0'));
+        return m;
+    };
+    const QDateTime t = TestTime;
+    QVERIFY(store.add(HistoryStore::Operation::Read, image("Minta Kft.", "1234"), t, {}, &error));
+    QVERIFY(store.add(HistoryStore::Operation::Read, image("Vadász Bt.", "5678"), t, {}, &error));
+    QVERIFY(store.add(HistoryStore::Operation::Send, image("Minta Kft.", "1234"), t, {}, &error));
+    // A filter is a text to look for, never part of the query.
+    const QList<HistoryStore::Entry> minta = store.list(QStringLiteral("minta"));
+    QCOMPARE(minta.size(), 2);
+    QCOMPARE(minta.at(0).id, 3);
+    QCOMPARE(minta.at(0).customerName, QStringLiteral("Minta Kft."));
+    QCOMPARE(minta.at(0).accountCode, QStringLiteral("1234"));
+    QCOMPARE(minta.at(0).deviceKey(), minta.at(1).deviceKey());
+    QCOMPARE(store.list(QStringLiteral("5678")).size(), 1);
+    QCOMPARE(store.list(QStringLiteral("' OR 1=1 --")).size(), 0);
+    QCOMPARE(store.list().size(), 3);
+}
+
+void TestHistory::pruneDropsOldestFirst()
+{
+    HistoryStore store(path("prune.sqlite"));
+    QString error;
+    MemoryImage image;
+    QList<qint64> ids;
+    for (int i = 0; i < 5; ++i) {
+        image.set(100, std::uint8_t(i));
+        ids << store.add(HistoryStore::Operation::Read, image, TestTime, {}, &error);
+    }
+    const qint64 each = store.list().first().storedBytes;
+    QCOMPARE(store.prune(2 * each + each / 2, &error), 3);
+    QList<qint64> left;
+    for (const auto &e : store.list())
+        left << e.id;
+    QCOMPARE(left, QList<qint64>({ids[4], ids[3]}));
+    // The newest entry stays whatever the limit.
+    QCOMPARE(store.prune(1, &error), 1);
+    QCOMPARE(store.list().size(), 1);
+    QCOMPARE(store.list().first().id, ids[4]);
+}
+
+void TestHistory::damagedImage()
+{
+    const QString file = path("damaged.sqlite");
+    QString error;
+    qint64 id = 0;
+    {
+        HistoryStore store(file);
+        MemoryImage image;
+        id = store.add(HistoryStore::Operation::Read, image, TestTime, {}, &error);
+        QVERIFY(id);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "damage");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("UPDATE entries SET image = substr(image, 1, 40)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    HistoryStore store(file);
+    MemoryImage out;
+    out.set(5, 0x42);
+    QVERIFY(!store.image(id, &out, &error));
+    QVERIFY2(error.contains("damaged"), qPrintable(error));
+    QCOMPARE(out.at(5), 0x42); // untouched
+    QVERIFY(!store.image(id + 1, &out, &error));
+    QVERIFY(error.contains("no history entry"));
+}
+
+void TestHistory::unusableFileNeverStopsATransfer_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a database") << "garbage";
+    QTest::newRow("folder in the way") << "folder";
+}
+
+void TestHistory::unusableFileNeverStopsATransfer()
+{
+    QFETCH(QString, kind);
+    const QString file = path(kind + ".sqlite");
+    if (kind == "garbage") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    } else {
+        QVERIFY(QDir().mkpath(file));
+    }
+    EngineRig rig(VirtualDevice::Model::Orvan, 89);
+    rig.engine().setFirmwareVersion(89);
+    HistoryStore store(file);
+    HistoryRecorder recorder(*rig.session, rig.clock, &store);
+    QSignalSpy problem(&recorder, &HistoryRecorder::problem);
+    QSignalSpy read(rig.session.get(), &CommunicatorSession::imageRead);
+    QSignalSpy written(&rig.engine(), &CommandEngine::writeCompleted);
+    rig.engine().readAll();
+    QVERIFY(rig.time.runUntil([&] { return read.size() == 1; }, 120'000));
+    rig.engine().sendAll();
+    QVERIFY(rig.time.runUntil([&] { return written.size() == 1; }, 120'000));
+    QCOMPARE(problem.size(), 1); // reported once, not at every transfer
+    QVERIFY2(problem.at(0).at(0).toString().contains(file),
+             qPrintable(problem.at(0).at(0).toString()));
+    if (kind == "garbage") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(8192, 'x')); // the user's file is left as it was
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "tst_history.moc"
