@@ -245,12 +245,18 @@ void CommandEngine::startTransfer(int code, int blockIndex, int progressMax, boo
         step();
 }
 
+// A transfer given while another runs ends that one as failed, never silently.
+void CommandEngine::beginTransfer(Transfer transfer)
+{
+    if (m_transfer != Transfer::None)
+        failTransfer(tr("Megszakítva"));
+    m_transfer = transfer;
+}
+
 void CommandEngine::readAll()
 {
     const bool busy = m_code != Idle;
-    if (m_transfer != Transfer::None)
-        failTransfer(tr("Megszakítva"));
-    m_transfer = Transfer::Read;
+    beginTransfer(Transfer::Read);
     if (!m_env.serviceMode())
         setContactIdOption(true);
     // The read fills an image of its own; the session's image changes only when it completes.
@@ -274,9 +280,7 @@ void CommandEngine::readAll()
 void CommandEngine::sendAll()
 {
     const bool busy = m_code != Idle;
-    if (m_transfer != Transfer::None)
-        failTransfer(tr("Megszakítva"));
-    m_transfer = Transfer::Write;
+    beginTransfer(Transfer::Write);
     if (!m_env.serviceMode())
         setContactIdOption(true);
     emit statusText(3, tr("Összes adat elküldése folyamatban..."));
@@ -299,9 +303,7 @@ void CommandEngine::sendAll()
 void CommandEngine::pstnSend()
 {
     const bool busy = m_code != Idle;
-    if (m_transfer != Transfer::None)
-        failTransfer(tr("Megszakítva"));
-    m_transfer = Transfer::Write;
+    beginTransfer(Transfer::Write);
     m_env.prepareSend(m_image);
     m_lineOnly = true;
     m_writeAll = true;
@@ -314,9 +316,7 @@ void CommandEngine::pstnSend()
 void CommandEngine::readCallerList()
 {
     const bool busy = m_code != Idle;
-    if (m_transfer != Transfer::None)
-        failTransfer(tr("Megszakítva"));
-    m_transfer = Transfer::CallerRead;
+    beginTransfer(Transfer::CallerRead);
     emit callerListButtonsEnabled(false);
     m_replyTimeout = 2;
     startTransfer(ReadCallerList, CallerList::FirstBlockAddress, 64, busy);
@@ -325,9 +325,7 @@ void CommandEngine::readCallerList()
 void CommandEngine::writeCallerList()
 {
     const bool busy = m_code != Idle;
-    if (m_transfer != Transfer::None)
-        failTransfer(tr("Megszakítva"));
-    m_transfer = Transfer::CallerWrite;
+    beginTransfer(Transfer::CallerWrite);
     m_env.prepareCallerList(m_image);
     emit callerListButtonsEnabled(false);
     m_replyTimeout = 2;
@@ -899,6 +897,7 @@ void CommandEngine::evaluate()
             m_rx.clear();
             return;
         }
+        replyTaken();
         break;
     case ReadRecords:
         if (count < Frame::RecordReplySize)
@@ -907,6 +906,7 @@ void CommandEngine::evaluate()
             m_rx.clear();
             return;
         }
+        replyTaken();
         break;
     case WriteBlocks:
     case WriteContactIdTable:
@@ -919,6 +919,7 @@ void CommandEngine::evaluate()
             m_rx.clear();
             return;
         }
+        replyTaken();
         break;
     default:
         m_rx.clear();
@@ -926,25 +927,6 @@ void CommandEngine::evaluate()
     }
 
     const QByteArrayView reply = m_rx.bytes();
-    switch (m_code) {
-    case ReadBlocks:
-    case ReadContactIdTable:
-    case ReadServerTable:
-    case ReadCallerList:
-    case CheckSecurityCode:
-    case ReadRecords:
-    case WriteBlocks:
-    case WriteContactIdTable:
-    case WriteServerTable:
-    case WriteCallerList:
-    case WriteSecurityCode:
-    case EraseEventLog:
-    case EraseSignalLog:
-        replyTaken();
-        break;
-    default:
-        break;
-    }
     switch (m_code) {
     case VersionCheck: {
         if (!replyFrameOk(254))

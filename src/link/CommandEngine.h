@@ -231,6 +231,7 @@ private:
     int defaultTimeoutTicks() const;
     int blockTransferSteps() const;
     void startSettle();
+    void beginTransfer(Transfer transfer);
     void failTransfer(const QString &reason);
     QString partialWriteText() const;
     void resend(int code);

@@ -1,9 +1,5 @@
-#include "VirtualDevice.h"
+#include "EngineRig.h"
 #include "VirtualEventLog.h"
-#include "VirtualLine.h"
-#include "VirtualScheduler.h"
-#include "VirtualSerialLink.h"
-#include "app/Clock.h"
 #include "diagnostics/EventRecord.h"
 #include "diagnostics/StatusReport.h"
 #include "link/CommunicatorSession.h"
@@ -12,45 +8,22 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <list>
-
 namespace {
-const QDateTime TestTime(QDate(2026, 12, 12), QTime(21, 30, 5));
+CommandEngine::Environment usbEnvironment(bool usb)
+{
+    CommandEngine::Environment env;
+    env.usbConnection = [usb] { return usb; };
+    return env;
+}
 
-// The session's engine against a virtual device on COM1, in virtual time.
-struct Rig {
-    std::list<VirtualDevice> devices;
-    VirtualScheduler time;
-    VirtualLine line{time};
-    std::unique_ptr<VirtualSerialLink> link = line.createLink();
-    FixedClock clock{TestTime};
-    std::unique_ptr<CommunicatorSession> session;
-    VirtualDevice *device = nullptr;
-
+// The session's engine against a virtual device on COM1, in virtual time, its firmware known.
+struct Rig : EngineRig {
     Rig(VirtualDevice::Model model, int firmware, bool usb = false)
+        : EngineRig(model, firmware, usbEnvironment(usb))
     {
-        device = &devices.emplace_back(model, firmware);
-        line.attach("COM1", device);
-        CommandEngine::Environment env;
-        env.usbConnection = [usb] { return usb; };
-        session = std::make_unique<CommunicatorSession>(*link, time, clock, env);
-        engine().setDeviceType(VirtualDevice::familyCode(model));
         engine().setFirmwareVersion(firmware);
-        engine().start();
     }
-    CommandEngine &engine() { return session->engine(); }
-    bool idleWithin(qint64 ms)
-    {
-        return time.runUntil([&] { return engine().commandCode() == 0; }, ms);
-    }
-    QList<QByteArray> requests(Frame::Command command) const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &r : device->requestLog())
-            if (r.size() >= 2 && std::uint8_t(r[1]) == std::uint8_t(command))
-                out << r;
-        return out;
-    }
+    bool idleWithin(qint64 ms) { return runUntilIdle(ms); }
     // The speed of each request of one command on the wire.
     QList<int> requestBauds(Frame::Command command) const
     {
