@@ -15,13 +15,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QTableWidget>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -232,6 +232,7 @@ private slots:
     void contactIdRecipients();
     void contactIdLoaders_data();
     void contactIdLoaders();
+    void eventPagesShareColumns();
     void screenshots();
 };
 
@@ -574,9 +575,10 @@ void TestCommunicatorWindow::phoneListFiles()
     const auto &c = rig.view.pages().callerList->ui;
     QTableWidget *table = sim ? c.simGrid : c.callerGrid;
     table->setItem(5, sim ? 1 : 0, new QTableWidgetItem(QStringLiteral("+36999"))); // overwritten
-    const QList<Row> rows = {{QStringLiteral("+36301234567"), sim ? QStringLiteral("Kovács") : QString()},
-                             {QStringLiteral("06201112222"), QString()},
-                             {QStringLiteral("+3670"), sim ? QStringLiteral("Iroda") : QString()}};
+    const QList<Row> rows = {
+        {QStringLiteral("+36301234567"), sim ? QStringLiteral("Kovács") : QString()},
+        {QStringLiteral("06201112222"), QString()},
+        {QStringLiteral("+3670"), sim ? QStringLiteral("Iroda") : QString()}};
     const QString in = rig.dir.filePath(QStringLiteral("in.") + suffix(format));
     QVERIFY(write(in, rows, grid, format));
     QVERIFY(!c.simUploadButton->isEnabled());
@@ -644,12 +646,18 @@ void TestCommunicatorWindow::contactIdCellRules_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     const QString longName = QString(60, QLatin1Char('n'));
-    QTest::newRow("code at width") << true << 0 << "e130" << "E130";
-    QTest::newRow("code short") << true << 0 << "e13" << "e13";
-    QTest::newRow("code too long") << true << 0 << "r6021" << "R602";
-    QTest::newRow("zone at width") << false << 0 << "0100a" << "0100A";
-    QTest::newRow("zone short") << false << 0 << "??0" << "??0";
-    QTest::newRow("zone too long") << false << 0 << "01001x" << "01001";
+    QTest::newRow("code at width") << true << 0 << "e130"
+                                   << "E130";
+    QTest::newRow("code short") << true << 0 << "e13"
+                                << "e13";
+    QTest::newRow("code too long") << true << 0 << "r6021"
+                                   << "R602";
+    QTest::newRow("zone at width") << false << 0 << "0100a"
+                                   << "0100A";
+    QTest::newRow("zone short") << false << 0 << "??0"
+                                << "??0";
+    QTest::newRow("zone too long") << false << 0 << "01001x"
+                                   << "01001";
     QTest::newRow("code name") << true << 1 << longName << longName.left(58);
     QTest::newRow("zone name") << false << 1 << longName << longName.left(58);
 }
@@ -785,6 +793,45 @@ void TestCommunicatorWindow::contactIdLoaders()
 }
 
 // BRANDOK_SCREENSHOTS=<folder>: every page at the window's default size, for a look by eye.
+// The input, tamper and power pages show their right column at one place of the window,
+// although the input pages sit one tab level deeper and their left columns differ in content.
+void TestCommunicatorWindow::eventPagesShareColumns()
+{
+    WindowRig rig;
+    rig.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.view));
+    auto *pages = rig.view.findChild<QTabWidget *>(QStringLiteral("pages"));
+    auto *inputTabs = rig.view.findChild<QTabWidget *>(QStringLiteral("inputTabs"));
+    QVERIFY(pages && inputTabs);
+    QMap<QString, QPair<int, int>> places; // page -> left column, right column
+    const auto measure = [&](const QString &pageName) {
+        QApplication::processEvents();
+        auto *page = rig.view.findChild<QWidget *>(pageName);
+        auto *type = page->findChild<QWidget *>(QStringLiteral("restoreCheck"));
+        auto *sms = page->findChild<QWidget *>(QStringLiteral("smsTextLabel"));
+        places.insert(pageName,
+                      {type->mapTo(&rig.view, QPoint()).x(), sms->mapTo(&rig.view, QPoint()).x()});
+    };
+    pages->setCurrentWidget(rig.view.findChild<QWidget *>(QStringLiteral("tamperTab")));
+    measure(QStringLiteral("tamperPage"));
+    pages->setCurrentWidget(rig.view.findChild<QWidget *>(QStringLiteral("powerMonitorTab")));
+    measure(QStringLiteral("powerMonitorPage"));
+    pages->setCurrentWidget(rig.view.findChild<QWidget *>(QStringLiteral("inputsTab")));
+    for (int i = 0; i < 4; ++i) {
+        inputTabs->setCurrentIndex(i);
+        measure(QStringLiteral("inputPage%1").arg(i + 1));
+    }
+    const QPair<int, int> tamper = places.value(QStringLiteral("tamperPage"));
+    for (auto it = places.cbegin(); it != places.cend(); ++it)
+        QVERIFY2(it.value() == tamper,
+                 qPrintable(QStringLiteral("%1 at %2/%3, tamper page at %4/%5")
+                                .arg(it.key())
+                                .arg(it.value().first)
+                                .arg(it.value().second)
+                                .arg(tamper.first)
+                                .arg(tamper.second)));
+}
+
 void TestCommunicatorWindow::screenshots()
 {
     const QString folder = qEnvironmentVariable("BRANDOK_SCREENSHOTS");

@@ -504,6 +504,7 @@ void CommunicatorWindow::bindPages()
 
     bindContactIdPage();
     fitListsToItems();
+    alignEventPageColumns();
 
     QCheckBox *contactIdSend = m_pages.contactIdSms->ui.contactIdSendCheck;
     contactIdSend->setChecked(engine.contactIdOption());
@@ -541,6 +542,48 @@ void CommunicatorWindow::fitListsToItems()
         spin->setMaximumWidth(numberWidth);
 }
 
+QList<EventSourcePage *> CommunicatorWindow::eventPages() const
+{
+    QList<EventSourcePage *> pages(m_pages.inputs.begin(), m_pages.inputs.end());
+    pages << m_pages.tamper << m_pages.powerMonitor;
+    return pages;
+}
+
+// The input, tamper and power pages show the same kind of settings, so their right column
+// starts at one place: every left column is as wide as the widest, and the right column keeps
+// its rows together at the top instead of spreading them over a taller left column.
+void CommunicatorWindow::alignEventPageColumns()
+{
+    int width = 0;
+    for (EventSourcePage *page : eventPages())
+        width = std::max(width, page->ui.verticalLayout->sizeHint().width());
+    for (EventSourcePage *page : eventPages()) {
+        page->ui.gridLayout->setColumnMinimumWidth(0, width);
+        if (!page->property("rightColumnPacked").toBool()) {
+            page->ui.verticalLayout_3->addStretch(1);
+            page->setProperty("rightColumnPacked", true);
+        }
+    }
+}
+
+// An input page sits inside the inputs' own tabs, whose frame moves it a little to the right
+// of the tamper and power pages; its margin gives that room back once the frame is laid out.
+void CommunicatorWindow::alignNestedEventPage(QWidget *container)
+{
+    QWidget *page = container->layout() && container->layout()->count() > 0
+                        ? container->layout()->itemAt(0)->widget()
+                        : nullptr;
+    auto *eventPage = dynamic_cast<EventSourcePage *>(page);
+    if (!eventPage || tabsOf(container) != m_ui->inputTabs)
+        return;
+    const QMargins outer = m_ui->tamperTab->layout()->contentsMargins();
+    const int shift = page->mapTo(m_ui->pages, QPoint()).x() -
+                      (m_ui->inputsTab->mapTo(m_ui->pages, QPoint()).x() + outer.left());
+    QMargins margins = m_pages.tamper->ui.gridLayout->contentsMargins();
+    margins.setLeft(std::max(0, margins.left() - shift));
+    eventPage->ui.gridLayout->setContentsMargins(margins);
+}
+
 void CommunicatorWindow::pageShown(QWidget *container)
 {
     // The "Egyéb" page is left with an SMS security code it will not send.
@@ -551,6 +594,8 @@ void CommunicatorWindow::pageShown(QWidget *container)
         container = m_ui->inputTabs->currentWidget();
     else if (container == m_ui->outputsTab)
         container = m_ui->outputTabs->currentWidget();
+    if (container)
+        alignNestedEventPage(container);
     if (container && container->layout() && container->layout()->count() > 0)
         m_binder->refreshShownPage(container->layout()->itemAt(0)->widget());
     if (m_ui->pages->currentWidget() == container || tabsOf(container) != m_ui->pages) {
@@ -1314,6 +1359,9 @@ void CommunicatorWindow::changeEvent(QEvent *event)
         retranslateStatusPanels();
         showClockAndCustomer();
         applyLanguageMenuCaption();
+        // The pages retranslate in their own events; measure them once all have.
+        QMetaObject::invokeMethod(this, &CommunicatorWindow::alignEventPageColumns,
+                                  Qt::QueuedConnection);
     }
     QMainWindow::changeEvent(event);
 }

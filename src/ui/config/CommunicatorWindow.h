@@ -161,6 +161,9 @@ private:
     void codeInputDropped(QLineEdit *edit, int width);
     void bindContactIdPage();
     void fitListsToItems();
+    QList<EventSourcePage *> eventPages() const;
+    void alignEventPageColumns();
+    void alignNestedEventPage(QWidget *container);
     void memoryLoad();
     void showFirmwarePanel();
     void setTransferEnabled(bool enabled);
