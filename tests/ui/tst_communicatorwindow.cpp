@@ -232,7 +232,7 @@ private slots:
     void contactIdRecipients();
     void contactIdLoaders_data();
     void contactIdLoaders();
-    void eventPagesShareColumns();
+    void notificationPagesShareColumns();
     void screenshots();
 };
 
@@ -793,9 +793,9 @@ void TestCommunicatorWindow::contactIdLoaders()
 }
 
 // BRANDOK_SCREENSHOTS=<folder>: every page at the window's default size, for a look by eye.
-// The input, tamper and power pages show their right column at one place of the window,
-// although the input pages sit one tab level deeper and their left columns differ in content.
-void TestCommunicatorWindow::eventPagesShareColumns()
+// The pages that notify phone numbers show their right column at one place of the window,
+// although the input pages sit one tab level deeper and the left columns differ in content.
+void TestCommunicatorWindow::notificationPagesShareColumns()
 {
     WindowRig rig;
     rig.view.show();
@@ -803,33 +803,39 @@ void TestCommunicatorWindow::eventPagesShareColumns()
     auto *pages = rig.view.findChild<QTabWidget *>(QStringLiteral("pages"));
     auto *inputTabs = rig.view.findChild<QTabWidget *>(QStringLiteral("inputTabs"));
     QVERIFY(pages && inputTabs);
-    QMap<QString, QPair<int, int>> places; // page -> left column, right column
+    QMap<QString, int> left;  // the first check box of the input, tamper and power pages
+    QMap<QString, int> right; // the SMS text's caption of every such page
     const auto measure = [&](const QString &pageName) {
         QApplication::processEvents();
         auto *page = rig.view.findChild<QWidget *>(pageName);
-        auto *type = page->findChild<QWidget *>(QStringLiteral("restoreCheck"));
-        auto *sms = page->findChild<QWidget *>(QStringLiteral("smsTextLabel"));
-        places.insert(pageName,
-                      {type->mapTo(&rig.view, QPoint()).x(), sms->mapTo(&rig.view, QPoint()).x()});
+        QVERIFY2(page, qPrintable(pageName));
+        if (auto *check = page->findChild<QWidget *>(QStringLiteral("restoreCheck")))
+            left.insert(pageName, check->mapTo(&rig.view, QPoint()).x());
+        right.insert(pageName, page->findChild<QWidget *>(QStringLiteral("smsTextLabel"))
+                                   ->mapTo(&rig.view, QPoint())
+                                   .x());
     };
-    pages->setCurrentWidget(rig.view.findChild<QWidget *>(QStringLiteral("tamperTab")));
-    measure(QStringLiteral("tamperPage"));
-    pages->setCurrentWidget(rig.view.findChild<QWidget *>(QStringLiteral("powerMonitorTab")));
-    measure(QStringLiteral("powerMonitorPage"));
+    for (const char *tab : {"tamper", "powerMonitor", "heartbeat", "antiJammer"}) {
+        pages->setCurrentWidget(rig.view.findChild<QWidget *>(QLatin1String(tab) + "Tab"));
+        measure(QLatin1String(tab) + "Page");
+    }
     pages->setCurrentWidget(rig.view.findChild<QWidget *>(QStringLiteral("inputsTab")));
     for (int i = 0; i < 4; ++i) {
         inputTabs->setCurrentIndex(i);
         measure(QStringLiteral("inputPage%1").arg(i + 1));
     }
-    const QPair<int, int> tamper = places.value(QStringLiteral("tamperPage"));
-    for (auto it = places.cbegin(); it != places.cend(); ++it)
-        QVERIFY2(it.value() == tamper,
-                 qPrintable(QStringLiteral("%1 at %2/%3, tamper page at %4/%5")
-                                .arg(it.key())
-                                .arg(it.value().first)
-                                .arg(it.value().second)
-                                .arg(tamper.first)
-                                .arg(tamper.second)));
+    const auto same = [](const QMap<QString, int> &places) {
+        const int first = places.first();
+        for (auto it = places.cbegin(); it != places.cend(); ++it)
+            QVERIFY2(it.value() == first, qPrintable(QStringLiteral("%1 at %2, %3 at %4")
+                                                         .arg(it.key())
+                                                         .arg(it.value())
+                                                         .arg(places.firstKey())
+                                                         .arg(first)));
+    };
+    QCOMPARE(left.size(), 6);
+    same(left);
+    same(right);
 }
 
 void TestCommunicatorWindow::screenshots()

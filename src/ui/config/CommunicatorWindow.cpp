@@ -504,7 +504,7 @@ void CommunicatorWindow::bindPages()
 
     bindContactIdPage();
     fitListsToItems();
-    alignEventPageColumns();
+    alignNotificationColumns();
 
     QCheckBox *contactIdSend = m_pages.contactIdSms->ui.contactIdSendCheck;
     contactIdSend->setChecked(engine.contactIdOption());
@@ -542,25 +542,40 @@ void CommunicatorWindow::fitListsToItems()
         spin->setMaximumWidth(numberWidth);
 }
 
-QList<EventSourcePage *> CommunicatorWindow::eventPages() const
+QList<QWidget *> CommunicatorWindow::notificationPages() const
 {
-    QList<EventSourcePage *> pages(m_pages.inputs.begin(), m_pages.inputs.end());
-    pages << m_pages.tamper << m_pages.powerMonitor;
+    QList<QWidget *> pages(m_pages.inputs.begin(), m_pages.inputs.end());
+    pages << m_pages.tamper << m_pages.powerMonitor << m_pages.heartbeat << m_pages.temperature
+          << m_pages.speed << m_pages.lift << m_pages.antiJammer;
     return pages;
 }
 
-// The input, tamper and power pages show the same kind of settings, so their right column
-// starts at one place: every left column is as wide as the widest, and the right column keeps
-// its rows together at the top instead of spreading them over a taller left column.
-void CommunicatorWindow::alignEventPageColumns()
+// The pages that notify phone numbers (inputs, tamper, power, heartbeat and the like) show
+// their settings on the left and the SMS text with its recipients on the right. The right
+// column starts at one place on all of them: every left column is as wide as the widest, and
+// the right column keeps its rows together at the top instead of spreading them over a taller
+// left column.
+void CommunicatorWindow::alignNotificationColumns()
 {
+    const auto column = [](QWidget *page, int index) -> QLayoutItem * {
+        auto *grid = qobject_cast<QGridLayout *>(page->layout());
+        return grid ? grid->itemAtPosition(0, index) : nullptr;
+    };
     int width = 0;
-    for (EventSourcePage *page : eventPages())
-        width = std::max(width, page->ui.verticalLayout->sizeHint().width());
-    for (EventSourcePage *page : eventPages()) {
-        page->ui.gridLayout->setColumnMinimumWidth(0, width);
-        if (!page->property("rightColumnPacked").toBool()) {
-            page->ui.verticalLayout_3->addStretch(1);
+    for (QWidget *page : notificationPages())
+        if (QLayoutItem *left = column(page, 0))
+            width = std::max(width, left->sizeHint().width());
+    for (QWidget *page : notificationPages()) {
+        auto *grid = qobject_cast<QGridLayout *>(page->layout());
+        if (!grid)
+            continue;
+        grid->setColumnMinimumWidth(0, width);
+        grid->setColumnStretch(0, 0);
+        grid->setColumnStretch(1, 1);
+        auto *right =
+            column(page, 1) ? qobject_cast<QBoxLayout *>(column(page, 1)->layout()) : nullptr;
+        if (right && !page->property("rightColumnPacked").toBool()) {
+            right->addStretch(1);
             page->setProperty("rightColumnPacked", true);
         }
     }
@@ -1360,7 +1375,7 @@ void CommunicatorWindow::changeEvent(QEvent *event)
         showClockAndCustomer();
         applyLanguageMenuCaption();
         // The pages retranslate in their own events; measure them once all have.
-        QMetaObject::invokeMethod(this, &CommunicatorWindow::alignEventPageColumns,
+        QMetaObject::invokeMethod(this, &CommunicatorWindow::alignNotificationColumns,
                                   Qt::QueuedConnection);
     }
     QMainWindow::changeEvent(event);

@@ -161,8 +161,8 @@ private:
     void codeInputDropped(QLineEdit *edit, int width);
     void bindContactIdPage();
     void fitListsToItems();
-    QList<EventSourcePage *> eventPages() const;
-    void alignEventPageColumns();
+    QList<QWidget *> notificationPages() const;
+    void alignNotificationColumns();
     void alignNestedEventPage(QWidget *container);
     void memoryLoad();
     void showFirmwarePanel();
