@@ -2044,6 +2044,21 @@
     </message>
 </context>
 <context>
+    <name>ProductionLog</name>
+    <message>
+        <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
+        <translation>Die IMEI (%1) besteht nicht aus 15 Ziffern, daher wurde kein Datensatz geschrieben.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem olvasható: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem írható: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>

@@ -2044,6 +2044,21 @@
     </message>
 </context>
 <context>
+    <name>ProductionLog</name>
+    <message>
+        <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
+        <translation>IMEI (%1) ei ole 15 numeroa, joten tietuetta ei kirjoitettu.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem olvasható: %2</source>
+        <translation>Tiedostoa %1 ei voi lukea: %2</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem írható: %2</source>
+        <translation>Tiedostoon %1 ei voi kirjoittaa: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>

@@ -2044,6 +2044,21 @@
     </message>
 </context>
 <context>
+    <name>ProductionLog</name>
+    <message>
+        <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
+        <translation>L&apos;IMEI (%1) non è di 15 cifre, quindi non è stato scritto alcun record.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem olvasható: %2</source>
+        <translation>Impossibile leggere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem írható: %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>

@@ -2044,6 +2044,21 @@
     </message>
 </context>
 <context>
+    <name>ProductionLog</name>
+    <message>
+        <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
+        <translation>Het IMEI (%1) bestaat niet uit 15 cijfers, dus er is geen record geschreven.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem olvasható: %2</source>
+        <translation>Het bestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem írható: %2</source>
+        <translation>Het bestand %1 kan niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>

@@ -2044,6 +2044,21 @@
     </message>
 </context>
 <context>
+    <name>ProductionLog</name>
+    <message>
+        <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
+        <translation>IMEI (%1) nemá 15 číslic, preto sa záznam nezapísal.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem olvasható: %2</source>
+        <translation>Súbor %1 nemožno prečítať: %2</translation>
+    </message>
+    <message>
+        <source>A(z) %1 fájl nem írható: %2</source>
+        <translation>Do súboru %1 nemožno zapisovať: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>

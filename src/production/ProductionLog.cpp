@@ -140,9 +140,10 @@ bool ProductionLogWriter::logPassed(const QDateTime &when, const QString &imei, 
 bool ProductionLogWriter::writeRecord(const ProductionRecord &record, int deviceType)
 {
     if (!ProductionLog::validImei(record.imei)) {
-        m_error = QCoreApplication::translate(
-                      "ProductionLog", "The IMEI \"%1\" is not 15 digits; no record was written.")
-                      .arg(EventLogCsv::fileCell(record.imei).left(40));
+        m_error =
+            QCoreApplication::translate(
+                "ProductionLog", "Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.")
+                .arg(EventLogCsv::fileCell(record.imei).left(40));
         return false;
     }
     const QString line = ProductionLog::recordLine(record);
@@ -160,7 +161,7 @@ bool ProductionLogWriter::append(const QString &fileName, const QString &line,
     QFile existing(filePath);
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly)) {
-            m_error = QCoreApplication::translate("ProductionLog", "Cannot read %1: %2")
+            m_error = QCoreApplication::translate("ProductionLog", "A(z) %1 fájl nem olvasható: %2")
                           .arg(QDir::toNativeSeparators(filePath), existing.errorString());
             return false;
         }
@@ -176,7 +177,7 @@ bool ProductionLogWriter::append(const QString &fileName, const QString &line,
     // The whole file is replaced in one step: a write that fails leaves the old log as it was.
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = QCoreApplication::translate("ProductionLog", "Cannot write %1: %2")
+        m_error = QCoreApplication::translate("ProductionLog", "A(z) %1 fájl nem írható: %2")
                       .arg(QDir::toNativeSeparators(filePath), file.errorString());
         return false;
     }
