@@ -94,9 +94,9 @@ const char *WiringLayout::description(WiringTerminal::Kind kind)
     case Kind::Ground:
         return QT_TRANSLATE_NOOP("WiringLayout", "Közös föld (GND)");
     case Kind::Input:
-        return QT_TRANSLATE_NOOP("WiringLayout", "Bemenet %1 (földre zárva aktív)");
+        return QT_TRANSLATE_NOOP("WiringLayout", "Bemenet %1");
     case Kind::Output:
-        return QT_TRANSLATE_NOOP("WiringLayout", "Kimenet %1 (földre kapcsol)");
+        return QT_TRANSLATE_NOOP("WiringLayout", "Kimenet %1");
     case Kind::Tamper:
         return QT_TRANSLATE_NOOP("WiringLayout", "Szabotázs hurok");
     case Kind::PanelLine:

@@ -147,7 +147,7 @@ void WiringDiagram::paintTerminalBlock(QPainter &p) const
 {
     const QList<WiringTerminal> &terminals = m_layout.terminals;
     const int n = int(terminals.size());
-    const QRectF body(30, 40, BlockWidth - 60, 130);
+    const QRectF body(30, 80, BlockWidth - 60, 100);
 
     p.setPen(QPen(Qt::black, 1.5));
     drawAntenna(p, QPointF(body.right() - 60, body.top()), tr("GSM antenna"));
@@ -238,21 +238,25 @@ void WiringDiagram::paintConnections(QPainter &p) const
             ++last;
         return last;
     };
+    // The terminals on the device's edge with their marks.
     for (int i = 0; i < n; ++i) {
-        const WiringTerminal &t = terminals[i];
         const qreal y = rowY(i);
-        const QColor colour = colourOf(t.kind);
-        // The terminal on the device's edge with its mark.
         p.setFont(bold);
-        p.setPen(colour);
+        p.setPen(colourOf(terminals[i].kind));
         p.drawText(QRectF(TerminalX - 90, y - 10, 80, 20), Qt::AlignRight | Qt::AlignVCenter,
-                   t.mark);
+                   terminals[i].mark);
         p.setPen(QPen(Qt::black, 1.2));
         p.setBrush(QColor(0xbd, 0xbd, 0xbd));
         p.drawEllipse(QPointF(TerminalX, y), 6, 6);
         p.setBrush(Qt::NoBrush);
-        p.setFont(normal);
+    }
+    p.setFont(normal);
 
+    // What is connected to them; a box may serve several terminals.
+    for (int i = 0; i < n; ++i) {
+        const WiringTerminal &t = terminals[i];
+        const qreal y = rowY(i);
+        const QColor colour = colourOf(t.kind);
         const QRectF note(420, y - 10, 400, 20);
         const auto wire = [&](qreal toX) {
             p.setPen(QPen(colour, 2));
@@ -283,10 +287,9 @@ void WiringDiagram::paintConnections(QPainter &p) const
             p.drawLine(QPointF(370, y), QPointF(400, y));
             drawGround(p, QPointF(400, y));
             p.drawText(QRectF(420, y - 10, 400, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                       t.kind == TKind::Tamper ? tr("Szabotázskapcsoló a GND kapocsra")
-                                               : tr("Érzékelő vagy központ kimenete a GND "
-                                                    "kapocsra (%1)")
-                                                     .arg(describe(t)));
+                       t.kind == TKind::Tamper
+                           ? tr("Szabotázskapcsoló a GND kapocsra")
+                           : tr("Érzékelő vagy központ kimenete a GND kapocsra"));
             break;
         case TKind::Output: {
             wire(330);
@@ -297,7 +300,7 @@ void WiringDiagram::paintConnections(QPainter &p) const
             p.drawText(QRectF(402, y - 10, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
                        QStringLiteral("+12V"));
             p.drawText(QRectF(450, y - 10, 370, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                       tr("Relé, sziréna vagy jelzőfény (%1)").arg(describe(t)));
+                       tr("Relé, sziréna vagy jelzőfény"));
             break;
         }
         case TKind::PanelLine: {
