@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Síť:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Software SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Detekce rušičky:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Číslo IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Číslo SIM karty:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Číslo SMS centra:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Typ sítě:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Název sítě:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informace GSM načteny.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Načítání bylo přerušeno.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Probíhá jiná operace; počkejte na její konec.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Znovu načíst</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Odesílání PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Probíhá dotaz, prosím čekejte</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Rozlišení obrazovky</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Rozlišení obrazovky  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Okna programu se přizpůsobí zvolenému rozlišení obrazovky.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Změna vyžaduje restart programu!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Nastavit</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>Historii nelze uložit; samotný přenos proběhl v pořádku.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Pro tento typ zařízení není schéma zapojení.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM anténa</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS anténa</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Svorkovnice, zleva doprava</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Napájecí zdroj 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotážní spínač na svorku GND</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Komunikátor ústředny</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Pevná telefonní linka</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Mikrofon domovního telefonu</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Reproduktor domovního telefonu</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Detektor nebo výstup ústředny na svorku GND</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relé, siréna nebo signálka</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Napájení +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Společná zem (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotážní smyčka</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Telefonní linka ústředny</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Externí telefonní linka</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Vstup %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schéma zapojení</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Svorkovnice</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Netz:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900-Software:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Störsendererkennung:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI-Nummer:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM-Kartennummer:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>SMS-Servicenummer:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Netztyp:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Netzname:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM-Informationen ausgelesen.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Das Auslesen wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Erneut lesen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN senden</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Abfrage läuft, bitte warten</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Bildschirmauflösung</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Bildschirmauflösung  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Die Fenster des Programms werden an die gewählte Bildschirmauflösung angepasst.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Die Änderung erfordert einen Neustart des Programms!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Einstellen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>Der Verlauf kann nicht gespeichert werden; die Übertragung selbst wurde ordnungsgemäß abgeschlossen.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Für diesen Gerätetyp gibt es keinen Anschlussplan.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM-Antenne</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS-Antenne</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Klemmleiste, von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Netzteil 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotagekontakt an die GND-Klemme</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Wählgerät der Alarmzentrale</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Festnetz-Telefonleitung</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Türsprechstelle Mikrofon</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Türsprechstelle Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Melder oder Zentralenausgang an die GND-Klemme</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relais, Sirene oder Signalleuchte</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Versorgung +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Gemeinsame Masse (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotageschleife</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Telefonleitung der Alarmzentrale</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Externe Telefonleitung</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Eingang %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Ausgang %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Anschlussplan</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Klemmleiste</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

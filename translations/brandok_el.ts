@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Επικοινωνία</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Δίκτυο:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Λογισμικό SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Ανίχνευση παρεμβολέα:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Αριθμός IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Αριθμός κάρτας SIM:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Αριθμός κέντρου SMS:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Τύπος δικτύου:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Όνομα δικτύου:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Οι πληροφορίες GSM διαβάστηκαν.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Η ανάγνωση διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Νέα ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Αποστολή PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Το αίτημα εκτελείται, παρακαλώ περιμένετε</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Μήνυμα</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Ανάλυση οθόνης</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Ανάλυση οθόνης  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Τα παράθυρα του προγράμματος προσαρμόζονται στην επιλεγμένη ανάλυση οθόνης.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Η αλλαγή απαιτεί επανεκκίνηση του προγράμματος!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Ορισμός</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>Το ιστορικό δεν μπορεί να αποθηκευτεί· η ίδια η μεταφορά ολοκληρώθηκε κανονικά.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Δεν υπάρχει σχέδιο καλωδίωσης για αυτόν τον τύπο συσκευής.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>Κεραία GSM</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>Κεραία GPS</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Κλέμα, από αριστερά προς τα δεξιά</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Τροφοδοτικό 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Διακόπτης προστασίας στην κλέμα GND</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Τηλεφωνητής του πίνακα συναγερμού</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Σταθερή τηλεφωνική γραμμή</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Μικρόφωνο θυροτηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Μεγάφωνο θυροτηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Ανιχνευτής ή έξοδος πίνακα στην κλέμα GND</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Ρελέ, σειρήνα ή ενδεικτική λυχνία</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Τροφοδοσία +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Κοινή γείωση (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Βρόχος προστασίας</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Τηλεφωνική γραμμή του πίνακα</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Εξωτερική τηλεφωνική γραμμή</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Μικρόφωνο</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Μεγάφωνο</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Είσοδος %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Έξοδος %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Σχέδιο καλωδίωσης</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Κλέμα</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Network:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900 software:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Jammer detect:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI number:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM card number:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>SMS service number:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Network type:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Network name:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM information read.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>The readout was interrupted.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Another operation is running; wait until it ends.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN send</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Query in progress, please wait</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Screen resolution</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Screen resolution  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>The program&apos;s windows are fitted to the selected screen resolution.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>The change needs a restart of the program!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>The history cannot be saved; the transfer itself completed normally.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>There is no wiring diagram for this device type.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM antenna</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS antenna</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Terminal block, left to right</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Power supply 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Tamper switch to the GND terminal</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Alarm panel dialler</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Wired telephone line</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Door phone microphone</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Door phone speaker</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Detector or panel output to the GND terminal</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relay, siren or indicator lamp</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Supply +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Common ground (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Tamper loop</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Alarm panel telephone line</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>External telephone line</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Output %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Wiring diagram</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Terminal block</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>

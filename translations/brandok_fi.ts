@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Yhteystiedot</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Verkko:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900-ohjelmisto:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Häirintälähettimen tunnistus:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI-numero:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM-kortin numero:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Tekstiviestikeskuksen numero:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Verkon tyyppi:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Verkon nimi:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM-tiedot luettu.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Lukeminen keskeytyi.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Lue uudelleen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN-lähetys</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Kysely käynnissä, odota hetki</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Viesti</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Näytön tarkkuus</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Näytön tarkkuus  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Ohjelman ikkunat sovitetaan valittuun näytön tarkkuuteen.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Muutos vaatii ohjelman uudelleenkäynnistyksen!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Aseta</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>Historiaa ei voi tallentaa; itse siirto päättyi normaalisti.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Tälle laitetyypille ei ole kytkentäkaaviota.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM-antenni</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS-antenni</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Liitinrima, vasemmalta oikealle</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Virtalähde 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotaasikytkin GND-liittimeen</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Hälytyskeskuksen soitin</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Lankapuhelinlinja</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Ovipuhelimen mikrofoni</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Ovipuhelimen kaiutin</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Ilmaisin tai keskuksen lähtö GND-liittimeen</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Rele, sireeni tai merkkivalo</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Syöttö +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Yhteinen maa (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotaasisilmukka</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Hälytyskeskuksen puhelinlinja</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Ulkoinen puhelinlinja</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Mikrofoni</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Kaiutin</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Tulo %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Lähtö %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Kytkentäkaavio</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Liitinrima</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tulosta</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>

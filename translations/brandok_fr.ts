@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Réseau :</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Logiciel SIM900 :</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Détection de brouilleur :</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Numéro IMEI :</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Numéro de carte SIM :</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Numéro du centre SMS :</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Type de réseau :</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Nom du réseau :</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informations GSM lues.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>La lecture a été interrompue.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Une autre opération est en cours ; attendez qu&apos;elle se termine.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Envoi PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Requête en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Résolution d&apos;écran</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Résolution d&apos;écran  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Les fenêtres du programme s&apos;adaptent à la résolution d&apos;écran choisie.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>La modification nécessite un redémarrage du programme !</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>L&apos;historique ne peut pas être enregistré ; le transfert lui-même s&apos;est terminé normalement.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Il n&apos;existe pas de schéma de câblage pour ce type d&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>Antenne GSM</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>Antenne GPS</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Bornier, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Alimentation 12 V CC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Contact d&apos;autoprotection vers la borne GND</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Transmetteur de la centrale d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Ligne téléphonique filaire</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Microphone du portier</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Haut-parleur du portier</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Détecteur ou sortie de centrale vers la borne GND</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relais, sirène ou voyant</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Alimentation +12 V CC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Masse commune (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Boucle d&apos;autoprotection</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Ligne téléphonique de la centrale</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Ligne téléphonique externe</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Haut-parleur</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Entrée %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Sortie %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schéma de câblage</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Bornier</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Rete:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Software SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Rilevamento jammer:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Numero IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Numero SIM:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Numero centro servizi SMS:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Tipo di rete:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Nome della rete:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informazioni GSM lette.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>La lettura è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>È in corso un&apos;altra operazione; attendere che finisca.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Rileggi</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Invio PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Richiesta in corso, attendere prego</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Risoluzione dello schermo</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Risoluzione dello schermo  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Le finestre del programma si adattano alla risoluzione scelta.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>La modifica richiede il riavvio del programma!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Imposta</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>Non è possibile salvare la cronologia; il trasferimento si è comunque concluso regolarmente.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Non esiste uno schema di collegamento per questo tipo di dispositivo.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>Antenna GSM</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>Antenna GPS</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Morsettiera, da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Alimentatore 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Contatto antimanomissione al morsetto GND</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Combinatore della centrale</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Linea telefonica fissa</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Microfono del citofono</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Altoparlante del citofono</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Rivelatore o uscita della centrale al morsetto GND</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relè, sirena o lampada di segnalazione</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Alimentazione +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Massa comune (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Linea antimanomissione</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Linea telefonica della centrale</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Linea telefonica esterna</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Altoparlante</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Ingresso %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Uscita %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schema di collegamento</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Morsettiera</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>

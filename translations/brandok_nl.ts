@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Netwerk:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900-software:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Stoorzenderdetectie:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI-nummer:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM-kaartnummer:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>SMS-centrumnummer:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Netwerktype:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Netwerknaam:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM-informatie uitgelezen.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Het uitlezen is onderbroken.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Er loopt een andere bewerking; wacht tot die klaar is.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN verzenden</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Opvraging bezig, even geduld</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Schermresolutie</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Schermresolutie  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>De vensters van het programma passen zich aan de gekozen schermresolutie aan.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>De wijziging vereist een herstart van het programma!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Instellen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>De geschiedenis kan niet worden opgeslagen; de overdracht zelf is normaal afgerond.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Voor dit apparaattype is er geen aansluitschema.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM-antenne</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS-antenne</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Klemmenstrook, van links naar rechts</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Voeding 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotagecontact naar de GND-klem</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Kiezer van de alarmcentrale</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Vaste telefoonlijn</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Microfoon van de deurtelefoon</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Luidspreker van de deurtelefoon</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Detector of centrale-uitgang naar de GND-klem</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relais, sirene of signaallamp</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Voeding +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Gemeenschappelijke massa (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotagelus</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Telefoonlijn van de alarmcentrale</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Externe telefoonlijn</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Luidspreker</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Ingang %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Uitgang %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Aansluitschema</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Klemmenstrook</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>

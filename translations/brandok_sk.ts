@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Sieť:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Softvér SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Detekcia rušičky:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Číslo IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Číslo SIM karty:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Číslo SMS centra:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Typ siete:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Názov siete:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informácie GSM načítané.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Načítanie bolo prerušené.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Prebieha iná operácia; počkajte na jej koniec.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Znovu načítať</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Odosielanie PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Prebieha dopyt, prosím čakajte</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Správa</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Rozlíšenie obrazovky</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Rozlíšenie obrazovky  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Okná programu sa prispôsobia zvolenému rozlíšeniu obrazovky.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Zmena vyžaduje reštart programu!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Nastaviť</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>Históriu nemožno uložiť; samotný prenos prebehol v poriadku.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Pre tento typ zariadenia nie je schéma zapojenia.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM anténa</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS anténa</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Svorkovnica, zľava doprava</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Napájací zdroj 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotážny spínač na svorku GND</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Komunikátor ústredne</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Pevná telefónna linka</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Mikrofón dverného telefónu</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Reproduktor dverného telefónu</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Detektor alebo výstup ústredne na svorku GND</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relé, siréna alebo signálka</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Napájanie +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Spoločná zem (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotážna slučka</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Telefónna linka ústredne</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Externá telefónna linka</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Mikrofón</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Vstup %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schéma zapojenia</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Svorkovnica</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>

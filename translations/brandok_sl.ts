@@ -846,6 +846,17 @@
     </message>
 </context>
 <context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Omrežje:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Programska oprema SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Zaznavanje motilca:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Številka IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Številka kartice SIM:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Številka centra SMS:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Vrsta omrežja:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Ime omrežja:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Podatki GSM so prebrani.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Branje je bilo prekinjeno.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Poteka druga operacija; počakajte, da se konča.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Ponovno preberi</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Pošiljanje PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Poizvedba poteka, prosim počakajte</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Sporočilo</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2125,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Ločljivost zaslona</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Ločljivost zaslona  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Okna programa se prilagodijo izbrani ločljivosti zaslona.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Sprememba zahteva ponovni zagon programa!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Nastavi</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -2502,6 +2606,115 @@
         <translation>Zgodovine ni mogoče shraniti; sam prenos je bil uspešno zaključen.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Za to vrsto naprave ni sheme vezave.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>Antena GSM</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>Antena GPS</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Priključna letev, od leve proti desni</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Napajalnik 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotažno stikalo na sponko GND</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Klicnik alarmne centrale</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Stacionarna telefonska linija</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Mikrofon domofona</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Zvočnik domofona</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Detektor ali izhod centrale na sponko GND</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Rele, sirena ali signalna lučka</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Napajanje +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Skupna masa (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotažna zanka</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Telefonska linija alarmne centrale</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Zunanja telefonska linija</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Zvočnik</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Vhod %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Izhod %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Shema vezave</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Priključna letev</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
     </message>
 </context>
 <context>
