@@ -219,7 +219,7 @@ void WiringDiagram::paintConnections(QPainter &p) const
     p.setPen(QPen(Qt::black, 1.5));
     drawAntenna(p, QPointF(body.left() + 40, body.top()), tr("GSM antenna"));
     if (m_layout.gpsAntenna)
-        drawAntenna(p, QPointF(body.left() + 140, body.top()), tr("GPS antenna"));
+        drawAntenna(p, QPointF(body.right() - 40, body.top()), tr("GPS antenna"));
     p.setBrush(QColor(0xec, 0xef, 0xf1));
     p.drawRoundedRect(body, 8, 8);
     p.setBrush(Qt::NoBrush);
