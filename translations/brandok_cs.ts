@@ -714,8 +714,8 @@
         <translation>Synchronizovat</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Telefonní číslo smí obsahovat jen číslice a na prvním místě &quot;+&quot;, nejvýše 16 znaků; zbytek byl vynechán.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefonní číslo smí obsahovat jen číslice a na prvním místě "+", nejvýše 16 znaků; zbytek byl vynechán.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Soubor otevřen: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Kód smí obsahovat jen číslice, A-F, &quot;?&quot; a &quot;x&quot;, nejvýše %1 znaků; zbytek byl vynechán.</translation>
+        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód smí obsahovat jen číslice, A-F, "?" a "x", nejvýše %1 znaků; zbytek byl vynechán.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,8 @@
         <translation>Kód</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
-        <translation>Z hlášení Contact ID ústředny se stane SMS: zpráva nese texty pravých sloupců obou tabulek. Obě tabulky je třeba vyplnit (nebo načíst základní kódy); s prázdnými tabulkami funkce nefunguje. Příjemce vyberete pro každou událost po označení jejího řádku. Ústředna musí vytočit &quot;5555&quot; nebo &quot;5555&quot; a za ním telefonní číslo. &quot;?&quot; v kódu zóny znamená libovolnou číslici.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
+        <translation>Z hlášení Contact ID ústředny se stane SMS: zpráva nese texty pravých sloupců obou tabulek. Obě tabulky je třeba vyplnit (nebo načíst základní kódy); s prázdnými tabulkami funkce nefunguje. Příjemce vyberete pro každou událost po označení jejího řádku. Ústředna musí vytočit "5555" nebo "5555" a za ním telefonní číslo. "?" v kódu zóny znamená libovolnou číslici.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2000,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce &quot;Ovládací čísla&quot;). Tlačítko &quot;Test&quot; vyzkouší výstup modulu bez odeslání nastavení.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce "Ovládací čísla"). Tlačítko "Test" vyzkouší výstup modulu bez odeslání nastavení.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2039,8 @@
         <translation>Telefonní číslo 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Modul posílá SMS na tato telefonní čísla a volá je; na stránkách událostí vyberete pro každé číslo, kdo dostane upozornění. Číslo zadejte v mezinárodním tvaru: na prvním místě &quot;+&quot;, pak číslice, nejvýše 16 znaků (například +36301234567). Prázdné číslo upozornění nedostane.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul posílá SMS na tato telefonní čísla a volá je; na stránkách událostí vyberete pro každé číslo, kdo dostane upozornění. Číslo zadejte v mezinárodním tvaru: na prvním místě "+", pak číslice, nejvýše 16 znaků (například +36301234567). Prázdné číslo upozornění nedostane.</translation>
     </message>
 </context>
 <context>
@@ -2558,8 +2558,8 @@
         <translation>%1: hodnota %2 je mimo povolený rozsah (%3).</translation>
     </message>
     <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: text obsahuje znak, který kódová stránka zařízení nedokáže uložit; zařízení místo něj dostane &quot;?&quot;.</translation>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
+        <translation>%1: text obsahuje znak, který kódová stránka zařízení nedokáže uložit; zařízení místo něj dostane "?".</translation>
     </message>
     <message>
         <source>hiba</source>
@@ -2575,6 +2575,219 @@
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>
         <translation>Soubor nastavení nelze použít; program se ukončí.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Síť:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Software SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Detekce rušičky:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Číslo IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Číslo SIM karty:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Číslo SMS centra:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Typ sítě:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Název sítě:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informace GSM načteny.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Načítání bylo přerušeno.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Probíhá jiná operace; počkejte na její konec.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Znovu načíst</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Probíhá dotaz, prosím čekejte</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Rozlišení obrazovky</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Rozlišení obrazovky  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Okna programu se přizpůsobí zvolenému rozlišení obrazovky.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Změna vyžaduje restart programu!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Nastavit</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Pro tento typ zařízení není schéma zapojení.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM anténa</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS anténa</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Svorkovnice, zleva doprava</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Napájecí zdroj 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotážní spínač na svorku GND</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Komunikátor ústředny</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Pevná telefonní linka</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Mikrofon domovního telefonu</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Reproduktor domovního telefonu</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Detektor nebo výstup ústředny na svorku GND</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relé, siréna nebo signálka</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Napájení +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Společná zem (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotážní smyčka</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Telefonní linka ústředny</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Externí telefonní linka</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Vstup %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schéma zapojení</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Svorkovnice</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
     </message>
 </context>
 </TS>

@@ -714,8 +714,8 @@
         <translation>Synchronisieren</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Eine Telefonnummer enthält nur Ziffern und an erster Stelle ein &quot;+&quot;, höchstens 16 Zeichen; der Rest wurde weggelassen.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Eine Telefonnummer enthält nur Ziffern und an erster Stelle ein "+", höchstens 16 Zeichen; der Rest wurde weggelassen.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Datei geöffnet: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Ein Code enthält nur Ziffern, A-F, &quot;?&quot; und &quot;x&quot;, höchstens %1 Zeichen; der Rest wurde weggelassen.</translation>
+        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ein Code enthält nur Ziffern, A-F, "?" und "x", höchstens %1 Zeichen; der Rest wurde weggelassen.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,8 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
-        <translation>Aus den Contact-ID-Meldungen der Zentrale wird eine SMS: sie enthält die Texte der rechten Spalten beider Tabellen. Beide Tabellen müssen ausgefüllt sein (oder die Standardcodes geladen); mit leeren Tabellen funktioniert die Funktion nicht. Die Empfänger werden je Ereignis gewählt, nachdem seine Zeile markiert ist. Die Zentrale muss &quot;5555&quot; wählen, oder &quot;5555&quot; gefolgt von einer Rufnummer. Ein &quot;?&quot; im Zonencode steht für eine beliebige Ziffer.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
+        <translation>Aus den Contact-ID-Meldungen der Zentrale wird eine SMS: sie enthält die Texte der rechten Spalten beider Tabellen. Beide Tabellen müssen ausgefüllt sein (oder die Standardcodes geladen); mit leeren Tabellen funktioniert die Funktion nicht. Die Empfänger werden je Ereignis gewählt, nachdem seine Zeile markiert ist. Die Zentrale muss "5555" wählen, oder "5555" gefolgt von einer Rufnummer. Ein "?" im Zonencode steht für eine beliebige Ziffer.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2000,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite &quot;Steuer-Rufnummern&quot;). Die Taste &quot;Test&quot; probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite "Steuer-Rufnummern"). Die Taste "Test" probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2039,8 @@
         <translation>Rufnummer 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Das Modul sendet seine SMS an diese Rufnummern und ruft sie an; auf den Ereignisseiten wählen Sie je Nummer, wer benachrichtigt wird. Geben Sie jede Nummer international ein: an erster Stelle &quot;+&quot;, dann Ziffern, höchstens 16 Zeichen (zum Beispiel +36301234567). Eine leere Nummer wird nicht benachrichtigt.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Das Modul sendet seine SMS an diese Rufnummern und ruft sie an; auf den Ereignisseiten wählen Sie je Nummer, wer benachrichtigt wird. Geben Sie jede Nummer international ein: an erster Stelle "+", dann Ziffern, höchstens 16 Zeichen (zum Beispiel +36301234567). Eine leere Nummer wird nicht benachrichtigt.</translation>
     </message>
 </context>
 <context>
@@ -2558,8 +2558,8 @@
         <translation>%1: der Wert %2 liegt außerhalb des erlaubten Bereichs (%3).</translation>
     </message>
     <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: der Text enthält ein Zeichen, das die Codepage des Geräts nicht speichern kann; das Gerät erhält stattdessen &quot;?&quot;.</translation>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
+        <translation>%1: der Text enthält ein Zeichen, das die Codepage des Geräts nicht speichern kann; das Gerät erhält stattdessen "?".</translation>
     </message>
     <message>
         <source>hiba</source>
@@ -2575,6 +2575,219 @@
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>
         <translation>Die Einstellungsdatei kann nicht verwendet werden; das Programm wird beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Netz:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900-Software:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Störsendererkennung:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI-Nummer:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM-Kartennummer:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>SMS-Servicenummer:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Netztyp:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Netzname:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM-Informationen ausgelesen.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Das Auslesen wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Erneut lesen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Abfrage läuft, bitte warten</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Bildschirmauflösung</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Bildschirmauflösung  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Die Fenster des Programms werden an die gewählte Bildschirmauflösung angepasst.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Die Änderung erfordert einen Neustart des Programms!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Für diesen Gerätetyp gibt es keinen Anschlussplan.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM-Antenne</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS-Antenne</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Klemmleiste, von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Netzteil 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotagekontakt an die GND-Klemme</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Wählgerät der Alarmzentrale</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Festnetz-Telefonleitung</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Türsprechstelle Mikrofon</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Türsprechstelle Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Melder oder Zentralenausgang an die GND-Klemme</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relais, Sirene oder Signalleuchte</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Versorgung +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Gemeinsame Masse (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotageschleife</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Telefonleitung der Alarmzentrale</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Externe Telefonleitung</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Eingang %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Ausgang %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Anschlussplan</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Klemmleiste</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

@@ -714,8 +714,8 @@
         <translation>Συγχρονισμός</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Ένας αριθμός τηλεφώνου περιέχει μόνο ψηφία και ένα &quot;+&quot; στην πρώτη θέση, έως 16 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Ένας αριθμός τηλεφώνου περιέχει μόνο ψηφία και ένα "+" στην πρώτη θέση, έως 16 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Το αρχείο άνοιξε: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Ένας κωδικός περιέχει μόνο ψηφία, A-F, &quot;?&quot; και &quot;x&quot;, έως %1 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ένας κωδικός περιέχει μόνο ψηφία, A-F, "?" και "x", έως %1 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,8 @@
         <translation>Κωδικός</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
-        <translation>Οι αναφορές Contact ID του πίνακα συναγερμού γίνονται SMS: το μήνυμα περιέχει τα κείμενα των δεξιών στηλών και των δύο πινάκων. Πρέπει να συμπληρωθούν και οι δύο πίνακες (ή να φορτωθούν οι προεπιλεγμένοι κωδικοί)· με κενούς πίνακες η λειτουργία δεν δουλεύει. Οι παραλήπτες επιλέγονται ανά συμβάν, αφού επιλεγεί η γραμμή του. Ο πίνακας πρέπει να καλέσει &quot;5555&quot; ή &quot;5555&quot; και μετά έναν αριθμό τηλεφώνου. Ένα &quot;?&quot; σε κωδικό ζώνης σημαίνει οποιοδήποτε ψηφίο.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
+        <translation>Οι αναφορές Contact ID του πίνακα συναγερμού γίνονται SMS: το μήνυμα περιέχει τα κείμενα των δεξιών στηλών και των δύο πινάκων. Πρέπει να συμπληρωθούν και οι δύο πίνακες (ή να φορτωθούν οι προεπιλεγμένοι κωδικοί)· με κενούς πίνακες η λειτουργία δεν δουλεύει. Οι παραλήπτες επιλέγονται ανά συμβάν, αφού επιλεγεί η γραμμή του. Ο πίνακας πρέπει να καλέσει "5555" ή "5555" και μετά έναν αριθμό τηλεφώνου. Ένα "?" σε κωδικό ζώνης σημαίνει οποιοδήποτε ψηφίο.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2000,8 @@
         <translation>Τεστ</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>Σε μονοσταθή λειτουργία (MONO) η έξοδος μένει ενεργή για τον χρόνο που δόθηκε, σε δισταθή (BI) μέχρι τον επόμενο έλεγχο. Μπορεί να ενεργοποιηθεί από συναγερμό, εισερχόμενη κλήση ή αναγνώριση καλούντος (σύμφωνα με τα δικαιώματα της σελίδας &quot;Αριθμοί ελέγχου&quot;). Το κουμπί &quot;Τεστ&quot; δοκιμάζει την έξοδο της μονάδας χωρίς αποστολή των ρυθμίσεων.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Σε μονοσταθή λειτουργία (MONO) η έξοδος μένει ενεργή για τον χρόνο που δόθηκε, σε δισταθή (BI) μέχρι τον επόμενο έλεγχο. Μπορεί να ενεργοποιηθεί από συναγερμό, εισερχόμενη κλήση ή αναγνώριση καλούντος (σύμφωνα με τα δικαιώματα της σελίδας "Αριθμοί ελέγχου"). Το κουμπί "Τεστ" δοκιμάζει την έξοδο της μονάδας χωρίς αποστολή των ρυθμίσεων.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2039,8 @@
         <translation>Τηλέφωνο 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Η μονάδα στέλνει τα SMS της σε αυτούς τους αριθμούς και τους καλεί· στις σελίδες συμβάντων επιλέγετε ανά αριθμό ποιος ειδοποιείται. Δώστε κάθε αριθμό σε διεθνή μορφή: &quot;+&quot; στην πρώτη θέση, μετά ψηφία, έως 16 χαρακτήρες (για παράδειγμα +36301234567). Ένας κενός αριθμός δεν ειδοποιείται.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Η μονάδα στέλνει τα SMS της σε αυτούς τους αριθμούς και τους καλεί· στις σελίδες συμβάντων επιλέγετε ανά αριθμό ποιος ειδοποιείται. Δώστε κάθε αριθμό σε διεθνή μορφή: "+" στην πρώτη θέση, μετά ψηφία, έως 16 χαρακτήρες (για παράδειγμα +36301234567). Ένας κενός αριθμός δεν ειδοποιείται.</translation>
     </message>
 </context>
 <context>
@@ -2558,8 +2558,8 @@
         <translation>%1: η τιμή %2 είναι εκτός του επιτρεπόμενου εύρους (%3).</translation>
     </message>
     <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: το κείμενο περιέχει χαρακτήρα που η κωδικοσελίδα της συσκευής δεν μπορεί να αποθηκεύσει· η συσκευή λαμβάνει &quot;?&quot; στη θέση του.</translation>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
+        <translation>%1: το κείμενο περιέχει χαρακτήρα που η κωδικοσελίδα της συσκευής δεν μπορεί να αποθηκεύσει· η συσκευή λαμβάνει "?" στη θέση του.</translation>
     </message>
     <message>
         <source>hiba</source>
@@ -2575,6 +2575,219 @@
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>
         <translation>Το αρχείο ρυθμίσεων δεν μπορεί να χρησιμοποιηθεί· το πρόγραμμα θα τερματιστεί.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Επικοινωνία</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Δίκτυο:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Λογισμικό SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Ανίχνευση παρεμβολέα:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Αριθμός IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Αριθμός κάρτας SIM:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Αριθμός κέντρου SMS:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Τύπος δικτύου:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Όνομα δικτύου:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Οι πληροφορίες GSM διαβάστηκαν.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Η ανάγνωση διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Νέα ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Το αίτημα εκτελείται, παρακαλώ περιμένετε</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Μήνυμα</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Ανάλυση οθόνης</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Ανάλυση οθόνης  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Τα παράθυρα του προγράμματος προσαρμόζονται στην επιλεγμένη ανάλυση οθόνης.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Η αλλαγή απαιτεί επανεκκίνηση του προγράμματος!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Ορισμός</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Δεν υπάρχει σχέδιο καλωδίωσης για αυτόν τον τύπο συσκευής.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>Κεραία GSM</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>Κεραία GPS</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Κλέμα, από αριστερά προς τα δεξιά</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Τροφοδοτικό 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Διακόπτης προστασίας στην κλέμα GND</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Τηλεφωνητής του πίνακα συναγερμού</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Σταθερή τηλεφωνική γραμμή</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Μικρόφωνο θυροτηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Μεγάφωνο θυροτηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Ανιχνευτής ή έξοδος πίνακα στην κλέμα GND</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Ρελέ, σειρήνα ή ενδεικτική λυχνία</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Τροφοδοσία +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Κοινή γείωση (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Βρόχος προστασίας</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Τηλεφωνική γραμμή του πίνακα</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Εξωτερική τηλεφωνική γραμμή</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Μικρόφωνο</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Μεγάφωνο</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Είσοδος %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Έξοδος %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Σχέδιο καλωδίωσης</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Κλέμα</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 </TS>

@@ -714,8 +714,8 @@
         <translation>Synchronise</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>A phone number holds only digits and a &quot;+&quot; in the first place, at most 16 characters; the rest was left out.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>A phone number holds only digits and a "+" in the first place, at most 16 characters; the rest was left out.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>For these lists the device&apos;s value is not among the choices; this is written to the device instead:</translation>
+        <translation>For these lists the device's value is not among the choices; this is written to the device instead:</translation>
     </message>
     <message>
         <source>Nyelv kiválasztása</source>
@@ -746,8 +746,8 @@
         <translation>File opened: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>A code holds only digits, A-F, &quot;?&quot; and &quot;x&quot;, at most %1 characters; the rest was left out.</translation>
+        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>A code holds only digits, A-F, "?" and "x", at most %1 characters; the rest was left out.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,15 +841,15 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
-        <translation>The alarm panel&apos;s Contact ID reports become SMS: the message carries the texts of the right-hand columns of both tables. Both tables must be filled (or the default codes loaded); with empty tables the function does not work. Recipients are chosen per event, after selecting its row. The panel must dial &quot;5555&quot;, or &quot;5555&quot; followed by a phone number. A &quot;?&quot; in a zone code stands for any digit.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
+        <translation>The alarm panel's Contact ID reports become SMS: the message carries the texts of the right-hand columns of both tables. Both tables must be filled (or the default codes loaded); with empty tables the function does not work. Recipients are chosen per event, after selecting its row. The panel must dial "5555", or "5555" followed by a phone number. A "?" in a zone code stands for any digit.</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
-        <translation>The port name contains a control character; no port of that name can be opened. Choose a port from the list or type the device&apos;s path.</translation>
+        <translation>The port name contains a control character; no port of that name can be opened. Choose a port from the list or type the device's path.</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation>o&apos;clock send</translation>
+        <translation>o'clock send</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
@@ -2000,8 +2000,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>In single-state (MONO) mode the output stays on for the time given, in two-state (BI) mode until the next control. It can be switched by an alarm, an incoming call or caller identification (by the rights on the &quot;Controlling numbers&quot; page). The &quot;Test&quot; button tries the module&apos;s output without sending the settings.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In single-state (MONO) mode the output stays on for the time given, in two-state (BI) mode until the next control. It can be switched by an alarm, an incoming call or caller identification (by the rights on the "Controlling numbers" page). The "Test" button tries the module's output without sending the settings.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2039,8 @@
         <translation>Phone number 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>The module sends its SMS to these phone numbers and calls them; on the event pages you choose, number by number, who is notified. Enter each number in international form: &quot;+&quot; in the first place, then digits, at most 16 characters (for example +36301234567). An empty number gets no notification.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>The module sends its SMS to these phone numbers and calls them; on the event pages you choose, number by number, who is notified. Enter each number in international form: "+" in the first place, then digits, at most 16 characters (for example +36301234567). An empty number gets no notification.</translation>
     </message>
 </context>
 <context>
@@ -2558,8 +2558,8 @@
         <translation>%1: the value %2 is outside the allowed range (%3).</translation>
     </message>
     <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: the text contains a character the device&apos;s code page cannot hold; the device receives &quot;?&quot; instead.</translation>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
+        <translation>%1: the text contains a character the device's code page cannot hold; the device receives "?" instead.</translation>
     </message>
     <message>
         <source>hiba</source>
@@ -2575,6 +2575,219 @@
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>
         <translation>The settings file cannot be used; the program will exit.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Network:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900 software:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Jammer detect:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI number:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM card number:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>SMS service number:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Network type:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Network name:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM information read.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>The readout was interrupted.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Another operation is running; wait until it ends.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Query in progress, please wait</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Screen resolution</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Screen resolution  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>The program's windows are fitted to the selected screen resolution.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>The change needs a restart of the program!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>There is no wiring diagram for this device type.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM antenna</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS antenna</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Terminal block, left to right</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Power supply 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Tamper switch to the GND terminal</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Alarm panel dialler</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Wired telephone line</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Door phone microphone</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Door phone speaker</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Detector or panel output to the GND terminal</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Relay, siren or indicator lamp</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Supply +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Common ground (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Tamper loop</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Alarm panel telephone line</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>External telephone line</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Output %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Wiring diagram</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Terminal block</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
     </message>
 </context>
 </TS>

@@ -714,8 +714,8 @@
         <translation>Synkronoi</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Puhelinnumerossa voi olla vain numeroita ja ensimmäisenä merkkinä &quot;+&quot;, enintään 16 merkkiä; loput jätettiin pois.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Puhelinnumerossa voi olla vain numeroita ja ensimmäisenä merkkinä "+", enintään 16 merkkiä; loput jätettiin pois.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Tiedosto avattu: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Koodissa voi olla vain numeroita, A-F, &quot;?&quot; ja &quot;x&quot;, enintään %1 merkkiä; loput jätettiin pois.</translation>
+        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koodissa voi olla vain numeroita, A-F, "?" ja "x", enintään %1 merkkiä; loput jätettiin pois.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,8 @@
         <translation>Koodi</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
-        <translation>Keskuksen Contact ID -ilmoituksista tulee tekstiviestejä: viesti sisältää kummankin taulukon oikean sarakkeen tekstit. Molemmat taulukot on täytettävä (tai ladattava oletuskoodit); tyhjillä taulukoilla toiminto ei toimi. Vastaanottajat valitaan tapahtumittain rivin valitsemisen jälkeen. Keskuksen on soitettava numeroon &quot;5555&quot; tai &quot;5555&quot; ja sen perään puhelinnumero. Vyöhykekoodin &quot;?&quot; tarkoittaa mitä tahansa numeroa.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
+        <translation>Keskuksen Contact ID -ilmoituksista tulee tekstiviestejä: viesti sisältää kummankin taulukon oikean sarakkeen tekstit. Molemmat taulukot on täytettävä (tai ladattava oletuskoodit); tyhjillä taulukoilla toiminto ei toimi. Vastaanottajat valitaan tapahtumittain rivin valitsemisen jälkeen. Keskuksen on soitettava numeroon "5555" tai "5555" ja sen perään puhelinnumero. Vyöhykekoodin "?" tarkoittaa mitä tahansa numeroa.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2000,8 @@
         <translation>Testi</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>Monostabiilissa tilassa (MONO) lähtö pysyy päällä annetun ajan, bistabiilissa tilassa (BI) seuraavaan ohjaukseen asti. Sen voi kytkeä hälytys, saapuva puhelu tai soittajan tunnistus (sivun &quot;Ohjausnumerot&quot; oikeuksien mukaan). &quot;Testi&quot;-painike kokeilee moduulin lähtöä lähettämättä asetuksia.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Monostabiilissa tilassa (MONO) lähtö pysyy päällä annetun ajan, bistabiilissa tilassa (BI) seuraavaan ohjaukseen asti. Sen voi kytkeä hälytys, saapuva puhelu tai soittajan tunnistus (sivun "Ohjausnumerot" oikeuksien mukaan). "Testi"-painike kokeilee moduulin lähtöä lähettämättä asetuksia.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2039,8 @@
         <translation>Puhelinnumero 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Moduuli lähettää tekstiviestinsä näihin numeroihin ja soittaa niihin; tapahtumasivuilla valitset numeroittain, kuka saa ilmoituksen. Anna numero kansainvälisessä muodossa: ensimmäisenä &quot;+&quot;, sitten numeroita, enintään 16 merkkiä (esimerkiksi +36301234567). Tyhjä numero ei saa ilmoitusta.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Moduuli lähettää tekstiviestinsä näihin numeroihin ja soittaa niihin; tapahtumasivuilla valitset numeroittain, kuka saa ilmoituksen. Anna numero kansainvälisessä muodossa: ensimmäisenä "+", sitten numeroita, enintään 16 merkkiä (esimerkiksi +36301234567). Tyhjä numero ei saa ilmoitusta.</translation>
     </message>
 </context>
 <context>
@@ -2558,8 +2558,8 @@
         <translation>%1: arvo %2 on sallitun alueen ulkopuolella (%3).</translation>
     </message>
     <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
-        <translation>%1: tekstissä on merkki, jota laitteen merkistö ei pysty tallentamaan; laite saa sen sijaan merkin &quot;?&quot;.</translation>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
+        <translation>%1: tekstissä on merkki, jota laitteen merkistö ei pysty tallentamaan; laite saa sen sijaan merkin "?".</translation>
     </message>
     <message>
         <source>hiba</source>
@@ -2575,6 +2575,219 @@
     <message>
         <source>A beállítások fájlja nem használható, a program kilép.</source>
         <translation>Asetustiedostoa ei voi käyttää; ohjelma sulkeutuu.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Yhteystiedot</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Verkko:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900-ohjelmisto:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Häirintälähettimen tunnistus:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI-numero:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM-kortin numero:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Tekstiviestikeskuksen numero:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Verkon tyyppi:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Verkon nimi:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM-tiedot luettu.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Lukeminen keskeytyi.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Lue uudelleen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Kysely käynnissä, odota hetki</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Viesti</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Näytön tarkkuus</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Näytön tarkkuus  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Ohjelman ikkunat sovitetaan valittuun näytön tarkkuuteen.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Muutos vaatii ohjelman uudelleenkäynnistyksen!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Aseta</translation>
+    </message>
+</context>
+<context>
+    <name>WiringDiagram</name>
+    <message>
+        <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
+        <translation>Tälle laitetyypille ei ole kytkentäkaaviota.</translation>
+    </message>
+    <message>
+        <source>GSM antenna</source>
+        <translation>GSM-antenni</translation>
+    </message>
+    <message>
+        <source>GPS antenna</source>
+        <translation>GPS-antenni</translation>
+    </message>
+    <message>
+        <source>Sorkapocs, balról jobbra</source>
+        <translation>Liitinrima, vasemmalta oikealle</translation>
+    </message>
+    <message>
+        <source>Tápegység 12 V DC</source>
+        <translation>Virtalähde 12 V DC</translation>
+    </message>
+    <message>
+        <source>Szabotázskapcsoló a GND kapocsra</source>
+        <translation>Sabotaasikytkin GND-liittimeen</translation>
+    </message>
+    <message>
+        <source>A riasztóközpont tárcsázója</source>
+        <translation>Hälytyskeskuksen soitin</translation>
+    </message>
+    <message>
+        <source>Vezetékes telefonvonal</source>
+        <translation>Lankapuhelinlinja</translation>
+    </message>
+    <message>
+        <source>Kaputelefon mikrofon</source>
+        <translation>Ovipuhelimen mikrofoni</translation>
+    </message>
+    <message>
+        <source>Kaputelefon hangszóró</source>
+        <translation>Ovipuhelimen kaiutin</translation>
+    </message>
+    <message>
+        <source>Érzékelő vagy központ kimenete a GND kapocsra</source>
+        <translation>Ilmaisin tai keskuksen lähtö GND-liittimeen</translation>
+    </message>
+    <message>
+        <source>Relé, sziréna vagy jelzőfény</source>
+        <translation>Rele, sireeni tai merkkivalo</translation>
+    </message>
+</context>
+<context>
+    <name>WiringLayout</name>
+    <message>
+        <source>Tápfeszültség +12 V DC</source>
+        <translation>Syöttö +12 V DC</translation>
+    </message>
+    <message>
+        <source>Közös föld (GND)</source>
+        <translation>Yhteinen maa (GND)</translation>
+    </message>
+    <message>
+        <source>Szabotázs hurok</source>
+        <translation>Sabotaasisilmukka</translation>
+    </message>
+    <message>
+        <source>Riasztóközpont telefonvonala</source>
+        <translation>Hälytyskeskuksen puhelinlinja</translation>
+    </message>
+    <message>
+        <source>Külső telefonvonal</source>
+        <translation>Ulkoinen puhelinlinja</translation>
+    </message>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Mikrofoni</translation>
+    </message>
+    <message>
+        <source>Hangszóró</source>
+        <translation>Kaiutin</translation>
+    </message>
+    <message>
+        <source>Bemenet %1</source>
+        <translation>Tulo %1</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Lähtö %1</translation>
+    </message>
+</context>
+<context>
+    <name>WiringWindow</name>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Kytkentäkaavio</translation>
+    </message>
+    <message>
+        <source>Sorkapocs</source>
+        <translation>Liitinrima</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Tulosta</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 </TS>

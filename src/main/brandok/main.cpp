@@ -1,5 +1,6 @@
 // Brandok, the full edition.
 
+#include "WindowShots.h"
 #include "app/DeviceSearch.h"
 #include "app/PortNaming.h"
 #include "app/QtScheduler.h"
@@ -118,8 +119,14 @@ int main(int argc, char *argv[])
         QStringLiteral("Developer aid: after the communicator window's first read, save every "
                        "page to this folder as PNG and quit; fail after 120 s."),
         QStringLiteral("folder"));
+    const QCommandLineOption screenshotWindowsOption(
+        QStringLiteral("screenshot-windows"),
+        QStringLiteral("Developer aid: after the communicator window's first read, open the "
+                       "small service windows one by one, save each to this folder as PNG and "
+                       "quit."),
+        QStringLiteral("folder"));
     parser.addOptions({settingsOption, exitWhenShownOption, screenshotOption, autostartOption,
-                       screenshotPagesOption});
+                       screenshotPagesOption, screenshotWindowsOption});
     parser.process(app);
 
     SettingsStore settings(SettingsStore::brandKey(brand.readerTitle, settingsFile));
@@ -182,6 +189,23 @@ int main(int argc, char *argv[])
                                  app.exit(savePages(window, folder) ? 0 : 1);
                              });
                          });
+        QTimer::singleShot(PagesGiveUpMs, &app, [&app] {
+            std::fprintf(stderr, "no read finished within 120 s\n");
+            app.exit(1);
+        });
+    }
+    if (parser.isSet(screenshotWindowsOption) && windows.session() &&
+        windows.communicatorWindow()) {
+        auto *shots = new WindowShots(
+            windows, QFileInfo(parser.value(screenshotWindowsOption)).absoluteFilePath(), &app);
+        QObject::connect(shots, &WindowShots::finished, &app,
+                         [&app](bool ok) { app.exit(ok ? 0 : 1); });
+        QObject::connect(windows.session(), &CommunicatorSession::imageRead, shots, [shots] {
+            static bool started = false;
+            if (!started)
+                QTimer::singleShot(ScreenshotDelayMs, shots, &WindowShots::start);
+            started = true;
+        });
         QTimer::singleShot(PagesGiveUpMs, &app, [&app] {
             std::fprintf(stderr, "no read finished within 120 s\n");
             app.exit(1);

@@ -25,10 +25,15 @@
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
+#include "ui/diagnostics/ContactWindow.h"
 #include "ui/diagnostics/EventLogWindow.h"
+#include "ui/diagnostics/GsmInfoWindow.h"
+#include "ui/diagnostics/MessageWindow.h"
 #include "ui/diagnostics/ModuleStatusWindow.h"
 #include "ui/diagnostics/MonitorWindow.h"
+#include "ui/diagnostics/ScreenSizeWindow.h"
 #include "ui/diagnostics/SignalChartWindow.h"
+#include "ui/diagnostics/WiringWindow.h"
 #include "ui/firmware/FirmwareDownloadWindow.h"
 
 #include <QAction>
@@ -140,6 +145,24 @@ void WindowSet::createWindows()
             window = std::make_unique<MonitorWindow>(*m_session, m_context.scheduler);
         } else if (role == QLatin1String("SignalChartWindow")) {
             window = std::make_unique<SignalChartWindow>(*m_session);
+        } else if (role == QLatin1String("WiringWindow")) {
+            window = std::make_unique<WiringWindow>();
+        } else if (role == QLatin1String("ScreenSizeWindow")) {
+            window = std::make_unique<ScreenSizeWindow>(m_context.settings,
+                                                        m_context.edition.editionVariant);
+        } else if (role == QLatin1String("ContactWindow")) {
+            // The brand's own text: the start directory's "contact.txt" is read at every
+            // opening, so the window takes the record as built.
+            ContactWindow::Source source;
+            source.brandCode = m_context.edition.brandCode;
+            source.brandText = BrandRecord::forCode(m_context.edition.brandCode).contactText;
+            source.startDirectory = m_start->startDirectory();
+            source.languageCode = [this] { return m_languages->currentCode(); };
+            window = std::make_unique<ContactWindow>(std::move(source));
+        } else if (role == QLatin1String("GsmInfoWindow")) {
+            window = std::make_unique<GsmInfoWindow>(*m_session);
+        } else if (role == QLatin1String("MessageWindow")) {
+            window = std::make_unique<MessageWindow>(m_session->engine());
         } else if (role == QLatin1String("FirmwareDownloadWindow") && m_communicator) {
             window = createFirmwareDownloadWindow();
         } else {
@@ -279,6 +302,36 @@ void WindowSet::bindWindows()
     connect(m_languages.get(), &LanguageSwitcher::applied, start, &StartWindow::languageApplied);
     connect(start, &StartWindow::closed, this, &WindowSet::quitRequested);
     bindDiagnosticWindows();
+    bindServiceWindows();
+}
+
+// The communicator window's menu items of the small service windows. The menus themselves are
+// shown and hidden by the window's activation; the items are usable wherever they are shown.
+void WindowSet::bindServiceWindows()
+{
+    const auto bind = [this](const QString &item, const QString &role, auto prepare) {
+        QAction *action = m_communicator->menuItem(item);
+        QWidget *target = window(role);
+        if (!action || !target)
+            return;
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, target, [target, prepare] {
+            prepare();
+            target->show();
+            target->raise();
+        });
+    };
+    auto *wiring = static_cast<WiringWindow *>(window(QStringLiteral("WiringWindow")));
+    bind(QStringLiteral("Bekötési rajz"), QStringLiteral("WiringWindow"), [this, wiring] {
+        const int model = m_communicator->modelCode();
+        wiring->setModel(model, m_start ? m_start->handover().modelName : QString());
+    });
+    bind(QStringLiteral("GSM információk"), QStringLiteral("GsmInfoWindow"), [] {});
+    bind(QStringLiteral("Képernyő felbontás beállítása"), QStringLiteral("ScreenSizeWindow"),
+         [] {});
+    auto *contact = static_cast<ContactWindow *>(window(QStringLiteral("ContactWindow")));
+    bind(QStringLiteral("Kapcsoalt"), QStringLiteral("ContactWindow"),
+         [contact] { contact->setLogo(QPixmap(QStringLiteral(":/images/logo.png"))); });
 }
 
 // The communicator window's menu items that open the diagnostic windows.

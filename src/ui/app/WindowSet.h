@@ -76,6 +76,7 @@ private:
     std::unique_ptr<QWidget> createFirmwareDownloadWindow();
     void bindWindows();
     void bindDiagnosticWindows();
+    void bindServiceWindows();
     void openDeviceWindow(int family);
     void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
     void applyBrandSteps(CommunicatorWindow &communicator);

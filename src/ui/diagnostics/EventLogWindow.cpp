@@ -19,6 +19,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#ifdef BRANDOK_HAVE_WEBENGINE
+#include <QWebEngineView>
+#endif
+
 namespace {
 constexpr int TrackerModel = 76;
 constexpr int NoteColumn = 5;
@@ -65,6 +69,15 @@ EventLogWindow::EventLogWindow(CommunicatorSession &session, QWidget *parent)
     map->addWidget(m_mapButton);
     m_mapRow->hide();
     layout->addWidget(m_mapRow);
+#ifdef BRANDOK_HAVE_WEBENGINE
+    // Built with WebEngine: the selected position is shown on the map below the grid, too.
+    auto *view = new QWebEngineView(this);
+    view->setObjectName(QStringLiteral("mapView"));
+    view->setMinimumHeight(300);
+    view->hide();
+    layout->addWidget(view, 2);
+    m_mapView = view;
+#endif
 
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 100);
@@ -132,6 +145,8 @@ void EventLogWindow::setModelCode(int code)
 {
     m_modelCode = code;
     m_mapRow->setVisible(code == TrackerModel);
+    if (m_mapView)
+        m_mapView->setVisible(code == TrackerModel);
 }
 
 void EventLogWindow::retranslate()
@@ -256,4 +271,8 @@ void EventLogWindow::cellSelected(int row, int column)
     m_mapUrl = GpsFix::parse(item ? item->text() : QString()).mapUrl();
     m_mapLink->setText(m_mapUrl.toString(QUrl::FullyEncoded));
     m_mapButton->setEnabled(m_mapUrl.isValid());
+#ifdef BRANDOK_HAVE_WEBENGINE
+    if (m_mapUrl.isValid())
+        static_cast<QWebEngineView *>(m_mapView)->setUrl(m_mapUrl);
+#endif
 }

@@ -15,7 +15,8 @@ class QTableWidget;
 
 // The device's event log in a grid: read block by block with a progress bar and a stop
 // button, exported to and opened from CSV. For the tracker a selected position shows its map
-// link, opened in the system browser only when asked.
+// link, opened in the system browser only when asked; a build with Qt WebEngine also shows the
+// map inside the window.
 class EventLogWindow : public QWidget {
     Q_OBJECT
 public:
@@ -66,7 +67,8 @@ private:
     QWidget *m_mapRow = nullptr;
     QLabel *m_mapLink = nullptr;
     QPushButton *m_mapButton = nullptr;
-    QString m_csvHeader; // the first line of the last CSV opened; empty: the default
+    QWidget *m_mapView = nullptr; // the embedded map; only in a build with Qt WebEngine
+    QString m_csvHeader;          // the first line of the last CSV opened; empty: the default
     QUrl m_mapUrl;
     int m_modelCode = 0;
 };

@@ -1,0 +1,37 @@
+#include "ContactText.h"
+
+#include "config/TextCodec.h"
+#include "config/UserFile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+// The program's own brand; its addresses are placeholders of the documentation range.
+const char *const BuiltInEnglish = "Brandok technical support\n"
+                                   "support@brandok.example\n"
+                                   "https://brandok.example/support";
+const char *const BuiltInItalian = "Brandok assistenza tecnica\n"
+                                   "supporto@brandok.example\n"
+                                   "https://brandok.example/it/assistenza";
+} // namespace
+
+QString ContactText::choose(int brandCode, const QString &brandText, const QString &startDirectory,
+                            int languageCode)
+{
+    QFile file;
+    if (UserFile::openForReading(file, QDir(startDirectory).filePath(QStringLiteral("contact.txt")))
+            .isEmpty()) {
+        QString text = TextCodec::decode(file.readAll());
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (!file.error())
+            return text;
+    }
+    QString text = brandText;
+    if (brandCode == 1 && languageCode == 1)
+        text = QString::fromUtf8(BuiltInEnglish);
+    else if (brandCode == 1 && languageCode == 4)
+        text = QString::fromUtf8(BuiltInItalian);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.isEmpty() ? QStringLiteral("Not contact") : text;
+}

@@ -1,0 +1,117 @@
+#include "WindowShots.h"
+
+#include "link/CommunicatorSession.h"
+#include "ui/app/WindowSet.h"
+#include "ui/config/CommunicatorWindow.h"
+#include "ui/diagnostics/GsmInfoWindow.h"
+#include "ui/diagnostics/WiringWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+constexpr int PollMs = 100;
+constexpr int SettleMs = 500;
+constexpr int GiveUpMs = 30000;
+} // namespace
+
+WindowShots::WindowShots(WindowSet &windows, QString folder, QObject *parent)
+    : QObject(parent), m_windows(windows), m_folder(std::move(folder)), m_timer(new QTimer(this))
+{
+    m_timer->setInterval(PollMs);
+    connect(m_timer, &QTimer::timeout, this, &WindowShots::poll);
+    const auto byMenu = [this](const char *item, const char *role) {
+        return [this, item, role]() -> QWidget * {
+            if (QAction *action = m_windows.communicatorWindow()->menuItem(QString::fromUtf8(item)))
+                action->trigger();
+            return m_windows.window(QString::fromLatin1(role));
+        };
+    };
+    const auto always = [] { return true; };
+    m_shots = {
+        {QStringLiteral("wiring-terminals"), byMenu("Bekötési rajz", "WiringWindow"), always},
+        {QStringLiteral("wiring-connections"),
+         [this] {
+             auto *wiring = static_cast<WiringWindow *>(m_windows.window("WiringWindow"));
+             wiring->show();
+             wiring->pages()->setCurrentIndex(1);
+             return wiring;
+         },
+         always},
+        {QStringLiteral("gsm-information"),
+         [this, byMenu] {
+             QWidget *window = byMenu("GSM információk", "GsmInfoWindow")();
+             if (auto *reread = window->findChild<QPushButton *>(QStringLiteral("rereadButton")))
+                 reread->click();
+             return window;
+         },
+         [this] {
+             auto *info = static_cast<GsmInfoWindow *>(m_windows.window("GsmInfoWindow"));
+             return !info->field(GsmInfoWindow::NetworkName).isEmpty() &&
+                    m_windows.session()->engine().commandCode() == 0;
+         }},
+        {QStringLiteral("screen-size"), byMenu("Képernyő felbontás beállítása", "ScreenSizeWindow"),
+         always},
+        {QStringLiteral("contact"), byMenu("Kapcsoalt", "ContactWindow"), always},
+        {QStringLiteral("message"),
+         [this] {
+             QWidget *window = m_windows.window("MessageWindow");
+             window->show();
+             return window;
+         },
+         always},
+    };
+}
+
+void WindowShots::start()
+{
+    QDir().mkpath(m_folder);
+    next();
+}
+
+void WindowShots::next()
+{
+    if (m_shots.isEmpty()) {
+        std::fflush(stdout);
+        emit finished(true);
+        return;
+    }
+    m_current = m_shots.first().open();
+    m_waitedMs = 0;
+    m_timer->start();
+}
+
+void WindowShots::poll()
+{
+    m_waitedMs += PollMs;
+    if (m_shots.first().ready()) {
+        m_timer->stop();
+        QTimer::singleShot(SettleMs, this, &WindowShots::take);
+    } else if (m_waitedMs > GiveUpMs) {
+        m_timer->stop();
+        std::fprintf(stderr, "%s: not ready within 30 s\n", qPrintable(m_shots.first().name));
+        emit finished(false);
+    }
+}
+
+void WindowShots::take()
+{
+    const Shot shot = m_shots.takeFirst();
+    const QString file = QDir(m_folder).filePath(shot.name + QStringLiteral(".png"));
+    if (!m_current || !m_current->grab().save(file, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        emit finished(false);
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+    // The two wiring pictures are one window.
+    if (shot.name != QLatin1String("wiring-terminals"))
+        m_current->close();
+    next();
+}
