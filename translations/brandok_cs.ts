@@ -714,8 +714,8 @@
         <translation>Synchronizovat</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Telefonní číslo smí obsahovat jen číslice a na prvním místě "+", nejvýše 16 znaků; zbytek byl vynechán.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefonní číslo smí obsahovat jen číslice a na prvním místě &quot;+&quot;, nejvýše 16 znaků; zbytek byl vynechán.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Soubor otevřen: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Kód smí obsahovat jen číslice, A-F, "?" a "x", nejvýše %1 znaků; zbytek byl vynechán.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód smí obsahovat jen číslice, A-F, &quot;?&quot; a &quot;x&quot;, nejvýše %1 znaků; zbytek byl vynechán.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,19 @@
         <translation>Kód</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>Z hlášení Contact ID ústředny se stane SMS: zpráva nese texty pravých sloupců obou tabulek. Obě tabulky je třeba vyplnit (nebo načíst základní kódy); s prázdnými tabulkami funkce nefunguje. Příjemce vyberete pro každou událost po označení jejího řádku. Ústředna musí vytočit "5555" nebo "5555" a za ním telefonní číslo. "?" v kódu zóny znamená libovolnou číslici.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Z hlášení Contact ID ústředny se stane SMS: zpráva nese texty pravých sloupců obou tabulek. Obě tabulky je třeba vyplnit (nebo načíst základní kódy); s prázdnými tabulkami funkce nefunguje. Příjemce vyberete pro každou událost po označení jejího řádku. Ústředna musí vytočit &quot;5555&quot; nebo &quot;5555&quot; a za ním telefonní číslo. &quot;?&quot; v kódu zóny znamená libovolnou číslici.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Síť:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Software SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Detekce rušičky:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Číslo IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Číslo SIM karty:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Číslo SMS centra:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Typ sítě:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Název sítě:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informace GSM načteny.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Načítání bylo přerušeno.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Probíhá jiná operace; počkejte na její konec.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Znovu načíst</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Odesílání PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Probíhá dotaz, prosím čekejte</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2081,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce "Ovládací čísla"). Tlačítko "Test" vyzkouší výstup modulu bez odeslání nastavení.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce &quot;Ovládací čísla&quot;). Tlačítko &quot;Test&quot; vyzkouší výstup modulu bez odeslání nastavení.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2120,8 @@
         <translation>Telefonní číslo 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Modul posílá SMS na tato telefonní čísla a volá je; na stránkách událostí vyberete pro každé číslo, kdo dostane upozornění. Číslo zadejte v mezinárodním tvaru: na prvním místě "+", pak číslice, nejvýše 16 znaků (například +36301234567). Prázdné číslo upozornění nedostane.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul posílá SMS na tato telefonní čísla a volá je; na stránkách událostí vyberete pro každé číslo, kdo dostane upozornění. Číslo zadejte v mezinárodním tvaru: na prvním místě &quot;+&quot;, pak číslice, nejvýše 16 znaků (například +36301234567). Prázdné číslo upozornění nedostane.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Do souboru %1 nelze zapisovat: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Rozlišení obrazovky</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Rozlišení obrazovky  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Okna programu se přizpůsobí zvolenému rozlišení obrazovky.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Změna vyžaduje restart programu!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Nastavit</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: jako příjemce je označeno prázdné telefonní číslo (%2); tam nepůjde žádné upozornění.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: telefonní číslo obsahuje znak, který síť nevytočí (povoleny jsou jen číslice a jedno úvodní +).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: odesílání signálu života je zapnuto, ale není komu ho poslat.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: hlášení na pult centrální ochrany je zapnuto, ale není zadáno telefonní číslo pultu ani server.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: hlášení Contact ID je zapnuto, ale chybí číslo objektu.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: toto telefonní číslo už je v seznamu řídicích telefonních čísel (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: řádku bez telefonního čísla jsou přidělena práva (celkem %2 takových řádků).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: zařízení uchovává hodnotu, kterou program nezná; při odeslání bude nahrazena.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: hodnota %2 je mimo povolený rozsah (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: text obsahuje znak, který kódová stránka zařízení nedokáže uložit; zařízení místo něj dostane "?".</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>chyba</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>varování</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Soubor nastavení nelze použít; program se ukončí.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Konec</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Síť:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>Software SIM900:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Detekce rušičky:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>Číslo IMEI:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>Číslo SIM karty:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>Číslo SMS centra:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Typ sítě:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Název sítě:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>Informace GSM načteny.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>Načítání bylo přerušeno.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Probíhá jiná operace; počkejte na její konec.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Znovu načíst</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Konec</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Probíhá dotaz, prosím čekejte</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Zpráva</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Konec</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Rozlišení obrazovky</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Rozlišení obrazovky  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>Okna programu se přizpůsobí zvolenému rozlišení obrazovky.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>Změna vyžaduje restart programu!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Nastavit</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: jako příjemce je označeno prázdné telefonní číslo (%2); tam nepůjde žádné upozornění.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: telefonní číslo obsahuje znak, který síť nevytočí (povoleny jsou jen číslice a jedno úvodní +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: odesílání signálu života je zapnuto, ale není komu ho poslat.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: hlášení na pult centrální ochrany je zapnuto, ale není zadáno telefonní číslo pultu ani server.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: hlášení Contact ID je zapnuto, ale chybí číslo objektu.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: toto telefonní číslo už je v seznamu řídicích telefonních čísel (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: řádku bez telefonního čísla jsou přidělena práva (celkem %2 takových řádků).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: zařízení uchovává hodnotu, kterou program nezná; při odeslání bude nahrazena.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: hodnota %2 je mimo povolený rozsah (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: text obsahuje znak, který kódová stránka zařízení nedokáže uložit; zařízení místo něj dostane &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>varování</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Soubor nastavení nelze použít; program se ukončí.</translation>
     </message>
 </context>
 </TS>

@@ -714,8 +714,8 @@
         <translation>Synchronisieren</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Eine Telefonnummer enthält nur Ziffern und an erster Stelle ein "+", höchstens 16 Zeichen; der Rest wurde weggelassen.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Eine Telefonnummer enthält nur Ziffern und an erster Stelle ein &quot;+&quot;, höchstens 16 Zeichen; der Rest wurde weggelassen.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Datei geöffnet: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Ein Code enthält nur Ziffern, A-F, "?" und "x", höchstens %1 Zeichen; der Rest wurde weggelassen.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ein Code enthält nur Ziffern, A-F, &quot;?&quot; und &quot;x&quot;, höchstens %1 Zeichen; der Rest wurde weggelassen.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,19 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>Aus den Contact-ID-Meldungen der Zentrale wird eine SMS: sie enthält die Texte der rechten Spalten beider Tabellen. Beide Tabellen müssen ausgefüllt sein (oder die Standardcodes geladen); mit leeren Tabellen funktioniert die Funktion nicht. Die Empfänger werden je Ereignis gewählt, nachdem seine Zeile markiert ist. Die Zentrale muss "5555" wählen, oder "5555" gefolgt von einer Rufnummer. Ein "?" im Zonencode steht für eine beliebige Ziffer.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Aus den Contact-ID-Meldungen der Zentrale wird eine SMS: sie enthält die Texte der rechten Spalten beider Tabellen. Beide Tabellen müssen ausgefüllt sein (oder die Standardcodes geladen); mit leeren Tabellen funktioniert die Funktion nicht. Die Empfänger werden je Ereignis gewählt, nachdem seine Zeile markiert ist. Die Zentrale muss &quot;5555&quot; wählen, oder &quot;5555&quot; gefolgt von einer Rufnummer. Ein &quot;?&quot; im Zonencode steht für eine beliebige Ziffer.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Netz:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900-Software:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Störsendererkennung:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI-Nummer:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM-Kartennummer:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>SMS-Servicenummer:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Netztyp:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Netzname:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM-Informationen ausgelesen.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Das Auslesen wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Erneut lesen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN senden</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Abfrage läuft, bitte warten</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2081,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite "Steuer-Rufnummern"). Die Taste "Test" probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite &quot;Steuer-Rufnummern&quot;). Die Taste &quot;Test&quot; probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2120,8 @@
         <translation>Rufnummer 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Das Modul sendet seine SMS an diese Rufnummern und ruft sie an; auf den Ereignisseiten wählen Sie je Nummer, wer benachrichtigt wird. Geben Sie jede Nummer international ein: an erster Stelle "+", dann Ziffern, höchstens 16 Zeichen (zum Beispiel +36301234567). Eine leere Nummer wird nicht benachrichtigt.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Das Modul sendet seine SMS an diese Rufnummern und ruft sie an; auf den Ereignisseiten wählen Sie je Nummer, wer benachrichtigt wird. Geben Sie jede Nummer international ein: an erster Stelle &quot;+&quot;, dann Ziffern, höchstens 16 Zeichen (zum Beispiel +36301234567). Eine leere Nummer wird nicht benachrichtigt.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Bildschirmauflösung</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Bildschirmauflösung  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Die Fenster des Programms werden an die gewählte Bildschirmauflösung angepasst.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Die Änderung erfordert einen Neustart des Programms!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Einstellen</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: eine leere Telefonnummer ist als Empfänger angekreuzt (%2); dorthin geht keine Benachrichtigung.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: die Telefonnummer enthält ein Zeichen, das das Netz nicht wählt (nur Ziffern und ein führendes + sind erlaubt).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: das Senden des Lebenszeichens ist eingeschaltet, aber es gibt keinen Empfänger.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: die Meldung an die Leitstelle ist eingeschaltet, aber es ist keine Leitstellen-Telefonnummer und kein Server angegeben.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: die Contact-ID-Meldung ist eingeschaltet, aber es gibt keine Kundennummer.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: diese Telefonnummer steht bereits in der Liste der Steuernummern (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: für eine Zeile ohne Telefonnummer sind Rechte gesetzt (insgesamt %2 solche Zeilen).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: das Gerät speichert einen Wert, den das Programm nicht kennt; beim Senden wird er ersetzt.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: der Wert %2 liegt außerhalb des erlaubten Bereichs (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: der Text enthält ein Zeichen, das die Codepage des Geräts nicht speichern kann; das Gerät erhält stattdessen "?".</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>Warnung</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Die Einstellungsdatei kann nicht verwendet werden; das Programm wird beendet.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Netz:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>SIM900-Software:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Störsendererkennung:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>IMEI-Nummer:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>SIM-Kartennummer:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>SMS-Servicenummer:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Netztyp:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Netzname:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>GSM-Informationen ausgelesen.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>Das Auslesen wurde unterbrochen.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Erneut lesen</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Abfrage läuft, bitte warten</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Bildschirmauflösung</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Bildschirmauflösung  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>Die Fenster des Programms werden an die gewählte Bildschirmauflösung angepasst.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>Die Änderung erfordert einen Neustart des Programms!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Einstellen</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: eine leere Telefonnummer ist als Empfänger angekreuzt (%2); dorthin geht keine Benachrichtigung.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: die Telefonnummer enthält ein Zeichen, das das Netz nicht wählt (nur Ziffern und ein führendes + sind erlaubt).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: das Senden des Lebenszeichens ist eingeschaltet, aber es gibt keinen Empfänger.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: die Meldung an die Leitstelle ist eingeschaltet, aber es ist keine Leitstellen-Telefonnummer und kein Server angegeben.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: die Contact-ID-Meldung ist eingeschaltet, aber es gibt keine Kundennummer.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: diese Telefonnummer steht bereits in der Liste der Steuernummern (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: für eine Zeile ohne Telefonnummer sind Rechte gesetzt (insgesamt %2 solche Zeilen).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: das Gerät speichert einen Wert, den das Programm nicht kennt; beim Senden wird er ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: der Wert %2 liegt außerhalb des erlaubten Bereichs (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: der Text enthält ein Zeichen, das die Codepage des Geräts nicht speichern kann; das Gerät erhält stattdessen &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Die Einstellungsdatei kann nicht verwendet werden; das Programm wird beendet.</translation>
     </message>
 </context>
 </TS>

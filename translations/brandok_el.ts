@@ -714,8 +714,8 @@
         <translation>Συγχρονισμός</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Ένας αριθμός τηλεφώνου περιέχει μόνο ψηφία και ένα "+" στην πρώτη θέση, έως 16 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Ένας αριθμός τηλεφώνου περιέχει μόνο ψηφία και ένα &quot;+&quot; στην πρώτη θέση, έως 16 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Το αρχείο άνοιξε: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Ένας κωδικός περιέχει μόνο ψηφία, A-F, "?" και "x", έως %1 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Ένας κωδικός περιέχει μόνο ψηφία, A-F, &quot;?&quot; και &quot;x&quot;, έως %1 χαρακτήρες· τα υπόλοιπα παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,19 @@
         <translation>Κωδικός</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>Οι αναφορές Contact ID του πίνακα συναγερμού γίνονται SMS: το μήνυμα περιέχει τα κείμενα των δεξιών στηλών και των δύο πινάκων. Πρέπει να συμπληρωθούν και οι δύο πίνακες (ή να φορτωθούν οι προεπιλεγμένοι κωδικοί)· με κενούς πίνακες η λειτουργία δεν δουλεύει. Οι παραλήπτες επιλέγονται ανά συμβάν, αφού επιλεγεί η γραμμή του. Ο πίνακας πρέπει να καλέσει "5555" ή "5555" και μετά έναν αριθμό τηλεφώνου. Ένα "?" σε κωδικό ζώνης σημαίνει οποιοδήποτε ψηφίο.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Οι αναφορές Contact ID του πίνακα συναγερμού γίνονται SMS: το μήνυμα περιέχει τα κείμενα των δεξιών στηλών και των δύο πινάκων. Πρέπει να συμπληρωθούν και οι δύο πίνακες (ή να φορτωθούν οι προεπιλεγμένοι κωδικοί)· με κενούς πίνακες η λειτουργία δεν δουλεύει. Οι παραλήπτες επιλέγονται ανά συμβάν, αφού επιλεγεί η γραμμή του. Ο πίνακας πρέπει να καλέσει &quot;5555&quot; ή &quot;5555&quot; και μετά έναν αριθμό τηλεφώνου. Ένα &quot;?&quot; σε κωδικό ζώνης σημαίνει οποιοδήποτε ψηφίο.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Επικοινωνία</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Δίκτυο:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Λογισμικό SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Ανίχνευση παρεμβολέα:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Αριθμός IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Αριθμός κάρτας SIM:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Αριθμός κέντρου SMS:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Τύπος δικτύου:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Όνομα δικτύου:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Οι πληροφορίες GSM διαβάστηκαν.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Η ανάγνωση διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Νέα ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Αποστολή PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Το αίτημα εκτελείται, παρακαλώ περιμένετε</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Μήνυμα</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2081,8 @@
         <translation>Τεστ</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>Σε μονοσταθή λειτουργία (MONO) η έξοδος μένει ενεργή για τον χρόνο που δόθηκε, σε δισταθή (BI) μέχρι τον επόμενο έλεγχο. Μπορεί να ενεργοποιηθεί από συναγερμό, εισερχόμενη κλήση ή αναγνώριση καλούντος (σύμφωνα με τα δικαιώματα της σελίδας "Αριθμοί ελέγχου"). Το κουμπί "Τεστ" δοκιμάζει την έξοδο της μονάδας χωρίς αποστολή των ρυθμίσεων.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Σε μονοσταθή λειτουργία (MONO) η έξοδος μένει ενεργή για τον χρόνο που δόθηκε, σε δισταθή (BI) μέχρι τον επόμενο έλεγχο. Μπορεί να ενεργοποιηθεί από συναγερμό, εισερχόμενη κλήση ή αναγνώριση καλούντος (σύμφωνα με τα δικαιώματα της σελίδας &quot;Αριθμοί ελέγχου&quot;). Το κουμπί &quot;Τεστ&quot; δοκιμάζει την έξοδο της μονάδας χωρίς αποστολή των ρυθμίσεων.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2120,8 @@
         <translation>Τηλέφωνο 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Η μονάδα στέλνει τα SMS της σε αυτούς τους αριθμούς και τους καλεί· στις σελίδες συμβάντων επιλέγετε ανά αριθμό ποιος ειδοποιείται. Δώστε κάθε αριθμό σε διεθνή μορφή: "+" στην πρώτη θέση, μετά ψηφία, έως 16 χαρακτήρες (για παράδειγμα +36301234567). Ένας κενός αριθμός δεν ειδοποιείται.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Η μονάδα στέλνει τα SMS της σε αυτούς τους αριθμούς και τους καλεί· στις σελίδες συμβάντων επιλέγετε ανά αριθμό ποιος ειδοποιείται. Δώστε κάθε αριθμό σε διεθνή μορφή: &quot;+&quot; στην πρώτη θέση, μετά ψηφία, έως 16 χαρακτήρες (για παράδειγμα +36301234567). Ένας κενός αριθμός δεν ειδοποιείται.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Το αρχείο %1 δεν μπορεί να γραφτεί: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Ανάλυση οθόνης</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Ανάλυση οθόνης  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Τα παράθυρα του προγράμματος προσαρμόζονται στην επιλεγμένη ανάλυση οθόνης.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Η αλλαγή απαιτεί επανεκκίνηση του προγράμματος!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Ορισμός</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: ένας κενός αριθμός τηλεφώνου είναι επιλεγμένος ως παραλήπτης (%2)· καμία ειδοποίηση δεν θα σταλεί εκεί.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: ο αριθμός τηλεφώνου περιέχει χαρακτήρα που το δίκτυο δεν καλεί (επιτρέπονται μόνο ψηφία και ένα αρχικό +).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: η αποστολή σήματος ζωής είναι ενεργή, αλλά δεν υπάρχει παραλήπτης.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: η αναφορά στο κέντρο λήψης σημάτων είναι ενεργή, αλλά δεν έχει οριστεί τηλέφωνο κέντρου ή διακομιστής.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: η αναφορά Contact ID είναι ενεργή, αλλά δεν υπάρχει κωδικός πελάτη.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: αυτός ο αριθμός τηλεφώνου υπάρχει ήδη στους αριθμούς ελέγχου (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: έχουν οριστεί δικαιώματα σε γραμμή χωρίς αριθμό τηλεφώνου (συνολικά %2 τέτοιες γραμμές).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: η συσκευή περιέχει τιμή που το πρόγραμμα δεν γνωρίζει· η αποστολή θα την αντικαταστήσει.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: η τιμή %2 είναι εκτός του επιτρεπόμενου εύρους (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: το κείμενο περιέχει χαρακτήρα που η κωδικοσελίδα της συσκευής δεν μπορεί να αποθηκεύσει· η συσκευή λαμβάνει "?" στη θέση του.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>σφάλμα</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>προειδοποίηση</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Το αρχείο ρυθμίσεων δεν μπορεί να χρησιμοποιηθεί· το πρόγραμμα θα τερματιστεί.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Επικοινωνία</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Έξοδος</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Δίκτυο:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>Λογισμικό SIM900:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Ανίχνευση παρεμβολέα:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>Αριθμός IMEI:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>Αριθμός κάρτας SIM:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>Αριθμός κέντρου SMS:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Τύπος δικτύου:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Όνομα δικτύου:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>Οι πληροφορίες GSM διαβάστηκαν.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>Η ανάγνωση διακόπηκε.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Νέα ανάγνωση</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Έξοδος</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Το αίτημα εκτελείται, παρακαλώ περιμένετε</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Μήνυμα</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Έξοδος</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Ανάλυση οθόνης</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Ανάλυση οθόνης  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>Τα παράθυρα του προγράμματος προσαρμόζονται στην επιλεγμένη ανάλυση οθόνης.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>Η αλλαγή απαιτεί επανεκκίνηση του προγράμματος!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Ορισμός</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: ένας κενός αριθμός τηλεφώνου είναι επιλεγμένος ως παραλήπτης (%2)· καμία ειδοποίηση δεν θα σταλεί εκεί.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: ο αριθμός τηλεφώνου περιέχει χαρακτήρα που το δίκτυο δεν καλεί (επιτρέπονται μόνο ψηφία και ένα αρχικό +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: η αποστολή σήματος ζωής είναι ενεργή, αλλά δεν υπάρχει παραλήπτης.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: η αναφορά στο κέντρο λήψης σημάτων είναι ενεργή, αλλά δεν έχει οριστεί τηλέφωνο κέντρου ή διακομιστής.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: η αναφορά Contact ID είναι ενεργή, αλλά δεν υπάρχει κωδικός πελάτη.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: αυτός ο αριθμός τηλεφώνου υπάρχει ήδη στους αριθμούς ελέγχου (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: έχουν οριστεί δικαιώματα σε γραμμή χωρίς αριθμό τηλεφώνου (συνολικά %2 τέτοιες γραμμές).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: η συσκευή περιέχει τιμή που το πρόγραμμα δεν γνωρίζει· η αποστολή θα την αντικαταστήσει.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: η τιμή %2 είναι εκτός του επιτρεπόμενου εύρους (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: το κείμενο περιέχει χαρακτήρα που η κωδικοσελίδα της συσκευής δεν μπορεί να αποθηκεύσει· η συσκευή λαμβάνει &quot;?&quot; στη θέση του.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>σφάλμα</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>προειδοποίηση</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Το αρχείο ρυθμίσεων δεν μπορεί να χρησιμοποιηθεί· το πρόγραμμα θα τερματιστεί.</translation>
     </message>
 </context>
 </TS>

@@ -714,8 +714,8 @@
         <translation>Synchronise</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>A phone number holds only digits and a "+" in the first place, at most 16 characters; the rest was left out.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>A phone number holds only digits and a &quot;+&quot; in the first place, at most 16 characters; the rest was left out.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>For these lists the device's value is not among the choices; this is written to the device instead:</translation>
+        <translation>For these lists the device&apos;s value is not among the choices; this is written to the device instead:</translation>
     </message>
     <message>
         <source>Nyelv kiválasztása</source>
@@ -746,8 +746,8 @@
         <translation>File opened: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>A code holds only digits, A-F, "?" and "x", at most %1 characters; the rest was left out.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>A code holds only digits, A-F, &quot;?&quot; and &quot;x&quot;, at most %1 characters; the rest was left out.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,15 +841,26 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>The alarm panel's Contact ID reports become SMS: the message carries the texts of the right-hand columns of both tables. Both tables must be filled (or the default codes loaded); with empty tables the function does not work. Recipients are chosen per event, after selecting its row. The panel must dial "5555", or "5555" followed by a phone number. A "?" in a zone code stands for any digit.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>The alarm panel&apos;s Contact ID reports become SMS: the message carries the texts of the right-hand columns of both tables. Both tables must be filled (or the default codes loaded); with empty tables the function does not work. Recipients are chosen per event, after selecting its row. The panel must dial &quot;5555&quot;, or &quot;5555&quot; followed by a phone number. A &quot;?&quot; in a zone code stands for any digit.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
-        <translation>The port name contains a control character; no port of that name can be opened. Choose a port from the list or type the device's path.</translation>
+        <translation>The port name contains a control character; no port of that name can be opened. Choose a port from the list or type the device&apos;s path.</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Network:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900 software:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Jammer detect:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI number:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM card number:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>SMS service number:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Network type:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Network name:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM information read.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>The readout was interrupted.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Another operation is running; wait until it ends.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1202,7 +1268,7 @@
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation>o'clock send</translation>
+        <translation>o&apos;clock send</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN send</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Query in progress, please wait</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2081,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>In single-state (MONO) mode the output stays on for the time given, in two-state (BI) mode until the next control. It can be switched by an alarm, an incoming call or caller identification (by the rights on the "Controlling numbers" page). The "Test" button tries the module's output without sending the settings.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In single-state (MONO) mode the output stays on for the time given, in two-state (BI) mode until the next control. It can be switched by an alarm, an incoming call or caller identification (by the rights on the &quot;Controlling numbers&quot; page). The &quot;Test&quot; button tries the module&apos;s output without sending the settings.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2120,8 @@
         <translation>Phone number 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>The module sends its SMS to these phone numbers and calls them; on the event pages you choose, number by number, who is notified. Enter each number in international form: "+" in the first place, then digits, at most 16 characters (for example +36301234567). An empty number gets no notification.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>The module sends its SMS to these phone numbers and calls them; on the event pages you choose, number by number, who is notified. Enter each number in international form: &quot;+&quot; in the first place, then digits, at most 16 characters (for example +36301234567). An empty number gets no notification.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Screen resolution</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Screen resolution  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>The program&apos;s windows are fitted to the selected screen resolution.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>The change needs a restart of the program!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Set</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: an empty phone number is ticked as a recipient (%2); no notification goes there.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: the phone number contains a character the network does not dial (only digits and one leading + are allowed).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: heartbeat sending is switched on, but there is nobody to send it to.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: reporting to the monitoring station is switched on, but no monitoring phone number or server is given.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: Contact ID reporting is switched on, but there is no account code.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: this phone number is already in the list of controlling phone numbers (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: rights are set for a row without a phone number (%2 such rows in all).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: the device holds a value this program does not know; a send replaces it.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: the value %2 is outside the allowed range (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: the text contains a character the device's code page cannot hold; the device receives "?" instead.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>error</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>warning</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>The settings file cannot be used; the program will exit.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Network:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>SIM900 software:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Jammer detect:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>IMEI number:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>SIM card number:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>SMS service number:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Network type:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Network name:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>GSM information read.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>The readout was interrupted.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Another operation is running; wait until it ends.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Read again</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Query in progress, please wait</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Screen resolution</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Screen resolution  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>The program's windows are fitted to the selected screen resolution.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>The change needs a restart of the program!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Set</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: an empty phone number is ticked as a recipient (%2); no notification goes there.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: the phone number contains a character the network does not dial (only digits and one leading + are allowed).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: heartbeat sending is switched on, but there is nobody to send it to.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: reporting to the monitoring station is switched on, but no monitoring phone number or server is given.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID reporting is switched on, but there is no account code.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: this phone number is already in the list of controlling phone numbers (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: rights are set for a row without a phone number (%2 such rows in all).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: the device holds a value this program does not know; a send replaces it.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: the value %2 is outside the allowed range (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: the text contains a character the device&apos;s code page cannot hold; the device receives &quot;?&quot; instead.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>warning</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>The settings file cannot be used; the program will exit.</translation>
     </message>
 </context>
 </TS>

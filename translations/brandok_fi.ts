@@ -714,8 +714,8 @@
         <translation>Synkronoi</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Puhelinnumerossa voi olla vain numeroita ja ensimmäisenä merkkinä "+", enintään 16 merkkiä; loput jätettiin pois.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Puhelinnumerossa voi olla vain numeroita ja ensimmäisenä merkkinä &quot;+&quot;, enintään 16 merkkiä; loput jätettiin pois.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Tiedosto avattu: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Koodissa voi olla vain numeroita, A-F, "?" ja "x", enintään %1 merkkiä; loput jätettiin pois.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koodissa voi olla vain numeroita, A-F, &quot;?&quot; ja &quot;x&quot;, enintään %1 merkkiä; loput jätettiin pois.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,19 @@
         <translation>Koodi</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>Keskuksen Contact ID -ilmoituksista tulee tekstiviestejä: viesti sisältää kummankin taulukon oikean sarakkeen tekstit. Molemmat taulukot on täytettävä (tai ladattava oletuskoodit); tyhjillä taulukoilla toiminto ei toimi. Vastaanottajat valitaan tapahtumittain rivin valitsemisen jälkeen. Keskuksen on soitettava numeroon "5555" tai "5555" ja sen perään puhelinnumero. Vyöhykekoodin "?" tarkoittaa mitä tahansa numeroa.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Keskuksen Contact ID -ilmoituksista tulee tekstiviestejä: viesti sisältää kummankin taulukon oikean sarakkeen tekstit. Molemmat taulukot on täytettävä (tai ladattava oletuskoodit); tyhjillä taulukoilla toiminto ei toimi. Vastaanottajat valitaan tapahtumittain rivin valitsemisen jälkeen. Keskuksen on soitettava numeroon &quot;5555&quot; tai &quot;5555&quot; ja sen perään puhelinnumero. Vyöhykekoodin &quot;?&quot; tarkoittaa mitä tahansa numeroa.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Yhteystiedot</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Verkko:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900-ohjelmisto:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Häirintälähettimen tunnistus:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI-numero:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM-kortin numero:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Tekstiviestikeskuksen numero:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Verkon tyyppi:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Verkon nimi:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM-tiedot luettu.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Lukeminen keskeytyi.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Lue uudelleen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN-lähetys</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Kysely käynnissä, odota hetki</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Viesti</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2081,8 @@
         <translation>Testi</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>Monostabiilissa tilassa (MONO) lähtö pysyy päällä annetun ajan, bistabiilissa tilassa (BI) seuraavaan ohjaukseen asti. Sen voi kytkeä hälytys, saapuva puhelu tai soittajan tunnistus (sivun "Ohjausnumerot" oikeuksien mukaan). "Testi"-painike kokeilee moduulin lähtöä lähettämättä asetuksia.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>Monostabiilissa tilassa (MONO) lähtö pysyy päällä annetun ajan, bistabiilissa tilassa (BI) seuraavaan ohjaukseen asti. Sen voi kytkeä hälytys, saapuva puhelu tai soittajan tunnistus (sivun &quot;Ohjausnumerot&quot; oikeuksien mukaan). &quot;Testi&quot;-painike kokeilee moduulin lähtöä lähettämättä asetuksia.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2120,8 @@
         <translation>Puhelinnumero 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Moduuli lähettää tekstiviestinsä näihin numeroihin ja soittaa niihin; tapahtumasivuilla valitset numeroittain, kuka saa ilmoituksen. Anna numero kansainvälisessä muodossa: ensimmäisenä "+", sitten numeroita, enintään 16 merkkiä (esimerkiksi +36301234567). Tyhjä numero ei saa ilmoitusta.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Moduuli lähettää tekstiviestinsä näihin numeroihin ja soittaa niihin; tapahtumasivuilla valitset numeroittain, kuka saa ilmoituksen. Anna numero kansainvälisessä muodossa: ensimmäisenä &quot;+&quot;, sitten numeroita, enintään 16 merkkiä (esimerkiksi +36301234567). Tyhjä numero ei saa ilmoitusta.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Tiedostoon %1 ei voi kirjoittaa: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Näytön tarkkuus</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Näytön tarkkuus  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Ohjelman ikkunat sovitetaan valittuun näytön tarkkuuteen.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Muutos vaatii ohjelman uudelleenkäynnistyksen!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Aseta</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: tyhjä puhelinnumero on valittu vastaanottajaksi (%2); sinne ei lähde ilmoitusta.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: puhelinnumerossa on merkki, jota verkko ei valitse (vain numerot ja yksi alussa oleva + ovat sallittuja).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: elonmerkin lähetys on päällä, mutta sille ei ole vastaanottajaa.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: raportointi valvomoon on päällä, mutta valvomon puhelinnumeroa tai palvelinta ei ole annettu.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: Contact ID -raportointi on päällä, mutta asiakastunnus puuttuu.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: tämä puhelinnumero on jo ohjaavien puhelinnumeroiden luettelossa (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: oikeuksia on annettu rivillä, jolla ei ole puhelinnumeroa (yhteensä %2 tällaista riviä).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: laitteessa on arvo, jota ohjelma ei tunne; lähetys korvaa sen.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: arvo %2 on sallitun alueen ulkopuolella (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: tekstissä on merkki, jota laitteen merkistö ei pysty tallentamaan; laite saa sen sijaan merkin "?".</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>virhe</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>varoitus</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Asetustiedostoa ei voi käyttää; ohjelma sulkeutuu.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Yhteystiedot</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Lopeta</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Verkko:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>SIM900-ohjelmisto:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Häirintälähettimen tunnistus:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>IMEI-numero:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>SIM-kortin numero:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>Tekstiviestikeskuksen numero:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Verkon tyyppi:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Verkon nimi:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>GSM-tiedot luettu.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>Lukeminen keskeytyi.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Lue uudelleen</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Lopeta</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Kysely käynnissä, odota hetki</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Viesti</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Lopeta</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Näytön tarkkuus</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Näytön tarkkuus  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>Ohjelman ikkunat sovitetaan valittuun näytön tarkkuuteen.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>Muutos vaatii ohjelman uudelleenkäynnistyksen!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Aseta</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: tyhjä puhelinnumero on valittu vastaanottajaksi (%2); sinne ei lähde ilmoitusta.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: puhelinnumerossa on merkki, jota verkko ei valitse (vain numerot ja yksi alussa oleva + ovat sallittuja).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: elonmerkin lähetys on päällä, mutta sille ei ole vastaanottajaa.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: raportointi valvomoon on päällä, mutta valvomon puhelinnumeroa tai palvelinta ei ole annettu.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID -raportointi on päällä, mutta asiakastunnus puuttuu.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: tämä puhelinnumero on jo ohjaavien puhelinnumeroiden luettelossa (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: oikeuksia on annettu rivillä, jolla ei ole puhelinnumeroa (yhteensä %2 tällaista riviä).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: laitteessa on arvo, jota ohjelma ei tunne; lähetys korvaa sen.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: arvo %2 on sallitun alueen ulkopuolella (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: tekstissä on merkki, jota laitteen merkistö ei pysty tallentamaan; laite saa sen sijaan merkin &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>virhe</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>varoitus</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Asetustiedostoa ei voi käyttää; ohjelma sulkeutuu.</translation>
     </message>
 </context>
 </TS>

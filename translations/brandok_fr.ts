@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Telepítés dátuma</source>
-        <translation>Date d'installation</translation>
+        <translation>Date d&apos;installation</translation>
     </message>
 </context>
 <context>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával folyamatban...</source>
-        <translation>Synchronisation de l'horloge avec le PC en cours...</translation>
+        <translation>Synchronisation de l&apos;horloge avec le PC en cours...</translation>
     </message>
     <message>
         <source>GSM ellenőrzése</source>
@@ -249,15 +249,15 @@
     </message>
     <message>
         <source>A modul biztonsági kóddal zárolt: a parancs nem futott le.</source>
-        <translation>Le module est verrouillé par un code de sécurité : la commande n'a pas été exécutée.</translation>
+        <translation>Le module est verrouillé par un code de sécurité : la commande n&apos;a pas été exécutée.</translation>
     </message>
     <message>
         <source>A modul most az új beállításoknak csak egy részét tartalmazza: az adatokat újra el kell küldeni!</source>
-        <translation>Le module ne contient plus qu'une partie des nouveaux réglages : les données doivent être renvoyées !</translation>
+        <translation>Le module ne contient plus qu&apos;une partie des nouveaux réglages : les données doivent être renvoyées !</translation>
     </message>
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
-        <translation>Données inattendues sur la ligne : la lecture n'est pas complète, recommencez !</translation>
+        <translation>Données inattendues sur la ligne : la lecture n&apos;est pas complète, recommencez !</translation>
     </message>
 </context>
 <context>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Óra szinkronizálása</source>
-        <translation>Synchroniser l'horloge</translation>
+        <translation>Synchroniser l&apos;horloge</translation>
     </message>
     <message>
         <source>GSM információk</source>
@@ -515,11 +515,11 @@
     </message>
     <message>
         <source>Modul állapot megjelenítése</source>
-        <translation>Afficher l'état du module</translation>
+        <translation>Afficher l&apos;état du module</translation>
     </message>
     <message>
         <source>GSM óra szinkronozása</source>
-        <translation>Synchroniser l'horloge GSM</translation>
+        <translation>Synchroniser l&apos;horloge GSM</translation>
     </message>
     <message>
         <source>PC biztonsági kód</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Képernyő felbontás beállítása</source>
-        <translation>Résolution de l'écran</translation>
+        <translation>Résolution de l&apos;écran</translation>
     </message>
     <message>
         <source>Megerősítő kérdések tiltva!</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Kérem, ne használjon ékezetes karaktereket, mert rosszul jelenhetnek meg a telefonon!</source>
-        <translation>N'utilisez pas de caractères accentués, ils risquent de mal s'afficher sur le téléphone !</translation>
+        <translation>N&apos;utilisez pas de caractères accentués, ils risquent de mal s&apos;afficher sur le téléphone !</translation>
     </message>
     <message>
         <source>Biztonsági kód nem megfelelő</source>
@@ -714,8 +714,8 @@
         <translation>Synchroniser</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Un numéro de téléphone ne contient que des chiffres et un "+" en première position, 16 caractères au plus ; le reste a été omis.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Un numéro de téléphone ne contient que des chiffres et un &quot;+&quot; en première position, 16 caractères au plus ; le reste a été omis.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Pour ces listes, la valeur de l'appareil ne figure pas parmi les choix ; à sa place, ceci est écrit dans l'appareil :</translation>
+        <translation>Pour ces listes, la valeur de l&apos;appareil ne figure pas parmi les choix ; à sa place, ceci est écrit dans l&apos;appareil :</translation>
     </message>
     <message>
         <source>Nyelv kiválasztása</source>
@@ -746,8 +746,8 @@
         <translation>Fichier ouvert : %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Un code ne contient que des chiffres, A-F, "?" et "x", %1 caractères au plus ; le reste a été omis.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Un code ne contient que des chiffres, A-F, &quot;?&quot; et &quot;x&quot;, %1 caractères au plus ; le reste a été omis.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,19 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>Les rapports Contact ID de la centrale deviennent des SMS : le message reprend les textes des colonnes de droite des deux tableaux. Les deux tableaux doivent être remplis (ou les codes par défaut chargés) ; avec des tableaux vides, la fonction ne marche pas. Les destinataires se choisissent par événement, après avoir sélectionné sa ligne. La centrale doit composer "5555", ou "5555" suivi d'un numéro de téléphone. Un "?" dans un code de zone représente n'importe quel chiffre.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Les rapports Contact ID de la centrale deviennent des SMS : le message reprend les textes des colonnes de droite des deux tableaux. Les deux tableaux doivent être remplis (ou les codes par défaut chargés) ; avec des tableaux vides, la fonction ne marche pas. Les destinataires se choisissent par événement, après avoir sélectionné sa ligne. La centrale doit composer &quot;5555&quot;, ou &quot;5555&quot; suivi d&apos;un numéro de téléphone. Un &quot;?&quot; dans un code de zone représente n&apos;importe quel chiffre.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -1005,11 +1016,11 @@
     </message>
     <message>
         <source>DTMF nyugtázás híváskor</source>
-        <translation>Acquit DTMF pendant l'appel</translation>
+        <translation>Acquit DTMF pendant l&apos;appel</translation>
     </message>
     <message>
         <source>Riasztási feszültség érték</source>
-        <translation>Seuil de tension d'alarme</translation>
+        <translation>Seuil de tension d&apos;alarme</translation>
     </message>
     <message>
         <source>SMS szöveg:</source>
@@ -1080,7 +1091,7 @@
     </message>
     <message>
         <source>Download OLD firmware!</source>
-        <translation>Charger l'ANCIEN firmware !</translation>
+        <translation>Charger l&apos;ANCIEN firmware !</translation>
     </message>
 </context>
 <context>
@@ -1106,14 +1117,14 @@
     </message>
     <message>
         <source>A firmware kép %1 bájt, nem 65536</source>
-        <translation>L'image du firmware fait %1 octets au lieu de 65536</translation>
+        <translation>L&apos;image du firmware fait %1 octets au lieu de 65536</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdate</name>
     <message>
         <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
-        <translation>La mise à jour du firmware n'est pas terminée : le module doit être mis à jour à nouveau avant d'être utilisé !</translation>
+        <translation>La mise à jour du firmware n&apos;est pas terminée : le module doit être mis à jour à nouveau avant d&apos;être utilisé !</translation>
     </message>
     <message>
         <source>Ehhez a processzorhoz nincs firmware kép.</source>
@@ -1121,7 +1132,7 @@
     </message>
     <message>
         <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
-        <translation>La programmation ne peut démarrer qu'après un téléchargement complet du firmware.</translation>
+        <translation>La programmation ne peut démarrer qu&apos;après un téléchargement complet du firmware.</translation>
     </message>
     <message>
         <source>Firmware frissítés sikeres! Új firmware verzió: %1.%2</source>
@@ -1187,7 +1198,62 @@
     </message>
     <message>
         <source>GPRS küldési idő</source>
-        <translation>Période d'envoi GPRS</translation>
+        <translation>Période d&apos;envoi GPRS</translation>
+    </message>
+</context>
+<context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Réseau :</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Logiciel SIM900 :</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Détection de brouilleur :</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Numéro IMEI :</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Numéro de carte SIM :</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Numéro du centre SMS :</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Type de réseau :</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Nom du réseau :</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informations GSM lues.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>La lecture a été interrompue.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Une autre opération est en cours ; attendez qu&apos;elle se termine.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -1198,11 +1264,11 @@
     </message>
     <message>
         <source>naponként</source>
-        <translation>jours d'intervalle</translation>
+        <translation>jours d&apos;intervalle</translation>
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation>heure d'envoi</translation>
+        <translation>heure d&apos;envoi</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
@@ -1384,6 +1450,21 @@
     </message>
 </context>
 <context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Requête en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>ModemExchange</name>
     <message>
         <source>GSM program leállítása...</source>
@@ -1466,7 +1547,7 @@
     </message>
     <message>
         <source>Hibakód/CID:</source>
-        <translation>Code d'erreur/CID :</translation>
+        <translation>Code d&apos;erreur/CID :</translation>
     </message>
     <message>
         <source>GSM Státusz:</source>
@@ -1490,7 +1571,7 @@
     </message>
     <message>
         <source>Eseménykód:</source>
-        <translation>Code d'événement :</translation>
+        <translation>Code d&apos;événement :</translation>
     </message>
     <message>
         <source>Kilépés</source>
@@ -1704,7 +1785,7 @@
     </message>
     <message>
         <source>Eseménykód</source>
-        <translation>Code d'événement</translation>
+        <translation>Code d&apos;événement</translation>
     </message>
     <message>
         <source>Zóna</source>
@@ -1715,7 +1796,7 @@
     <name>OpenClosePage</name>
     <message>
         <source>SMS szöveg hatástalanításkor</source>
-        <translation>Texte SMS à l'arrêt</translation>
+        <translation>Texte SMS à l&apos;arrêt</translation>
     </message>
     <message>
         <source>SMS</source>
@@ -1786,11 +1867,11 @@
     </message>
     <message>
         <source>Kimenet állapotának mentése memóriába</source>
-        <translation>Mémoriser l'état des sorties</translation>
+        <translation>Mémoriser l&apos;état des sorties</translation>
     </message>
     <message>
         <source>Hívószám azonosításkor élesít/hatástalanít</source>
-        <translation>Marche/arrêt par identification de l'appelant</translation>
+        <translation>Marche/arrêt par identification de l&apos;appelant</translation>
     </message>
     <message>
         <source>Mikrofon üzemmód bekapcsolva</source>
@@ -1818,7 +1899,7 @@
     </message>
     <message>
         <source>Belépési késleltetés:</source>
-        <translation>Tempo d'entrée :</translation>
+        <translation>Tempo d&apos;entrée :</translation>
     </message>
     <message>
         <source>Kilépési késleltetés:</source>
@@ -1850,7 +1931,7 @@
     </message>
     <message>
         <source>Bővítőpanel kiválasztása</source>
-        <translation>Choix de la carte d'extension</translation>
+        <translation>Choix de la carte d&apos;extension</translation>
     </message>
     <message>
         <source>Kimenet bővítő</source>
@@ -1926,7 +2007,7 @@
     </message>
     <message>
         <source>SMS szöveg a bemenet visszaállásánál</source>
-        <translation>Texte SMS au rétablissement d'entrée</translation>
+        <translation>Texte SMS au rétablissement d&apos;entrée</translation>
     </message>
     <message>
         <source>SMS fejléc</source>
@@ -1949,7 +2030,7 @@
     </message>
     <message>
         <source>Élesítés állapotával megegyezik</source>
-        <translation>Suit l'état armé</translation>
+        <translation>Suit l&apos;état armé</translation>
     </message>
     <message>
         <source>GSM hiba</source>
@@ -1989,19 +2070,19 @@
     </message>
     <message>
         <source>SMS küldése a kimenet változásakor</source>
-        <translation>SMS au changement d'état de sortie</translation>
+        <translation>SMS au changement d&apos;état de sortie</translation>
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation>Utilisable avec module d'extension !</translation>
+        <translation>Utilisable avec module d&apos;extension !</translation>
     </message>
     <message>
         <source>Teszt</source>
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>En mode monostable (MONO), la sortie reste active pendant la durée indiquée, en mode bistable (BI) jusqu'à la commande suivante. Elle peut être commandée par une alarme, un appel entrant ou l'identification de l'appelant (selon les droits de la page "Numéros de commande"). Le bouton "Test" essaie la sortie du module sans envoyer les réglages.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>En mode monostable (MONO), la sortie reste active pendant la durée indiquée, en mode bistable (BI) jusqu&apos;à la commande suivante. Elle peut être commandée par une alarme, un appel entrant ou l&apos;identification de l&apos;appelant (selon les droits de la page &quot;Numéros de commande&quot;). Le bouton &quot;Test&quot; essaie la sortie du module sans envoyer les réglages.</translation>
     </message>
 </context>
 <context>
@@ -2039,15 +2120,15 @@
         <translation>Téléphone 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Le module envoie ses SMS à ces numéros et les appelle ; sur les pages d'événements, vous choisissez numéro par numéro qui est averti. Saisissez chaque numéro au format international : "+" en première position, puis des chiffres, 16 caractères au plus (par exemple +36301234567). Un numéro vide ne reçoit aucune alerte.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Le module envoie ses SMS à ces numéros et les appelle ; sur les pages d&apos;événements, vous choisissez numéro par numéro qui est averti. Saisissez chaque numéro au format international : &quot;+&quot; en première position, puis des chiffres, 16 caractères au plus (par exemple +36301234567). Un numéro vide ne reçoit aucune alerte.</translation>
     </message>
 </context>
 <context>
     <name>ProductionLog</name>
     <message>
         <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
-        <translation>L'IMEI (%1) ne compte pas 15 chiffres ; aucun enregistrement n'a été écrit.</translation>
+        <translation>L&apos;IMEI (%1) ne compte pas 15 chiffres ; aucun enregistrement n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>A(z) %1 fájl nem olvasható: %2</source>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Le fichier %1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Résolution d&apos;écran</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Résolution d&apos;écran  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Les fenêtres du programme s&apos;adaptent à la résolution d&apos;écran choisie.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>La modification nécessite un redémarrage du programme !</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2403,7 @@
     </message>
     <message>
         <source>Egyik porton sem válaszolt eszköz. A keresés a kiválasztott portra tér vissza.</source>
-        <translation>Aucun appareil n'a répondu sur aucun port. La recherche revient au port choisi.</translation>
+        <translation>Aucun appareil n&apos;a répondu sur aucun port. La recherche revient au port choisi.</translation>
     </message>
     <message>
         <source>Keresés leállítása</source>
@@ -2417,7 +2521,7 @@
     </message>
     <message>
         <source>Bővítőmodullal használható!</source>
-        <translation>Utilisable avec module d'extension !</translation>
+        <translation>Utilisable avec module d&apos;extension !</translation>
     </message>
     <message>
         <source>Értesítendő telefonszámok beállítása:</source>
@@ -2475,7 +2579,7 @@
     <name>VoicePage</name>
     <message>
         <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
-        <translation>Message d'identification avant le message d'événement</translation>
+        <translation>Message d&apos;identification avant le message d&apos;événement</translation>
     </message>
 </context>
 <context>
@@ -2505,7 +2609,7 @@
     </message>
     <message>
         <source>A hangfájl nem nyitható meg: %1</source>
-        <translation>Impossible d'ouvrir le fichier son : %1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier son : %1</translation>
     </message>
 </context>
 <context>
@@ -2514,178 +2618,16 @@
         <source>Az előzmények nem menthetők; az átvitel ettől függetlenül rendben lezajlott.
 
 %1</source>
-        <translation>L'historique ne peut pas être enregistré ; le transfert lui-même s'est terminé normalement.
+        <translation>L&apos;historique ne peut pas être enregistré ; le transfert lui-même s&apos;est terminé normalement.
 
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1 : un numéro de téléphone vide est coché comme destinataire (%2) ; aucune notification n'y sera envoyée.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1 : le numéro de téléphone contient un caractère que le réseau ne compose pas (seuls les chiffres et un + initial sont admis).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1 : l'envoi du signal de vie est activé, mais il n'y a aucun destinataire.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1 : la transmission au centre de télésurveillance est activée, mais aucun numéro de télésurveillance ni serveur n'est indiqué.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1 : la transmission Contact ID est activée, mais il n'y a pas de code abonné.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1 : ce numéro de téléphone figure déjà parmi les numéros de commande (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1 : des droits sont attribués à une ligne sans numéro de téléphone (%2 lignes de ce type au total).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1 : l'appareil contient une valeur que le programme ne connaît pas ; l'envoi la remplacera.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1 : la valeur %2 est hors de la plage autorisée (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1 : le texte contient un caractère que la page de codes de l'appareil ne peut pas stocker ; l'appareil reçoit "?" à la place.</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>erreur</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>avertissement</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Le fichier de paramètres ne peut pas être utilisé ; le programme va se fermer.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Réseau :</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>Logiciel SIM900 :</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Détection de brouilleur :</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>Numéro IMEI :</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>Numéro de carte SIM :</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>Numéro du centre SMS :</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Type de réseau :</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Nom du réseau :</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>Informations GSM lues.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>La lecture a été interrompue.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Une autre opération est en cours ; attendez qu'elle se termine.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Relire</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Requête en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Résolution d'écran</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Résolution d'écran  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>Les fenêtres du programme s'adaptent à la résolution d'écran choisie.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>La modification nécessite un redémarrage du programme !</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
-        <translation>Il n'existe pas de schéma de câblage pour ce type d'appareil.</translation>
+        <translation>Il n&apos;existe pas de schéma de câblage pour ce type d&apos;appareil.</translation>
     </message>
     <message>
         <source>GSM antenna</source>
@@ -2705,11 +2647,11 @@
     </message>
     <message>
         <source>Szabotázskapcsoló a GND kapocsra</source>
-        <translation>Contact d'autoprotection vers la borne GND</translation>
+        <translation>Contact d&apos;autoprotection vers la borne GND</translation>
     </message>
     <message>
         <source>A riasztóközpont tárcsázója</source>
-        <translation>Transmetteur de la centrale d'alarme</translation>
+        <translation>Transmetteur de la centrale d&apos;alarme</translation>
     </message>
     <message>
         <source>Vezetékes telefonvonal</source>
@@ -2744,7 +2686,7 @@
     </message>
     <message>
         <source>Szabotázs hurok</source>
-        <translation>Boucle d'autoprotection</translation>
+        <translation>Boucle d&apos;autoprotection</translation>
     </message>
     <message>
         <source>Riasztóközpont telefonvonala</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1 : un numéro de téléphone vide est coché comme destinataire (%2) ; aucune notification n&apos;y sera envoyée.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1 : le numéro de téléphone contient un caractère que le réseau ne compose pas (seuls les chiffres et un + initial sont admis).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1 : l&apos;envoi du signal de vie est activé, mais il n&apos;y a aucun destinataire.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1 : la transmission au centre de télésurveillance est activée, mais aucun numéro de télésurveillance ni serveur n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1 : la transmission Contact ID est activée, mais il n&apos;y a pas de code abonné.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1 : ce numéro de téléphone figure déjà parmi les numéros de commande (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1 : des droits sont attribués à une ligne sans numéro de téléphone (%2 lignes de ce type au total).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1 : l&apos;appareil contient une valeur que le programme ne connaît pas ; l&apos;envoi la remplacera.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1 : la valeur %2 est hors de la plage autorisée (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1 : le texte contient un caractère que la page de codes de l&apos;appareil ne peut pas stocker ; l&apos;appareil reçoit &quot;?&quot; à la place.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Le fichier de paramètres ne peut pas être utilisé ; le programme va se fermer.</translation>
     </message>
 </context>
 </TS>

@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Óra szinkronizálása a PC órájával folyamatban...</source>
-        <translation>Sincronizzazione dell'orologio con il PC in corso...</translation>
+        <translation>Sincronizzazione dell&apos;orologio con il PC in corso...</translation>
     </message>
     <message>
         <source>GSM ellenőrzése</source>
@@ -714,8 +714,8 @@
         <translation>Sincronizza</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Un numero di telefono contiene solo cifre e un "+" al primo posto, al massimo 16 caratteri; il resto è stato omesso.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Un numero di telefono contiene solo cifre e un &quot;+&quot; al primo posto, al massimo 16 caratteri; il resto è stato omesso.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>File aperto: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Un codice contiene solo cifre, A-F, "?" e "x", al massimo %1 caratteri; il resto è stato omesso.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Un codice contiene solo cifre, A-F, &quot;?&quot; e &quot;x&quot;, al massimo %1 caratteri; il resto è stato omesso.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>SMS után hanghívást is kezdeményez</source>
-        <translation>Chiamata vocale anche dopo l'SMS</translation>
+        <translation>Chiamata vocale anche dopo l&apos;SMS</translation>
     </message>
     <message>
         <source>Partició elnevezések</source>
@@ -841,15 +841,26 @@
         <translation>Codice</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>Le segnalazioni Contact ID della centrale diventano SMS: il messaggio riporta i testi delle colonne di destra delle due tabelle. Entrambe le tabelle vanno compilate (o caricati i codici predefiniti); con tabelle vuote la funzione non opera. I destinatari si scelgono per evento, dopo averne selezionato la riga. La centrale deve comporre "5555", oppure "5555" seguito da un numero di telefono. Un "?" nel codice di zona indica una cifra qualsiasi.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Le segnalazioni Contact ID della centrale diventano SMS: il messaggio riporta i testi delle colonne di destra delle due tabelle. Entrambe le tabelle vanno compilate (o caricati i codici predefiniti); con tabelle vuote la funzione non opera. I destinatari si scelgono per evento, dopo averne selezionato la riga. La centrale deve comporre &quot;5555&quot;, oppure &quot;5555&quot; seguito da un numero di telefono. Un &quot;?&quot; nel codice di zona indica una cifra qualsiasi.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
-        <translation>Il nome della porta contiene un carattere di controllo; una porta con questo nome non può essere aperta. Scegliere una porta dall'elenco o digitare il percorso del dispositivo.</translation>
+        <translation>Il nome della porta contiene un carattere di controllo; una porta con questo nome non può essere aperta. Scegliere una porta dall&apos;elenco o digitare il percorso del dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -981,7 +992,7 @@
     </message>
     <message>
         <source>Automatikus riasztás bekapcsoláskor</source>
-        <translation>Allarme automatico all'accensione</translation>
+        <translation>Allarme automatico all&apos;accensione</translation>
     </message>
     <message>
         <source>Visszaállásról is SMS/hívás</source>
@@ -1106,18 +1117,18 @@
     </message>
     <message>
         <source>A firmware kép %1 bájt, nem 65536</source>
-        <translation>L'immagine del firmware è di %1 byte, non 65536</translation>
+        <translation>L&apos;immagine del firmware è di %1 byte, non 65536</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdate</name>
     <message>
         <source>A firmware frissítés nem fejeződött be: a modult újra frissíteni kell, mielőtt használatba kerül!</source>
-        <translation>L'aggiornamento del firmware non è stato completato: il modulo deve essere aggiornato di nuovo prima dell'uso!</translation>
+        <translation>L&apos;aggiornamento del firmware non è stato completato: il modulo deve essere aggiornato di nuovo prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Ehhez a processzorhoz nincs firmware kép.</source>
-        <translation>Non esiste un'immagine del firmware per questo processore.</translation>
+        <translation>Non esiste un&apos;immagine del firmware per questo processore.</translation>
     </message>
     <message>
         <source>A programozás csak egy teljes firmware letöltés után indítható.</source>
@@ -1129,7 +1140,7 @@
     </message>
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
-        <translation>Dopo l'aggiornamento il modulo riporta il numero di firmware %1, non il previsto %2.</translation>
+        <translation>Dopo l&apos;aggiornamento il modulo riporta il numero di firmware %1, non il previsto %2.</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Rete:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Software SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Rilevamento jammer:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Numero IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Numero SIM:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Numero centro servizi SMS:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Tipo di rete:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Nome della rete:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informazioni GSM lette.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>La lettura è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>È in corso un&apos;altra operazione; attendere che finisca.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Rileggi</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1202,7 +1268,7 @@
     </message>
     <message>
         <source>órakor küldés</source>
-        <translation>ora d'invio</translation>
+        <translation>ora d&apos;invio</translation>
     </message>
     <message>
         <source>nap múlva az első</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Invio PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Richiesta in corso, attendere prego</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -1755,7 +1836,7 @@
     </message>
     <message>
         <source>SMS szöveg élesítéskor</source>
-        <translation>Testo SMS all'inserimento</translation>
+        <translation>Testo SMS all&apos;inserimento</translation>
     </message>
     <message>
         <source>Automatikus hatástalanítás (órakor)</source>
@@ -2000,8 +2081,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>In modalità monostabile (MONO) l'uscita resta attiva per il tempo indicato, in modalità bistabile (BI) fino al comando successivo. Può essere attivata da un allarme, da una chiamata in arrivo o dal riconoscimento del chiamante (secondo i diritti della pagina "Numeri di comando"). Il pulsante "Test" prova l'uscita del modulo senza inviare le impostazioni.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In modalità monostabile (MONO) l&apos;uscita resta attiva per il tempo indicato, in modalità bistabile (BI) fino al comando successivo. Può essere attivata da un allarme, da una chiamata in arrivo o dal riconoscimento del chiamante (secondo i diritti della pagina &quot;Numeri di comando&quot;). Il pulsante &quot;Test&quot; prova l&apos;uscita del modulo senza inviare le impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -2039,15 +2120,15 @@
         <translation>Telefono 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Il modulo invia i suoi SMS a questi numeri e li chiama; nelle pagine degli eventi si sceglie, numero per numero, chi viene avvisato. Inserire ogni numero in formato internazionale: "+" al primo posto, poi cifre, al massimo 16 caratteri (ad esempio +36301234567). Un numero vuoto non riceve avvisi.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Il modulo invia i suoi SMS a questi numeri e li chiama; nelle pagine degli eventi si sceglie, numero per numero, chi viene avvisato. Inserire ogni numero in formato internazionale: &quot;+&quot; al primo posto, poi cifre, al massimo 16 caratteri (ad esempio +36301234567). Un numero vuoto non riceve avvisi.</translation>
     </message>
 </context>
 <context>
     <name>ProductionLog</name>
     <message>
         <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
-        <translation>L'IMEI (%1) non è di 15 cifre, quindi non è stato scritto alcun record.</translation>
+        <translation>L&apos;IMEI (%1) non è di 15 cifre, quindi non è stato scritto alcun record.</translation>
     </message>
     <message>
         <source>A(z) %1 fájl nem olvasható: %2</source>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Risoluzione dello schermo</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Risoluzione dello schermo  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Le finestre del programma si adattano alla risoluzione scelta.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>La modifica richiede il riavvio del programma!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Imposta</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: un numero di telefono vuoto è selezionato come destinatario (%2); lì non arriva nessuna notifica.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: il numero di telefono contiene un carattere che la rete non compone (sono ammesse solo cifre e un + iniziale).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: l'invio del segnale di esistenza in vita è attivo, ma non c'è nessun destinatario.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: la segnalazione alla centrale di vigilanza è attiva, ma non è indicato né un numero della centrale né un server.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: la segnalazione Contact ID è attiva, ma manca il codice cliente.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: questo numero di telefono è già presente tra i numeri di comando (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: sono impostati permessi per una riga senza numero di telefono (%2 righe di questo tipo in totale).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: il dispositivo contiene un valore che il programma non conosce; l'invio lo sostituisce.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: il valore %2 è fuori dall'intervallo consentito (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: il testo contiene un carattere che la code page del dispositivo non può memorizzare; al suo posto il dispositivo riceve "?".</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>errore</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>avviso</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Il file delle impostazioni non può essere usato; il programma verrà chiuso.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Contatti</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Rete:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>Software SIM900:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Rilevamento jammer:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>Numero IMEI:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>Numero SIM:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>Numero centro servizi SMS:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Tipo di rete:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Nome della rete:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>Informazioni GSM lette.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>La lettura è stata interrotta.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>È in corso un'altra operazione; attendere che finisca.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Rileggi</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Richiesta in corso, attendere prego</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Messaggio</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Risoluzione dello schermo</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Risoluzione dello schermo  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>Le finestre del programma si adattano alla risoluzione scelta.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>La modifica richiede il riavvio del programma!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Imposta</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: un numero di telefono vuoto è selezionato come destinatario (%2); lì non arriva nessuna notifica.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: il numero di telefono contiene un carattere che la rete non compone (sono ammesse solo cifre e un + iniziale).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: l&apos;invio del segnale di esistenza in vita è attivo, ma non c&apos;è nessun destinatario.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: la segnalazione alla centrale di vigilanza è attiva, ma non è indicato né un numero della centrale né un server.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: la segnalazione Contact ID è attiva, ma manca il codice cliente.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: questo numero di telefono è già presente tra i numeri di comando (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: sono impostati permessi per una riga senza numero di telefono (%2 righe di questo tipo in totale).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: il dispositivo contiene un valore che il programma non conosce; l&apos;invio lo sostituisce.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: il valore %2 è fuori dall&apos;intervallo consentito (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: il testo contiene un carattere che la code page del dispositivo non può memorizzare; al suo posto il dispositivo riceve &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>avviso</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Il file delle impostazioni non può essere usato; il programma verrà chiuso.</translation>
     </message>
 </context>
 </TS>

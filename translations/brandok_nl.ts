@@ -714,8 +714,8 @@
         <translation>Synchroniseren</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Een telefoonnummer bevat alleen cijfers en op de eerste plaats een "+", hoogstens 16 tekens; de rest is weggelaten.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Een telefoonnummer bevat alleen cijfers en op de eerste plaats een &quot;+&quot;, hoogstens 16 tekens; de rest is weggelaten.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Bestand geopend: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Een code bevat alleen cijfers, A-F, "?" en "x", hoogstens %1 tekens; de rest is weggelaten.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Een code bevat alleen cijfers, A-F, &quot;?&quot; en &quot;x&quot;, hoogstens %1 tekens; de rest is weggelaten.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,19 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>De Contact ID-meldingen van de centrale worden sms: het bericht bevat de teksten van de rechterkolommen van beide tabellen. Beide tabellen moeten gevuld zijn (of de standaardcodes geladen); met lege tabellen werkt de functie niet. Ontvangers kiest u per gebeurtenis, na het selecteren van de rij. De centrale moet "5555" kiezen, of "5555" gevolgd door een telefoonnummer. Een "?" in een zonecode staat voor een willekeurig cijfer.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>De Contact ID-meldingen van de centrale worden sms: het bericht bevat de teksten van de rechterkolommen van beide tabellen. Beide tabellen moeten gevuld zijn (of de standaardcodes geladen); met lege tabellen werkt de functie niet. Ontvangers kiest u per gebeurtenis, na het selecteren van de rij. De centrale moet &quot;5555&quot; kiezen, of &quot;5555&quot; gevolgd door een telefoonnummer. Een &quot;?&quot; in een zonecode staat voor een willekeurig cijfer.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Netwerk:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>SIM900-software:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Stoorzenderdetectie:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>IMEI-nummer:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>SIM-kaartnummer:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>SMS-centrumnummer:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Netwerktype:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Netwerknaam:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>GSM-informatie uitgelezen.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Het uitlezen is onderbroken.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Er loopt een andere bewerking; wacht tot die klaar is.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>PSTN verzenden</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Opvraging bezig, even geduld</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -1782,7 +1863,7 @@
     </message>
     <message>
         <source>LED-ek kikapcsolása csukott fedőnél</source>
-        <translation>LED's uit bij gesloten deksel</translation>
+        <translation>LED&apos;s uit bij gesloten deksel</translation>
     </message>
     <message>
         <source>Kimenet állapotának mentése memóriába</source>
@@ -2000,8 +2081,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>In monostabiele modus (MONO) blijft de uitgang de opgegeven tijd aan, in bistabiele modus (BI) tot de volgende bediening. Hij kan worden geschakeld door een alarm, een inkomende oproep of nummerherkenning (volgens de rechten op de pagina "Bedieningsnummers"). De knop "Test" probeert de uitgang van de module uit zonder de instellingen te verzenden.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>In monostabiele modus (MONO) blijft de uitgang de opgegeven tijd aan, in bistabiele modus (BI) tot de volgende bediening. Hij kan worden geschakeld door een alarm, een inkomende oproep of nummerherkenning (volgens de rechten op de pagina &quot;Bedieningsnummers&quot;). De knop &quot;Test&quot; probeert de uitgang van de module uit zonder de instellingen te verzenden.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2120,8 @@
         <translation>Telefoonnummer 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>De module stuurt zijn sms naar deze telefoonnummers en belt ze; op de gebeurtenispagina's kiest u per nummer wie een melding krijgt. Voer elk nummer internationaal in: "+" op de eerste plaats, daarna cijfers, hoogstens 16 tekens (bijvoorbeeld +36301234567). Een leeg nummer krijgt geen melding.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>De module stuurt zijn sms naar deze telefoonnummers en belt ze; op de gebeurtenispagina&apos;s kiest u per nummer wie een melding krijgt. Voer elk nummer internationaal in: &quot;+&quot; op de eerste plaats, daarna cijfers, hoogstens 16 tekens (bijvoorbeeld +36301234567). Een leeg nummer krijgt geen melding.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Het bestand %1 kan niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Schermresolutie</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Schermresolutie  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>De vensters van het programma passen zich aan de gekozen schermresolutie aan.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>De wijziging vereist een herstart van het programma!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Instellen</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: een leeg telefoonnummer is als ontvanger aangevinkt (%2); daar gaat geen melding heen.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: het telefoonnummer bevat een teken dat het netwerk niet kiest (alleen cijfers en één + vooraan zijn toegestaan).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: het verzenden van het levenssignaal staat aan, maar er is niemand om het naar te sturen.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: melden aan de meldkamer staat aan, maar er is geen telefoonnummer van de meldkamer of server opgegeven.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: Contact ID-melding staat aan, maar er is geen abonneecode.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: dit telefoonnummer staat al in de lijst met bedieningsnummers (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: er zijn rechten ingesteld voor een regel zonder telefoonnummer (in totaal %2 zulke regels).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: het apparaat bevat een waarde die dit programma niet kent; bij het verzenden wordt die vervangen.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: de waarde %2 ligt buiten het toegestane bereik (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: de tekst bevat een teken dat de codetabel van het apparaat niet kan opslaan; het apparaat krijgt in plaats daarvan "?".</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>fout</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>waarschuwing</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Het instellingenbestand kan niet worden gebruikt; het programma wordt afgesloten.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Afsluiten</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Netwerk:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>SIM900-software:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Stoorzenderdetectie:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>IMEI-nummer:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>SIM-kaartnummer:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>SMS-centrumnummer:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Netwerktype:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Netwerknaam:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>GSM-informatie uitgelezen.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>Het uitlezen is onderbroken.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Er loopt een andere bewerking; wacht tot die klaar is.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Opnieuw lezen</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Afsluiten</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Opvraging bezig, even geduld</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Afsluiten</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Schermresolutie</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Schermresolutie  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>De vensters van het programma passen zich aan de gekozen schermresolutie aan.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>De wijziging vereist een herstart van het programma!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Instellen</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: een leeg telefoonnummer is als ontvanger aangevinkt (%2); daar gaat geen melding heen.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: het telefoonnummer bevat een teken dat het netwerk niet kiest (alleen cijfers en één + vooraan zijn toegestaan).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: het verzenden van het levenssignaal staat aan, maar er is niemand om het naar te sturen.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: melden aan de meldkamer staat aan, maar er is geen telefoonnummer van de meldkamer of server opgegeven.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: Contact ID-melding staat aan, maar er is geen abonneecode.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: dit telefoonnummer staat al in de lijst met bedieningsnummers (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: er zijn rechten ingesteld voor een regel zonder telefoonnummer (in totaal %2 zulke regels).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: het apparaat bevat een waarde die dit programma niet kent; bij het verzenden wordt die vervangen.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: de waarde %2 ligt buiten het toegestane bereik (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: de tekst bevat een teken dat de codetabel van het apparaat niet kan opslaan; het apparaat krijgt in plaats daarvan &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>waarschuwing</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Het instellingenbestand kan niet worden gebruikt; het programma wordt afgesloten.</translation>
     </message>
 </context>
 </TS>

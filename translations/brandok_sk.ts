@@ -714,8 +714,8 @@
         <translation>Synchronizovať</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Telefónne číslo môže obsahovať iba číslice a na prvom mieste "+", najviac 16 znakov; zvyšok bol vynechaný.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefónne číslo môže obsahovať iba číslice a na prvom mieste &quot;+&quot;, najviac 16 znakov; zvyšok bol vynechaný.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Súbor otvorený: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Kód môže obsahovať iba číslice, A-F, "?" a "x", najviac %1 znakov; zvyšok bol vynechaný.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Kód môže obsahovať iba číslice, A-F, &quot;?&quot; a &quot;x&quot;, najviac %1 znakov; zvyšok bol vynechaný.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,19 @@
         <translation>Kód</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>Z hlásení Contact ID ústredne sa stane SMS: správa nesie texty pravých stĺpcov oboch tabuliek. Obe tabuľky treba vyplniť (alebo načítať základné kódy); s prázdnymi tabuľkami funkcia nefunguje. Príjemcov vyberiete pre každú udalosť po označení jej riadku. Ústredňa musí vytočiť "5555" alebo "5555" a za ním telefónne číslo. "?" v kóde zóny znamená ľubovoľnú číslicu.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Z hlásení Contact ID ústredne sa stane SMS: správa nesie texty pravých stĺpcov oboch tabuliek. Obe tabuľky treba vyplniť (alebo načítať základné kódy); s prázdnymi tabuľkami funkcia nefunguje. Príjemcov vyberiete pre každú udalosť po označení jej riadku. Ústredňa musí vytočiť &quot;5555&quot; alebo &quot;5555&quot; a za ním telefónne číslo. &quot;?&quot; v kóde zóny znamená ľubovoľnú číslicu.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Sieť:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Softvér SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Detekcia rušičky:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Číslo IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Číslo SIM karty:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Číslo SMS centra:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Typ siete:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Názov siete:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Informácie GSM načítané.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Načítanie bolo prerušené.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Prebieha iná operácia; počkajte na jej koniec.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Znovu načítať</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Odosielanie PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Prebieha dopyt, prosím čakajte</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Správa</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2081,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>V monostabilnom režime (MONO) zostane výstup zapnutý po zadaný čas, v bistabilnom režime (BI) do ďalšieho ovládania. Zapnúť ho môže poplach, prichádzajúci hovor alebo identifikácia volajúceho (podľa práv na stránke "Ovládacie čísla"). Tlačidlo "Test" vyskúša výstup modulu bez odoslania nastavení.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilnom režime (MONO) zostane výstup zapnutý po zadaný čas, v bistabilnom režime (BI) do ďalšieho ovládania. Zapnúť ho môže poplach, prichádzajúci hovor alebo identifikácia volajúceho (podľa práv na stránke &quot;Ovládacie čísla&quot;). Tlačidlo &quot;Test&quot; vyskúša výstup modulu bez odoslania nastavení.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2120,8 @@
         <translation>Telefónne číslo 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Modul posiela SMS na tieto telefónne čísla a volá ich; na stránkach udalostí vyberiete pre každé číslo, kto dostane upozornenie. Číslo zadajte v medzinárodnom tvare: na prvom mieste "+", potom číslice, najviac 16 znakov (napríklad +36301234567). Prázdne číslo upozornenie nedostane.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul posiela SMS na tieto telefónne čísla a volá ich; na stránkach udalostí vyberiete pre každé číslo, kto dostane upozornenie. Číslo zadajte v medzinárodnom tvare: na prvom mieste &quot;+&quot;, potom číslice, najviac 16 znakov (napríklad +36301234567). Prázdne číslo upozornenie nedostane.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Do súboru %1 nemožno zapisovať: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Rozlíšenie obrazovky</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Rozlíšenie obrazovky  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Okná programu sa prispôsobia zvolenému rozlíšeniu obrazovky.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Zmena vyžaduje reštart programu!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Nastaviť</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: ako príjemca je označené prázdne telefónne číslo (%2); tam nepôjde žiadne upozornenie.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: telefónne číslo obsahuje znak, ktorý sieť nevytočí (povolené sú len číslice a jedno úvodné +).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: posielanie signálu života je zapnuté, ale nie je komu ho poslať.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: hlásenie na pult centrálnej ochrany je zapnuté, ale nie je zadané telefónne číslo pultu ani server.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: hlásenie Contact ID je zapnuté, ale chýba číslo objektu.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: toto telefónne číslo už je v zozname riadiacich telefónnych čísel (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: riadku bez telefónneho čísla sú pridelené práva (spolu %2 takých riadkov).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: zariadenie uchováva hodnotu, ktorú program nepozná; pri odoslaní sa nahradí.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: hodnota %2 je mimo povoleného rozsahu (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: text obsahuje znak, ktorý kódová stránka zariadenia nedokáže uložiť; zariadenie dostane namiesto neho "?".</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>chyba</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>upozornenie</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Súbor nastavení nemožno použiť; program sa ukončí.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Koniec</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Sieť:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>Softvér SIM900:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Detekcia rušičky:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>Číslo IMEI:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>Číslo SIM karty:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>Číslo SMS centra:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Typ siete:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Názov siete:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>Informácie GSM načítané.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>Načítanie bolo prerušené.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Prebieha iná operácia; počkajte na jej koniec.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Znovu načítať</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Koniec</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Prebieha dopyt, prosím čakajte</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Správa</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Koniec</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Rozlíšenie obrazovky</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Rozlíšenie obrazovky  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>Okná programu sa prispôsobia zvolenému rozlíšeniu obrazovky.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>Zmena vyžaduje reštart programu!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Nastaviť</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Koniec</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: ako príjemca je označené prázdne telefónne číslo (%2); tam nepôjde žiadne upozornenie.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: telefónne číslo obsahuje znak, ktorý sieť nevytočí (povolené sú len číslice a jedno úvodné +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: posielanie signálu života je zapnuté, ale nie je komu ho poslať.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: hlásenie na pult centrálnej ochrany je zapnuté, ale nie je zadané telefónne číslo pultu ani server.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: hlásenie Contact ID je zapnuté, ale chýba číslo objektu.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: toto telefónne číslo už je v zozname riadiacich telefónnych čísel (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: riadku bez telefónneho čísla sú pridelené práva (spolu %2 takých riadkov).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: zariadenie uchováva hodnotu, ktorú program nepozná; pri odoslaní sa nahradí.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: hodnota %2 je mimo povoleného rozsahu (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: text obsahuje znak, ktorý kódová stránka zariadenia nedokáže uložiť; zariadenie dostane namiesto neho &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>upozornenie</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Súbor nastavení nemožno použiť; program sa ukončí.</translation>
     </message>
 </context>
 </TS>

@@ -714,8 +714,8 @@
         <translation>Sinhroniziraj</translation>
     </message>
     <message>
-        <source>A telefonszámban csak számjegy és az első helyen "+" állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
-        <translation>Telefonska številka vsebuje le števke in na prvem mestu "+", največ 16 znakov; ostalo je bilo izpuščeno.</translation>
+        <source>A telefonszámban csak számjegy és az első helyen &quot;+&quot; állhat, legfeljebb 16 karakter; a többit kihagytuk.</source>
+        <translation>Telefonska številka vsebuje le števke in na prvem mestu &quot;+&quot;, največ 16 znakov; ostalo je bilo izpuščeno.</translation>
     </message>
     <message>
         <source>DEMO mód, nincs eszköz</source>
@@ -746,8 +746,8 @@
         <translation>Datoteka odprta: %1</translation>
     </message>
     <message>
-        <source>A kódban csak számjegy, A-F, "?" és "x" állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
-        <translation>Koda vsebuje le števke, A-F, "?" in "x", največ %1 znakov; ostalo je bilo izpuščeno.</translation>
+        <source>A kódban csak számjegy, A-F, &quot;?&quot; és &quot;x&quot; állhat, legfeljebb %1 karakter; a többit kihagytuk.</source>
+        <translation>Koda vsebuje le števke, A-F, &quot;?&quot; in &quot;x&quot;, največ %1 znakov; ostalo je bilo izpuščeno.</translation>
     </message>
     <message>
         <source>Megszakítás</source>
@@ -841,8 +841,19 @@
         <translation>Koda</translation>
     </message>
     <message>
-        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
-        <translation>Iz sporočil Contact ID centrale nastane SMS: sporočilo vsebuje besedila desnih stolpcev obeh tabel. Obe tabeli morata biti izpolnjeni (ali naložene privzete kode); s praznima tabelama funkcija ne deluje. Prejemnike izberete za vsak dogodek, ko označite njegovo vrstico. Centrala mora klicati "5555" ali "5555" in za tem telefonsko številko. "?" v kodi cone pomeni katero koli števko.</translation>
+        <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az &quot;5555&quot; számot, vagy az &quot;5555&quot;-öt és utána egy telefonszámot kell hívnia. A zónakódban a &quot;?&quot; bármely számjegyet jelent.</source>
+        <translation>Iz sporočil Contact ID centrale nastane SMS: sporočilo vsebuje besedila desnih stolpcev obeh tabel. Obe tabeli morata biti izpolnjeni (ali naložene privzete kode); s praznima tabelama funkcija ne deluje. Prejemnike izberete za vsak dogodek, ko označite njegovo vrstico. Centrala mora klicati &quot;5555&quot; ali &quot;5555&quot; in za tem telefonsko številko. &quot;?&quot; v kodi cone pomeni katero koli števko.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactWindow</name>
+    <message>
+        <source>Kapcsolat</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1202,61 @@
     </message>
 </context>
 <context>
+    <name>GsmInfoWindow</name>
+    <message>
+        <source>Network:</source>
+        <translation>Omrežje:</translation>
+    </message>
+    <message>
+        <source>SIM900 software:</source>
+        <translation>Programska oprema SIM900:</translation>
+    </message>
+    <message>
+        <source>Jammer detect:</source>
+        <translation>Zaznavanje motilca:</translation>
+    </message>
+    <message>
+        <source>IMEI number:</source>
+        <translation>Številka IMEI:</translation>
+    </message>
+    <message>
+        <source>SIM card number:</source>
+        <translation>Številka kartice SIM:</translation>
+    </message>
+    <message>
+        <source>SMS service number:</source>
+        <translation>Številka centra SMS:</translation>
+    </message>
+    <message>
+        <source>Network type:</source>
+        <translation>Vrsta omrežja:</translation>
+    </message>
+    <message>
+        <source>Network name:</source>
+        <translation>Ime omrežja:</translation>
+    </message>
+    <message>
+        <source>GSM információk kiolvasva.</source>
+        <translation>Podatki GSM so prebrani.</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt.</source>
+        <translation>Branje je bilo prekinjeno.</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Poteka druga operacija; počakajte, da se konča.</translation>
+    </message>
+    <message>
+        <source>Újraolvasás</source>
+        <translation>Ponovno preberi</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -1381,6 +1447,21 @@
     <message>
         <source>PSTN küldés</source>
         <translation>Pošiljanje PSTN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Lekérés folyamatban, kérem várjon</source>
+        <translation>Poizvedba poteka, prosim počakajte</translation>
+    </message>
+    <message>
+        <source>Üzenet</source>
+        <translation>Sporočilo</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2081,8 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a "Vezérlő telefonszámok" jogai szerint). A "Teszt" gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
-        <translation>V monostabilnem načinu (MONO) ostane izhod vklopljen za podani čas, v bistabilnem načinu (BI) do naslednjega krmiljenja. Vklopi ga lahko alarm, dohodni klic ali prepoznava klicatelja (po pravicah na strani "Krmilne številke"). Gumb "Test" preizkusi izhod modula brez pošiljanja nastavitev.</translation>
+        <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
+        <translation>V monostabilnem načinu (MONO) ostane izhod vklopljen za podani čas, v bistabilnem načinu (BI) do naslednjega krmiljenja. Vklopi ga lahko alarm, dohodni klic ali prepoznava klicatelja (po pravicah na strani &quot;Krmilne številke&quot;). Gumb &quot;Test&quot; preizkusi izhod modula brez pošiljanja nastavitev.</translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2120,8 @@
         <translation>Telefonska št. 8</translation>
     </message>
     <message>
-        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen "+", utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
-        <translation>Modul pošilja SMS na te telefonske številke in jih kliče; na straneh dogodkov za vsako številko izberete, kdo prejme obvestilo. Številko vnesite v mednarodni obliki: na prvem mestu "+", nato števke, največ 16 znakov (na primer +36301234567). Prazna številka ne prejme obvestila.</translation>
+        <source>A modul ezekre a telefonszámokra küld SMS-t és ezeket hívja; az eseményoldalakon számonként jelölhető ki, ki kapjon értesítést. A számot nemzetközi alakban adja meg: az első helyen &quot;+&quot;, utána számjegyek, legfeljebb 16 karakter (például +36301234567). Üres számhoz nem megy értesítés.</source>
+        <translation>Modul pošilja SMS na te telefonske številke in jih kliče; na straneh dogodkov za vsako številko izberete, kdo prejme obvestilo. Številko vnesite v mednarodni obliki: na prvem mestu &quot;+&quot;, nato števke, največ 16 znakov (na primer +36301234567). Prazna številka ne prejme obvestila.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2137,29 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Datoteke %1 ni mogoče zapisati: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSizeWindow</name>
+    <message>
+        <source>Képernyőfelbontás</source>
+        <translation>Ločljivost zaslona</translation>
+    </message>
+    <message>
+        <source>  Képernyőfelbontás  </source>
+        <translation>  Ločljivost zaslona  </translation>
+    </message>
+    <message>
+        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
+        <translation>Okna programa se prilagodijo izbrani ločljivosti zaslona.</translation>
+    </message>
+    <message>
+        <source>A modósításokhoz újrainditás szükséges!</source>
+        <translation>Sprememba zahteva ponovni zagon programa!</translation>
+    </message>
+    <message>
+        <source>Beállít</source>
+        <translation>Nastavi</translation>
     </message>
 </context>
 <context>
@@ -2520,168 +2624,6 @@
     </message>
 </context>
 <context>
-    <name>WriteChecks</name>
-    <message>
-        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
-        <translation>%1: kot prejemnik je označena prazna telefonska številka (%2); tja ne gre nobeno obvestilo.</translation>
-    </message>
-    <message>
-        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
-        <translation>%1: telefonska številka vsebuje znak, ki ga omrežje ne izbira (dovoljene so le števke in en začetni +).</translation>
-    </message>
-    <message>
-        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
-        <translation>%1: pošiljanje življenjskega signala je vklopljeno, vendar ni prejemnika.</translation>
-    </message>
-    <message>
-        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
-        <translation>%1: poročanje nadzornemu centru je vklopljeno, vendar ni vpisane telefonske številke centra ali strežnika.</translation>
-    </message>
-    <message>
-        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
-        <translation>%1: poročanje Contact ID je vklopljeno, vendar ni kode naročnika.</translation>
-    </message>
-    <message>
-        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
-        <translation>%1: ta telefonska številka je že na seznamu krmilnih telefonskih številk (%2).</translation>
-    </message>
-    <message>
-        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
-        <translation>%1: vrstici brez telefonske številke so dodeljene pravice (skupaj %2 takih vrstic).</translation>
-    </message>
-    <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: naprava hrani vrednost, ki je program ne pozna; pri pošiljanju bo zamenjana.</translation>
-    </message>
-    <message>
-        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
-        <translation>%1: vrednost %2 je zunaj dovoljenega obsega (%3).</translation>
-    </message>
-    <message>
-        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette "?" kerül az eszközbe.</source>
-        <translation>%1: besedilo vsebuje znak, ki ga kodna stran naprave ne more shraniti; naprava namesto njega prejme "?".</translation>
-    </message>
-    <message>
-        <source>hiba</source>
-        <translation>napaka</translation>
-    </message>
-    <message>
-        <source>figyelmeztetés</source>
-        <translation>opozorilo</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>A beállítások fájlja nem használható, a program kilép.</source>
-        <translation>Datoteke z nastavitvami ni mogoče uporabiti; program se bo zaprl.</translation>
-    </message>
-</context>
-<context>
-    <name>ContactWindow</name>
-    <message>
-        <source>Kapcsolat</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Izhod</translation>
-    </message>
-</context>
-<context>
-    <name>GsmInfoWindow</name>
-    <message>
-        <source>Network:</source>
-        <translation>Omrežje:</translation>
-    </message>
-    <message>
-        <source>SIM900 software:</source>
-        <translation>Programska oprema SIM900:</translation>
-    </message>
-    <message>
-        <source>Jammer detect:</source>
-        <translation>Zaznavanje motilca:</translation>
-    </message>
-    <message>
-        <source>IMEI number:</source>
-        <translation>Številka IMEI:</translation>
-    </message>
-    <message>
-        <source>SIM card number:</source>
-        <translation>Številka kartice SIM:</translation>
-    </message>
-    <message>
-        <source>SMS service number:</source>
-        <translation>Številka centra SMS:</translation>
-    </message>
-    <message>
-        <source>Network type:</source>
-        <translation>Vrsta omrežja:</translation>
-    </message>
-    <message>
-        <source>Network name:</source>
-        <translation>Ime omrežja:</translation>
-    </message>
-    <message>
-        <source>GSM információk kiolvasva.</source>
-        <translation>Podatki GSM so prebrani.</translation>
-    </message>
-    <message>
-        <source>A kiolvasás megszakadt.</source>
-        <translation>Branje je bilo prekinjeno.</translation>
-    </message>
-    <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Poteka druga operacija; počakajte, da se konča.</translation>
-    </message>
-    <message>
-        <source>Újraolvasás</source>
-        <translation>Ponovno preberi</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Izhod</translation>
-    </message>
-</context>
-<context>
-    <name>MessageWindow</name>
-    <message>
-        <source>Lekérés folyamatban, kérem várjon</source>
-        <translation>Poizvedba poteka, prosim počakajte</translation>
-    </message>
-    <message>
-        <source>Üzenet</source>
-        <translation>Sporočilo</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Izhod</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSizeWindow</name>
-    <message>
-        <source>Képernyőfelbontás</source>
-        <translation>Ločljivost zaslona</translation>
-    </message>
-    <message>
-        <source>  Képernyőfelbontás  </source>
-        <translation>  Ločljivost zaslona  </translation>
-    </message>
-    <message>
-        <source>A program ablakai a kiválasztott képernyőfelbontáshoz igazodnak.</source>
-        <translation>Okna programa se prilagodijo izbrani ločljivosti zaslona.</translation>
-    </message>
-    <message>
-        <source>A modósításokhoz újrainditás szükséges!</source>
-        <translation>Sprememba zahteva ponovni zagon programa!</translation>
-    </message>
-    <message>
-        <source>Beállít</source>
-        <translation>Nastavi</translation>
-    </message>
-</context>
-<context>
     <name>WiringDiagram</name>
     <message>
         <source>Ehhez az eszköztípushoz nincs bekötési rajz.</source>
@@ -2788,6 +2730,64 @@
     <message>
         <source>Kilépés</source>
         <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>%1: üres telefonszám van címzettként bejelölve (%2); erre a számra nem megy értesítés.</source>
+        <translation>%1: kot prejemnik je označena prazna telefonska številka (%2); tja ne gre nobeno obvestilo.</translation>
+    </message>
+    <message>
+        <source>%1: a telefonszám olyan karaktert tartalmaz, amelyet a hálózat nem tárcsáz (csak számjegyek és egy kezdő + jel lehetnek benne).</source>
+        <translation>%1: telefonska številka vsebuje znak, ki ga omrežje ne izbira (dovoljene so le števke in en začetni +).</translation>
+    </message>
+    <message>
+        <source>%1: az életjel küldés be van kapcsolva, de nincs kinek küldeni.</source>
+        <translation>%1: pošiljanje življenjskega signala je vklopljeno, vendar ni prejemnika.</translation>
+    </message>
+    <message>
+        <source>%1: a távfelügyeleti jelentés be van kapcsolva, de nincs megadva távfelügyeleti telefonszám vagy szerver.</source>
+        <translation>%1: poročanje nadzornemu centru je vklopljeno, vendar ni vpisane telefonske številke centra ali strežnika.</translation>
+    </message>
+    <message>
+        <source>%1: a Contact ID jelentés be van kapcsolva, de nincs ügyfélkód.</source>
+        <translation>%1: poročanje Contact ID je vklopljeno, vendar ni kode naročnika.</translation>
+    </message>
+    <message>
+        <source>%1: ez a telefonszám már szerepel a vezérlő telefonszámok között (%2).</source>
+        <translation>%1: ta telefonska številka je že na seznamu krmilnih telefonskih številk (%2).</translation>
+    </message>
+    <message>
+        <source>%1: jogosultság van beállítva telefonszám nélküli sorhoz (összesen %2 ilyen sor).</source>
+        <translation>%1: vrstici brez telefonske številke so dodeljene pravice (skupaj %2 takih vrstic).</translation>
+    </message>
+    <message>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
+        <translation>%1: naprava hrani vrednost, ki je program ne pozna; pri pošiljanju bo zamenjana.</translation>
+    </message>
+    <message>
+        <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>
+        <translation>%1: vrednost %2 je zunaj dovoljenega obsega (%3).</translation>
+    </message>
+    <message>
+        <source>%1: a szöveg olyan karaktert tartalmaz, amelyet az eszköz kódlapja nem tud tárolni; helyette &quot;?&quot; kerül az eszközbe.</source>
+        <translation>%1: besedilo vsebuje znak, ki ga kodna stran naprave ne more shraniti; naprava namesto njega prejme &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>napaka</translation>
+    </message>
+    <message>
+        <source>figyelmeztetés</source>
+        <translation>opozorilo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A beállítások fájlja nem használható, a program kilép.</source>
+        <translation>Datoteke z nastavitvami ni mogoče uporabiti; program se bo zaprl.</translation>
     </message>
 </context>
 </TS>
