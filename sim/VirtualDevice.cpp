@@ -93,6 +93,15 @@ void communicatorDefaults(QByteArray &mem, VirtualDevice::Model model)
     putText(mem, 0x4E0, "+3612345678", 16); // monitoring station
     const std::uint8_t account[] = {1, 2, 3, 4};
     std::copy_n(reinterpret_cast<const char *>(account), 4, mem.data() + 1024);
+    if (model == VirtualDevice::Model::Dovrin) {
+        // The door phone as installed: levels 5, a 30 s talk, no night block from 23 to 6.
+        mem[111] = 5;
+        mem[112] = 5;
+        mem[113] = 30;
+        mem[115] = 0;
+        mem[116] = 23;
+        mem[117] = 6;
+    }
 }
 
 // The tracker: its owner's phone number.

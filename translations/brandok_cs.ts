@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Byt 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Byt 1 záloha:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Byt 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Byt 2 záloha:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Byt 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Byt 3 záloha:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Byt 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Byt 4 záloha:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Aktualizace firmwaru zařízení</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Opravdu chcete restartovat modul?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Zobrazit stav modulu</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Načíst paměť událostí</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Síla signálu</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Přepnout na normální zobrazení</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Nesprávný bezpečnostní kód</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Kompaktní zobrazení</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Doba vyzvánění [s]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Doba hovoru:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>Bezpečnostní kód SMS:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>Přesměrování SMS</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Výstup %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Ovládání příchozím voláním</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Ovládání s CLIP</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Mikrofon </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Noční zákaz</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>od (hod.)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>do (hod.)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Nic nebylo odesláno ani uloženo; opravte hodnotu.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Opravdu chcete odeslat data?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Probíhá operace, opravdu chcete skončit?!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Opravdu chcete skončit?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Načíst čísla z paměti</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Načíst ze souboru</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Uložit do souboru</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Opravdu chcete restartovat modul?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Další nastavení</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Načíst ze souboru</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Zobrazit stav modulu</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Načíst deník událostí</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Načíst deník síly signálu</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Aktualizovat firmware</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>Vypnutí PIN kódu SIM</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Zjistit zůstatek na kartě</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schéma zapojení</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Přepnout na normální zobrazení</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Nesprávný bezpečnostní kód</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Konfigurace (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>KOMPAKTNÍ ZOBRAZENÍ</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Brána %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Režim výstupu:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Ovládání příchozím voláním</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Ovládání s CLIP</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>Odeslání SMS při změně výstupu</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Použitelné s rozšiřujícím modulem!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>Bezpečnostní kód SMS</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>Bezpečnostní kód PC</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Ovládací čísla</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Telefonní číslo</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Ovládání brány %1</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>Ovládání DTMF</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabilní časovaný (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabilní (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Stav zastřežení na výstupu</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Další nastavení</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Telefonní číslo pro upozornění (výpadek napájení, obnovení napájení, kontrolní zpráva, přesměrování SMS)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Upozornění na výpadek napájení</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Hodnota upozornění</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>Text SMS</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Upozornění na obnovení napájení</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>Přesměrování SMS</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Posílat kontrolní zprávu</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>Text SMS:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>dní</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>hod. odeslat</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>dní do první</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>V monostabilním režimu (MONO) zůstane výstup zapnutý po zadanou dobu, v bistabilním režimu (BI) do dalšího ovládání. Zapnout ho může poplach, příchozí hovor nebo identifikace volajícího (podle práv na stránce &quot;Ovládací čísla&quot;). Tlačítko &quot;Test&quot; vyzkouší výstup modulu bez odeslání nastavení.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>Čas musí být celé číslo od %1 do %2 (%3); zadáno: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>sekundy</translation>
     </message>
 </context>
 <context>

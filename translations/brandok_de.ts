@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Wohnung 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Wohnung 1 Ersatz:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Wohnung 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Wohnung 2 Ersatz:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Wohnung 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Wohnung 3 Ersatz:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Wohnung 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Wohnung 4 Ersatz:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Gerätefirmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Modul wirklich neu starten?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Modulzustand anzeigen</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Protokoll auslesen</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signalstärke</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Zur normalen Ansicht</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Ungültiger Sicherheitscode</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Kompaktansicht</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Klingelzeit [s]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Gesprächsdauer:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>SMS-Sicherheitscode:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>SMS-Weiterleitung</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Ausgang %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Schalten bei Anruf</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Schalten per Rufnummernerkennung</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Mikrofon </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Nachtsperre</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>ab (Uhr)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>bis (Uhr)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Es wurde nichts gesendet oder gespeichert; bitte den Wert korrigieren.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Daten wirklich senden?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Vorgang läuft, wirklich beenden?!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Nummern aus dem Speicher lesen</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Modul wirklich neu starten?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Aus Datei lesen</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Modulzustand anzeigen</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Ereignisprotokoll abfragen</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Feldstärkeprotokoll abfragen</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>SIM-PIN deaktivieren</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Kartenguthaben abfragen</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Anschlussplan</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Zur normalen Ansicht</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Ungültiger Sicherheitscode</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Konfiguration (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>KOMPAKTANSICHT</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Tor %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Ausgangsmodus:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Schalten bei Anruf</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Schalten per Rufnummernerkennung</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>SMS-Versand bei Ausgangsänderung</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Nur mit Erweiterungsmodul!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>SMS-Sicherheitscode</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>PC-Sicherheitscode</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Steuer-Rufnummern</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Tor %1 steuern</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>DTMF-Steuerung</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabil zeitgesteuert (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabil (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Scharfzustand am Ausgang</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Zu benachrichtigende Rufnummer (Netzausfall, Netzwiederkehr, Lebenszeichen, SMS-Weiterleitung)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Benachrichtigung bei Netzausfall</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Meldeschwelle</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>SMS-Text</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Benachrichtigung bei Netzwiederkehr</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>SMS-Weiterleitung</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Lebenszeichen senden</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>SMS-Text:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>Tage Abstand</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>Uhr senden</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>Tage bis zum ersten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>Im monostabilen Betrieb (MONO) bleibt der Ausgang für die angegebene Zeit eingeschaltet, im bistabilen Betrieb (BI) bis zur nächsten Steuerung. Er kann durch einen Alarm, einen eingehenden Anruf oder die Rufnummernerkennung geschaltet werden (nach den Rechten auf der Seite &quot;Steuer-Rufnummern&quot;). Die Taste &quot;Test&quot; probiert den Ausgang des Moduls aus, ohne die Einstellungen zu senden.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>Die Zeit muss eine ganze Zahl von %1 bis %2 sein (%3); eingegeben: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>Sekunden</translation>
     </message>
 </context>
 <context>

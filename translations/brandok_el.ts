@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Διαμέρισμα 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Διαμέρισμα 1 εφεδρικό:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Διαμέρισμα 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Διαμέρισμα 2 εφεδρικό:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Διαμέρισμα 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Διαμέρισμα 3 εφεδρικό:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Διαμέρισμα 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Διαμέρισμα 4 εφεδρικό:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Ενημέρωση υλικολογισμικού συσκευής</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Αποστολή</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Επανεκκίνηση</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Θέλετε σίγουρα επανεκκίνηση της μονάδας;</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Εμφάνιση κατάστασης μονάδας</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Ανάγνωση ιστορικού</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Ισχύς σήματος</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Μετάβαση σε κανονική προβολή</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Λάθος κωδικός ασφαλείας</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Συμπαγής προβολή</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Χρόνος κουδουνίσματος [s]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Χρόνος ομιλίας:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>Κωδικός ασφαλείας SMS:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>Προώθηση SMS</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Έξοδος %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>δλ.</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Έλεγχος με εισερχόμενη κλήση</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Έλεγχος με αναγνώριση κλήσης</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Μικρόφωνο </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Ηχείο</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Νυχτερινός αποκλεισμός</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>από (ώρα)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>έως (ώρα)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Δεν στάλθηκε ούτε αποθηκεύτηκε τίποτα· διορθώστε την τιμή.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Θέλετε σίγουρα να στείλετε τα δεδομένα;</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Λειτουργία σε εξέλιξη, θέλετε σίγουρα έξοδο;!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Θέλετε σίγουρα έξοδο;</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Ανάγνωση αριθμών από τη μνήμη</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Αποστολή</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Φόρτωση από αρχείο</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Εγγραφή σε αρχείο</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Αποστολή</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Επανεκκίνηση</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Θέλετε σίγουρα επανεκκίνηση της μονάδας;</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Άλλες ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Ανάγνωση από αρχείο</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Εμφάνιση κατάστασης μονάδας</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Ανάγνωση αρχείου συμβάντων</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Ανάγνωση αρχείου ισχύος σήματος</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Ενημέρωση υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>Απενεργοποίηση PIN της SIM</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Ερώτηση υπολοίπου κάρτας</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Σχέδιο καλωδίωσης</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Μετάβαση σε κανονική προβολή</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Λάθος κωδικός ασφαλείας</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Διαμόρφωση (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>ΣΥΜΠΑΓΗΣ ΠΡΟΒΟΛΗ</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Πύλη %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Λειτουργία εξόδου:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Χρόνος:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>δλ.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>λεπ.</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Έλεγχος με εισερχόμενη κλήση</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Έλεγχος με αναγνώριση κλήσης</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>Αποστολή SMS σε αλλαγή εξόδου</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Χρήση με μονάδα επέκτασης!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Τεστ</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>Κωδικός ασφαλείας SMS</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>Κωδικός ασφαλείας PC</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Αριθμοί ελέγχου</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Αρ. τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Έλεγχος πύλης %1</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>Έλεγχος DTMF</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Μονοσταθής χρονισμένη (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Δισταθής (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Κατάσταση όπλισης στην έξοδο</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Άλλες ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Αριθμός ειδοποίησης (διακοπή τροφοδοσίας, επαναφορά τροφοδοσίας, σήμα ζωής, προώθηση SMS)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Ειδοποίηση διακοπής τροφοδοσίας</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Όριο ειδοποίησης</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>Κείμενο SMS</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Ειδοποίηση επαναφοράς τροφοδοσίας</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>Προώθηση SMS</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Αποστολή σήματος ζωής</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>Κείμενο SMS:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>ημέρες μεταξύ</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>ώρα αποστολής</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>ημέρες έως το πρώτο</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>Σε μονοσταθή λειτουργία (MONO) η έξοδος μένει ενεργή για τον χρόνο που δόθηκε, σε δισταθή (BI) μέχρι τον επόμενο έλεγχο. Μπορεί να ενεργοποιηθεί από συναγερμό, εισερχόμενη κλήση ή αναγνώριση καλούντος (σύμφωνα με τα δικαιώματα της σελίδας &quot;Αριθμοί ελέγχου&quot;). Το κουμπί &quot;Τεστ&quot; δοκιμάζει την έξοδο της μονάδας χωρίς αποστολή των ρυθμίσεων.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>Ο χρόνος πρέπει να είναι ακέραιος από %1 έως %2 (%3)· καταχωρίστηκε: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>λεπτά</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>δευτερόλεπτα</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Flat 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Flat 1 backup:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Flat 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Flat 2 backup:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Flat 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Flat 3 backup:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Flat 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Flat 4 backup:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Device firmware update</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Are you sure you want to restart the module?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Show module status</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Read event log</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signal strength</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Switch to normal view</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Invalid security code</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Compact view</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Ring time [sec]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Talk time:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>SMS security code:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>SMS forwarding</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Switch on incoming call</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Switch by caller ID</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Microphone </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Night block</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>from (hour)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>until (hour)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Nothing was sent or saved; please correct the value.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Are you sure you want to send the data?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Operation in progress, are you sure you want to quit?</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Are you sure you want to exit?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Read numbers from memory</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Are you sure you want to restart the module?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Read from file</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Show module status</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Read event log</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Read signal strength log</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>Disable SIM PIN code</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Query card balance</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Wiring diagram</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Switch to normal view</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Invalid security code</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Configuration (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>COMPACT VIEW</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Gate %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Output mode:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Switch on incoming call</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Switch by caller ID</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>SMS sending, output change</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Requires expansion module!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>SMS security code</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>PC security code</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Controlling numbers</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Control gate %1</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>DTMF control</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostable timed (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistable (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Armed state on the output</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Phone number to notify (power failure, power restore, heartbeat, SMS forwarding)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Power failure notification</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Notification threshold</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>SMS text</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Power restore notification</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>SMS forwarding</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Send heartbeat</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>SMS text:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>days apart</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>o&apos;clock</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>days until the first</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>In single-state (MONO) mode the output stays on for the time given, in two-state (BI) mode until the next control. It can be switched by an alarm, an incoming call or caller identification (by the rights on the &quot;Controlling numbers&quot; page). The &quot;Test&quot; button tries the module&apos;s output without sending the settings.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>The time must be a whole number from %1 to %2 (%3); entered: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>seconds</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Asunto 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Asunto 1 varanumero:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Asunto 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Asunto 2 varanumero:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Asunto 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Asunto 3 varanumero:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Asunto 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Asunto 4 varanumero:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Laitteen ohjelmistopäivitys</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Lähetä</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Käynnistä uudelleen</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Haluatko varmasti käynnistää moduulin uudelleen?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Näytä moduulin tila</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Lue tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Kentänvoimakkuus</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Vaihda normaalinäkymään</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Väärä turvakoodi</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Tiivis näkymä</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Soittoaika [s]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Puheaika:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>SMS-turvakoodi:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>SMS-edelleenlähetys</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Lähtö %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Ohjaus saapuvasta puhelusta</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Ohjaus soittajan tunnistuksella</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Mikrofoni </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Kaiutin</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Yöesto</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>alkaen (klo)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>asti (klo)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Mitään ei lähetetty eikä tallennettu; korjaa arvo.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Haluatko varmasti lähettää tiedot?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Toiminto on kesken, haluatko varmasti lopettaa?!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Haluatko varmasti lopettaa?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Hae</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Lue numerot muistista</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Lähetä</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Lataa tiedostosta</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Tallenna tiedosto</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Lähetä</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Käynnistä uudelleen</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Haluatko varmasti käynnistää moduulin uudelleen?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Muut asetukset</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Lue tiedostosta</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Näytä moduulin tila</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Lue tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Lue signaalin voimakkuuden loki</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Päivitä laiteohjelmisto</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>Poista SIM-kortin PIN-koodi</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Kysy kortin saldo</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Kytkentäkaavio</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Vaihda normaalinäkymään</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Väärä turvakoodi</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Kokoonpano (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>TIIVIS NÄKYMÄ</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Portti %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Lähdön tila:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Aika:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Ohjaus saapuvasta puhelusta</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Ohjaus soittajan tunnistuksella</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>Tekstiviesti lähdön muuttuessa</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Käytettävissä laajennusmoduulilla!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Testi</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>SMS-turvakoodi</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>PC:n turvakoodi</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Ohjausnumerot</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Puhelinnumero</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Portin %1 ohjaus</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>DTMF-ohjaus</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabiili ajastettu (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabiili (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Viritystila lähdössä</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Muut asetukset</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Ilmoitettava puhelinnumero (sähkökatko, sähkön palautuminen, elonmerkki, tekstiviestin välitys)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Sähkökatkoilmoitus</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Ilmoitusraja</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>Tekstiviestin teksti</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Sähkön palautumisen ilmoitus</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>Tekstiviestin välitys</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Lähetä elonmerkki</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>Tekstiviestin teksti:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>päivän välein</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>lähetysaika (tunti)</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>päivää ensimmäiseen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>Monostabiilissa tilassa (MONO) lähtö pysyy päällä annetun ajan, bistabiilissa tilassa (BI) seuraavaan ohjaukseen asti. Sen voi kytkeä hälytys, saapuva puhelu tai soittajan tunnistus (sivun &quot;Ohjausnumerot&quot; oikeuksien mukaan). &quot;Testi&quot;-painike kokeilee moduulin lähtöä lähettämättä asetuksia.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>Ajan on oltava kokonaisluku väliltä %1–%2 (%3); syötetty: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>minuuttia</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>sekuntia</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Appartement 1 :</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Appartement 1 secours :</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Appartement 2 :</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Appartement 2 secours :</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Appartement 3 :</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Appartement 3 secours :</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Appartement 4 : </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Appartement 4 secours :</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Mise à jour du micrologiciel de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Voulez-vous vraiment redémarrer le module ?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Afficher l&apos;état du module</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Lire le journal</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Niveau de signal</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Passer à la vue normale</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Code de sécurité incorrect</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Vue compacte</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Durée de sonnerie [s] :</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Durée de conversation :</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>Code de sécurité SMS :</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>Renvoi des SMS</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Sortie %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Activation sur appel entrant</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Activation par identification appelant</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Microphone </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Haut-parleur</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Blocage de nuit</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>à partir de (heure)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>jusqu&apos;à (heure)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Rien n&apos;a été envoyé ni enregistré ; corrigez la valeur.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Voulez-vous vraiment envoyer les données ?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Opération en cours, voulez-vous vraiment quitter ?!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Lire les numéros de la mémoire</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Charger fichier</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Enreg. fichier</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Voulez-vous vraiment redémarrer le module ?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Autres réglages</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Lire depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Afficher l&apos;état du module</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Lire le journal d&apos;événements</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Lire le journal du niveau de signal</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>Désactiver le code PIN SIM</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Consulter le solde de la carte</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schéma de câblage</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Passer à la vue normale</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Code de sécurité incorrect</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Configuration (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>VUE COMPACTE</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Portail %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Mode de sortie :</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Activation sur appel entrant</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Activation par identification appelant</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>Envoi de SMS au changement de sortie</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Utilisable avec module d&apos;extension !</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>Code de sécurité SMS</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>Code de sécurité PC</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Numéros de commande</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Commande du portail %1</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>Commande DTMF</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostable temporisé (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistable (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>État armé sur la sortie</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Autres réglages</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Numéro à prévenir (coupure secteur, retour secteur, signal de vie, transfert SMS)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Avis de coupure secteur</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Seuil d&apos;avis</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>Texte SMS</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Avis de retour secteur</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>Transfert SMS</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Envoyer un signal de vie</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>Texte SMS :</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>jours d&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>heure d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>jours avant le premier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>En mode monostable (MONO), la sortie reste active pendant la durée indiquée, en mode bistable (BI) jusqu&apos;à la commande suivante. Elle peut être commandée par une alarme, un appel entrant ou l&apos;identification de l&apos;appelant (selon les droits de la page &quot;Numéros de commande&quot;). Le bouton &quot;Test&quot; essaie la sortie du module sans envoyer les réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>La durée doit être un nombre entier de %1 à %2 (%3) ; saisi : &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>secondes</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Appartamento 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Appartamento 1 riserva:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Appartamento 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Appartamento 2 riserva:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Appartamento 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Appartamento 3 riserva:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Appartamento 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Appartamento 4 riserva:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Aggiornamento firmware del dispositivo</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Riavvio</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Riavviare davvero il modulo?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Mostra stato del modulo</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Leggi registro eventi</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Livello segnale</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Passa alla vista normale</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Codice di sicurezza errato</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Vista compatta</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Durata squillo [s]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Durata conversazione:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>Codice sicurezza SMS:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>Inoltro SMS</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Uscita %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Attivazione su chiamata in arrivo</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Attivazione con ID chiamante</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Microfono </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Altoparlante</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Blocco notturno</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>dalle (ora)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>alle (ora)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Nulla è stato inviato o salvato; correggere il valore.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Inviare davvero i dati?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Operazione in corso, uscire davvero?!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Uscire davvero?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Leggi i numeri dalla memoria</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Carica da file</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Riavvio</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Riavviare davvero il modulo?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Altre impostazioni</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Leggi da file</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Mostra stato del modulo</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Leggi registro eventi</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Leggi registro intensità segnale</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>Disattiva codice PIN SIM</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Verifica credito della SIM</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schema di collegamento</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Passa alla vista normale</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Codice di sicurezza errato</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Configurazione (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>VISTA COMPATTA</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Cancello %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Modalità uscita:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Attivazione su chiamata in arrivo</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Attivazione con ID chiamante</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>Invio SMS al cambio dell&apos;uscita</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Utilizzabile con modulo di espansione!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>Codice sicurezza SMS</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>Codice di sicurezza PC</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Numeri di comando</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>N. telefono</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Comando cancello %1</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>Comando DTMF</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabile temporizzata (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabile (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Stato di inserimento sull&apos;uscita</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Altre impostazioni</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Numero da avvisare (mancanza rete, ripristino rete, segnale di vita, inoltro SMS)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Avviso mancanza rete</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Soglia di avviso</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>Testo SMS</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Avviso ripristino rete</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>Inoltro SMS</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Invia segnale di vita</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>Testo SMS:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>giorni di intervallo</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>ora di invio</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>giorni al primo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>In modalità monostabile (MONO) l&apos;uscita resta attiva per il tempo indicato, in modalità bistabile (BI) fino al comando successivo. Può essere attivata da un allarme, da una chiamata in arrivo o dal riconoscimento del chiamante (secondo i diritti della pagina &quot;Numeri di comando&quot;). Il pulsante &quot;Test&quot; prova l&apos;uscita del modulo senza inviare le impostazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>Il tempo deve essere un numero intero da %1 a %2 (%3); inserito: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>secondi</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Woning 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Woning 1 reserve:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Woning 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Woning 2 reserve:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Woning 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Woning 3 reserve:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Woning 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Woning 4 reserve:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Firmware-update van het apparaat</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Weet u zeker dat u de module wilt herstarten?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Modulestatus tonen</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Logboek uitlezen</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Signaalsterkte</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Naar normale weergave</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Ongeldige beveiligingscode</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Compacte weergave</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Beltijd [s]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Gespreksduur:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>SMS-beveiligingscode:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>SMS doorsturen</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Uitgang %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Schakelen bij oproep</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Schakelen via nummerherkenning</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Microfoon </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Luidspreker</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Nachtblokkering</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>vanaf (uur)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>tot (uur)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Er is niets verzonden of opgeslagen; corrigeer de waarde.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Weet u zeker dat u de gegevens wilt verzenden?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Bewerking bezig, weet u zeker dat u wilt afsluiten?!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Nummers uit het geheugen lezen</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Laden uit bestand</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Opslaan in bestand</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Weet u zeker dat u de module wilt herstarten?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Overige instellingen</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Uit bestand lezen</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Modulestatus tonen</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Gebeurtenislogboek lezen</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Signaalsterktelogboek lezen</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Firmware bijwerken</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>SIM-PIN uitschakelen</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Kaarttegoed opvragen</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Aansluitschema</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Naar normale weergave</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Ongeldige beveiligingscode</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Configuratie (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>COMPACTE WEERGAVE</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Poort %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Uitgangsmodus:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Schakelen bij oproep</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Schakelen via nummerherkenning</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>SMS verzenden bij uitgangswijziging</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Alleen met uitbreidingsmodule!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>SMS-beveiligingscode</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>PC-beveiligingscode</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Bedieningsnummers</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Telefoonnummer</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Poort %1 bedienen</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>DTMF-bediening</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabiel getimed (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabiel (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Inschakelstatus op de uitgang</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Overige instellingen</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Te waarschuwen telefoonnummer (stroomuitval, stroomherstel, levensteken, SMS doorsturen)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Melding bij stroomuitval</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Meldingsdrempel</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>SMS-tekst</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Melding bij stroomherstel</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>SMS doorsturen</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Levensteken zenden</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>SMS-tekst:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>dagen tussen</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>uur verzenden</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>dagen tot de eerste</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>In monostabiele modus (MONO) blijft de uitgang de opgegeven tijd aan, in bistabiele modus (BI) tot de volgende bediening. Hij kan worden geschakeld door een alarm, een inkomende oproep of nummerherkenning (volgens de rechten op de pagina &quot;Bedieningsnummers&quot;). De knop &quot;Test&quot; probeert de uitgang van de module uit zonder de instellingen te verzenden.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>De tijd moet een geheel getal van %1 tot %2 zijn (%3); ingevoerd: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>seconden</translation>
     </message>
 </context>
 <context>

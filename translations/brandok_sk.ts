@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Byt 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Byt 1 záloha:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Byt 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Byt 2 záloha:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Byt 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Byt 3 záloha:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Byt 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Byt 4 záloha:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Aktualizácia firmvéru zariadenia</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Načítať</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Odoslať</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Reštart</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Naozaj chcete reštartovať modul?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Zobraziť stav modulu</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Načítať pamäť udalostí</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Sila signálu</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Prepnúť na normálne zobrazenie</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Nesprávny bezpečnostný kód</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Kompaktné zobrazenie</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Čas zvonenia [s]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Čas hovoru:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>Bezpečnostný kód SMS:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>Presmerovanie SMS</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Výstup %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Ovládanie prichádzajúcim hovorom</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Ovládanie s CLIP</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Mikrofón </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Nočný zákaz</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>od (hod.)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>do (hod.)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Nič sa neodoslalo ani neuložilo; opravte hodnotu.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Naozaj chcete odoslať údaje?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Prebieha operácia, naozaj chcete skončiť?!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Naozaj chcete skončiť?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Načítať čísla z pamäte</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Nahrať</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Načítať zo súboru</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Uložiť do súboru</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Načítať</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Odoslať</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Reštart</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Naozaj chcete reštartovať modul?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Ďalšie nastavenia</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Načítať zo súboru</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Zobraziť stav modulu</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Načítať denník udalostí</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Načítať denník sily signálu</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Aktualizovať firmvér</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>Vypnutie PIN kódu SIM</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Zistiť zostatok na karte</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Schéma zapojenia</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Prepnúť na normálne zobrazenie</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Nesprávny bezpečnostný kód</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Konfigurácia (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>KOMPAKTNÉ ZOBRAZENIE</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Brána %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Režim výstupu:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Ovládanie prichádzajúcim hovorom</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Ovládanie s CLIP</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>Odoslanie SMS pri zmene výstupu</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Použiteľné s rozširujúcim modulom!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>Bezpečnostný kód SMS</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>Bezpečnostný kód PC</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Ovládacie čísla</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Telefónne číslo</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Ovládanie brány %1</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>Ovládanie DTMF</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabilný časovaný (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabilný (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Stav zakódovania na výstupe</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Ďalšie nastavenia</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Telefónne číslo na upozornenie (výpadok napájania, obnovenie napájania, kontrolná správa, presmerovanie SMS)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Upozornenie na výpadok napájania</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Hodnota upozornenia</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>Text SMS</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Upozornenie na obnovenie napájania</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>Presmerovanie SMS</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Posielať kontrolnú správu</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>Text SMS:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>dní</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>hod. odoslať</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>dní do prvej</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>V monostabilnom režime (MONO) zostane výstup zapnutý po zadaný čas, v bistabilnom režime (BI) do ďalšieho ovládania. Zapnúť ho môže poplach, prichádzajúci hovor alebo identifikácia volajúceho (podľa práv na stránke &quot;Ovládacie čísla&quot;). Tlačidlo &quot;Test&quot; vyskúša výstup modulu bez odoslania nastavení.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>Čas musí byť celé číslo od %1 do %2 (%3); zadané: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>minúty</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>sekundy</translation>
     </message>
 </context>
 <context>

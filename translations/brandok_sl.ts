@@ -864,6 +864,141 @@
     </message>
 </context>
 <context>
+    <name>DoorPhoneWindow</name>
+    <message>
+        <source>Lakás1:</source>
+        <translation>Stanovanje 1:</translation>
+    </message>
+    <message>
+        <source>Lakás 1 tartalék:</source>
+        <translation>Stanovanje 1 rezerva:</translation>
+    </message>
+    <message>
+        <source>Lakás 2:</source>
+        <translation>Stanovanje 2:</translation>
+    </message>
+    <message>
+        <source>Lakás 2 tartalék:</source>
+        <translation>Stanovanje 2 rezerva:</translation>
+    </message>
+    <message>
+        <source>Lakás 3:</source>
+        <translation>Stanovanje 3:</translation>
+    </message>
+    <message>
+        <source>Lakás 3 tartalék:</source>
+        <translation>Stanovanje 3 rezerva:</translation>
+    </message>
+    <message>
+        <source>Lakás 4: </source>
+        <translation>Stanovanje 4: </translation>
+    </message>
+    <message>
+        <source>Lakás 4 tartalék:</source>
+        <translation>Stanovanje 4 rezerva:</translation>
+    </message>
+    <message>
+        <source>Eszköz Programfrissítése</source>
+        <translation>Posodobitev programske opreme naprave</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Preberi</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Pošlji</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Ponovni zagon</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Ali res želite ponovno zagnati modul?</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Prikaži stanje modula</translation>
+    </message>
+    <message>
+        <source>Napló kiolvasása</source>
+        <translation>Branje dnevnika dogodkov</translation>
+    </message>
+    <message>
+        <source>Térerő</source>
+        <translation>Moč signala</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Preklopi na običajni pogled</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Napačna varnostna koda</translation>
+    </message>
+    <message>
+        <source>Kompakt nézet</source>
+        <translation>Kompaktni pogled</translation>
+    </message>
+    <message>
+        <source>Csöngetési idő [mp.]:</source>
+        <translation>Čas zvonjenja [s]:</translation>
+    </message>
+    <message>
+        <source>Beszélgetési idő:</source>
+        <translation>Čas pogovora:</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód:</source>
+        <translation>Varnostna koda SMS:</translation>
+    </message>
+    <message>
+        <source>SMS átírányítás</source>
+        <translation>Preusmeritev SMS</translation>
+    </message>
+    <message>
+        <source>Kimenet %1.</source>
+        <translation>Izhod %1</translation>
+    </message>
+    <message>
+        <source>mp.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Krmiljenje z dohodnim klicem</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Krmiljenje z ident. klicatelja</translation>
+    </message>
+    <message>
+        <source>Mikrofon </source>
+        <translation>Mikrofon </translation>
+    </message>
+    <message>
+        <source>Hangszoró</source>
+        <translation>Zvočnik</translation>
+    </message>
+    <message>
+        <source>Éjszakai tiltás</source>
+        <translation>Nočna zapora</translation>
+    </message>
+    <message>
+        <source>órától</source>
+        <translation>od (ure)</translation>
+    </message>
+    <message>
+        <source>óráig</source>
+        <translation>do (ure)</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCsv</name>
     <message>
         <source>Jelzés;Dátum;GSM térerő (0-31);Hálózat státusza;Megjegyzés/Paraméter;</source>
@@ -1176,6 +1311,252 @@
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>GateControlWindow</name>
+    <message>
+        <source>Nem történt küldés vagy mentés; javítsa az értéket.</source>
+        <translation>Nič ni bilo poslano ali shranjeno; popravite vrednost.</translation>
+    </message>
+    <message>
+        <source>Biztosan el akarja küldeni az adatokat?</source>
+        <translation>Ali res želite poslati podatke?</translation>
+    </message>
+    <message>
+        <source>Művelet van folyamatban, biztosan ki akar lépni?!</source>
+        <translation>Operacija poteka, ali res želite končati?!</translation>
+    </message>
+    <message>
+        <source>Biztosan ki akar lépni?</source>
+        <translation>Ali res želite končati?</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Read numbers from memory</source>
+        <translation>Preberi številke iz pomnilnika</translation>
+    </message>
+    <message>
+        <source>Feltöltés</source>
+        <translation>Naloži</translation>
+    </message>
+    <message>
+        <source>Fájlból betöltés</source>
+        <translation>Naloži iz datoteke</translation>
+    </message>
+    <message>
+        <source>Fájlba mentés</source>
+        <translation>Shrani v datoteko</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Preberi</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Pošlji</translation>
+    </message>
+    <message>
+        <source>Újrainditás</source>
+        <translation>Ponovni zagon</translation>
+    </message>
+    <message>
+        <source>Biztosan újra akarja indítani a modult?</source>
+        <translation>Ali res želite ponovno zagnati modul?</translation>
+    </message>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Druge nastavitve</translation>
+    </message>
+    <message>
+        <source>Fájlból olvasás</source>
+        <translation>Preberi iz datoteke</translation>
+    </message>
+    <message>
+        <source>Modul állapotok megjelenítése</source>
+        <translation>Prikaži stanje modula</translation>
+    </message>
+    <message>
+        <source>Eseménynapló lekérdezése</source>
+        <translation>Preberi dnevnik dogodkov</translation>
+    </message>
+    <message>
+        <source>Térerő napló lekérdezése</source>
+        <translation>Preberi dnevnik moči signala</translation>
+    </message>
+    <message>
+        <source>Firmware frissítése</source>
+        <translation>Posodobi vdelano programsko opremo</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása</source>
+        <translation>Izklop kode PIN kartice SIM</translation>
+    </message>
+    <message>
+        <source>Kártyaegyenleg lekérdezése</source>
+        <translation>Preveri stanje na kartici</translation>
+    </message>
+    <message>
+        <source>Bekötési rajz</source>
+        <translation>Shema vezave</translation>
+    </message>
+    <message>
+        <source>Normál nézetre vált</source>
+        <translation>Preklopi na običajni pogled</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Biztonsági kód nem megfelelő</source>
+        <translation>Napačna varnostna koda</translation>
+    </message>
+    <message>
+        <source>Konfiguráció (*.dat)</source>
+        <translation>Konfiguracija (*.dat)</translation>
+    </message>
+    <message>
+        <source>.csv (Excel)</source>
+        <translation>.csv (Excel)</translation>
+    </message>
+    <message>
+        <source>KOMPAKT NÉZET</source>
+        <translation>KOMPAKTNI POGLED</translation>
+    </message>
+    <message>
+        <source>%1. kapu</source>
+        <translation>Vrata %1</translation>
+    </message>
+    <message>
+        <source>Kimenet üzemmód:</source>
+        <translation>Način izhoda:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Bejövő híváskor vezérlés</source>
+        <translation>Krmiljenje z dohodnim klicem</translation>
+    </message>
+    <message>
+        <source>Hivószámazonosítással vezérlés</source>
+        <translation>Krmiljenje z ident. klicatelja</translation>
+    </message>
+    <message>
+        <source>SMS sending, output change</source>
+        <translation>Pošiljanje SMS ob spremembi izhoda</translation>
+    </message>
+    <message>
+        <source>Bővítőmodullal használható!</source>
+        <translation>Uporabno z razširitvenim modulom!</translation>
+    </message>
+    <message>
+        <source>Teszt</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>SMS biztonsági kód</source>
+        <translation>Varnostna koda SMS</translation>
+    </message>
+    <message>
+        <source>PC-s biztonsági kód</source>
+        <translation>Varnostna koda PC</translation>
+    </message>
+    <message>
+        <source>Vezérlő telefonszámok</source>
+        <translation>Krmilne številke</translation>
+    </message>
+    <message>
+        <source>Telefonszám</source>
+        <translation>Telefonska št.</translation>
+    </message>
+    <message>
+        <source>%1. kapu vezérlése</source>
+        <translation>Krmiljenje vrat %1</translation>
+    </message>
+    <message>
+        <source>DTMF vezérlés</source>
+        <translation>Krmiljenje DTMF</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabilno časovno (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabilno (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Stanje vklopa na izhodu</translation>
+    </message>
+</context>
+<context>
+    <name>GateOptionsWindow</name>
+    <message>
+        <source>Egyéb beállítások</source>
+        <translation>Druge nastavitve</translation>
+    </message>
+    <message>
+        <source>Értesítendő telefonszám (táphiba, táphiba visszaállás, életjel, SMS továbbítás)</source>
+        <translation>Telefonska številka za obveščanje (izpad napajanja, povrnitev napajanja, življenjski signal, posredovanje SMS)</translation>
+    </message>
+    <message>
+        <source>Táphiba értesítés</source>
+        <translation>Obvestilo o izpadu napajanja</translation>
+    </message>
+    <message>
+        <source>Értesítési érték</source>
+        <translation>Prag obvestila</translation>
+    </message>
+    <message>
+        <source>SMS szöveg</source>
+        <translation>Besedilo SMS</translation>
+    </message>
+    <message>
+        <source>Táphiba visszaállás értesítés</source>
+        <translation>Obvestilo o povrnitvi napajanja</translation>
+    </message>
+    <message>
+        <source>SMS továbbítás</source>
+        <translation>Posredovanje SMS</translation>
+    </message>
+    <message>
+        <source>Életjel küldés</source>
+        <translation>Pošiljanje življenjskega signala</translation>
+    </message>
+    <message>
+        <source>SMS szöveg:</source>
+        <translation>Besedilo SMS:</translation>
+    </message>
+    <message>
+        <source>naponként</source>
+        <translation>dni razmika</translation>
+    </message>
+    <message>
+        <source>órakor küldés</source>
+        <translation>ura pošiljanja</translation>
+    </message>
+    <message>
+        <source>nap múlva az első</source>
+        <translation>dni do prvega</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2464,21 @@
     <message>
         <source>Egyállapotú (MONO) üzemben a kimenet a megadott ideig marad bekapcsolva, kétállapotú (BI) üzemben a következő vezérlésig. Bekapcsolhatja riasztás, bejövő hívás vagy a hívószám azonosítása (a &quot;Vezérlő telefonszámok&quot; jogai szerint). A &quot;Teszt&quot; gomb a modul kimenetét a beállítások elküldése nélkül próbálja ki.</source>
         <translation>V monostabilnem načinu (MONO) ostane izhod vklopljen za podani čas, v bistabilnem načinu (BI) do naslednjega krmiljenja. Vklopi ga lahko alarm, dohodni klic ali prepoznava klicatelja (po pravicah na strani &quot;Krmilne številke&quot;). Gumb &quot;Test&quot; preizkusi izhod modula brez pošiljanja nastavitev.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTimeEdit</name>
+    <message>
+        <source>Az idő egész szám lehet %1 és %2 között (%3); a beírt érték: &quot;%4&quot;.</source>
+        <translation>Čas mora biti celo število od %1 do %2 (%3); vneseno: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>perc</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>másodperc</source>
+        <translation>sekunde</translation>
     </message>
 </context>
 <context>

@@ -15,3 +15,11 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     connect(&m_engine, &CommandEngine::writeCompleted, this, &CommunicatorSession::imageSent);
     connect(&m_engine, &CommandEngine::writeFailed, this, &CommunicatorSession::sendFailed);
 }
+
+void CommunicatorSession::editForm(QObject *editor,
+                                   const std::function<void(CommunicatorForm &)> &change)
+{
+    emit formCommitRequested(editor);
+    change(m_form);
+    emit formChanged(editor);
+}

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 // One connected communicator: its memory image, the settings form the windows show, and the
 // engine that moves the image. Every window that talks to the device uses this object. A
 // read-all replaces the image only when it has completed; an abandoned read leaves the image
@@ -34,6 +36,14 @@ public:
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }
 
+    // One window changes the form for the others: they hand over what they show first
+    // (formCommitRequested), `change` runs, then they show the result (formChanged). A window
+    // that changed the form by itself (a read shown, a file opened) says so with formShown.
+    void editForm(QObject *editor, const std::function<void(CommunicatorForm &)> &change);
+    void formShown(QObject *editor) { emit formChanged(editor); }
+    // Before `editor` packs the form: the other windows put in what only they show.
+    void collectEdits(QObject *editor) { emit formCommitRequested(editor); }
+
 signals:
     // The image holds a complete read of the device.
     void imageRead();
@@ -41,6 +51,10 @@ signals:
     void imageSent();
     // A send-all failed: the image is what was being sent.
     void sendFailed(const QString &reason);
+    // The windows other than `editor` put their edits into the form now.
+    void formCommitRequested(QObject *editor);
+    // The form changed through `editor`; the other windows show it again.
+    void formChanged(QObject *editor);
 
 private:
     MemoryImage m_image;

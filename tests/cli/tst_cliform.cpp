@@ -1,5 +1,6 @@
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
+#include "config/MemoryMap.h"
 #include "history/HistoryStore.h"
 
 #include <QJsonArray>
@@ -31,6 +32,7 @@ private slots:
     void setRefused_data();
     void setRefused();
     void checkAndWrite();
+    void doorPhoneSettings();
     void history();
 
 private:
@@ -351,6 +353,34 @@ void TestCliForm::checkAndWrite()
     const Result forced = run({"--virtual", "orvan", "write", "--force", bad});
     QCOMPARE(forced.exitCode, 0);
     QCOMPARE(run({"--virtual", "orvan", "write", good}).exitCode, 0);
+}
+
+// A door phone read, dumped with the settings only its view shows, changed and written back.
+void TestCliForm::doorPhoneSettings()
+{
+    const QString read = path("dovrin.dat");
+    const Result r = run({"--virtual", "dovrin", "read", "--out", read});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.contains("Dovrin GSM"));
+    const Result dumped = run({"dump", read});
+    for (const char *line : {"doorMicrophoneLevel = 5", "doorSpeakerLevel = 5",
+                             "doorNightBlock = false", "doorNightFrom = 23", "doorNightUntil = 6",
+                             "maxTalkSeconds = 30", "ringSeconds = 30"})
+        QVERIFY2(dumped.out.contains(QLatin1String(line) + QLatin1Char('\n')), line);
+
+    const QString changed = path("dovrin-night.dat");
+    QCOMPARE(run({"set", read, "doorNightBlock=true", "doorNightFrom=22", "doorSpeakerLevel=9",
+                  "--out", changed})
+                 .exitCode,
+             0);
+    ConfigFile file;
+    QVERIFY(file.load(changed));
+    QCOMPARE(int(file.image.at(MemoryMap::DoorNightBlock)), 255);
+    QCOMPARE(int(file.image.at(MemoryMap::DoorNightFrom)), 22);
+    QCOMPARE(int(file.image.at(MemoryMap::DoorSpeaker)), 9);
+    const Result written = run({"--virtual", "dovrin", "write", changed});
+    QCOMPARE(written.exitCode, 0);
+    QVERIFY(written.out.contains("Wrote"));
 }
 
 // The history the program keeps, listed, shown against the entry before and exported.

@@ -16,10 +16,12 @@
 #include "ui/config/CommunicatorWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -36,6 +38,14 @@ constexpr int PagesGiveUpMs = 120000;
 bool savePages(QWidget *window, const QString &folder)
 {
     QDir().mkpath(folder);
+    // The window as it stands first, as <window>.png.
+    QApplication::processEvents();
+    const QString whole = QDir(folder).filePath(window->objectName() + QStringLiteral(".png"));
+    if (!window->grab().save(whole, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(whole));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(whole));
     for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             bool reachable = true;
@@ -59,6 +69,24 @@ bool savePages(QWidget *window, const QString &folder)
             std::printf("%s\n", qPrintable(QDir(folder).filePath(name)));
         }
     }
+    std::fflush(stdout);
+    return true;
+}
+// A window that opens from the one shown, saved as <window>.png, then closed again.
+bool saveDialog(QWidget *dialog, const QString &folder)
+{
+    if (!dialog)
+        return true;
+    dialog->show();
+    QApplication::processEvents();
+    const QString name = QDir(folder).filePath(dialog->objectName() + QStringLiteral(".png"));
+    const bool ok = dialog->grab().save(name, "PNG");
+    dialog->hide();
+    if (!ok) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(name));
     std::fflush(stdout);
     return true;
 }
@@ -116,8 +144,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Developer aid: press \"Indít\" once a device is recognised."));
     const QCommandLineOption screenshotPagesOption(
         QStringLiteral("screenshot-pages"),
-        QStringLiteral("Developer aid: after the communicator window's first read, save every "
-                       "page to this folder as PNG and quit; fail after 120 s."),
+        QStringLiteral("Developer aid: after the first read, save the device window on screen "
+                       "and every page of it to this folder as PNG and quit; fail after 120 s."),
         QStringLiteral("folder"));
     const QCommandLineOption screenshotWindowsOption(
         QStringLiteral("screenshot-windows"),
@@ -125,8 +153,12 @@ int main(int argc, char *argv[])
                        "small service windows one by one, save each to this folder as PNG and "
                        "quit."),
         QStringLiteral("folder"));
+    const QCommandLineOption doorOption(
+        QStringLiteral("door"),
+        QStringLiteral("Developer aid: tick the start window's \"door\" box, so that an Orvan or "
+                       "Lisket opens the gate-control view."));
     parser.addOptions({settingsOption, exitWhenShownOption, screenshotOption, autostartOption,
-                       screenshotPagesOption, screenshotWindowsOption});
+                       screenshotPagesOption, screenshotWindowsOption, doorOption});
     parser.process(app);
 
     SettingsStore settings(SettingsStore::brandKey(brand.readerTitle, settingsFile));
@@ -167,6 +199,10 @@ int main(int argc, char *argv[])
             app.exit(1);
         });
     }
+    if (parser.isSet(doorOption)) {
+        if (auto *door = windows.startWindow()->findChild<QCheckBox *>(QStringLiteral("doorCheck")))
+            door->setChecked(true);
+    }
     if (parser.isSet(autostartOption)) {
         StartWindow *start = windows.startWindow();
         QObject::connect(
@@ -180,15 +216,25 @@ int main(int argc, char *argv[])
             });
     }
 
-    if (parser.isSet(screenshotPagesOption) && windows.session() && windows.communicatorWindow()) {
+    if (parser.isSet(screenshotPagesOption) && windows.session()) {
         const QString folder = QFileInfo(parser.value(screenshotPagesOption)).absoluteFilePath();
-        CommunicatorWindow *window = windows.communicatorWindow();
-        QObject::connect(windows.session(), &CommunicatorSession::imageRead, window,
-                         [&app, window, folder] {
-                             QTimer::singleShot(ScreenshotDelayMs, &app, [&app, window, folder] {
-                                 app.exit(savePages(window, folder) ? 0 : 1);
-                             });
-                         });
+        // The window the user sees after "Indít": the communicator window or a compact view.
+        auto *shown = new QPointer<QWidget>(windows.communicatorWindow());
+        QObject::connect(&windows, &WindowSet::deviceWindowOpened, &app,
+                         [shown](QWidget *window) { *shown = window; });
+        QObject::connect(
+            windows.session(), &CommunicatorSession::imageRead, &app,
+            [&app, &windows, shown, folder] {
+                QTimer::singleShot(ScreenshotDelayMs, &app, [&app, &windows, shown, folder] {
+                    QWidget *window = shown->data();
+                    bool ok = window && savePages(window, folder);
+                    // The gate view's own settings window, opened as a user would.
+                    if (ok && window->objectName() == QLatin1String("GateControlWindow"))
+                        ok =
+                            saveDialog(windows.window(QStringLiteral("GateOptionsWindow")), folder);
+                    app.exit(ok ? 0 : 1);
+                });
+            });
         QTimer::singleShot(PagesGiveUpMs, &app, [&app] {
             std::fprintf(stderr, "no read finished within 120 s\n");
             app.exit(1);

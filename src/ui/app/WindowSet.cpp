@@ -26,6 +26,9 @@
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/diagnostics/ContactWindow.h"
+#include "ui/devices/DoorPhoneWindow.h"
+#include "ui/devices/GateControlWindow.h"
+#include "ui/devices/GateOptionsWindow.h"
 #include "ui/diagnostics/EventLogWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/MessageWindow.h"
@@ -165,6 +168,14 @@ void WindowSet::createWindows()
             window = std::make_unique<MessageWindow>(m_session->engine());
         } else if (role == QLatin1String("FirmwareDownloadWindow") && m_communicator) {
             window = createFirmwareDownloadWindow();
+        } else if (role == QLatin1String("DoorPhoneWindow") && m_session) {
+            window = std::make_unique<DoorPhoneWindow>(*m_session);
+            window->setWindowTitle(brand.readerTitle + QStringLiteral(" - ") + brand.modelName(4));
+        } else if (role == QLatin1String("GateControlWindow") && m_session) {
+            window = std::make_unique<GateControlWindow>(*m_session);
+            window->setWindowTitle(brand.readerTitle);
+        } else if (role == QLatin1String("GateOptionsWindow")) {
+            window = std::make_unique<GateOptionsWindow>();
         } else {
             QString title = role;
             if (role == QLatin1String("CommunicatorWindow"))
@@ -303,6 +314,7 @@ void WindowSet::bindWindows()
     connect(start, &StartWindow::closed, this, &WindowSet::quitRequested);
     bindDiagnosticWindows();
     bindServiceWindows();
+    bindCompactViews();
 }
 
 // The communicator window's menu items of the small service windows. The menus themselves are
@@ -340,13 +352,7 @@ void WindowSet::bindDiagnosticWindows()
     auto *status = static_cast<ModuleStatusWindow *>(window(QStringLiteral("ModuleStatusWindow")));
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Modul állapot megjelenítése"))) {
         item->setEnabled(true);
-        connect(item, &QAction::triggered, status, [this, status] {
-            status->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
-            status->setServiceMode(m_start && m_start->startupSettings().serviceMode);
-            status->setDemoCaption(QCoreApplication::translate("StartWindow", "Próba"));
-            status->show();
-            status->raise();
-        });
+        connect(item, &QAction::triggered, status, [this] { showModuleStatus(); });
     }
     auto *log = static_cast<EventLogWindow *>(window(QStringLiteral("EventLogWindow")));
     log->setCaptionSource([] {
@@ -364,12 +370,7 @@ void WindowSet::bindDiagnosticWindows()
     });
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Naplo kiolvasása"))) {
         item->setEnabled(true);
-        connect(item, &QAction::triggered, log, [this, log, item] {
-            log->setHeadline(item->text());
-            log->setModelCode(m_session->engine().deviceType());
-            log->show();
-            log->raise();
-        });
+        connect(item, &QAction::triggered, log, [this, item] { showEventLog(item->text()); });
     }
     auto *monitor = static_cast<MonitorWindow *>(window(QStringLiteral("MonitorWindow")));
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Monitor"))) {
@@ -383,12 +384,96 @@ void WindowSet::bindDiagnosticWindows()
     auto *chart = static_cast<SignalChartWindow *>(window(QStringLiteral("SignalChartWindow")));
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Térerő"))) {
         item->setEnabled(true);
-        connect(item, &QAction::triggered, chart, [chart, item] {
-            chart->setCaption(item->text());
-            chart->show();
-            chart->raise();
-        });
+        connect(item, &QAction::triggered, chart, [this, item] { showSignalChart(item->text()); });
     }
+}
+
+void WindowSet::showModuleStatus()
+{
+    auto *status = static_cast<ModuleStatusWindow *>(window(QStringLiteral("ModuleStatusWindow")));
+    status->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
+    status->setServiceMode(m_start && m_start->startupSettings().serviceMode);
+    status->setDemoCaption(QCoreApplication::translate("StartWindow", "Próba"));
+    status->show();
+    status->raise();
+}
+
+void WindowSet::showEventLog(const QString &headline)
+{
+    auto *log = static_cast<EventLogWindow *>(window(QStringLiteral("EventLogWindow")));
+    log->setHeadline(headline);
+    log->setModelCode(m_session->engine().deviceType());
+    log->show();
+    log->raise();
+}
+
+void WindowSet::showSignalChart(const QString &caption)
+{
+    auto *chart = static_cast<SignalChartWindow *>(window(QStringLiteral("SignalChartWindow")));
+    chart->setCaption(caption);
+    chart->show();
+    chart->raise();
+}
+
+void WindowSet::showFirmwareDownload()
+{
+    if (auto *firmware = qobject_cast<FirmwareDownloadWindow *>(
+            window(QStringLiteral("FirmwareDownloadWindow"))))
+        firmware->open();
+}
+
+// The gate-control and door-phone views: the same session, the same windows behind their
+// service buttons as behind the communicator window's menu items.
+void WindowSet::bindCompactViews()
+{
+    auto *gate = qobject_cast<GateControlWindow *>(window(QStringLiteral("GateControlWindow")));
+    auto *door = qobject_cast<DoorPhoneWindow *>(window(QStringLiteral("DoorPhoneWindow")));
+    CommunicatorWindow *communicator = m_communicator;
+    if (!gate || !door || !communicator)
+        return;
+    const auto confirmationsOff = [communicator] { return communicator->confirmationsOff(); };
+    const auto endProgram = [this] {
+        if (m_start)
+            m_start->close();
+    };
+    const auto normalView = [communicator] {
+        communicator->show();
+        communicator->raise();
+    };
+    gate->setOptionsWindow(
+        qobject_cast<GateOptionsWindow *>(window(QStringLiteral("GateOptionsWindow"))));
+    gate->setServices(
+        {[communicator](const QString &path) { return communicator->openConfigFile(path); },
+         [communicator](const QString &path) { return communicator->saveConfigFile(path); },
+         confirmationsOff, [communicator] { return communicator->modelCode(); }});
+    gate->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
+    connect(gate, &GateControlWindow::closed, this, endProgram);
+    connect(gate, &GateControlWindow::normalViewRequested, this, normalView);
+    connect(gate, &GateControlWindow::moduleStatusRequested, this, &WindowSet::showModuleStatus);
+    connect(gate, &GateControlWindow::eventLogRequested, this, [this, gate] {
+        showEventLog(gate->findChild<QPushButton *>(QStringLiteral("eventLogButton"))->text());
+    });
+    connect(gate, &GateControlWindow::signalLogRequested, this, [this, gate] {
+        showSignalChart(gate->findChild<QPushButton *>(QStringLiteral("signalLogButton"))->text());
+    });
+    connect(gate, &GateControlWindow::firmwareRequested, this, &WindowSet::showFirmwareDownload);
+
+    door->setServices({confirmationsOff, [this] { return m_languages->currentCode(); }});
+    connect(door, &DoorPhoneWindow::closed, this, endProgram);
+    connect(door, &DoorPhoneWindow::normalViewRequested, this, normalView);
+    connect(door, &DoorPhoneWindow::moduleStatusRequested, this, &WindowSet::showModuleStatus);
+    connect(door, &DoorPhoneWindow::eventLogRequested, this, [this, door] {
+        showEventLog(door->findChild<QPushButton *>(QStringLiteral("eventLogButton"))->text());
+    });
+    connect(door, &DoorPhoneWindow::signalLogRequested, this, [this, door] {
+        showSignalChart(door->findChild<QPushButton *>(QStringLiteral("signalLogButton"))->text());
+    });
+    connect(door, &DoorPhoneWindow::firmwareRequested, this, &WindowSet::showFirmwareDownload);
+    // The language list stores its choice and starts the language timer, like the start window's.
+    connect(door, &DoorPhoneWindow::languageChosen, this, [this](int code) {
+        m_context.settings.write(QStringLiteral("Language"), QString::number(code));
+        m_languages->startTimer();
+    });
 }
 
 SearchWindow *WindowSet::searchWindow() const
@@ -446,6 +531,10 @@ void WindowSet::openDeviceWindow(int family)
     // data and run the same activation. Focus changes never run it again.
     if (profile.window != ModelProfile::Window::IoModule)
         activateCommunicator(profile, handover);
+
+    if (auto *door = qobject_cast<DoorPhoneWindow *>(window(QStringLiteral("DoorPhoneWindow"))))
+        door->setModelName(profile.doorPhoneModelName.isEmpty() ? m_context.brand.modelName(4)
+                                                                : profile.doorPhoneModelName);
 
     searchWindow()->close();
     m_start->hide();

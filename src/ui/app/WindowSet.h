@@ -77,6 +77,11 @@ private:
     void bindWindows();
     void bindDiagnosticWindows();
     void bindServiceWindows();
+    void bindCompactViews();
+    void showModuleStatus();
+    void showEventLog(const QString &headline);
+    void showSignalChart(const QString &caption);
+    void showFirmwareDownload();
     void openDeviceWindow(int family);
     void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
     void applyBrandSteps(CommunicatorWindow &communicator);

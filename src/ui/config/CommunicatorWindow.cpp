@@ -734,6 +734,7 @@ void CommunicatorWindow::commitEdits()
 
 void CommunicatorWindow::packInto(MemoryImage &image)
 {
+    m_session.collectEdits(this);
     m_binder->refreshBeforeSend();
     commitEdits();
     FormCodec::encodeForSend(m_form, image, formContext());
@@ -746,6 +747,7 @@ void CommunicatorWindow::unpackFrom(MemoryImage &image, bool afterDeviceRead)
     commitEdits(); // what the image does not feed stays as the user left it
     FormCodec::decode(image, m_form, formContext(afterDeviceRead));
     showForm();
+    m_session.formShown(this);
 }
 
 void CommunicatorWindow::packCallerList(MemoryImage &image)
@@ -886,9 +888,20 @@ void CommunicatorWindow::bindEngine()
         commitEdits();
         FormCodec::decodeCallerList(m_session.image(), m_form, formContext());
         m_binder->toWidgets(m_form);
+        m_session.formShown(this);
     });
     connect(&m_session, &CommunicatorSession::imageRead, this,
             [this] { unpackFrom(m_session.image(), true); });
+    // The compact views edit the same form: this window's edits go in before theirs, and
+    // their changes show here, so that a send from either window carries both.
+    connect(&m_session, &CommunicatorSession::formCommitRequested, this, [this](QObject *editor) {
+        if (editor != this)
+            commitEdits();
+    });
+    connect(&m_session, &CommunicatorSession::formChanged, this, [this](QObject *editor) {
+        if (editor != this)
+            showForm();
+    });
 
     connect(m_ui->cancelTransferButton, &QPushButton::clicked, &engine, &CommandEngine::cancel);
     connect(m_ui->readButton, &QPushButton::clicked, this, &CommunicatorWindow::requestRead);
@@ -1218,6 +1231,7 @@ bool CommunicatorWindow::openConfigFile(const QString &path)
     commitEdits(); // what the file does not feed stays as the user left it
     FormCodec::decodeFile(m_session.image(), file.customer, m_form, formContext());
     showForm();
+    m_session.formShown(this);
     const QString name = QFileInfo(path).fileName();
     showStatus(3, [name] { return tr("Fájl megnyitva: %1").arg(name); });
     return true;
