@@ -65,6 +65,8 @@ QString CliOptions::usage()
         "  --virtual MODEL      run against a built-in virtual device: orvan, lisket, tarmel,\n"
         "                       dovrin, norbeak, kav-t08, qzen\n"
         "  --firmware N         the virtual device's firmware number (89 means 8.9)\n"
+        "  --version            the program's version\n"
+        "  --help               this text\n"
         "\n"
         "A locked device asks for its PC security code: it is taken from the environment\n"
         "variable BRANDOK_SECURITY_CODE, or asked for on the terminal.\n"
@@ -155,6 +157,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         bool ok = true;
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             ok = flag(&o.help);
+        } else if (arg == QLatin1String("--version")) {
+            ok = flag(&o.version);
         } else if (arg == QLatin1String("--port")) {
             ok = takeValue(&o.port);
         } else if (arg == QLatin1String("--settings")) {
@@ -215,16 +219,15 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         if (!ok)
             return fail(QStringLiteral("option %1 needs a value").arg(arg));
     }
-    if (o.help)
+    if (o.help || o.version)
         return o;
     if (positional.isEmpty())
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
     static const QList<Command> commands = {
-        Command::Identify, Command::Read,   Command::Write,    Command::Clock,
-        Command::Restart,  Command::Dump,   Command::Diff,     Command::Check,
-        Command::Set,      Command::History, Command::Status,  Command::Log,
-        Command::Modem,    Command::Firmware, Command::Voice};
+        Command::Identify, Command::Read, Command::Write, Command::Clock,    Command::Restart,
+        Command::Dump,     Command::Diff, Command::Check, Command::Set,      Command::History,
+        Command::Status,   Command::Log,  Command::Modem, Command::Firmware, Command::Voice};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;

@@ -39,6 +39,7 @@ struct CliOptions {
     bool force = false;       // write: a file made for another device family, or one that fails the
                               // checks before a write; set: a result that fails them
     bool help = false;
+    bool version = false;
     QString virtualModel;  // --virtual: an in-process device instead of a port
     int firmware = -1;     // --firmware, with --virtual only
     QString file;          // read and log: --out, write: the file to send, dump and diff: the first

@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brandok-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRANDOK_VERSION));
     // The tool speaks English: the catalogue's English texts for the messages it shares with
     // the window.
     QTranslator english;
@@ -47,6 +48,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "brandok-cli: %s\n\n%s", qPrintable(error),
                      qPrintable(CliOptions::usage()));
         return CliRun::UsageError;
+    }
+    if (options->version) {
+        std::printf("brandok-cli %s\n", BRANDOK_VERSION);
+        return CliRun::Success;
     }
     if (options->help) {
         std::fputs(qPrintable(CliOptions::usage()), stdout);

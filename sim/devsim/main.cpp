@@ -69,11 +69,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brandok-devsim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRANDOK_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Serves a virtual device on a pseudo-terminal and prints its path."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption modelOption(
         QStringLiteral("model"),
         QStringLiteral("orvan, lisket, tarmel, dovrin, norbeak, kav-t08 or qzen."),

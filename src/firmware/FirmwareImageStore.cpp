@@ -40,9 +40,13 @@ const FirmwareSlotInfo &FirmwareImageStore::info(FirmwareSlot slot)
 
 QString FirmwareImageStore::installedFolder()
 {
-    const QString dir =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(dir).filePath(QStringLiteral("firmware"));
+    const QDir dir(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                : QDir::currentPath());
+    const QString beside = dir.filePath(QStringLiteral("firmware"));
+    // An installed package keeps the images with the program's shared data, not in bin/.
+    const QString shared =
+        QDir::cleanPath(dir.filePath(QStringLiteral("../share/brandok/firmware")));
+    return !QFileInfo(beside).isDir() && QFileInfo(shared).isDir() ? shared : beside;
 }
 
 QString FirmwareImageStore::folderFrom(const SettingsStore &settings)

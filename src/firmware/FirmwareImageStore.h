@@ -42,7 +42,8 @@ public:
     static const FirmwareSlotInfo &info(FirmwareSlot slot);
     // The tracker carries no image here, only its version label.
     static QString trackerDisplayVersion() { return QStringLiteral("89_6"); }
-    // The folder beside the program ("firmware" next to the executable).
+    // The folder beside the program ("firmware" next to the executable), or the installed
+    // package's "share/brandok/firmware" when there is none beside it.
     static QString installedFolder();
     // The setting's folder, or the installed one when the setting is empty.
     static QString folderFrom(const SettingsStore &settings);

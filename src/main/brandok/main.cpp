@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 
     QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("2015.03"));
+    QApplication::setApplicationVersion(QStringLiteral(BRANDOK_VERSION));
 
     QCommandLineParser parser;
     parser.addHelpOption();
