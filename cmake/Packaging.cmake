@@ -40,7 +40,7 @@ set(CPACK_PACKAGE_NAME brandok)
 set(CPACK_PACKAGE_VENDOR "Brandok")
 set(CPACK_PACKAGE_CONTACT "Brandok developers <developers@brandok.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configurator for GSM alarm communicators")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Brandok reads, changes and sends the configuration of GSM alarm communicators, gate openers,\n"
     "door phones and I/O expansion modules over a serial port, reads their event logs and live\n"
     "status, and uploads firmware and voice messages. brandok-cli does the same from the command\n"
