@@ -22,7 +22,14 @@ QByteArray VirtualModem::response(QByteArrayView command) const
     if (c == "AT+SJDR?")
         return lines({QByteArray("+SJDR: ") + (jammerDetect ? "1" : "0") + ",0,0"});
     if (c == "AT+CIMI")
-        return lines({imsi});
+        return simPresent ? lines({imsi}) : QByteArray("\r\nERROR\r\n");
+    if (c == "AT+CBC")
+        return lines({supply});
+    if (c == "AT+DDET=1")
+        return dtmfDecoder ? QByteArray("\r\nOK\r\n") : QByteArray("\r\nERROR\r\n");
+    if (c.startsWith("ATD") && c.endsWith(';') && !c.startsWith("ATD*"))
+        return "\r\nOK\r\n" +
+               (calledPhoneKey.isEmpty() ? QByteArray() : "\r\n+DTMF: " + calledPhoneKey + "\r\n");
     if (c == "AT+CSCA?")
         return lines({"+CSCA: \"" + serviceCentre + "\",145"});
     if (c == "AT+CBAND?")

@@ -16,6 +16,12 @@ public:
     QByteArray serviceCentre = "+36209300099";
     QByteArray operatorName = "Virtual HU";
     bool jammerDetect = true;
+    // The production test's questions: the supply reading, the DTMF decoder, and the key the
+    // called test phone presses once the call stands (empty: none).
+    QByteArray supply = "+CBC: 0,95,4012";
+    bool dtmfDecoder = true;
+    QByteArray calledPhoneKey = "5";
+    bool simPresent = true;
 
     void setAnswers(Answers answers) { m_answers = answers; }
     // The bytes the modem sends for one command (without its CR).

@@ -1638,6 +1638,17 @@
     </message>
 </context>
 <context>
+    <name>GsmTestWindow</name>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
+        <translation>Der Test wurde nicht gestartet: Eine Antwort des Bedieners fehlt.</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -2533,6 +2544,21 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTest</name>
+    <message>
+        <source>A teszt telefonszám csak számjegyet, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; jelet tartalmazhat.</source>
+        <translation>Die Testrufnummer darf nur Ziffern, &quot;+&quot;, &quot;*&quot; und &quot;#&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>GSM-Programm wird angehalten...</translation>
+    </message>
+    <message>
+        <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
+        <translation>Fehlerhafte IMEI vom Modem: nicht 15 Ziffern.</translation>
     </message>
 </context>
 <context>

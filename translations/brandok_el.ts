@@ -1638,6 +1638,17 @@
     </message>
 </context>
 <context>
+    <name>GsmTestWindow</name>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Παρατήρηση</translation>
+    </message>
+    <message>
+        <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
+        <translation>Η δοκιμή δεν ξεκίνησε: λείπει απάντηση του χειριστή.</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -2533,6 +2544,21 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Το αρχείο %1 δεν μπορεί να γραφτεί: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTest</name>
+    <message>
+        <source>A teszt telefonszám csak számjegyet, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; jelet tartalmazhat.</source>
+        <translation>Ο τηλεφωνικός αριθμός δοκιμής μπορεί να περιέχει μόνο ψηφία, &quot;+&quot;, &quot;*&quot; και &quot;#&quot;.</translation>
+    </message>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Διακοπή του προγράμματος GSM...</translation>
+    </message>
+    <message>
+        <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
+        <translation>Λανθασμένο IMEI από το μόντεμ: δεν είναι 15 ψηφία.</translation>
     </message>
 </context>
 <context>

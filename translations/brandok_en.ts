@@ -1638,6 +1638,17 @@
     </message>
 </context>
 <context>
+    <name>GsmTestWindow</name>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
+        <translation>The test did not start: an operator answer is missing.</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -2533,6 +2544,21 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTest</name>
+    <message>
+        <source>A teszt telefonszám csak számjegyet, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; jelet tartalmazhat.</source>
+        <translation>The test phone number may hold only digits, &quot;+&quot;, &quot;*&quot; and &quot;#&quot;.</translation>
+    </message>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Stopping the GSM program...</translation>
+    </message>
+    <message>
+        <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
+        <translation>Faulty IMEI from the modem: not 15 digits.</translation>
     </message>
 </context>
 <context>

@@ -1638,6 +1638,17 @@
     </message>
 </context>
 <context>
+    <name>GsmTestWindow</name>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Huomautus</translation>
+    </message>
+    <message>
+        <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
+        <translation>Testi ei käynnistynyt: käyttäjän vastaus puuttuu.</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -2533,6 +2544,21 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Tiedostoon %1 ei voi kirjoittaa: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTest</name>
+    <message>
+        <source>A teszt telefonszám csak számjegyet, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; jelet tartalmazhat.</source>
+        <translation>Testipuhelinnumerossa saa olla vain numeroita sekä merkit &quot;+&quot;, &quot;*&quot; ja &quot;#&quot;.</translation>
+    </message>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>GSM-ohjelman pysäytys...</translation>
+    </message>
+    <message>
+        <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
+        <translation>Virheellinen IMEI modeemilta: ei 15 numeroa.</translation>
     </message>
 </context>
 <context>

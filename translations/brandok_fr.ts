@@ -1638,6 +1638,17 @@
     </message>
 </context>
 <context>
+    <name>GsmTestWindow</name>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
+        <translation>Le test n&apos;a pas démarré : une réponse de l&apos;opérateur manque.</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -2533,6 +2544,21 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Le fichier %1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTest</name>
+    <message>
+        <source>A teszt telefonszám csak számjegyet, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; jelet tartalmazhat.</source>
+        <translation>Le numéro de téléphone de test ne peut contenir que des chiffres, &quot;+&quot;, &quot;*&quot; et &quot;#&quot;.</translation>
+    </message>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Arrêt du programme GSM...</translation>
+    </message>
+    <message>
+        <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
+        <translation>IMEI erroné du modem : pas 15 chiffres.</translation>
     </message>
 </context>
 <context>

@@ -1638,6 +1638,17 @@
     </message>
 </context>
 <context>
+    <name>GsmTestWindow</name>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
+        <translation>Il test non è partito: manca una risposta dell&apos;operatore.</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -2533,6 +2544,21 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTest</name>
+    <message>
+        <source>A teszt telefonszám csak számjegyet, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; jelet tartalmazhat.</source>
+        <translation>Il numero di telefono di prova può contenere solo cifre, &quot;+&quot;, &quot;*&quot; e &quot;#&quot;.</translation>
+    </message>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>Arresto del programma GSM...</translation>
+    </message>
+    <message>
+        <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
+        <translation>IMEI errato dal modem: non sono 15 cifre.</translation>
     </message>
 </context>
 <context>

@@ -1638,6 +1638,17 @@
     </message>
 </context>
 <context>
+    <name>GsmTestWindow</name>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
+        <translation>De test is niet gestart: een antwoord van de operator ontbreekt.</translation>
+    </message>
+</context>
+<context>
     <name>HeartbeatPage</name>
     <message>
         <source>Életjel küldés</source>
@@ -2533,6 +2544,21 @@
     <message>
         <source>A(z) %1 fájl nem írható: %2</source>
         <translation>Het bestand %1 kan niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTest</name>
+    <message>
+        <source>A teszt telefonszám csak számjegyet, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; jelet tartalmazhat.</source>
+        <translation>Het testtelefoonnummer mag alleen cijfers, &quot;+&quot;, &quot;*&quot; en &quot;#&quot; bevatten.</translation>
+    </message>
+    <message>
+        <source>GSM program leállítása...</source>
+        <translation>GSM-programma wordt gestopt...</translation>
+    </message>
+    <message>
+        <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
+        <translation>Foutieve IMEI van de modem: geen 15 cijfers.</translation>
     </message>
 </context>
 <context>
