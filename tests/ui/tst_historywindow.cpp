@@ -1,0 +1,265 @@
+// The history window and the compare view in the program, offscreen and in virtual time: a
+// virtual communicator is read and changed, its entries are opened, saved, compared and
+// restored through the window's usual send, and the device ends up byte for byte as it was.
+
+#include "VirtualDevice.h"
+#include "VirtualLine.h"
+#include "VirtualScheduler.h"
+#include "VirtualSerialLink.h"
+#include "app/DeviceSearch.h"
+#include "app/PortNaming.h"
+#include "app/SettingsStore.h"
+#include "config/ConfigFile.h"
+#include "history/CompareSource.h"
+#include "history/HistoryStore.h"
+#include "history/SettingsCompare.h"
+#include "link/CommunicatorSession.h"
+#include "ui/app/StartWindow.h"
+#include "ui/app/WindowSet.h"
+#include "ui/config/CommunicatorWindow.h"
+#include "ui/config/CommunicatorPages.h"
+#include "ui/history/CompareWindow.h"
+#include "ui/history/HistoryWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+struct Program {
+    QTemporaryDir dir;
+    std::list<VirtualDevice> devices; // outlive the line they are attached to
+    VirtualScheduler time;
+    VirtualLine line{time};
+    std::unique_ptr<VirtualSerialLink> link = line.createLink();
+    SettingsStore settings{SettingsStore::brandKey("Brandok", dir.filePath("settings.ini"))};
+    WindowsPortNaming naming;
+    std::unique_ptr<WindowSet> windows;
+    VirtualDevice *device = nullptr;
+
+    // The program on a virtual Orvan, its window open after the first read. The send asks
+    // its question.
+    bool startAndRead()
+    {
+        settings.write("Confirm", "0");
+        settings.write("Language", "0");
+        device = &devices.emplace_back(VirtualDevice::Model::Orvan, -1);
+        line.attach("COM1", device);
+        AppContext context{settings,  *link, time, naming, Edition{}, BrandRecord::forCode(1),
+                           dir.path()};
+        context.deviceLink = [this] { return std::unique_ptr<SerialLink>(line.createLink()); };
+        windows = std::make_unique<WindowSet>(context);
+        windows->start();
+        auto *button = windows->startWindow()->findChild<QPushButton *>("startButton");
+        if (!time.runUntil([&] { return button->isEnabled(); }, 10'000))
+            return false;
+        button->click();
+        run(DeviceSearch::OpenWindowMs + 10);
+        run(200);
+        return runUntilIdle();
+    }
+    void run(qint64 ms)
+    {
+        time.advance(ms);
+        QCoreApplication::processEvents();
+    }
+    bool runUntilIdle()
+    {
+        const bool idle = time.runUntil(
+            [&] { return windows->session()->engine().commandCode() == 0; }, 60'000);
+        QCoreApplication::processEvents();
+        return idle;
+    }
+    CommunicatorWindow &communicator() const { return *windows->communicatorWindow(); }
+    QLineEdit *phone1() const { return communicator().findChild<QLineEdit *>("phone1"); }
+    HistoryWindow &history() const { return *windows->historyWindow(); }
+    CompareWindow &compare() const { return *windows->compareWindow(); }
+    QString historyPath() const { return dir.filePath("settings.ini") + ".history.sqlite"; }
+    // Answers the window's send question and waits for the send's end.
+    bool answerSend(QMessageBox::StandardButton answer)
+    {
+        QMessageBox *question = nullptr;
+        for (QMessageBox *box : communicator().findChildren<QMessageBox *>())
+            if (box->isVisible() && box->objectName() == "question")
+                question = box;
+        if (!question)
+            return false;
+        question->button(answer)->click();
+        run(200);
+        return runUntilIdle();
+    }
+    QByteArray configuration() const { return device->memory().first(0x700); }
+};
+
+// The entry rows of the history window, top to bottom: (device caption, operation, changes).
+QList<QStringList> entryRows(const HistoryWindow &window)
+{
+    QList<QStringList> rows;
+    const QTreeWidget *tree = window.tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *device = tree->topLevelItem(i);
+        for (int j = 0; j < device->childCount(); ++j)
+            rows << QStringList{device->text(0), device->child(j)->text(1),
+                                device->child(j)->text(3)};
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestHistoryWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void openSaveCompareRestore();
+    void compareViewSides();
+};
+
+void TestHistoryWindow::openSaveCompareRestore()
+{
+    Program program;
+    QVERIFY(program.startAndRead());
+    const QByteArray original = program.configuration();
+    QCOMPARE(program.phone1()->text().remove(' '), QString("+36301234567"));
+
+    // A change, sent with the usual question.
+    program.phone1()->setText("+36309998877");
+    program.communicator().menuItem("Elküldés")->trigger();
+    QVERIFY(program.answerSend(QMessageBox::Yes));
+    QCOMPARE(program.device->memory().sliced(256, 13), QByteArray("+36309998877\xFF"));
+
+    program.communicator().menuItem("Előzmények...")->trigger();
+    HistoryWindow &history = program.history();
+    QVERIFY(history.isVisible());
+    // One device, newest first, each entry with what changed against the one before.
+    const QList<QStringList> rows = entryRows(history);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows[0][0].startsWith("Ügyfél") || rows[0][0].contains("Orvan"),
+             qPrintable(rows[0][0]));
+    QCOMPARE(rows[0][1], QString("Küldés"));
+    QCOMPARE(rows[0][2], QString("phones.1"));
+    QCOMPARE(rows[1][1], QString("Olvasás"));
+    QCOMPARE(rows[1][2], QString());
+    HistoryStore store(program.historyPath());
+    const QList<HistoryStore::Entry> entries = store.list();
+    QCOMPARE(entries.size(), 2);
+    const qint64 readId = entries[1].id;
+    const qint64 sendId = entries[0].id;
+
+    // Save: the entry as a ".dat" file through the dialog, the configuration the read found.
+    history.setCurrentId(readId);
+    QCOMPARE(history.currentId(), readId);
+    history.findChild<QPushButton *>("saveButton")->click();
+    auto *dialog = history.findChild<QFileDialog *>("saveDialog");
+    QVERIFY(dialog);
+    const QString saved = program.dir.filePath("entry.dat");
+    emit dialog->fileSelected(saved);
+    dialog->close();
+    ConfigFile file;
+    QVERIFY(file.load(saved));
+    QCOMPARE(QByteArrayView(file.image.bytes()).first(0x700), QByteArrayView(original));
+    QVERIFY(SettingsCompare::differences(CompareSource::formOf(file),
+                                         CompareSource::formOf(program.windows->session()->image()))
+                .size() == 1); // the window holds the sent number
+
+    // Open: the window shows the read's number again; nothing is sent.
+    const auto requestsBefore = program.device->requestLog().size();
+    history.findChild<QPushButton *>("openButton")->click();
+    QCOMPARE(program.phone1()->text().remove(' '), QString("+36301234567"));
+    QCOMPARE(program.device->requestLog().size(), requestsBefore);
+
+    // Compare the send's entry with the window's content: the one number, under its page.
+    history.setCurrentId(sendId);
+    history.findChild<QPushButton *>("compareButton")->click();
+    CompareWindow &compare = program.compare();
+    QVERIFY(compare.isVisible());
+    const QList<SettingsCompare::PageGroup> groups = compare.shown();
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups[0].caption, QString("Telefonszámok"));
+    QCOMPARE(groups[0].changes.size(), 1);
+    QCOMPARE(groups[0].changes[0].name, QString("phones.1"));
+    QCOMPARE(groups[0].changes[0].a, QString("+36309998877"));
+    QCOMPARE(groups[0].changes[0].b, QString("+36301234567"));
+
+    // Restore: the read's entry, sent through the window's question; declined first.
+    history.setCurrentId(readId);
+    history.findChild<QPushButton *>("restoreButton")->click();
+    QVERIFY(program.answerSend(QMessageBox::No));
+    QCOMPARE(program.device->memory().sliced(256, 13), QByteArray("+36309998877\xFF"));
+    history.findChild<QPushButton *>("restoreButton")->click();
+    QVERIFY(program.answerSend(QMessageBox::Yes));
+    // The device holds the configuration the read found, byte for byte.
+    const QByteArray now = program.configuration();
+    for (int i = 0; i < 0x700; ++i)
+        QVERIFY2(now[i] == original[i], qPrintable(QString("byte %1: %2 != %3")
+                                                       .arg(i)
+                                                       .arg(quint8(now[i]))
+                                                       .arg(quint8(original[i]))));
+    // The restore is an entry of its own, and the list shows it on top.
+    history.reload();
+    const QList<QStringList> after = entryRows(history);
+    QCOMPARE(after.size(), 3);
+    QCOMPARE(after[0][1], QString("Küldés"));
+    QCOMPARE(after[0][2], QString("phones.1"));
+}
+
+void TestHistoryWindow::compareViewSides()
+{
+    Program program;
+    QVERIFY(program.startAndRead());
+    CompareWindow &compare = program.compare();
+    program.communicator().menuItem("Összehasonlítás...")->trigger();
+    QVERIFY(compare.isVisible());
+    // The last read against the window, untouched: the same.
+    QVERIFY(compare.shown().isEmpty());
+
+    // A code typed into the window: masked unless shown on purpose.
+    program.communicator().pages().other->ui.smsCodeEdit->setText("4321");
+    compare.refresh();
+    const auto find = [&](const QString &name) -> SettingsCompare::Change {
+        for (const SettingsCompare::PageGroup &g : compare.shown())
+            for (const SettingsCompare::Change &c : g.changes)
+                if (c.name == name)
+                    return c;
+        return {};
+    };
+    QCOMPARE(find("smsSecurityCode").b, QString("****"));
+    compare.setShowSecrets(true);
+    QCOMPARE(find("smsSecurityCode").b, QString("4321"));
+    compare.setShowSecrets(false);
+
+    // All settings: the same ones as well, each marked.
+    compare.setOnlyDifferences(false);
+    QVERIFY(find("phones.1").name == "phones.1");
+    QVERIFY(!find("phones.1").differs);
+    QVERIFY(find("smsSecurityCode").differs);
+    compare.setOnlyDifferences(true);
+
+    // A file and an empty device: the file holds the read, the empty device none of it.
+    const QString path = program.dir.filePath("read.dat");
+    QVERIFY(CompareSource::fileOf(program.windows->session()->image()).save(path));
+    compare.choose(CompareWindow::A, CompareSource::Kind::File, 0, path);
+    compare.choose(CompareWindow::B, CompareSource::Kind::LastRead);
+    QVERIFY(compare.shown().isEmpty());
+    compare.choose(CompareWindow::B, CompareSource::Kind::EmptyDevice);
+    QCOMPARE(find("phones.1").a, QString("+36301234567"));
+    QCOMPARE(find("phones.1").b, QString());
+    // The same comparison as the history's: the entry of the read against the file.
+    HistoryStore store(program.historyPath());
+    compare.choose(CompareWindow::B, CompareSource::Kind::HistoryEntry, store.list().first().id);
+    QVERIFY(compare.shown().isEmpty());
+}
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_historywindow.moc"
