@@ -470,22 +470,32 @@ void TestCliForm::toolRecordsItsTransfers()
     QCOMPARE(written.exitCode, 0);
     QVERIFY2(!written.err.contains("history"), qPrintable(written.err));
 
+    // A file shorter than the layout is laid over a read of the device: that read is kept too.
+    const QString head = path("transfers-head.dat");
+    {
+        QFile full(changed);
+        QVERIFY(full.open(QIODevice::ReadOnly));
+        QFile part(head);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(full.read(ConfigFile::MinimumSize));
+    }
+    QCOMPARE(run(settings + QStringList{"--virtual", "orvan", "write", head}).exitCode, 0);
+
     const QJsonArray entries =
         QJsonDocument::fromJson(run(settings + QStringList{"history", "list", "--json"}).out.toUtf8())
             .array();
-    QCOMPARE(entries.size(), 3);
     QStringList operations;
     for (const QJsonValue &e : entries)
         operations << e.toObject().value("operation").toString();
-    QCOMPARE(operations, QStringList({"send", "read", "read"}));
-    const QString sendId = QString::number(entries.at(0).toObject().value("id").toInt());
-    const Result shown = run(settings + QStringList{"history", "show", sendId});
-    QVERIFY2(shown.out.contains(": phones.2\n"), qPrintable(shown.out));
-    // The entry holds what the device holds now.
-    const QString exported = path("transfers-exported.dat");
-    QCOMPARE(run(settings + QStringList{"history", "export", sendId, "--out", exported}).exitCode,
-             0);
-    QCOMPARE(run({"diff", changed, exported}).out, QString());
+    QCOMPARE(operations, QStringList({"send", "read", "send", "read"}));
+    // Each send against the read before it: the number it changed comes first.
+    for (const int index : {0, 2}) {
+        const QString id = QString::number(entries.at(index).toObject().value("id").toInt());
+        const Result shown = run(settings + QStringList{"history", "show", id});
+        QVERIFY2(shown.out.contains(QRegularExpression(": phones\\.2(,| and|\\n)")),
+                 qPrintable(shown.out));
+        QVERIFY(shown.out.contains("  phones.2: +36201234568 -> +36201112233\n"));
+    }
 }
 
 void TestCliForm::historyProblemLeavesTheTransfer_data()

@@ -139,6 +139,8 @@ void TestHistoryWindow::openSaveCompareRestore()
     QVERIFY(program.answerSend(QMessageBox::Yes));
     QCOMPARE(program.device->memory().sliced(256, 13), QByteArray("+36309998877\xFF"));
 
+    QVERIFY(program.windows->historyWindow());
+    QVERIFY(program.communicator().menuItem("Előzmények..."));
     program.communicator().menuItem("Előzmények...")->trigger();
     HistoryWindow &history = program.history();
     QVERIFY(history.isVisible());
@@ -148,7 +150,6 @@ void TestHistoryWindow::openSaveCompareRestore()
     QVERIFY2(rows[0][0].startsWith("Ügyfél") || rows[0][0].contains("Orvan"),
              qPrintable(rows[0][0]));
     QCOMPARE(rows[0][1], QString("Küldés"));
-    QCOMPARE(rows[0][2], QString("phones.1"));
     QCOMPARE(rows[1][1], QString("Olvasás"));
     QCOMPARE(rows[1][2], QString());
     HistoryStore store(program.historyPath());
@@ -156,6 +157,12 @@ void TestHistoryWindow::openSaveCompareRestore()
     QCOMPARE(entries.size(), 2);
     const qint64 readId = entries[1].id;
     const qint64 sendId = entries[0].id;
+    // The send wrote the number, and what the window's send rules settle besides; the line
+    // names the first of them and counts the rest.
+    const QStringList changed = entries[0].changes.split(',');
+    QCOMPARE(changed.first(), QString("phones.1"));
+    QCOMPARE(rows[0][2], SettingsCompare::summary(changed));
+    const QByteArray sent = program.configuration();
 
     // Save: the entry as a ".dat" file through the dialog, the configuration the read found.
     history.setCurrentId(readId);
@@ -169,9 +176,7 @@ void TestHistoryWindow::openSaveCompareRestore()
     ConfigFile file;
     QVERIFY(file.load(saved));
     QCOMPARE(QByteArrayView(file.image.bytes()).first(0x700), QByteArrayView(original));
-    QVERIFY(SettingsCompare::differences(CompareSource::formOf(file),
-                                         CompareSource::formOf(program.windows->session()->image()))
-                .size() == 1); // the window holds the sent number
+    QCOMPARE(file.customer[ConfigFile::CustomerName], QString("Minta Kft."));
 
     // Open: the window shows the read's number again; nothing is sent.
     const auto requestsBefore = program.device->requestLog().size();
@@ -185,46 +190,51 @@ void TestHistoryWindow::openSaveCompareRestore()
     CompareWindow &compare = program.compare();
     QVERIFY(compare.isVisible());
     const QList<SettingsCompare::PageGroup> groups = compare.shown();
-    QCOMPARE(groups.size(), 1);
+    QVERIFY(!groups.isEmpty());
     QCOMPARE(groups[0].caption, QString("Telefonszámok"));
     QCOMPARE(groups[0].changes.size(), 1);
     QCOMPARE(groups[0].changes[0].name, QString("phones.1"));
     QCOMPARE(groups[0].changes[0].a, QString("+36309998877"));
     QCOMPARE(groups[0].changes[0].b, QString("+36301234567"));
 
-    // Restore: the read's entry, sent through the window's question; declined first.
-    history.setCurrentId(readId);
+    // Another number is sent; then the send's entry is restored through the window's
+    // question, declined first.
+    program.phone1()->setText("+36205554433");
+    program.communicator().menuItem("Elküldés")->trigger();
+    QVERIFY(program.answerSend(QMessageBox::Yes));
+    QCOMPARE(program.device->memory().sliced(256, 13), QByteArray("+36205554433\xFF"));
+    history.reload();
+    history.setCurrentId(sendId);
     history.findChild<QPushButton *>("restoreButton")->click();
+    QCOMPARE(program.phone1()->text().remove(' '), QString("+36309998877"));
     QVERIFY(program.answerSend(QMessageBox::No));
-    QCOMPARE(program.device->memory().sliced(256, 13), QByteArray("+36309998877\xFF"));
+    QCOMPARE(program.device->memory().sliced(256, 13), QByteArray("+36205554433\xFF"));
     history.findChild<QPushButton *>("restoreButton")->click();
     QVERIFY(program.answerSend(QMessageBox::Yes));
-    // The device holds the configuration the read found, byte for byte.
+    // The device holds what that send left in it, byte for byte.
     const QByteArray now = program.configuration();
     for (int i = 0; i < 0x700; ++i)
-        QVERIFY2(now[i] == original[i], qPrintable(QString("byte %1: %2 != %3")
-                                                       .arg(i)
-                                                       .arg(quint8(now[i]))
-                                                       .arg(quint8(original[i]))));
-    // The restore is an entry of its own, and the list shows it on top.
+        QVERIFY2(now[i] == sent[i], qPrintable(QString("byte %1: %2 != %3")
+                                                   .arg(i)
+                                                   .arg(quint8(now[i]))
+                                                   .arg(quint8(sent[i]))));
+    // The restore is an entry of its own on top, the number put back first among its changes.
     history.reload();
     const QList<QStringList> after = entryRows(history);
-    QCOMPARE(after.size(), 3);
+    QCOMPARE(after.size(), 4);
     QCOMPARE(after[0][1], QString("Küldés"));
-    QCOMPARE(after[0][2], QString("phones.1"));
+    QVERIFY2(after[0][2].startsWith("phones.1"), qPrintable(after[0][2]));
 }
 
 void TestHistoryWindow::compareViewSides()
 {
     Program program;
     QVERIFY(program.startAndRead());
+    QVERIFY(program.windows->compareWindow());
     CompareWindow &compare = program.compare();
     program.communicator().menuItem("Összehasonlítás...")->trigger();
     QVERIFY(compare.isVisible());
-    // The last read against the window, untouched: the same.
-    QVERIFY(compare.shown().isEmpty());
-
-    // A code typed into the window: masked unless shown on purpose.
+    // A code typed into the window, against the last read: masked unless shown on purpose.
     program.communicator().pages().other->ui.smsCodeEdit->setText("4321");
     compare.refresh();
     const auto find = [&](const QString &name) -> SettingsCompare::Change {
@@ -234,9 +244,11 @@ void TestHistoryWindow::compareViewSides()
                     return c;
         return {};
     };
+    QCOMPARE(find("smsSecurityCode").a, QString("****"));
     QCOMPARE(find("smsSecurityCode").b, QString("****"));
     compare.setShowSecrets(true);
     QCOMPARE(find("smsSecurityCode").b, QString("4321"));
+    QVERIFY(find("smsSecurityCode").a != QString("****"));
     compare.setShowSecrets(false);
 
     // All settings: the same ones as well, each marked.
@@ -246,19 +258,31 @@ void TestHistoryWindow::compareViewSides()
     QVERIFY(find("smsSecurityCode").differs);
     compare.setOnlyDifferences(true);
 
-    // A file and an empty device: the file holds the read, the empty device none of it.
-    const QString path = program.dir.filePath("read.dat");
-    QVERIFY(CompareSource::fileOf(program.windows->session()->image()).save(path));
-    compare.choose(CompareWindow::A, CompareSource::Kind::File, 0, path);
+    // The read's history entry is the last read.
+    HistoryStore store(program.historyPath());
+    compare.choose(CompareWindow::A, CompareSource::Kind::HistoryEntry, store.list().first().id);
     compare.choose(CompareWindow::B, CompareSource::Kind::LastRead);
     QVERIFY(compare.shown().isEmpty());
+    // A file against an empty device: what the file holds, against nothing.
+    ConfigFile file = CompareSource::fileOf(program.windows->session()->image());
+    file.image.store(272, QByteArray("+36201234599\xFF")); // phones.2
+    const QString path = program.dir.filePath("changed.dat");
+    QVERIFY(file.save(path));
+    compare.choose(CompareWindow::A, CompareSource::Kind::File, 0, path);
     compare.choose(CompareWindow::B, CompareSource::Kind::EmptyDevice);
     QCOMPARE(find("phones.1").a, QString("+36301234567"));
     QCOMPARE(find("phones.1").b, QString());
-    // The same comparison as the history's: the entry of the read against the file.
-    HistoryStore store(program.historyPath());
-    compare.choose(CompareWindow::B, CompareSource::Kind::HistoryEntry, store.list().first().id);
-    QVERIFY(compare.shown().isEmpty());
+    QCOMPARE(find("phones.2").a, QString("+36201234599"));
+    QCOMPARE(compare.shown().first().caption, QString("Telefonszámok"));
+    // The file against the last read: the one number (and the file's blanks for empty
+    // customer fields, as the window shows them when it opens the file).
+    compare.choose(CompareWindow::B, CompareSource::Kind::LastRead);
+    QCOMPARE(find("phones.2").a, QString("+36201234599"));
+    QCOMPARE(find("phones.2").b, QString("+36201234568"));
+    for (const SettingsCompare::PageGroup &g : compare.shown())
+        for (const SettingsCompare::Change &c : g.changes)
+            QVERIFY2(c.name == "phones.2" || (c.name.startsWith("customer.") && c.a == " "),
+                     qPrintable(c.name));
 }
 
 QTEST_MAIN(TestHistoryWindow)

@@ -303,7 +303,7 @@ void CompareWindow::refresh()
     }
     m_tree->resizeColumnToContents(0);
     m_status->setText(differing == 0 ? tr("A két beállítás megegyezik.")
-                                     : tr("%n beállítás eltér.", nullptr, int(differing)));
+                                     : tr("Eltérő beállítások: %1").arg(differing));
 }
 
 void CompareWindow::setOnlyDifferences(bool on)

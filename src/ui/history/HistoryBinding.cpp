@@ -5,6 +5,7 @@
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorWindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 #include <memory>
