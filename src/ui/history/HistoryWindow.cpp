@@ -55,6 +55,10 @@ HistoryWindow::HistoryWindow(HistoryStore &store, QWidget *parent)
     layout->addLayout(buttons);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &HistoryWindow::updateButtons);
+    connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
+        if (m_pending.contains(item))
+            fillDevice(item);
+    });
     connect(m_open, &QPushButton::clicked, this, [this] {
         MemoryImage image;
         if (const qint64 id = currentId(); loadImage(id, &image))
@@ -133,33 +137,29 @@ void HistoryWindow::reload()
     QString problem;
     m_entries = m_store.list({}, &problem);
     m_tree->clear();
-    // The store lists newest first: a device's row comes where its newest entry is.
+    m_pending.clear();
+    // The store lists newest first: a device's row comes where its newest entry is. A device's
+    // entries become rows when it is opened, so that a long history opens at once.
     QList<QTreeWidgetItem *> devices;
     QHash<QString, QTreeWidgetItem *> byKey;
-    for (const HistoryStore::Entry &e : std::as_const(m_entries)) {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const HistoryStore::Entry &e = m_entries.at(i);
         QTreeWidgetItem *&device = byKey[e.deviceKey()];
         if (!device) {
             device = new QTreeWidgetItem(QStringList{deviceCaption(e)});
+            device->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
             devices << device;
         }
-        const QString changes = SettingsCompare::summary(
-            e.changes.split(QLatin1Char(','), Qt::SkipEmptyParts));
-        auto *item = new QTreeWidgetItem(
-            device,
-            {e.time.toLocalTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")),
-             operationText(e.operation), QString::number(e.firmware / 10.0, 'f', 1), changes,
-             e.note.section(QLatin1Char('\n'), 0, 0)});
-        item->setData(TimeColumn, IdRole, e.id);
-        item->setToolTip(ChangesColumn, e.changes.split(QLatin1Char(',')).join(QLatin1Char('\n')));
-        if (!e.note.isEmpty())
-            item->setToolTip(NoteColumn, e.note);
+        m_pending[device].append(i);
     }
     m_tree->addTopLevelItems(devices);
     for (QTreeWidgetItem *device : std::as_const(devices))
         device->setFirstColumnSpanned(true);
     // The newest device is open; the others show their entries on request.
-    if (!devices.isEmpty())
+    if (!devices.isEmpty()) {
+        fillDevice(devices.first());
         devices.first()->setExpanded(true);
+    }
     m_tree->resizeColumnToContents(TimeColumn);
     // A history that cannot be read says so here, not in a box at every showing.
     if (!problem.isEmpty())
@@ -170,6 +170,27 @@ void HistoryWindow::reload()
         m_status->clear();
     setCurrentId(current);
     updateButtons();
+}
+
+void HistoryWindow::fillDevice(QTreeWidgetItem *device)
+{
+    const QList<qsizetype> indices = m_pending.take(device);
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(indices.size());
+    for (const qsizetype i : indices) {
+        const HistoryStore::Entry &e = m_entries.at(i);
+        const QStringList changed = e.changes.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        auto *item = new QTreeWidgetItem(
+            {e.time.toLocalTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")),
+             operationText(e.operation), QString::number(e.firmware / 10.0, 'f', 1),
+             SettingsCompare::summary(changed), e.note.section(QLatin1Char('\n'), 0, 0)});
+        item->setData(TimeColumn, IdRole, e.id);
+        item->setToolTip(ChangesColumn, changed.join(QLatin1Char('\n')));
+        if (!e.note.isEmpty())
+            item->setToolTip(NoteColumn, e.note);
+        rows << item;
+    }
+    device->addChildren(rows);
 }
 
 qint64 HistoryWindow::currentId() const
@@ -184,6 +205,8 @@ void HistoryWindow::setCurrentId(qint64 id)
         return;
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *device = m_tree->topLevelItem(i);
+        if (m_pending.contains(device))
+            fillDevice(device);
         for (int j = 0; j < device->childCount(); ++j)
             if (device->child(j)->data(TimeColumn, IdRole).toLongLong() == id) {
                 device->setExpanded(true);

@@ -2,6 +2,7 @@
 
 #include "history/HistoryStore.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -46,6 +47,8 @@ protected:
 private:
     void retranslate();
     void updateButtons();
+    // Makes the rows of a device's entries (on its first opening).
+    void fillDevice(QTreeWidgetItem *device);
     // The current entry's image; false (and a message) when it cannot be loaded.
     bool loadImage(qint64 id, MemoryImage *image);
     void askSavePath();
@@ -56,6 +59,8 @@ private:
     HistoryStore &m_store;
     std::function<QString(int)> m_modelNames;
     QList<HistoryStore::Entry> m_entries;
+    // Devices whose rows are still to be made: the indices of their entries, newest first.
+    QHash<QTreeWidgetItem *, QList<qsizetype>> m_pending;
     QTreeWidget *m_tree = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_open = nullptr;
