@@ -98,6 +98,11 @@ CompareWindow::CompareWindow(Sources sources, QWidget *parent)
     m_tree->setColumnCount(3);
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(true);
+    // The names fit their texts; the two sides share the rest.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_tree->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     layout->addWidget(m_tree, 1);
     auto *bottom = new QHBoxLayout;
     m_status = new QLabel(this);
@@ -301,7 +306,6 @@ void CompareWindow::refresh()
         page->setFirstColumnSpanned(true);
         page->setExpanded(true);
     }
-    m_tree->resizeColumnToContents(0);
     m_status->setText(differing == 0 ? tr("A két beállítás megegyezik.")
                                      : tr("Eltérő beállítások: %1").arg(differing));
 }

@@ -32,7 +32,10 @@ HistoryWindow::HistoryWindow(HistoryStore &store, QWidget *parent)
     m_tree->setColumnCount(5);
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(true);
-    m_tree->header()->setStretchLastSection(true);
+    // The changes take the room; the other columns fit their texts.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(ChangesColumn, QHeaderView::Stretch);
     layout->addWidget(m_tree, 1);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("statusLabel"));
@@ -160,7 +163,6 @@ void HistoryWindow::reload()
         fillDevice(devices.first());
         devices.first()->setExpanded(true);
     }
-    m_tree->resizeColumnToContents(TimeColumn);
     // A history that cannot be read says so here, not in a box at every showing.
     if (!problem.isEmpty())
         m_status->setText(problem);
