@@ -120,7 +120,8 @@ int main(int argc, char *argv[])
                 stored.median, stored.longest, rounds);
     std::printf("load %lld entries:      median %.1f ms, longest %.1f ms (%d rounds)\n",
                 qlonglong(shown), listed.median, listed.longest, rounds);
-    std::printf("open the history window: median %.1f ms, longest %.1f ms (%lld entries, %d rounds)\n",
-                opened.median, opened.longest, qlonglong(shown), rounds);
+    std::printf(
+        "open the history window: median %.1f ms, longest %.1f ms (%lld entries, %d rounds)\n",
+        opened.median, opened.longest, qlonglong(shown), rounds);
     return 0;
 }

@@ -178,8 +178,9 @@ int set(const CliOptions &o)
             const std::optional<QString> typed =
                 SecurityCodeSource::readSecret(QStringLiteral("%1: ").arg(name));
             if (!typed) {
-                std::fprintf(stderr, "brandok-cli: no value for %s on the input; %s is not "
-                                     "written\n",
+                std::fprintf(stderr,
+                             "brandok-cli: no value for %s on the input; %s is not "
+                             "written\n",
                              qPrintable(name), qPrintable(o.file2));
                 return UsageError;
             }

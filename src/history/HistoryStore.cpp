@@ -82,8 +82,7 @@ QString HistoryStore::problemText(const QString &path, const QSqlError &error)
     switch (code) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return translated("Az előzményfájlt a program egy másik példánya használja: %1")
-            .arg(file);
+        return translated("Az előzményfájlt a program egy másik példánya használja: %1").arg(file);
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
         return translated("Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1")

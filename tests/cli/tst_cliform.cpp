@@ -1,7 +1,7 @@
 #include "VirtualDevice.h"
+#include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/MemoryMap.h"
-#include "app/SettingsStore.h"
 #include "history/HistoryStore.h"
 
 #include <QDir>
@@ -482,7 +482,8 @@ void TestCliForm::toolRecordsItsTransfers()
     QCOMPARE(run(settings + QStringList{"--virtual", "orvan", "write", head}).exitCode, 0);
 
     const QJsonArray entries =
-        QJsonDocument::fromJson(run(settings + QStringList{"history", "list", "--json"}).out.toUtf8())
+        QJsonDocument::fromJson(
+            run(settings + QStringList{"history", "list", "--json"}).out.toUtf8())
             .array();
     QStringList operations;
     for (const QJsonValue &e : entries)
@@ -555,8 +556,8 @@ void TestCliForm::setSecretOffTheCommandLine()
     QVERIFY2(!typed.err.contains("process list"), qPrintable(typed.err));
     QVERIFY(run({"dump", "--show-secrets", out}).out.contains("smsSecurityCode = 2468\n"));
     // Two from the input, in the order they are named; a Windows line end is dropped.
-    const Result two = run({"set", file, "smsSecurityCode=-", "pcSecurityCode=-", "--out", out},
-                           "1357\r\n9753\n");
+    const Result two =
+        run({"set", file, "smsSecurityCode=-", "pcSecurityCode=-", "--out", out}, "1357\r\n9753\n");
     QCOMPARE(two.exitCode, 0);
     const QString dumped = run({"dump", "--show-secrets", out}).out;
     QVERIFY(dumped.contains("smsSecurityCode = 1357\n"));

@@ -219,11 +219,16 @@ void TestHistory::unusableFileNeverStopsATransfer_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said"); // what the message tells the user
-    QTest::newRow("not a database") << "garbage" << "sérült";
-    QTest::newRow("folder in the way") << "folder" << "nem nyitható meg";
-    QTest::newRow("in use by another instance") << "locked" << "másik példánya használja";
-    QTest::newRow("disk full") << "full" << "megtelt";
-    QTest::newRow("read-only") << "readonly" << "csak olvasható";
+    QTest::newRow("not a database") << "garbage"
+                                    << "sérült";
+    QTest::newRow("folder in the way") << "folder"
+                                       << "nem nyitható meg";
+    QTest::newRow("in use by another instance") << "locked"
+                                                << "másik példánya használja";
+    QTest::newRow("disk full") << "full"
+                               << "megtelt";
+    QTest::newRow("read-only") << "readonly"
+                               << "csak olvasható";
 }
 
 namespace {

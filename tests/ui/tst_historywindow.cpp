@@ -16,8 +16,8 @@
 #include "link/CommunicatorSession.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
-#include "ui/config/CommunicatorWindow.h"
 #include "ui/config/CommunicatorPages.h"
+#include "ui/config/CommunicatorWindow.h"
 #include "ui/history/CompareWindow.h"
 #include "ui/history/HistoryWindow.h"
 
@@ -25,7 +25,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,8 +79,8 @@ struct Program {
     }
     bool runUntilIdle()
     {
-        const bool idle = time.runUntil(
-            [&] { return windows->session()->engine().commandCode() == 0; }, 60'000);
+        const bool idle =
+            time.runUntil([&] { return windows->session()->engine().commandCode() == 0; }, 60'000);
         QCoreApplication::processEvents();
         return idle;
     }
@@ -124,6 +126,8 @@ class TestHistoryWindow : public QObject {
 private slots:
     void openSaveCompareRestore();
     void compareViewSides();
+    void devicesNewestFirst();
+    void unreadableHistory();
 };
 
 void TestHistoryWindow::openSaveCompareRestore()
@@ -214,10 +218,9 @@ void TestHistoryWindow::openSaveCompareRestore()
     // The device holds what that send left in it, byte for byte.
     const QByteArray now = program.configuration();
     for (int i = 0; i < 0x700; ++i)
-        QVERIFY2(now[i] == sent[i], qPrintable(QString("byte %1: %2 != %3")
-                                                   .arg(i)
-                                                   .arg(quint8(now[i]))
-                                                   .arg(quint8(sent[i]))));
+        QVERIFY2(now[i] == sent[i],
+                 qPrintable(
+                     QString("byte %1: %2 != %3").arg(i).arg(quint8(now[i])).arg(quint8(sent[i]))));
     // The restore is an entry of its own on top, the number put back first among its changes.
     history.reload();
     const QList<QStringList> after = entryRows(history);
@@ -283,6 +286,72 @@ void TestHistoryWindow::compareViewSides()
         for (const SettingsCompare::Change &c : g.changes)
             QVERIFY2(c.name == "phones.2" || (c.name.startsWith("customer.") && c.a == " "),
                      qPrintable(c.name));
+}
+
+// Devices in the order of their newest entries; a device's rows are there when it is opened,
+// or when one of its entries is asked for.
+void TestHistoryWindow::devicesNewestFirst()
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.filePath("devices.sqlite"));
+    VirtualDevice device(VirtualDevice::Model::Orvan);
+    MemoryImage first;
+    first.store(0, QByteArrayView(device.memory()).first(MemoryImage::Size));
+    MemoryImage other = first;
+    other.store(1536, QByteArray("Vadász Bt.\xFF"));
+    const QDateTime t(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+    QString error;
+    const qint64 a1 = store.add(HistoryStore::Operation::Read, first, t, {}, &error);
+    const qint64 b1 = store.add(HistoryStore::Operation::Read, other, t.addSecs(60), {}, &error);
+    const qint64 a2 = store.add(HistoryStore::Operation::FailedSend, first, t.addSecs(120),
+                                "no answer\nblock 3", &error, "phones.1,phones.2,ringSeconds");
+    QVERIFY2(a1 && b1 && a2, qPrintable(error));
+
+    HistoryWindow window(store);
+    window.setModelNames([](int family) { return QStringLiteral("model %1").arg(family); });
+    window.show();
+    const QTreeWidget *tree = window.tree();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QVERIFY(tree->topLevelItem(0)->text(0).startsWith("Minta Kft. / "));
+    QVERIFY(tree->topLevelItem(0)->text(0).endsWith("(model 72)"));
+    QVERIFY(tree->topLevelItem(1)->text(0).startsWith("Vadász Bt. / "));
+    const QTreeWidgetItem *newest = tree->topLevelItem(0);
+    QCOMPARE(newest->childCount(), 2);
+    QCOMPARE(newest->child(0)->text(1), QString("Sikertelen küldés"));
+    QCOMPARE(newest->child(0)->text(3), QString("phones.1, phones.2 és még 1"));
+    QCOMPARE(newest->child(0)->text(4), QString("no answer")); // the first line of the note
+    QCOMPARE(newest->child(1)->text(1), QString("Olvasás"));
+    QCOMPARE(window.currentId(), 0); // nothing chosen: nothing to open
+    QVERIFY(!window.findChild<QPushButton *>("restoreButton")->isEnabled());
+
+    QTreeWidgetItem *older = tree->topLevelItem(1);
+    QCOMPARE(older->childCount(), 0);
+    older->setExpanded(true);
+    QCOMPARE(older->childCount(), 1);
+    window.reload();
+    window.setCurrentId(b1);
+    QCOMPARE(window.currentId(), b1);
+    QVERIFY(window.findChild<QPushButton *>("restoreButton")->isEnabled());
+}
+
+// A history file that cannot be read: the window says why and offers nothing.
+void TestHistoryWindow::unreadableHistory()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("garbage.sqlite");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    HistoryStore store(path);
+    HistoryWindow window(store);
+    window.show();
+    QCOMPARE(window.tree()->topLevelItemCount(), 0);
+    const QString said = window.findChild<QLabel *>("statusLabel")->text();
+    QVERIFY2(said.contains("sérült") && said.contains(QDir::toNativeSeparators(path)),
+             qPrintable(said));
+    QVERIFY(window.findChildren<QMessageBox *>().isEmpty());
 }
 
 QTEST_MAIN(TestHistoryWindow)

@@ -70,7 +70,9 @@ WindowShots::WindowShots(WindowSet &windows, QString folder, QObject *parent)
         {QStringLiteral("compare"),
          [this] {
              CompareWindow *compare = m_windows.compareWindow();
-             m_windows.communicatorWindow()->menuItem(QStringLiteral("Összehasonlítás..."))->trigger();
+             m_windows.communicatorWindow()
+                 ->menuItem(QStringLiteral("Összehasonlítás..."))
+                 ->trigger();
              compare->choose(CompareWindow::A, CompareSource::Kind::EmptyDevice);
              compare->choose(CompareWindow::B, CompareSource::Kind::LastRead);
              return static_cast<QWidget *>(compare);

@@ -1245,9 +1245,8 @@ bool CommunicatorWindow::openConfigFile(const QString &path)
         inform(result.error);
         return false;
     }
-    openConfiguration(file, [name = QFileInfo(path).fileName()] {
-        return tr("Fájl megnyitva: %1").arg(name);
-    });
+    openConfiguration(
+        file, [name = QFileInfo(path).fileName()] { return tr("Fájl megnyitva: %1").arg(name); });
     return true;
 }
 

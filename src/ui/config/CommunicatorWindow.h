@@ -142,8 +142,7 @@ private:
     void pageShown(QWidget *container);
     void startSend();
     // A Yes/No question; `details` stand under it.
-    QMessageBox *ask(const QString &text, std::function<void()> onYes,
-                     const QString &details = {});
+    QMessageBox *ask(const QString &text, std::function<void()> onYes, const QString &details = {});
     // The lists that show no selection, each with what a send writes for it.
     QStringList unknownChoices();
     void inform(const QString &text);

@@ -73,7 +73,8 @@ CompareWindow::CompareWindow(Sources sources, QWidget *parent)
         grid->addWidget(p.browse, side, 4);
         fillKinds(p);
         const Side which = Side(side);
-        connect(p.kind, &QComboBox::currentIndexChanged, this, [this, which] { kindChanged(which); });
+        connect(p.kind, &QComboBox::currentIndexChanged, this,
+                [this, which] { kindChanged(which); });
         connect(p.entry, &QComboBox::currentIndexChanged, this, [this] {
             if (!m_filling)
                 refresh();
@@ -157,12 +158,12 @@ void CompareWindow::fillEntries(Picker &picker)
                                   : e.operation == HistoryStore::Operation::Send
                                       ? tr("küldés")
                                       : tr("sikertelen küldés");
-        picker.entry->addItem(QStringLiteral("%1. %2 %3 %4")
-                                  .arg(e.id)
-                                  .arg(e.time.toLocalTime().toString(
-                                           QStringLiteral("yyyy.MM.dd HH:mm:ss")),
-                                       operation, e.customerName),
-                              e.id);
+        picker.entry->addItem(
+            QStringLiteral("%1. %2 %3 %4")
+                .arg(e.id)
+                .arg(e.time.toLocalTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")),
+                     operation, e.customerName),
+            e.id);
     }
     if (!problem.isEmpty())
         m_status->setText(problem);
@@ -258,7 +259,8 @@ std::optional<CommunicatorForm> CompareWindow::formOf(Side side, QString *proble
 QString CompareWindow::sideCaption(Side side) const
 {
     const Picker &p = m_pickers[side];
-    QString text = (side == A ? QStringLiteral("A: ") : QStringLiteral("B: ")) + p.kind->currentText();
+    QString text =
+        (side == A ? QStringLiteral("A: ") : QStringLiteral("B: ")) + p.kind->currentText();
     const Kind kind = Kind(p.kind->currentData().toInt());
     if (kind == Kind::HistoryEntry && p.entry->currentIndex() >= 0)
         text += QStringLiteral(" (%1.)").arg(p.entry->currentData().toLongLong());

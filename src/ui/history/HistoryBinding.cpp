@@ -33,8 +33,7 @@ void bind(HistoryWindow &history, CompareWindow &compare, CommunicatorWindow &co
 {
     const auto open = [&communicator](const MemoryImage &image, qint64 id) {
         communicator.openConfiguration(CompareSource::fileOf(image), [id] {
-            return QCoreApplication::translate("HistoryWindow", "Előzmény megnyitva: %1.")
-                .arg(id);
+            return QCoreApplication::translate("HistoryWindow", "Előzmény megnyitva: %1.").arg(id);
         });
         communicator.raise();
         communicator.activateWindow();
@@ -45,13 +44,12 @@ void bind(HistoryWindow &history, CompareWindow &compare, CommunicatorWindow &co
                          open(image, id);
                          communicator.requestSend();
                      });
-    QObject::connect(&history, &HistoryWindow::compareRequested, &compare,
-                     [&compare](qint64 id) {
-                         compare.choose(CompareWindow::A, CompareSource::Kind::HistoryEntry, id);
-                         compare.choose(CompareWindow::B, CompareSource::Kind::Window);
-                         compare.show();
-                         compare.raise();
-                     });
+    QObject::connect(&history, &HistoryWindow::compareRequested, &compare, [&compare](qint64 id) {
+        compare.choose(CompareWindow::A, CompareSource::Kind::HistoryEntry, id);
+        compare.choose(CompareWindow::B, CompareSource::Kind::Window);
+        compare.show();
+        compare.raise();
+    });
     if (QAction *item = communicator.menuItem(QStringLiteral("Előzmények...")))
         QObject::connect(item, &QAction::triggered, &history, [&history] {
             history.show();

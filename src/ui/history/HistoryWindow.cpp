@@ -21,8 +21,7 @@ constexpr int IdRole = Qt::UserRole + 1;
 enum Column { TimeColumn, OperationColumn, FirmwareColumn, ChangesColumn, NoteColumn };
 } // namespace
 
-HistoryWindow::HistoryWindow(HistoryStore &store, QWidget *parent)
-    : QWidget(parent), m_store(store)
+HistoryWindow::HistoryWindow(HistoryStore &store, QWidget *parent) : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
     resize(900, 520);
@@ -242,8 +241,8 @@ void HistoryWindow::askSavePath()
     const qint64 id = currentId();
     if (id == 0)
         return;
-    auto *dialog = new QFileDialog(this, tr("Mentés fájlba..."), QString(),
-                                   tr("Konfigurációs fájl (*.dat)"));
+    auto *dialog =
+        new QFileDialog(this, tr("Mentés fájlba..."), QString(), tr("Konfigurációs fájl (*.dat)"));
     dialog->setObjectName(QStringLiteral("saveDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -263,9 +262,8 @@ bool HistoryWindow::saveEntry(qint64 id, const QString &path)
         showProblem(saved.error);
         return false;
     }
-    m_status->setText(tr("A(z) %1. bejegyzés elmentve: %2")
-                          .arg(id)
-                          .arg(QDir::toNativeSeparators(path)));
+    m_status->setText(
+        tr("A(z) %1. bejegyzés elmentve: %2").arg(id).arg(QDir::toNativeSeparators(path)));
     return true;
 }
 

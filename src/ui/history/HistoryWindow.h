@@ -23,7 +23,10 @@ public:
     explicit HistoryWindow(HistoryStore &store, QWidget *parent = nullptr);
 
     // The name a device row shows for a DeviceFamily byte (the brand's model names).
-    void setModelNames(std::function<QString(int family)> names) { m_modelNames = std::move(names); }
+    void setModelNames(std::function<QString(int family)> names)
+    {
+        m_modelNames = std::move(names);
+    }
 
     // Loads the entries again; done at every showing.
     void reload();
