@@ -1,6 +1,7 @@
 // The history's two figures: storing one entry after a transfer (compress, identity, the
 // changes against the device's entry before, insert) and loading 10,000 entries grouped by
-// device, the work of opening the history window. Prints milliseconds, median and longest.
+// device, the work of opening the history window, and the opening of the window itself with
+// those entries, offscreen, up to its first paint. Prints milliseconds, median and longest.
 
 #include "VirtualDevice.h"
 #include "VirtualLine.h"
@@ -12,7 +13,9 @@
 #include "link/CommunicatorSession.h"
 #include "link/MemoryImage.h"
 
-#include <QCoreApplication>
+#include "ui/history/HistoryWindow.h"
+
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlDatabase>
@@ -46,7 +49,9 @@ template <typename F> Figures milliseconds(int rounds, F &&work)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -101,9 +106,22 @@ int main(int argc, char *argv[])
         shown = entries.size();
     });
 
+    // The window: the store opened, the entries listed and grouped into the tree, shown and
+    // painted once.
+    const Figures opened = milliseconds(rounds, [&](int) {
+        HistoryStore windowStore(store.path());
+        HistoryWindow window(windowStore);
+        window.show();
+        window.repaint();
+        QApplication::processEvents();
+    });
+
     std::printf("store one entry:         median %.1f ms, longest %.1f ms (%d rounds)\n",
                 stored.median, stored.longest, rounds);
     std::printf("load %lld entries:      median %.1f ms, longest %.1f ms (%d rounds)\n",
                 qlonglong(shown), listed.median, listed.longest, rounds);
+    std::printf(
+        "open the history window: median %.1f ms, longest %.1f ms (%lld entries, %d rounds)\n",
+        opened.median, opened.longest, qlonglong(shown), rounds);
     return 0;
 }

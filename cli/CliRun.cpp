@@ -12,6 +12,7 @@
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
+#include "history/HistoryRecorder.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 #include "link/CommandEngine.h"
@@ -104,9 +105,12 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
                         beforeWrite ? QStringLiteral("; nothing was written") : QString()));
     });
     connect(m_engine.get(), &CommandEngine::writeFailed, this, [this](const QString &reason) {
+        // What was being sent, as the window keeps a failed send.
+        record(HistoryStore::Operation::FailedSend, m_image, reason);
         finish(NotServed, QStringLiteral("%1 failed: %2").arg(m_phase, reason));
     });
     connect(m_engine.get(), &CommandEngine::writeCompleted, this, [this] {
+        record(HistoryStore::Operation::Send, m_image);
         const QString file = QDir::toNativeSeparators(m_options.file);
         if (m_fileSize < ConfigFile::FileSize)
             return finish(Success, QStringLiteral("Wrote %1 over the configuration read from %2; "
@@ -237,6 +241,22 @@ void CliRun::finish(int code, const QString &text)
         m_exit = code = FileError;
     if (m_loop)
         m_loop->exit(code);
+}
+
+void CliRun::record(HistoryStore::Operation operation, const MemoryImage &image,
+                    const QString &note)
+{
+    if (m_setup.historyPath.isEmpty())
+        return;
+    if (!m_history) {
+        m_historyStore = std::make_unique<HistoryStore>(m_setup.historyPath);
+        m_history = std::make_unique<HistoryRecorder>(Clock::system(), m_historyStore.get());
+        m_history->setMaxBytes(m_setup.historyMaxBytes);
+        connect(m_history.get(), &HistoryRecorder::problem, this, [](const QString &text) {
+            Console::printError(QStringLiteral("warning: the history is not kept: ") + text);
+        });
+    }
+    m_history->record(operation, image, note);
 }
 
 QString CliRun::deviceText() const
@@ -474,6 +494,8 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
 void CliRun::readCompleted(const MemoryImage &image)
 {
     progress();
+    // A write's read first is a read like any other: the history shows what the write changed.
+    record(HistoryStore::Operation::Read, image);
     if (m_options.command == CliOptions::Command::Write) {
         // Out of the engine's receive handler before the write is given.
         QMetaObject::invokeMethod(

@@ -2,6 +2,7 @@
 
 #include "CliOptions.h"
 #include "config/ConfigFile.h"
+#include "history/HistoryStore.h"
 #include "link/MemoryImage.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 class CommandEngine;
 class FirmwareImageStore;
 class FirmwareUpdate;
+class HistoryRecorder;
 class VoiceUpload;
 class DiagnosticCommands;
 class QEventLoop;
@@ -45,6 +47,10 @@ public:
         QString companyText;       // what a send writes as the company text, as the window does
         QString firmwareFolder;    // the images of the firmware command
         bool usb = false;          // the stored "USB_BLUE" is "0": fast event log reads
+        // The program's history, where reads and writes are recorded as the window records
+        // them; an empty path keeps none.
+        QString historyPath;
+        qint64 historyMaxBytes = 0; // 0: no limit
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -70,6 +76,10 @@ private:
     void progress();
     void watchdog();
     void finish(int code, const QString &text);
+    // One entry in the history; a history that cannot be written is said once on stderr and
+    // changes neither the transfer nor the exit code.
+    void record(HistoryStore::Operation operation, const MemoryImage &image,
+                const QString &note = {});
     QString deviceText() const;
 
     CliOptions m_options;
@@ -82,6 +92,8 @@ private:
     std::unique_ptr<FirmwareImageStore> m_firmwareStore;
     std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
     std::unique_ptr<VoiceUpload> m_voiceUpload;
+    std::unique_ptr<HistoryStore> m_historyStore;
+    std::unique_ptr<HistoryRecorder> m_history;
     bool m_programming = false; // the device installs an image: it is silent for a while
     DiagnosticCommands *m_diagnostics = nullptr;
     QEventLoop *m_loop = nullptr;

@@ -1,9 +1,11 @@
 #include "FormCommands.h"
 
 #include "Console.h"
+#include "SecurityCodeSource.h"
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
 #include "config/FormSettings.h"
+#include "history/CompareSource.h"
 #include "history/SettingsCompare.h"
 
 #include <QJsonArray>
@@ -163,7 +165,35 @@ int set(const CliOptions &o)
     CommunicatorForm before;
     FormCodec::decodeFile(decoded, file.customer, before, context);
     CommunicatorForm after = before;
+    QSet<QString> secrets;
+    for (const FormSettings::Setting &s : FormSettings::list(before))
+        if (s.secret)
+            secrets.insert(s.name);
+    QStringList assignments;
     for (const QString &assignment : o.assignments) {
+        const QString name = assignment.section(QLatin1Char('='), 0, 0);
+        QString value = assignment.section(QLatin1Char('='), 1);
+        // "-" asks for the value where no process list shows it.
+        if (value == QLatin1String("-")) {
+            const std::optional<QString> typed =
+                SecurityCodeSource::readSecret(QStringLiteral("%1: ").arg(name));
+            if (!typed) {
+                std::fprintf(stderr,
+                             "brandok-cli: no value for %s on the input; %s is not "
+                             "written\n",
+                             qPrintable(name), qPrintable(o.file2));
+                return UsageError;
+            }
+            value = *typed;
+        } else if (secrets.contains(name) && !value.isEmpty()) {
+            std::fprintf(stderr,
+                         "brandok-cli: warning: %s stands on the command line, where the "
+                         "process list shows it; %s=- asks for it instead\n",
+                         qPrintable(name), qPrintable(name));
+        }
+        assignments << name + QLatin1Char('=') + value;
+    }
+    for (const QString &assignment : std::as_const(assignments)) {
         const QString name = assignment.section(QLatin1Char('='), 0, 0);
         const QString value = assignment.section(QLatin1Char('='), 1);
         if (const QString error = FormSettings::assign(after, name, value); !error.isEmpty()) {
@@ -199,14 +229,20 @@ int set(const CliOptions &o)
     MemoryImage reread = out.image;
     CommunicatorForm result;
     FormCodec::decodeFile(reread, out.customer, result, context);
-    for (const QString &assignment : o.assignments) {
+    for (const QString &assignment : std::as_const(assignments)) {
         const QString name = assignment.section(QLatin1Char('='), 0, 0);
         const QString wanted = valueOf(after, name);
         if (const QString held = valueOf(result, name); held != wanted) {
+            // A code or password stays off the screen and out of logs here too.
+            const auto shown = [&](const QString &v) {
+                return secrets.contains(name) && !v.isEmpty() && !o.showSecrets
+                           ? QStringLiteral("****")
+                           : v;
+            };
             std::fprintf(stderr,
                          "brandok-cli: the file cannot hold %s = %s (it would read back as "
                          "\"%s\"); %s is not written\n",
-                         qPrintable(name), qPrintable(wanted), qPrintable(held),
+                         qPrintable(name), qPrintable(shown(wanted)), qPrintable(shown(held)),
                          qPrintable(o.file2));
             return FailsChecks;
         }
@@ -238,19 +274,12 @@ int run(const CliOptions &options)
 
 CommunicatorForm formOf(const ConfigFile &file)
 {
-    CommunicatorForm form;
-    MemoryImage image = file.image;
-    FormCodec::decodeFile(image, file.customer, form, contextFor(image));
-    return form;
+    return CompareSource::formOf(file);
 }
 
 ConfigFile fileOfImage(const MemoryImage &image)
 {
-    ConfigFile file;
-    file.image = image;
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        file.customer[i] = ConfigFile::imageCustomerText(image, i);
-    return file;
+    return CompareSource::fileOf(image);
 }
 
 QList<WriteChecks::Finding> checkFile(const ConfigFile &file)

@@ -61,15 +61,10 @@ private:
     bool m_active = false;
 };
 
-} // namespace
-
-std::optional<QString> obtain()
+// One line from the terminal with echo off.
+std::optional<QString> prompted(const char *prompt)
 {
-    if (qEnvironmentVariableIsSet(EnvironmentVariable))
-        return qEnvironmentVariable(EnvironmentVariable);
-    if (!::isatty(STDIN_FILENO))
-        return std::nullopt;
-    std::fputs("The device is locked. PC security code: ", stderr);
+    std::fputs(prompt, stderr);
     std::fflush(stderr);
     std::string line;
     bool got = false;
@@ -80,6 +75,29 @@ std::optional<QString> obtain()
     std::fputs("\n", stderr);
     if (!got)
         return std::nullopt;
+    return QString::fromLocal8Bit(line.c_str());
+}
+
+} // namespace
+
+std::optional<QString> obtain()
+{
+    if (qEnvironmentVariableIsSet(EnvironmentVariable))
+        return qEnvironmentVariable(EnvironmentVariable);
+    if (!::isatty(STDIN_FILENO))
+        return std::nullopt;
+    return prompted("The device is locked. PC security code: ");
+}
+
+std::optional<QString> readSecret(const QString &prompt)
+{
+    if (::isatty(STDIN_FILENO))
+        return prompted(prompt.toLocal8Bit().constData());
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
     return QString::fromLocal8Bit(line.c_str());
 }
 

@@ -72,11 +72,16 @@ int main(int argc, char *argv[])
         return CliRun::FileError;
     }
     const SettingsStore settings(settingsKey);
+    const QString historyPath =
+        HistoryStore::pathFor(settings, BrandRecord::forCode(Edition{}.brandCode).readerTitle);
     if (options->command == CliOptions::Command::History)
-        return HistoryCommands::run(
-            *options,
-            HistoryStore::pathFor(settings, BrandRecord::forCode(Edition{}.brandCode).readerTitle));
+        return HistoryCommands::run(*options, historyPath);
     CliRun::Setup setup;
+    // The tool's reads and writes go into the history the window keeps.
+    if (HistoryStore::enabledIn(settings)) {
+        setup.historyPath = historyPath;
+        setup.historyMaxBytes = HistoryStore::maxBytesIn(settings);
+    }
     setup.deviceFilter = settings.read(QStringLiteral("Device"));
     const QString company = settings.read(QStringLiteral("company"));
     setup.companyField = company.startsWith(QLatin1Char('*'));

@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Zastaví probíhající přenos; nedokončený přenos se počítá jako neúspěšný.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>Historie...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Porovnat...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>Kontrola našla následující:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Obsah okna</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Poslední čtení zařízení</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Záznam historie</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Výchozí hodnoty prázdného zařízení</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>čtení</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>odeslání</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>neúspěšné odeslání</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Konfigurační soubor (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Všechny soubory</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>Zařízení ještě nebylo v tomto běhu přečteno.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Vyberte soubor.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Zatím žádná historie.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>Obě konfigurace jsou stejné.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Odlišná nastavení: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Procházet...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Jen rozdíly</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Zobrazit kódy a hesla</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Zavřít</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Záznam historie %1 otevřen.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Operace</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Změny oproti předchozímu</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Uložit do souboru...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Porovnat...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Obnovit...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Odeslání</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Neúspěšné odeslání</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Čtení</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Zatím žádná historie: každé dokončené čtení a odeslání se uloží sem.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Konfigurační soubor (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Záznam %1 uložen jako %2</translation>
     </message>
 </context>
 <context>

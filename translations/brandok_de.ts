@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Stoppt die laufende Übertragung; eine abgebrochene Übertragung gilt als fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>Verlauf...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Vergleichen...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>Die Prüfung hat Folgendes gefunden:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Inhalt des Fensters</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Letztes Auslesen des Geräts</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Verlaufseintrag</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Standardwerte eines leeren Geräts</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>fehlgeschlagenes Senden</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Konfigurationsdatei (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>Das Gerät wurde in dieser Sitzung noch nicht ausgelesen.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Noch kein Verlauf.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>Die beiden Konfigurationen sind gleich.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Abweichende Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Nur Unterschiede</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Codes und Passwörter anzeigen</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Verlaufseintrag %1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Änderungen gegenüber dem vorigen</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>In Datei speichern...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Vergleichen...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Fehlgeschlagenes Senden</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Noch kein Verlauf: jedes abgeschlossene Lesen und Senden wird hier festgehalten.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Konfigurationsdatei (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Eintrag %1 gespeichert als %2</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Σταματά τη μεταφορά σε εξέλιξη· μια μεταφορά που σταμάτησε στη μέση θεωρείται αποτυχημένη.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>Ιστορικό...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Σύγκριση...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>Ο έλεγχος βρήκε τα εξής:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Περιεχόμενο του παραθύρου</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Τελευταία ανάγνωση της συσκευής</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Εγγραφή ιστορικού</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Προεπιλογές κενής συσκευής</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>ανάγνωση</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>αποστολή</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>αποτυχημένη αποστολή</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Αρχείο ρυθμίσεων (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Όλα τα αρχεία</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>Η συσκευή δεν έχει διαβαστεί ακόμη σε αυτή την εκτέλεση.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Επιλέξτε αρχείο.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Δεν υπάρχει ακόμη ιστορικό.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Ρύθμιση</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>Οι δύο ρυθμίσεις είναι ίδιες.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Ρυθμίσεις που διαφέρουν: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Σύγκριση</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Αναζήτηση...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Μόνο διαφορές</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Εμφάνιση κωδικών και συνθηματικών</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Κλείσιμο</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Η εγγραφή ιστορικού %1 άνοιξε.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>Ιστορικό</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Ενέργεια</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Υλικολογισμικό</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Αλλαγές σε σχέση με το προηγούμενο</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Αποθήκευση σε αρχείο...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Σύγκριση...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Επαναφορά...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Αποστολή</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Αποτυχημένη αποστολή</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Δεν υπάρχει ακόμη ιστορικό: κάθε ολοκληρωμένη ανάγνωση και αποστολή φυλάσσεται εδώ.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Αρχείο ρυθμίσεων (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Η εγγραφή %1 αποθηκεύτηκε ως %2</translation>
     </message>
 </context>
 <context>

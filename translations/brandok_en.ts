@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Stops the transfer in progress; a transfer stopped half way counts as failed.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>History...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Compare...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>The checks found the following:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>The window&apos;s content</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>The device&apos;s last read</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>History entry</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Defaults of an empty device</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>send</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>failed send</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Configuration file (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>The device has not been read in this run yet.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Choose a file.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>No history yet.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>The two configurations are the same.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Settings that differ: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Differences only</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Show codes and passwords</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>History entry %1 opened.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Changes against the previous one</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Save to file...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Compare...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Restore...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Failed send</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>No history yet: every completed read and send is kept here.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Configuration file (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Entry %1 saved as %2</translation>
     </message>
 </context>
 <context>

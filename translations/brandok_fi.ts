@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Pysäyttää käynnissä olevan siirron; kesken pysäytetty siirto katsotaan epäonnistuneeksi.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>Historia...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Vertaile...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>Tarkistus löysi seuraavat:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Ikkunan sisältö</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Laitteen viimeisin luku</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>Tiedosto</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Historiamerkintä</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Tyhjän laitteen oletusarvot</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>luku</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>lähetys</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>epäonnistunut lähetys</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Asetustiedosto (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Kaikki tiedostot</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>Laitetta ei ole vielä luettu tällä ajokerralla.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Valitse tiedosto.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Ei vielä historiaa.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Asetus</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>Kokoonpanot ovat samat.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Eroavat asetukset: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Vertailu</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Selaa...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Vain erot</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Näytä koodit ja salasanat</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Sulje</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Historiamerkintä %1 avattu.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Toiminto</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Laiteohjelmisto</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Muutokset edelliseen verrattuna</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Huomautus</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Tallenna tiedostoon...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Vertaile...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Palauta...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Lähetys</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Epäonnistunut lähetys</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Luku</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Ei vielä historiaa: jokainen valmis luku ja lähetys tallennetaan tänne.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Asetustiedosto (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Merkintä %1 tallennettu: %2</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Arrête le transfert en cours ; un transfert interrompu en cours de route compte comme échoué.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>Historique...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Comparer...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>La vérification a trouvé ceci :</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Contenu de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Dernière lecture de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Entrée d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Valeurs par défaut d&apos;un appareil vide</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>envoi</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>envoi échoué</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Fichier de configuration (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>L&apos;appareil n&apos;a pas encore été lu pendant cette session.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Choisissez un fichier.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Pas encore d&apos;historique.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>Les deux configurations sont identiques.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Paramètres différents : %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Différences seulement</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Afficher les codes et mots de passe</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Entrée d&apos;historique %1 ouverte.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Modifications par rapport au précédent</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Enregistrer dans un fichier...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Comparer...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Restaurer...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Envoi échoué</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Pas encore d&apos;historique : chaque lecture et envoi terminés sont conservés ici.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Fichier de configuration (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Entrée %1 enregistrée sous %2</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Interrompe il trasferimento in corso; un trasferimento interrotto a metà è considerato non riuscito.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>Cronologia...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Confronta...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>Il controllo ha trovato quanto segue:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Contenuto della finestra</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Ultima lettura del dispositivo</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Voce di cronologia</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Valori predefiniti di un dispositivo vuoto</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>lettura</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>invio</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>invio non riuscito</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>File di configurazione (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>Il dispositivo non è ancora stato letto in questa sessione.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Scegliere un file.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Ancora nessuna cronologia.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>Le due configurazioni sono uguali.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Impostazioni diverse: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Solo differenze</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Mostra codici e password</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Voce di cronologia %1 aperta.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Modifiche rispetto al precedente</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Salva su file...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Confronta...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Ripristina...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Invio non riuscito</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Ancora nessuna cronologia: ogni lettura e invio completati vengono conservati qui.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>File di configurazione (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Voce %1 salvata come %2</translation>
     </message>
 </context>
 <context>

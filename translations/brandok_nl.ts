@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Stopt de lopende overdracht; een halverwege gestopte overdracht geldt als mislukt.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>Geschiedenis...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Vergelijken...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>De controle vond het volgende:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Inhoud van het venster</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Laatste uitlezing van het apparaat</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Geschiedenisitem</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Standaardwaarden van een leeg apparaat</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>lezen</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>verzenden</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>mislukte verzending</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Configuratiebestand (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Alle bestanden</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>Het apparaat is in deze sessie nog niet uitgelezen.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Kies een bestand.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Nog geen geschiedenis.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Instelling</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>De twee configuraties zijn gelijk.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Afwijkende instellingen: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Vergelijking</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Alleen verschillen</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Codes en wachtwoorden tonen</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Geschiedenisitem %1 geopend.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Wijzigingen ten opzichte van de vorige</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Opslaan in bestand...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Vergelijken...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Herstellen...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Mislukte verzending</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Nog geen geschiedenis: elke voltooide lees- en verzendactie wordt hier bewaard.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Configuratiebestand (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Item %1 opgeslagen als %2</translation>
     </message>
 </context>
 <context>

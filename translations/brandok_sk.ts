@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Zastaví prebiehajúci prenos; nedokončený prenos sa počíta ako neúspešný.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>História...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Porovnať...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>Kontrola našla nasledujúce:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Obsah okna</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Posledné čítanie zariadenia</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Záznam histórie</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Predvolené hodnoty prázdneho zariadenia</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>čítanie</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>odoslanie</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>neúspešné odoslanie</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Konfiguračný súbor (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Všetky súbory</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>Zariadenie ešte nebolo v tomto behu prečítané.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Vyberte súbor.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Zatiaľ žiadna história.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>Obe konfigurácie sú rovnaké.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Odlišné nastavenia: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Porovnanie</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Prehľadávať...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Iba rozdiely</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Zobraziť kódy a heslá</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Zavrieť</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Záznam histórie %1 otvorený.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>História</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Operácia</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmvér</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Zmeny oproti predchádzajúcemu</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Uložiť do súboru...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Porovnať...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Obnoviť...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Odoslanie</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Neúspešné odoslanie</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Čítanie</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Zatiaľ žiadna história: každé dokončené čítanie a odoslanie sa uloží sem.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Konfiguračný súbor (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Záznam %1 uložený ako %2</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,105 @@
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Ustavi prenos v teku; na pol ustavljen prenos šteje kot neuspešen.</translation>
     </message>
+    <message>
+        <source>Előzmények...</source>
+        <translation>Zgodovina...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Primerjaj...</translation>
+    </message>
+    <message>
+        <source>Az ellenőrzés ezeket találta:</source>
+        <translation>Preverjanje je našlo naslednje:</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Az ablak tartalma</source>
+        <translation>Vsebina okna</translation>
+    </message>
+    <message>
+        <source>Az eszköz utolsó kiolvasása</source>
+        <translation>Zadnje branje naprave</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Előzmény bejegyzés</source>
+        <translation>Vnos zgodovine</translation>
+    </message>
+    <message>
+        <source>Üres eszköz alapértékei</source>
+        <translation>Privzete vrednosti prazne naprave</translation>
+    </message>
+    <message>
+        <source>olvasás</source>
+        <translation>branje</translation>
+    </message>
+    <message>
+        <source>küldés</source>
+        <translation>pošiljanje</translation>
+    </message>
+    <message>
+        <source>sikertelen küldés</source>
+        <translation>neuspešno pošiljanje</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Konfiguracijska datoteka (*.dat)</translation>
+    </message>
+    <message>
+        <source>Minden fájl</source>
+        <translation>Vse datoteke</translation>
+    </message>
+    <message>
+        <source>Az eszközt ebben a futásban még nem olvasta ki.</source>
+        <translation>Naprava v tem zagonu še ni bila prebrana.</translation>
+    </message>
+    <message>
+        <source>Válasszon fájlt.</source>
+        <translation>Izberite datoteko.</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény.</source>
+        <translation>Zgodovine še ni.</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Nastavitev</translation>
+    </message>
+    <message>
+        <source>A két beállítás megegyezik.</source>
+        <translation>Obe konfiguraciji sta enaki.</translation>
+    </message>
+    <message>
+        <source>Eltérő beállítások: %1</source>
+        <translation>Različne nastavitve: %1</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás</source>
+        <translation>Primerjava</translation>
+    </message>
+    <message>
+        <source>Tallózás...</source>
+        <translation>Prebrskaj...</translation>
+    </message>
+    <message>
+        <source>Csak az eltérések</source>
+        <translation>Samo razlike</translation>
+    </message>
+    <message>
+        <source>Kódok és jelszavak megjelenítése</source>
+        <translation>Pokaži kode in gesla</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Zapri</translation>
+    </message>
 </context>
 <context>
     <name>ContactIdSmsPage</name>
@@ -1717,6 +1816,85 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Előzmény megnyitva: %1.</source>
+        <translation>Vnos zgodovine %1 odprt.</translation>
+    </message>
+    <message>
+        <source>Előzmények</source>
+        <translation>Zgodovina</translation>
+    </message>
+    <message>
+        <source>Idő</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Művelet</source>
+        <translation>Operacija</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Strojna programska oprema</translation>
+    </message>
+    <message>
+        <source>Változás az előzőhöz képest</source>
+        <translation>Spremembe glede na prejšnjega</translation>
+    </message>
+    <message>
+        <source>Megjegyzés</source>
+        <translation>Opomba</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Mentés fájlba...</source>
+        <translation>Shrani v datoteko...</translation>
+    </message>
+    <message>
+        <source>Összehasonlítás...</source>
+        <translation>Primerjaj...</translation>
+    </message>
+    <message>
+        <source>Visszaállítás...</source>
+        <translation>Obnovi...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Küldés</source>
+        <translation>Pošiljanje</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Neuspešno pošiljanje</translation>
+    </message>
+    <message>
+        <source>Olvasás</source>
+        <translation>Branje</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Még nincs előzmény: minden sikeres olvasás és küldés ide kerül.</source>
+        <translation>Zgodovine še ni: vsako dokončano branje in pošiljanje se shrani sem.</translation>
+    </message>
+    <message>
+        <source>Konfigurációs fájl (*.dat)</source>
+        <translation>Konfiguracijska datoteka (*.dat)</translation>
+    </message>
+    <message>
+        <source>A(z) %1. bejegyzés elmentve: %2</source>
+        <translation>Vnos %1 shranjen kot %2</translation>
     </message>
 </context>
 <context>

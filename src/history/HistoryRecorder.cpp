@@ -1,45 +1,37 @@
 #include "HistoryRecorder.h"
 
+#include "CompareSource.h"
 #include "SettingsCompare.h"
 #include "app/Clock.h"
-#include "config/ConfigFile.h"
-#include "config/FormCodec.h"
 #include "link/CommunicatorSession.h"
+
+HistoryRecorder::HistoryRecorder(const Clock &clock, HistoryStore *store, QObject *parent)
+    : QObject(parent), m_clock(clock), m_store(store)
+{
+}
 
 HistoryRecorder::HistoryRecorder(CommunicatorSession &session, const Clock &clock,
                                  HistoryStore *store, QObject *parent)
-    : QObject(parent), m_session(session), m_clock(clock), m_store(store)
+    : HistoryRecorder(clock, store, parent)
 {
-    connect(&session, &CommunicatorSession::imageRead, this,
-            [this] { record(HistoryStore::Operation::Read, {}); });
-    connect(&session, &CommunicatorSession::imageSent, this,
-            [this] { record(HistoryStore::Operation::Send, {}); });
-    connect(&session, &CommunicatorSession::sendFailed, this,
-            [this](const QString &reason) { record(HistoryStore::Operation::FailedSend, reason); });
+    CommunicatorSession *s = &session;
+    connect(s, &CommunicatorSession::imageRead, this,
+            [this, s] { record(HistoryStore::Operation::Read, s->image()); });
+    connect(s, &CommunicatorSession::imageSent, this,
+            [this, s] { record(HistoryStore::Operation::Send, s->image()); });
+    connect(s, &CommunicatorSession::sendFailed, this, [this, s](const QString &reason) {
+        record(HistoryStore::Operation::FailedSend, s->image(), reason);
+    });
 }
-
-namespace {
-
-CommunicatorForm formOf(const MemoryImage &image)
-{
-    std::array<QString, 6> customer;
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        customer[i] = ConfigFile::imageCustomerText(image, i);
-    FormContext context;
-    context.modelCode = image.at(255);
-    MemoryImage copy = image;
-    CommunicatorForm form;
-    FormCodec::decodeFile(copy, customer, form, context);
-    return form;
-}
-
-} // namespace
 
 qint64 HistoryRecorder::store(HistoryStore::Operation operation, const MemoryImage &image,
                               const QDateTime &time, const QString &note, QString *error)
 {
+    // A file that cannot be opened is waited for once, not at every step below.
+    if (!m_store->open(error))
+        return 0;
     const QString identity = HistoryStore::identityOf(image);
-    auto now = std::make_unique<CommunicatorForm>(formOf(image));
+    auto now = std::make_unique<CommunicatorForm>(CompareSource::formOf(image));
     std::unique_ptr<CommunicatorForm> loaded;
     const CommunicatorForm *before = nullptr;
     if (m_last.form && m_last.identity == identity) {
@@ -49,7 +41,7 @@ qint64 HistoryRecorder::store(HistoryStore::Operation operation, const MemoryIma
         QString ignored;
         const qint64 id = m_store->latestOf(image, &ignored);
         if (id != 0 && m_store->image(id, &previous, &ignored)) {
-            loaded = std::make_unique<CommunicatorForm>(formOf(previous));
+            loaded = std::make_unique<CommunicatorForm>(CompareSource::formOf(previous));
             before = loaded.get();
         }
     }
@@ -66,12 +58,13 @@ qint64 HistoryRecorder::store(HistoryStore::Operation operation, const MemoryIma
     return id;
 }
 
-void HistoryRecorder::record(HistoryStore::Operation operation, const QString &note)
+void HistoryRecorder::record(HistoryStore::Operation operation, const MemoryImage &image,
+                             const QString &note)
 {
     if (!m_enabled || !m_store)
         return;
     QString error;
-    const qint64 id = store(operation, m_session.image(), m_clock.now(), note, &error);
+    const qint64 id = store(operation, image, m_clock.now(), note, &error);
     if (id != 0 && m_maxBytes > 0)
         m_store->prune(m_maxBytes, &error);
     if (id != 0)

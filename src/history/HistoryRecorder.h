@@ -11,13 +11,16 @@
 class Clock;
 class CommunicatorSession;
 
-// Feeds the history from a session: every completed read, every completed send and every
-// failed send. A history that cannot be written never stops a transfer: the first problem
-// is reported once through `problem`, later ones are dropped silently.
+// Feeds the history: every completed read, every completed send and every failed send, of a
+// session (the window) or handed over by the command-line tool. A history that cannot be
+// written never stops a transfer: the first problem is reported once through `problem`,
+// later ones are dropped silently.
 class HistoryRecorder : public QObject {
     Q_OBJECT
 public:
     // `store` may be null: nothing is recorded.
+    HistoryRecorder(const Clock &clock, HistoryStore *store, QObject *parent = nullptr);
+    // Records what the session reads and sends.
     HistoryRecorder(CommunicatorSession &session, const Clock &clock, HistoryStore *store,
                     QObject *parent = nullptr);
 
@@ -31,14 +34,16 @@ public:
     qint64 store(HistoryStore::Operation operation, const MemoryImage &image, const QDateTime &time,
                  const QString &note, QString *error);
 
+    // One transfer's entry, at the clock's time, then the size limit; a failure is reported
+    // through `problem` (the first one only).
+    void record(HistoryStore::Operation operation, const MemoryImage &image,
+                const QString &note = {});
+
 signals:
     void recorded(qint64 id);
     void problem(const QString &text);
 
 private:
-    void record(HistoryStore::Operation operation, const QString &note);
-
-    CommunicatorSession &m_session;
     const Clock &m_clock;
     HistoryStore *m_store;
     bool m_enabled = true;

@@ -5,6 +5,7 @@
 #include "config/FieldCodec.h"
 #include "config/MemoryMap.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,11 @@ void fail(QString *error, const QString &text)
 QString sqlText(const QSqlError &e)
 {
     return e.text().trimmed();
+}
+
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("HistoryStore", source);
 }
 
 HistoryStore::Operation operationFrom(const QString &name)
@@ -67,6 +73,34 @@ HistoryStore::Entry entryFrom(const QSqlQuery &q)
 }
 
 } // namespace
+
+QString HistoryStore::problemText(const QString &path, const QSqlError &error)
+{
+    // SQLite's primary result code; Qt hands over the extended one as text.
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    const QString file = QDir::toNativeSeparators(path);
+    switch (code) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return translated("Az előzményfájlt a program egy másik példánya használja: %1").arg(file);
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return translated("Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1")
+            .arg(file);
+    case 13: // SQLITE_FULL
+        return translated("A lemez megtelt, az előzmény nem írható: %1").arg(file);
+    case 10: // SQLITE_IOERR
+        return translated("Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1").arg(file);
+    case 8: // SQLITE_READONLY
+    case 3: // SQLITE_PERM
+        return translated("Az előzményfájl csak olvasható: %1").arg(file);
+    case 14: // SQLITE_CANTOPEN
+        return translated("Az előzményfájl nem nyitható meg: %1").arg(file);
+    default:
+        break;
+    }
+    return QStringLiteral("%1: %2").arg(file, sqlText(error));
+}
 
 QString HistoryStore::Entry::deviceKey() const
 {
@@ -152,23 +186,28 @@ bool HistoryStore::open(QString *error)
     db.setDatabaseName(m_path);
     // Another instance writing at the same moment is waited for briefly, never for long.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    const auto problem = [&](const QString &what) {
-        fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path), what));
+    const auto problem = [&](const QSqlError &what) {
+        fail(error, problemText(m_path, what));
         db.close();
         return false;
     };
+    if (QFileInfo(m_path).isDir()) {
+        fail(error, translated("Az előzményfájl nem nyitható meg: %1")
+                        .arg(QDir::toNativeSeparators(m_path)));
+        return false;
+    }
     if (!db.open())
-        return problem(sqlText(db.lastError()));
+        return problem(db.lastError());
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries ("
                                "id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
                                "operation TEXT NOT NULL, family INTEGER, firmware INTEGER, "
                                "customer TEXT, gsm TEXT, account TEXT, program TEXT, note TEXT, "
                                "changes TEXT, image BLOB NOT NULL, hash TEXT NOT NULL)")))
-        return problem(sqlText(q.lastError()));
+        return problem(q.lastError());
     if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_device ON entries(family, "
                                "customer, gsm, account)")))
-        return problem(sqlText(q.lastError()));
+        return problem(q.lastError());
     m_open = true;
     return true;
 }
@@ -195,8 +234,7 @@ qint64 HistoryStore::add(Operation operation, const MemoryImage &image, const QD
     q.addBindValue(qCompress(image.bytes(), 1));
     q.addBindValue(QString::fromLatin1(imageHash(image.bytes())));
     if (!q.exec()) {
-        fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path),
-                                                 sqlText(q.lastError())));
+        fail(error, problemText(m_path, q.lastError()));
         return 0;
     }
     return q.lastInsertId().toLongLong();
@@ -225,7 +263,7 @@ qint64 HistoryStore::latestOf(const MemoryImage &image, QString *error)
     q.addBindValue(ConfigFile::imageCustomerText(image, ConfigFile::GsmPhoneNumber));
     q.addBindValue(FieldCodec::readDigits(image, MemoryMap::AccountCode, 4));
     if (!q.exec()) {
-        fail(error, sqlText(q.lastError()));
+        fail(error, problemText(m_path, q.lastError()));
         return 0;
     }
     return q.next() ? q.value(0).toLongLong() : 0;
@@ -249,7 +287,7 @@ QList<HistoryStore::Entry> HistoryStore::list(const QString &device, QString *er
         for (int i = 0; i < 3; ++i)
             q.addBindValue(device);
     if (!q.exec()) {
-        fail(error, sqlText(q.lastError()));
+        fail(error, problemText(m_path, q.lastError()));
         return out;
     }
     while (q.next())
@@ -265,7 +303,7 @@ std::optional<HistoryStore::Entry> HistoryStore::entry(qint64 id, QString *error
     q.prepare(QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(QLatin1String(Columns)));
     q.addBindValue(id);
     if (!q.exec()) {
-        fail(error, sqlText(q.lastError()));
+        fail(error, problemText(m_path, q.lastError()));
         return std::nullopt;
     }
     if (!q.next()) {
@@ -283,7 +321,7 @@ bool HistoryStore::image(qint64 id, MemoryImage *out, QString *error)
     q.prepare(QStringLiteral("SELECT image, hash FROM entries WHERE id = ?"));
     q.addBindValue(id);
     if (!q.exec()) {
-        fail(error, sqlText(q.lastError()));
+        fail(error, problemText(m_path, q.lastError()));
         return false;
     }
     if (!q.next()) {
@@ -307,7 +345,7 @@ int HistoryStore::prune(qint64 maxBytes, QString *error)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT id, length(image) FROM entries ORDER BY id DESC"))) {
-        fail(error, sqlText(q.lastError()));
+        fail(error, problemText(m_path, q.lastError()));
         return 0;
     }
     qint64 total = 0;
@@ -328,7 +366,7 @@ int HistoryStore::prune(qint64 maxBytes, QString *error)
     drop.prepare(QStringLiteral("DELETE FROM entries WHERE id <= ?"));
     drop.addBindValue(firstDropped);
     if (!drop.exec()) {
-        fail(error, sqlText(drop.lastError()));
+        fail(error, problemText(m_path, drop.lastError()));
         return 0;
     }
     return drop.numRowsAffected();

@@ -12,6 +12,7 @@
 // with what was sent, in one SQLite file. Each entry keeps the device's identity as the image
 // holds it, the time, the operation, the program's version and the whole image compressed.
 // Nothing here throws or blocks for long: every failure comes back as text.
+class QSqlError;
 class SettingsStore;
 
 class HistoryStore {
@@ -77,6 +78,9 @@ public:
     int prune(qint64 maxBytes, QString *error = nullptr);
 
     static QString programVersion();
+    // What went wrong with the file, in words the user can act on (in use by another
+    // instance, damaged, disk full, read-only), in the current language.
+    static QString problemText(const QString &path, const QSqlError &error);
 
 private:
     QString m_path;

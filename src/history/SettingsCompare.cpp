@@ -100,6 +100,29 @@ QList<Change> differences(const CommunicatorForm &a, const CommunicatorForm &b, 
     return out;
 }
 
+QList<Change> all(const CommunicatorForm &a, const CommunicatorForm &b, bool showSecrets)
+{
+    const QList<FormSettings::Setting> first = FormSettings::list(a);
+    const QList<FormSettings::Setting> second = FormSettings::list(b);
+    QHash<QString, QString> values;
+    for (const FormSettings::Setting &s : second)
+        values.insert(s.name, s.value);
+    const auto mask = [&](const QString &value) {
+        return showSecrets || value.isEmpty() ? value : QStringLiteral("****");
+    };
+    QList<Change> out;
+    out.reserve(first.size());
+    for (const FormSettings::Setting &s : first) {
+        if (s.name.endsWith(QLatin1String(".disabled")))
+            continue;
+        const QString other = values.value(s.name);
+        const bool differs = s.value != other;
+        out.append({s.name, s.secret ? mask(s.value) : s.value, s.secret ? mask(other) : other,
+                    s.secret, differs});
+    }
+    return out;
+}
+
 QString pageCaption(const QString &name)
 {
     return QCoreApplication::translate(Context, pageSource(name));
@@ -124,9 +147,15 @@ QList<PageGroup> byPage(const QList<Change> &changes)
 QString summary(const QList<Change> &changes, int named)
 {
     QStringList names;
-    for (qsizetype i = 0; i < changes.size() && i < named; ++i)
-        names << changes.at(i).name;
-    const qsizetype more = changes.size() - names.size();
+    for (const Change &c : changes)
+        names << c.name;
+    return summary(names, named);
+}
+
+QString summary(const QStringList &changed, int named)
+{
+    const QStringList names = changed.mid(0, named);
+    const qsizetype more = changed.size() - names.size();
     if (more <= 0)
         return names.join(QStringLiteral(", "));
     return QCoreApplication::translate("SettingsCompare", "%1 és még %2")

@@ -14,6 +14,7 @@ struct Change {
     QString a;    // value in the first configuration, "****" for a masked secret
     QString b;    // value in the second
     bool secret = false;
+    bool differs = true;
 };
 
 // The settings that differ, in the order of the pages. Security codes and passwords show as
@@ -21,6 +22,10 @@ struct Change {
 // differ visibly).
 QList<Change> differences(const CommunicatorForm &a, const CommunicatorForm &b,
                           bool showSecrets = false);
+
+// Every setting with both values, in the order of the pages; `differs` tells them apart. The
+// compare view's "all settings".
+QList<Change> all(const CommunicatorForm &a, const CommunicatorForm &b, bool showSecrets = false);
 
 // The caption of the page a setting lives on, in the current language ("Bemenet 2.").
 QString pageCaption(const QString &name);
@@ -34,5 +39,7 @@ QList<PageGroup> byPage(const QList<Change> &changes);
 
 // One line: "phones.2, inputs.1.smsText and 3 more"; empty when nothing differs.
 QString summary(const QList<Change> &changes, int named = 2);
+// The same from the names alone (a history entry keeps only those).
+QString summary(const QStringList &names, int named = 2);
 
 } // namespace SettingsCompare

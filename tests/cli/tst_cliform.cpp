@@ -1,8 +1,11 @@
 #include "VirtualDevice.h"
+#include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/MemoryMap.h"
 #include "history/HistoryStore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +37,10 @@ private slots:
     void checkAndWrite();
     void doorPhoneSettings();
     void history();
+    void toolRecordsItsTransfers();
+    void historyProblemLeavesTheTransfer_data();
+    void historyProblemLeavesTheTransfer();
+    void setSecretOffTheCommandLine();
 
 private:
     struct Result {
@@ -41,7 +48,8 @@ private:
         QString out;
         QString err;
     };
-    Result run(const QStringList &arguments);
+    // `input` goes to the tool's standard input (a pipe, not a terminal).
+    Result run(const QStringList &arguments, const QByteArray &input = {});
     QString path(const QString &name) const { return m_dir.filePath(name); }
     // The virtual Orvan's configuration as a file, changed by `edit`.
     QString makeFile(const QString &name, const std::function<void(ConfigFile &)> &edit = {});
@@ -49,11 +57,16 @@ private:
     QTemporaryDir m_dir;
 };
 
-TestCliForm::Result TestCliForm::run(const QStringList &arguments)
+TestCliForm::Result TestCliForm::run(const QStringList &arguments, const QByteArray &input)
 {
     QProcess cli;
-    cli.setStandardInputFile(QProcess::nullDevice());
+    if (input.isEmpty())
+        cli.setStandardInputFile(QProcess::nullDevice());
     cli.start(QStringLiteral(BRANDOK_CLI), arguments);
+    if (!input.isEmpty()) {
+        cli.write(input);
+        cli.closeWriteChannel();
+    }
     Result r;
     if (!cli.waitForFinished(30'000)) {
         cli.kill();
@@ -441,6 +454,122 @@ void TestCliForm::history()
     QCOMPARE(run(settings + QStringList{"history", "show", "9"}).exitCode, 5);
     QCOMPARE(run(settings + QStringList{"history", "export", "3"}).exitCode, 2);
     QCOMPARE(run(settings + QStringList{"history", "drop", "3"}).exitCode, 2);
+}
+
+// The tool's reads and writes enter the history as the window's do: a write's own read first,
+// then the send with what it changed.
+void TestCliForm::toolRecordsItsTransfers()
+{
+    const QString ini = path("transfers.ini");
+    const QStringList settings = {"--settings", ini};
+    const QString read = path("transfers-read.dat");
+    QCOMPARE(run(settings + QStringList{"--virtual", "orvan", "read", "--out", read}).exitCode, 0);
+    const QString changed = path("transfers-changed.dat");
+    QCOMPARE(run({"set", read, "phones.2=+36201112233", "--out", changed}).exitCode, 0);
+    const Result written = run(settings + QStringList{"--virtual", "orvan", "write", changed});
+    QCOMPARE(written.exitCode, 0);
+    QVERIFY2(!written.err.contains("history"), qPrintable(written.err));
+
+    // A file shorter than the layout is laid over a read of the device: that read is kept too.
+    const QString head = path("transfers-head.dat");
+    {
+        QFile full(changed);
+        QVERIFY(full.open(QIODevice::ReadOnly));
+        QFile part(head);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(full.read(ConfigFile::MinimumSize));
+    }
+    QCOMPARE(run(settings + QStringList{"--virtual", "orvan", "write", head}).exitCode, 0);
+
+    const QJsonArray entries =
+        QJsonDocument::fromJson(
+            run(settings + QStringList{"history", "list", "--json"}).out.toUtf8())
+            .array();
+    QStringList operations;
+    for (const QJsonValue &e : entries)
+        operations << e.toObject().value("operation").toString();
+    QCOMPARE(operations, QStringList({"send", "read", "send", "read"}));
+    // Each send against the read before it: the number it changed comes first.
+    for (const int index : {0, 2}) {
+        const QString id = QString::number(entries.at(index).toObject().value("id").toInt());
+        const Result shown = run(settings + QStringList{"history", "show", id});
+        QVERIFY2(shown.out.contains(QRegularExpression(": phones\\.2(,| and|\\n)")),
+                 qPrintable(shown.out));
+        QVERIFY(shown.out.contains("  phones.2: +36201234568 -> +36201112233\n"));
+    }
+}
+
+void TestCliForm::historyProblemLeavesTheTransfer_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a database") << "garbage";
+    QTest::newRow("folder in the way") << "folder";
+}
+
+// A history that cannot be written is said once; the transfer, its exit code and the user's
+// files are as without it.
+void TestCliForm::historyProblemLeavesTheTransfer()
+{
+    QFETCH(QString, kind);
+    const QString ini = path(kind + "-problem.ini");
+    const QString history = path(kind + "-problem.sqlite");
+    {
+        SettingsStore store(SettingsStore::brandKey("Brandok", ini));
+        store.write("historyFile", history);
+    }
+    if (kind == "garbage") {
+        QFile f(history);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    } else {
+        QVERIFY(QDir().mkpath(history));
+    }
+    const QString read = path(kind + "-problem-read.dat");
+    const Result r = run({"--settings", ini, "--virtual", "orvan", "read", "--out", read});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err.count("the history is not kept"), 1);
+    QVERIFY2(r.err.contains(QDir::toNativeSeparators(history)), qPrintable(r.err));
+    ConfigFile file;
+    QVERIFY(file.load(read));
+    VirtualDevice device(VirtualDevice::Model::Orvan);
+    QCOMPARE(QByteArrayView(file.image.bytes()).first(0x700),
+             QByteArrayView(device.memory()).first(0x700));
+    // A write records twice (its read, its send) and says it once.
+    const Result written = run({"--settings", ini, "--virtual", "orvan", "write", read});
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(written.err.count("the history is not kept"), 1);
+    if (kind == "garbage") {
+        QFile f(history);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(8192, 'x'));
+    }
+}
+
+// A code given as NAME=- is read from the input, never from the command line; one given on
+// the command line is taken with a warning.
+void TestCliForm::setSecretOffTheCommandLine()
+{
+    const QString file = makeFile(QStringLiteral("secret.dat"));
+    const QString out = path("secret-out.dat");
+    const Result typed = run({"set", file, "smsSecurityCode=-", "--out", out}, "2468\n");
+    QCOMPARE(typed.exitCode, 0);
+    QVERIFY2(!typed.err.contains("process list"), qPrintable(typed.err));
+    QVERIFY(run({"dump", "--show-secrets", out}).out.contains("smsSecurityCode = 2468\n"));
+    // Two from the input, in the order they are named; a Windows line end is dropped.
+    const Result two =
+        run({"set", file, "smsSecurityCode=-", "pcSecurityCode=-", "--out", out}, "1357\r\n9753\n");
+    QCOMPARE(two.exitCode, 0);
+    const QString dumped = run({"dump", "--show-secrets", out}).out;
+    QVERIFY(dumped.contains("smsSecurityCode = 1357\n"));
+    QVERIFY(dumped.contains("pcSecurityCode = 9753\n"));
+    // Nothing on the input: nothing written.
+    QFile::remove(out);
+    QCOMPARE(run({"set", file, "smsSecurityCode=-", "--out", out}).exitCode, 2);
+    QVERIFY(!QFile::exists(out));
+    // On the command line it still works, with the warning.
+    const Result plain = run({"set", file, "smsSecurityCode=8642", "--out", out});
+    QCOMPARE(plain.exitCode, 0);
+    QVERIFY(plain.err.contains("smsSecurityCode stands on the command line"));
 }
 
 QTEST_GUILESS_MAIN(TestCliForm)

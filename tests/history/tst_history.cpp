@@ -3,11 +3,21 @@
 #include "history/HistoryStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
 
 // The history of reads and sends, fed by a session against the virtual device in virtual
 // time; its entries put a configuration back byte for byte.
@@ -208,20 +218,114 @@ void TestHistory::damagedImage()
 void TestHistory::unusableFileNeverStopsATransfer_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("not a database") << "garbage";
-    QTest::newRow("folder in the way") << "folder";
+    QTest::addColumn<QString>("said"); // what the message tells the user
+    QTest::newRow("not a database") << "garbage"
+                                    << "sérült";
+    QTest::newRow("folder in the way") << "folder"
+                                       << "nem nyitható meg";
+    QTest::newRow("in use by another instance") << "locked"
+                                                << "másik példánya használja";
+    QTest::newRow("disk full") << "full"
+                               << "megtelt";
+    QTest::newRow("read-only") << "readonly"
+                               << "csak olvasható";
 }
+
+namespace {
+
+// A history file as an earlier run left it: the table, no entries.
+bool createEmpty(const QString &file)
+{
+    HistoryStore store(file);
+    QString error;
+    return store.open(&error);
+}
+
+// The file may not be written: read-only for a user, immutable for root (whom permissions do
+// not stop). Undone when the guard goes.
+struct ReadOnlyFile {
+    explicit ReadOnlyFile(const QString &file) : path(QFile::encodeName(file))
+    {
+        if (::geteuid() != 0) {
+            ok = QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
+            return;
+        }
+        const int fd = ::open(path.constData(), O_RDONLY);
+        int flags = 0;
+        ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+             (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        if (fd >= 0)
+            ::close(fd);
+        immutable = ok;
+    }
+    ~ReadOnlyFile()
+    {
+        if (immutable) {
+            const int fd = ::open(path.constData(), O_RDONLY);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+        QFile::setPermissions(QString::fromLocal8Bit(path), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QByteArray path;
+    bool ok = false;
+    bool immutable = false;
+};
+
+// The disk fills up a few bytes past the file's present end, for this process's writes.
+struct DiskFullPast {
+    explicit DiskFullPast(const QString &file)
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = rlim_t(QFileInfo(file).size() + 100);
+        ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~DiskFullPast() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+    rlimit saved{};
+    bool ok = false;
+};
+
+} // namespace
 
 void TestHistory::unusableFileNeverStopsATransfer()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, said);
     const QString file = path(kind + ".sqlite");
+    QByteArray before;
     if (kind == "garbage") {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
-    } else {
+    } else if (kind == "folder") {
         QVERIFY(QDir().mkpath(file));
+    } else {
+        QVERIFY(createEmpty(file));
+    }
+    if (QFileInfo(file).isFile()) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+    // Another instance of the program in the middle of a write of its own.
+    QSqlDatabase other;
+    if (kind == "locked") {
+        other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(file);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+    }
+    std::optional<ReadOnlyFile> readOnly;
+    if (kind == "readonly") {
+        readOnly.emplace(file);
+        QVERIFY(readOnly->ok);
     }
     EngineRig rig(VirtualDevice::Model::Orvan, 89);
     rig.engine().setFirmwareVersion(89);
@@ -231,16 +335,44 @@ void TestHistory::unusableFileNeverStopsATransfer()
     QSignalSpy read(rig.session.get(), &CommunicatorSession::imageRead);
     QSignalSpy written(&rig.engine(), &CommandEngine::writeCompleted);
     rig.engine().readAll();
-    QVERIFY(rig.time.runUntil([&] { return read.size() == 1; }, 120'000));
-    rig.engine().sendAll();
-    QVERIFY(rig.time.runUntil([&] { return written.size() == 1; }, 120'000));
+    {
+        std::optional<DiskFullPast> full;
+        if (kind == "full") {
+            full.emplace(file);
+            QVERIFY(full->ok);
+        }
+        QVERIFY(rig.time.runUntil([&] { return read.size() == 1; }, 120'000));
+        rig.session->image().set(300, '7'); // the send carries a change of its own
+        rig.engine().sendAll();
+        QVERIFY(rig.time.runUntil([&] { return written.size() == 1; }, 120'000));
+    }
+    // The transfer went through: the device holds what was sent.
+    compareConfiguration(rig.device->memory(), rig.session->image());
     QCOMPARE(problem.size(), 1); // reported once, not at every transfer
-    QVERIFY2(problem.at(0).at(0).toString().contains(file),
-             qPrintable(problem.at(0).at(0).toString()));
-    if (kind == "garbage") {
+    const QString text = problem.at(0).at(0).toString();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
+    QVERIFY2(text.contains(said), qPrintable(text));
+    if (kind == "locked") {
+        QVERIFY(QSqlQuery(other).exec("ROLLBACK"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other");
+    }
+    readOnly.reset();
+    // The user's file is left as it was: nothing half-written, nothing replaced.
+    if (kind == "garbage" || kind == "readonly") {
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray(8192, 'x')); // the user's file is left as it was
+        QCOMPARE(f.readAll(), before);
+    }
+    // Once the file can be written again, the history goes on from there.
+    if (kind != "garbage" && kind != "folder") {
+        HistoryStore again(file);
+        QString error;
+        QVERIFY2(again.list({}, &error).isEmpty() && error.isEmpty(), qPrintable(error));
+        HistoryRecorder next(*rig.session, rig.clock, &again);
+        next.record(HistoryStore::Operation::Read, rig.session->image());
+        QCOMPARE(again.list().size(), 1);
     }
 }
 

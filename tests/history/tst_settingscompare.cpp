@@ -1,5 +1,7 @@
+#include "config/FormSettings.h"
 #include "history/SettingsCompare.h"
 
+#include <QSet>
 #include <QTest>
 
 // Two configurations compared by setting names, grouped by page, secrets masked.
@@ -11,6 +13,7 @@ private slots:
     void secrets();
     void summary_data();
     void summary();
+    void allSettings();
 };
 
 void TestSettingsCompare::groupedByPage()
@@ -99,7 +102,49 @@ void TestSettingsCompare::summary()
     CommunicatorForm b;
     for (int i = 0; i < count; ++i)
         b.phones[i] = QStringLiteral("0630111222") + QString::number(i);
-    QTEST(SettingsCompare::summary(SettingsCompare::differences(a, b)), "line");
+    const QList<SettingsCompare::Change> changes = SettingsCompare::differences(a, b);
+    QTEST(SettingsCompare::summary(changes), "line");
+    // A history entry keeps the names only; its line is the same.
+    QStringList names;
+    for (const auto &c : changes)
+        names << c.name;
+    QTEST(SettingsCompare::summary(names), "line");
+}
+
+// "All settings": every one, the differing ones marked exactly as differences() finds them,
+// codes masked the same way.
+void TestSettingsCompare::allSettings()
+{
+    CommunicatorForm a;
+    CommunicatorForm b;
+    b.phones[1] = QStringLiteral("+36301112222");
+    b.smsSecurityCode = QStringLiteral("1234");
+    b.inputs[2].smsText = QStringLiteral("Betörés");
+    const QList<SettingsCompare::Change> all = SettingsCompare::all(a, b);
+    QSet<QString> differing;
+    for (const auto &c : all)
+        if (c.differs)
+            differing.insert(c.name);
+    QSet<QString> expected;
+    for (const auto &c : SettingsCompare::differences(a, b))
+        expected.insert(c.name);
+    QCOMPARE(differing, expected);
+    qsizetype named = 0;
+    for (const FormSettings::Setting &s : FormSettings::list(a))
+        named += s.name.endsWith(QLatin1String(".disabled")) ? 0 : 1;
+    QCOMPARE(all.size(), named);
+    for (const auto &c : all) {
+        if (c.name == QLatin1String("smsSecurityCode")) {
+            QVERIFY(c.secret);
+            QCOMPARE(c.b, QStringLiteral("****"));
+        }
+        if (!c.differs)
+            QCOMPARE(c.a, c.b);
+    }
+    bool shown = false;
+    for (const auto &c : SettingsCompare::all(a, b, true))
+        shown = shown || (c.name == QLatin1String("smsSecurityCode") && c.b == "1234");
+    QVERIFY(shown);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsCompare)

@@ -7,6 +7,7 @@
 #include "config/ContactIdDefaults.h"
 #include "config/ModelProfile.h"
 #include "config/PhoneListFiles.h"
+#include "history/WriteChecks.h"
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/config/FormBinder.h"
@@ -222,6 +223,7 @@ private slots:
     void menus();
     void sendQuestion_data();
     void sendQuestion();
+    void sendQuestionListsFindings();
     void leaveQuestion();
     void phoneListFiles_data();
     void phoneListFiles();
@@ -511,6 +513,39 @@ void TestCommunicatorWindow::sendQuestion()
     const MemoryImage &image = rig.session.image();
     const QByteArray code = image.bytes().left(4);
     QCOMPARE(code == "4321", sending);
+}
+
+// The send question lists what the checks before a write find on what would be sent; with an
+// error among them "No" is the default answer.
+void TestCommunicatorWindow::sendQuestionListsFindings()
+{
+    WindowRig rig;
+    rig.view.form().customer[0] = QStringLiteral("Kft. 中文"); // no byte in the code page
+    rig.view.showForm();
+    rig.child<QPushButton>(QStringLiteral("sendButton"))->click();
+    QMessageBox *question = openQuestion(rig.view);
+    QVERIFY(question);
+    const QList<WriteChecks::Finding> findings =
+        WriteChecks::check(rig.view.form(), rig.view.modelCode());
+    QVERIFY(WriteChecks::hasErrors(findings));
+    for (const WriteChecks::Finding &f : findings)
+        QVERIFY2(question->informativeText().contains(WriteChecks::severityText(f.severity) +
+                                                      QStringLiteral(": ") + f.message),
+                 qPrintable(f.message));
+    QVERIFY(question->informativeText().contains(QStringLiteral("customer.customerName")));
+    QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+    question->button(QMessageBox::No)->click();
+    QCOMPARE(rig.session.engine().commandCode(), 0);
+
+    // Without an error, "Yes" stays the default.
+    rig.view.form().customer[0] = QStringLiteral("Kft.");
+    rig.view.showForm();
+    rig.child<QPushButton>(QStringLiteral("sendButton"))->click();
+    question = openQuestion(rig.view);
+    QVERIFY(question);
+    QVERIFY(!WriteChecks::hasErrors(WriteChecks::check(rig.view.form(), rig.view.modelCode())));
+    QVERIFY(question->defaultButton() != question->button(QMessageBox::No));
+    question->button(QMessageBox::No)->click();
 }
 
 void TestCommunicatorWindow::leaveQuestion()

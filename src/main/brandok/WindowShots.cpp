@@ -5,6 +5,8 @@
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/WiringWindow.h"
+#include "ui/history/CompareWindow.h"
+#include "ui/history/HistoryWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +61,23 @@ WindowShots::WindowShots(WindowSet &windows, QString folder, QObject *parent)
         {QStringLiteral("screen-size"), byMenu("Képernyő felbontás beállítása", "ScreenSizeWindow"),
          always},
         {QStringLiteral("contact"), byMenu("Kapcsoalt", "ContactWindow"), always},
+        {QStringLiteral("history"),
+         [this] {
+             m_windows.communicatorWindow()->menuItem(QStringLiteral("Előzmények..."))->trigger();
+             return static_cast<QWidget *>(m_windows.historyWindow());
+         },
+         always},
+        {QStringLiteral("compare"),
+         [this] {
+             CompareWindow *compare = m_windows.compareWindow();
+             m_windows.communicatorWindow()
+                 ->menuItem(QStringLiteral("Összehasonlítás..."))
+                 ->trigger();
+             compare->choose(CompareWindow::A, CompareSource::Kind::EmptyDevice);
+             compare->choose(CompareWindow::B, CompareSource::Kind::LastRead);
+             return static_cast<QWidget *>(compare);
+         },
+         always},
         {QStringLiteral("message"),
          [this] {
              QWidget *window = m_windows.window("MessageWindow");

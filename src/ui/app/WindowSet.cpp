@@ -25,10 +25,10 @@
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
-#include "ui/diagnostics/ContactWindow.h"
 #include "ui/devices/DoorPhoneWindow.h"
 #include "ui/devices/GateControlWindow.h"
 #include "ui/devices/GateOptionsWindow.h"
+#include "ui/diagnostics/ContactWindow.h"
 #include "ui/diagnostics/EventLogWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/MessageWindow.h"
@@ -38,6 +38,9 @@
 #include "ui/diagnostics/SignalChartWindow.h"
 #include "ui/diagnostics/WiringWindow.h"
 #include "ui/firmware/FirmwareDownloadWindow.h"
+#include "ui/history/CompareWindow.h"
+#include "ui/history/HistoryBinding.h"
+#include "ui/history/HistoryWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -104,6 +107,8 @@ WindowSet::WindowSet(const AppContext &context, QObject *parent)
 WindowSet::~WindowSet()
 {
     // The other windows go first, the start window (and its port) last.
+    m_compareWindow.reset();
+    m_historyWindow.reset();
     while (!m_windows.empty())
         m_windows.pop_back();
     m_start.reset();
@@ -315,6 +320,24 @@ void WindowSet::bindWindows()
     bindDiagnosticWindows();
     bindServiceWindows();
     bindCompactViews();
+    bindHistoryWindows();
+}
+
+// The history and compare windows come beside the designed ones, from the communicator
+// window's "Fájlműveletek" menu.
+void WindowSet::bindHistoryWindows()
+{
+    if (!m_communicator || !m_session)
+        return;
+    m_historyWindow = std::make_unique<HistoryWindow>(*m_history);
+    m_historyWindow->setModelNames([this](int family) {
+        if (family >= DeviceFamily::Model1 && family <= DeviceFamily::Model4)
+            return m_context.brand.modelName(family - DeviceFamily::Model1 + 1);
+        return DeviceFamily::recognisedName(family, m_context.brand);
+    });
+    m_compareWindow = std::make_unique<CompareWindow>(
+        HistoryBinding::sources(*m_communicator, *m_session, m_history.get()));
+    HistoryBinding::bind(*m_historyWindow, *m_compareWindow, *m_communicator);
 }
 
 // The communicator window's menu items of the small service windows. The menus themselves are

@@ -15,6 +15,8 @@ class CommunicatorSession;
 class HistoryRecorder;
 class HistoryStore;
 class CommunicatorWindow;
+class CompareWindow;
+class HistoryWindow;
 class FirmwareImageStore;
 class FirmwareUpdate;
 class VoiceUpload;
@@ -58,6 +60,9 @@ public:
     // The connected communicator: its session and window.
     CommunicatorSession *session() const { return m_session.get(); }
     CommunicatorWindow *communicatorWindow() const { return m_communicator; }
+    // Beside the designed windows: the history and the compare view.
+    HistoryWindow *historyWindow() const { return m_historyWindow.get(); }
+    CompareWindow *compareWindow() const { return m_compareWindow.get(); }
     // The profile and activation of the device window, once one was opened.
     CommunicatorActivation *activation() const { return m_activation.get(); }
 
@@ -78,6 +83,7 @@ private:
     void bindDiagnosticWindows();
     void bindServiceWindows();
     void bindCompactViews();
+    void bindHistoryWindows();
     void showModuleStatus();
     void showEventLog(const QString &headline);
     void showSignalChart(const QString &caption);
@@ -101,4 +107,6 @@ private:
     std::unique_ptr<FirmwareImageStore> m_firmwareStore;
     std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
     std::unique_ptr<VoiceUpload> m_voiceUpload;
+    std::unique_ptr<HistoryWindow> m_historyWindow;
+    std::unique_ptr<CompareWindow> m_compareWindow;
 };

@@ -13,6 +13,7 @@
 #include "config/FormCodec.h"
 #include "config/ModelProfile.h"
 #include "config/OwnProfile.h"
+#include "history/WriteChecks.h"
 #include "i18n/LanguageList.h"
 #include "link/CommunicatorSession.h"
 #include "ui/app/Artwork.h"
@@ -333,6 +334,8 @@ void CommunicatorWindow::registerNames()
         {"Fájlműveletek", ui.menuFile->menuAction()},
         {"Mentés külső fájlba", ui.actionSaveFile},
         {"Megnyitás külső fájlból", ui.actionOpenFile},
+        {"Előzmények...", ui.actionHistory},
+        {"Összehasonlítás...", ui.actionCompare},
         {"Saját Profil", ui.menuOwnProfile->menuAction()},
         {"Mentés", ui.actionProfileSave},
         {"Tiltás", ui.actionProfileDisable},
@@ -939,13 +942,27 @@ void CommunicatorWindow::requestSend()
         startSend();
         return;
     }
-    QString details;
+    QStringList details;
     if (const QStringList unknown = unknownChoices(); !unknown.isEmpty())
-        details = tr("Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; "
-                     "helyettük ez kerül az eszközbe:") +
-                  QLatin1Char('\n') + unknown.join(QLatin1Char('\n'));
-    ask(
-        tr("Biztosan el akarja küldeni az adatokat?"), [this] { startSend(); }, details);
+        details << tr("Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; "
+                      "helyettük ez kerül az eszközbe:") +
+                       QLatin1Char('\n') + unknown.join(QLatin1Char('\n'));
+    // The checks the tool's write and check commands make, on what this send would write
+    // (unknownChoices has just taken the pages into the form).
+    const QList<WriteChecks::Finding> findings = WriteChecks::check(m_form, m_modelCode);
+    if (!findings.isEmpty()) {
+        QStringList lines;
+        for (const WriteChecks::Finding &f : findings)
+            lines << WriteChecks::severityText(f.severity) + QStringLiteral(": ") + f.message;
+        details << tr("Az ellenőrzés ezeket találta:") + QLatin1Char('\n') +
+                       lines.join(QLatin1Char('\n'));
+    }
+    QMessageBox *box = ask(
+        tr("Biztosan el akarja küldeni az adatokat?"), [this] { startSend(); },
+        details.join(QStringLiteral("\n\n")));
+    // With an error among them, a hasty Enter keeps the device as it is.
+    if (WriteChecks::hasErrors(findings))
+        box->setDefaultButton(QMessageBox::No);
 }
 
 QStringList CommunicatorWindow::unknownChoices()
@@ -975,8 +992,8 @@ bool CommunicatorWindow::confirmationsOff() const
     return m_ui->actionNoConfirm->isChecked();
 }
 
-void CommunicatorWindow::ask(const QString &text, std::function<void()> onYes,
-                             const QString &details)
+QMessageBox *CommunicatorWindow::ask(const QString &text, std::function<void()> onYes,
+                                     const QString &details)
 {
     auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), text,
                                 QMessageBox::Yes | QMessageBox::No, this);
@@ -988,6 +1005,7 @@ void CommunicatorWindow::ask(const QString &text, std::function<void()> onYes,
             onYes();
     });
     box->open();
+    return box;
 }
 
 void CommunicatorWindow::inform(const QString &text)
@@ -1227,14 +1245,19 @@ bool CommunicatorWindow::openConfigFile(const QString &path)
         inform(result.error);
         return false;
     }
+    openConfiguration(
+        file, [name = QFileInfo(path).fileName()] { return tr("Fájl megnyitva: %1").arg(name); });
+    return true;
+}
+
+void CommunicatorWindow::openConfiguration(const ConfigFile &file, std::function<QString()> status)
+{
     m_session.image() = file.image;
     commitEdits(); // what the file does not feed stays as the user left it
     FormCodec::decodeFile(m_session.image(), file.customer, m_form, formContext());
     showForm();
     m_session.formShown(this);
-    const QString name = QFileInfo(path).fileName();
-    showStatus(3, [name] { return tr("Fájl megnyitva: %1").arg(name); });
-    return true;
+    showStatus(3, std::move(status));
 }
 
 void CommunicatorWindow::openFile()

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CommunicatorSession;
+class ConfigFile;
 class FormBinder;
 class MemoryImage;
 class QAction;
@@ -113,6 +114,9 @@ public:
     // Fills the image, the pages and the caller list from a configuration file; a file that
     // cannot be read is reported and changes nothing.
     bool openConfigFile(const QString &path);
+    // Fills the image, the pages and the caller list from a whole configuration (a history
+    // entry, a file read); `status` is what panel 3 then says, in the language in force.
+    void openConfiguration(const ConfigFile &file, std::function<QString()> status);
     // Packs the pages and the caller list into the image and saves it with the customer data.
     bool saveConfigFile(const QString &path);
 
@@ -138,7 +142,7 @@ private:
     void pageShown(QWidget *container);
     void startSend();
     // A Yes/No question; `details` stand under it.
-    void ask(const QString &text, std::function<void()> onYes, const QString &details = {});
+    QMessageBox *ask(const QString &text, std::function<void()> onYes, const QString &details = {});
     // The lists that show no selection, each with what a send writes for it.
     QStringList unknownChoices();
     void inform(const QString &text);

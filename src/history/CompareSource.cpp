@@ -1,0 +1,39 @@
+#include "CompareSource.h"
+
+#include "config/FormCodec.h"
+
+namespace CompareSource {
+
+CommunicatorForm formOf(const ConfigFile &file)
+{
+    CommunicatorForm form;
+    MemoryImage image = file.image;
+    FormContext context;
+    context.modelCode = image.at(255); // the DeviceFamily byte
+    FormCodec::decodeFile(image, file.customer, form, context);
+    return form;
+}
+
+ConfigFile fileOf(const MemoryImage &image)
+{
+    ConfigFile file;
+    file.image = image;
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        file.customer[i] = ConfigFile::imageCustomerText(image, i);
+    return file;
+}
+
+CommunicatorForm formOf(const MemoryImage &image)
+{
+    return formOf(fileOf(image));
+}
+
+MemoryImage emptyDevice(int modelCode)
+{
+    MemoryImage image;
+    image.fill(0xFF);
+    image.set(255, std::uint8_t(modelCode));
+    return image;
+}
+
+} // namespace CompareSource
