@@ -8,6 +8,8 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     m_engine.addExchange(&m_eventLog);
     m_engine.addExchange(&m_signalHistory);
     m_engine.addExchange(&m_modem);
+    m_engine.addExchange(&m_simPhoneBook);
+    m_engine.addExchange(&m_modemCommands);
     connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
         m_image = read;
         emit imageRead();
