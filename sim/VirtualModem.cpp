@@ -108,6 +108,8 @@ QByteArray VirtualModem::response(QByteArrayView commandView)
         m_smsPending = true;
         return "\r\n> ";
     }
+    if (c == "ATD*102#;" && !balanceService)
+        return Error;
     if (c == "ATD*102#;")
         return Ok + "\r\n+CUSD: 0,\"" + balance + "\",15\r\n";
     if (c.startsWith("ATD") && c.size() > 3) {

@@ -35,6 +35,7 @@ public:
     bool pinLock = true; // the SIM asks for its PIN at start
     // The network's answer to the balance code, in the device's bytes.
     QByteArray balance = "Egyenleg: 1250 Ft";
+    bool balanceService = true; // false: the network refuses the balance code
     // What the SIM was asked to do.
     QList<QByteArray> dialled;
     QList<QByteArray> messages; // "number: body"
