@@ -25,3 +25,13 @@ void CommunicatorSession::editForm(QObject *editor,
     change(m_form);
     emit formChanged(editor);
 }
+
+void CommunicatorSession::closeModemWindow(int function)
+{
+    if (m_modem.running(m_engine)) {
+        if (m_modem.function() == function)
+            m_modem.stop(m_engine);
+    } else if (!m_engine.isBusy()) {
+        m_engine.monitorOff();
+    }
+}

@@ -39,6 +39,10 @@ public:
     // A modem function runs (its preamble included); Cancel stops it through stopModem().
     bool modemRunning() const { return m_modem.running(m_engine); }
     void stopModem() { m_modem.stop(m_engine); }
+    // The window of the modem function that starts with `function` closes: that function stops
+    // with code 81; with nothing running, 81 goes out all the same (the device's own GSM
+    // program runs again); another command keeps running.
+    void closeModemWindow(int function);
 
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }

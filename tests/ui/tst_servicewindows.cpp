@@ -203,7 +203,7 @@ private slots:
     void messageWindowLeavesModemMode()
     {
         Rig rig;
-        MessageWindow window(rig.session.engine());
+        MessageWindow window(rig.session);
         window.show();
         QCOMPARE(window.panelText(), QString("Lekérés folyamatban, kérem várjon"));
         QCOMPARE(window.panelColour(), QColor(Qt::red));
