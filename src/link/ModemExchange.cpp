@@ -165,6 +165,9 @@ QString ModemExchange::enter(CommandEngine &engine, int followUp)
     const bool again = running(engine) && m_followUp == followUp;
     if (engine.isBusy() && !again)
         return busyText();
+    // Without a device nothing goes out, so no function could ever end.
+    if (engine.demoMode())
+        return tr("Próba üzemmódban a GSM modem nem érhető el.");
     if (again)
         emit ended(m_followUp, false);
     m_followUp = followUp;

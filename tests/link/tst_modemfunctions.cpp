@@ -423,7 +423,8 @@ void ModemFunctionsTest::console()
     // Never in demo mode.
     ModemRig demo;
     demo.engine().setDemoMode(true);
-    demo.session->modem().openConsole(demo.engine());
+    QVERIFY(!demo.session->modem().openConsole(demo.engine()).isEmpty());
+    QVERIFY(!demo.sim().read(demo.engine()).isEmpty());
     demo.time.advance(3'000);
     QVERIFY(!demo.session->modem().sendConsoleLine(demo.engine(), "AT", ModemExchange::LineEnd::Cr));
     QVERIFY(demo.device->requestLog().isEmpty());
