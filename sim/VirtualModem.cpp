@@ -119,6 +119,13 @@ QByteArray VirtualModem::response(QByteArrayView commandView)
     return Error;
 }
 
+void VirtualModem::fillSampleSimCard()
+{
+    phoneBook[1] = {"+36301234567", "Iroda"};
+    phoneBook[2] = {"+36209876543", "Szerviz"};
+    phoneBook[3] = {"06705551234", "Kov\xe1\x63s"};
+}
+
 QByteArray VirtualModem::shaped(const QByteArray &full) const
 {
     switch (m_answers) {

@@ -40,6 +40,9 @@ public:
     QList<QByteArray> dialled;
     QList<QByteArray> messages; // "number: body"
 
+    // A SIM card in use: a few phone book entries (the tool's and the pty host's device).
+    void fillSampleSimCard();
+
     void setAnswers(Answers answers) { m_answers = answers; }
     // The bytes the modem sends for one command (without its CR): echo, CR, answer.
     QByteArray answer(QByteArrayView command);
