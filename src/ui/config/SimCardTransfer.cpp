@@ -26,9 +26,11 @@ SimCardTransfer::SimCardTransfer(CommunicatorSession &session, Widgets widgets, 
     connect(&sim, &SimPhoneBook::finished, this,
             [this](bool written, bool complete, const QString &summary) {
                 setRunning(false);
-                // A read shows what it found and may be uploaded again.
-                if (!written)
+                // A read shows what it found, whole numbers, and may be uploaded again.
+                if (!written) {
                     m_w.upload->setEnabled(true);
+                    m_w.grid->resizeColumnToContents(1);
+                }
                 if (written && (!complete || m_session.simPhoneBook().failedEntries() > 0))
                     emit message(summary);
             });
