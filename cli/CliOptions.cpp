@@ -228,10 +228,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
     static const QList<Command> commands = {
-        Command::Identify, Command::Read,   Command::Write,    Command::Clock,
-        Command::Restart,  Command::Dump,   Command::Diff,     Command::Check,
-        Command::Set,      Command::History, Command::Status,  Command::Log,
-        Command::Modem,    Command::Sim,      Command::Firmware, Command::Voice};
+        Command::Identify, Command::Read,    Command::Write,    Command::Clock,
+        Command::Restart,  Command::Dump,    Command::Diff,     Command::Check,
+        Command::Set,      Command::History, Command::Status,   Command::Log,
+        Command::Modem,    Command::Sim,     Command::Firmware, Command::Voice};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -266,8 +266,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         } else if (function == QLatin1String("write") && !outGiven && positional.size() == 1) {
             o.file = positional.takeFirst();
         } else {
-            return fail(
-                QStringLiteral("sim needs read --out FILE.csv or write FILE.csv"));
+            return fail(QStringLiteral("sim needs read --out FILE.csv or write FILE.csv"));
         }
         o.simFunction = function;
     }

@@ -42,7 +42,7 @@ QString lampText(StatusReport::Lamp lamp)
 PhoneListFiles::Format simFormat(const QString &path)
 {
     return path.endsWith(QLatin1String(".sim"), Qt::CaseInsensitive) ? PhoneListFiles::Format::Sim
-                                                                      : PhoneListFiles::Format::Csv;
+                                                                     : PhoneListFiles::Format::Csv;
 }
 } // namespace
 
@@ -116,9 +116,8 @@ DiagnosticCommands::DiagnosticCommands(CommandEngine &engine, const CliOptions &
                 QList<PhoneListFiles::Row> rows;
                 for (const SimPhoneBook::Entry &e : m_sim.entries())
                     rows.append({e.number, e.name});
-                const PhoneListFiles::Result saved =
-                    PhoneListFiles::write(m_options.file, rows, PhoneListFiles::Grid::SimCard,
-                                          simFormat(m_options.file));
+                const PhoneListFiles::Result saved = PhoneListFiles::write(
+                    m_options.file, rows, PhoneListFiles::Grid::SimCard, simFormat(m_options.file));
                 if (!saved) {
                     m_finish(CliRun::FileError, saved.error);
                     return;

@@ -482,7 +482,8 @@ void VirtualDevice::receiveModemText(QByteArrayView bytes)
             return;
         }
         qsizetype length = end + 1;
-        if (m_modemInput[end] == '\r' && m_modemInput.size() > length && m_modemInput[length] == '\n')
+        if (m_modemInput[end] == '\r' && m_modemInput.size() > length &&
+            m_modemInput[length] == '\n')
             ++length;
         const QByteArray unit = m_modemInput.first(length);
         m_modemInput.remove(0, length);

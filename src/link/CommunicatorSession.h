@@ -5,8 +5,8 @@
 #include "MemoryImage.h"
 #include "ModemCommands.h"
 #include "ModemExchange.h"
-#include "SimPhoneBook.h"
 #include "SignalHistoryRead.h"
+#include "SimPhoneBook.h"
 #include "StatusPoll.h"
 #include "config/CommunicatorForm.h"
 

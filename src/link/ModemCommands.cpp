@@ -25,8 +25,8 @@ bool finalAnswer(QByteArrayView reply, qsizetype echo)
     if (reply.size() <= echo || !reply.endsWith(QByteArrayView("\r\n")))
         return false;
     const QByteArrayView answer = reply.sliced(echo);
-    for (const char *result : {"OK", "ERROR", "NO CARRIER", "BUSY", "NO ANSWER", "NO DIALTONE",
-                               "CONNECT"})
+    for (const char *result :
+         {"OK", "ERROR", "NO CARRIER", "BUSY", "NO ANSWER", "NO DIALTONE", "CONNECT"})
         if (holds(answer, result))
             return true;
     return false;
@@ -36,7 +36,8 @@ bool finalAnswer(QByteArrayView reply, qsizetype echo)
 QString shown(QByteArrayView bytes)
 {
     QString text = TextCodec::decode(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (QChar &c : text)
         if ((c.unicode() < 0x20 && c != QLatin1Char('\n')) || c.unicode() == 0x7F)
             c = QLatin1Char(' ');
@@ -115,8 +116,8 @@ QString ModemCommands::testCall(CommandEngine &engine, Call call, const QString 
 {
     if (const QString problem = ModemExchange::numberProblem(number); !problem.isEmpty())
         return problem;
-    const QString refused =
-        start(engine, call == Call::Data ? CommandEngine::DataCallTest : CommandEngine::VoiceCallTest);
+    const QString refused = start(engine, call == Call::Data ? CommandEngine::DataCallTest
+                                                             : CommandEngine::VoiceCallTest);
     if (refused.isEmpty())
         m_number = number.toLatin1();
     return refused;
@@ -302,8 +303,8 @@ void ModemCommands::evaluate(CommandEngine &engine)
         return;
     case CommandEngine::DataCallTest:
     case CommandEngine::VoiceCallTest: {
-        const qsizetype echo = 3 + m_number.size() +
-                               (engine.commandCode() == CommandEngine::VoiceCallTest ? 2 : 1);
+        const qsizetype echo =
+            3 + m_number.size() + (engine.commandCode() == CommandEngine::VoiceCallTest ? 2 : 1);
         if (m_sent && finalAnswer(reply, echo)) {
             rx.clear();
             end(engine, true);

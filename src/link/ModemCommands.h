@@ -18,8 +18,8 @@ class ModemCommands : public QObject, public EngineExchange {
 public:
     enum class Call { Data, Voice };
 
-    static constexpr int PinSteps = 50;     // steps to wait for the PIN's answer
-    static constexpr int LockSteps = 10;    // steps to wait for the lock's answer
+    static constexpr int PinSteps = 50;      // steps to wait for the PIN's answer
+    static constexpr int LockSteps = 10;     // steps to wait for the lock's answer
     static constexpr int BalanceTextAt = 29; // the balance text behind the echo and the "OK"
 
     explicit ModemCommands(ModemExchange &modem, QObject *parent = nullptr);

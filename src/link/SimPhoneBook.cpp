@@ -219,11 +219,12 @@ void SimPhoneBook::evaluate(CommandEngine &engine)
     case CommandEngine::SimReadEntry: {
         // Only the answer to this very request: it starts with the echo of the command.
         const QByteArray request = readRequest(m_index);
-        if (!reply.startsWith(QByteArrayView(request).first(std::min<qsizetype>(
-                reply.size(), request.size()))))
+        if (!reply.startsWith(
+                QByteArrayView(request).first(std::min<qsizetype>(reply.size(), request.size()))))
             return;
-        const bool empty = (reply.size() >= 18 && reply.sliced(14, 4) == QByteArrayView("OK\r\n")) ||
-                           (reply.size() >= 16 && reply.sliced(14, 2) == QByteArrayView("ER"));
+        const bool empty =
+            (reply.size() >= 18 && reply.sliced(14, 4) == QByteArrayView("OK\r\n")) ||
+            (reply.size() >= 16 && reply.sliced(14, 2) == QByteArrayView("ER"));
         if (empty) {
             rx.clear();
             ++m_index;

@@ -18,7 +18,8 @@ class ModemExchange;
 // skipped and counted. Both run after the modem preamble and end with code 81.
 //
 // What goes into a command is checked first: every number must pass
-// ModemExchange::numberProblem(), and a name has its quotes and control characters replaced, so no text can end a command.
+// ModemExchange::numberProblem(), and a name has its quotes and control characters replaced, so no
+// text can end a command.
 class SimPhoneBook : public QObject, public EngineExchange {
     Q_OBJECT
 public:
@@ -29,8 +30,8 @@ public:
         friend bool operator==(const Entry &, const Entry &) = default;
     };
 
-    static constexpr int ReadEndsFrom = 21;   // an empty entry from here on ends a read
-    static constexpr int LastEntry = 249;     // entry 250 is neither read nor written
+    static constexpr int ReadEndsFrom = 21; // an empty entry from here on ends a read
+    static constexpr int LastEntry = 249;   // entry 250 is neither read nor written
     static constexpr int NameLength = 16;
     static constexpr int FieldLength = 33;
 

@@ -156,8 +156,8 @@ void TestCliDiagnostics::usageAndFileErrors_data()
     QTest::newRow("modem without a function") << QStringList{"--virtual", "orvan", "modem"} << 2;
     QTest::newRow("modem with an unknown function")
         << QStringList{"--virtual", "orvan", "modem", "dial"} << 2;
-    QTest::newRow("sim read without --out") << QStringList{"--virtual", "orvan", "sim", "read"}
-                                            << 2;
+    QTest::newRow("sim read without --out")
+        << QStringList{"--virtual", "orvan", "sim", "read"} << 2;
     QTest::newRow("sim write with --out")
         << QStringList{"--virtual", "orvan", "sim", "write", "a.csv", "--out", "b.csv"} << 2;
     QTest::newRow("sim write of a missing file")

@@ -402,7 +402,8 @@ void ModemFunctionsTest::console()
     rig.time.advance(500);
     QVERIFY(modem.sendConsoleLine(rig.engine(), QString(), ModemExchange::LineEnd::Cr));
     rig.time.advance(500);
-    QVERIFY(modem.sendConsoleLine(rig.engine(), "AT+CMGS=\"+3630\"\r\n", ModemExchange::LineEnd::Cr));
+    QVERIFY(
+        modem.sendConsoleLine(rig.engine(), "AT+CMGS=\"+3630\"\r\n", ModemExchange::LineEnd::Cr));
     rig.time.advance(500);
     QVERIFY(modem.sendConsoleLine(rig.engine(), "Hello", ModemExchange::LineEnd::CtrlZ));
     rig.time.advance(2'000);
@@ -426,7 +427,8 @@ void ModemFunctionsTest::console()
     QVERIFY(!demo.session->modem().openConsole(demo.engine()).isEmpty());
     QVERIFY(!demo.sim().read(demo.engine()).isEmpty());
     demo.time.advance(3'000);
-    QVERIFY(!demo.session->modem().sendConsoleLine(demo.engine(), "AT", ModemExchange::LineEnd::Cr));
+    QVERIFY(
+        !demo.session->modem().sendConsoleLine(demo.engine(), "AT", ModemExchange::LineEnd::Cr));
     QVERIFY(demo.device->requestLog().isEmpty());
 }
 

@@ -458,11 +458,10 @@ void TestCommunicatorWindow::menus_data()
           "SMS test", "Reset GSM"})
         QTest::newRow(name) << QString::fromUtf8(name) << true;
     // Items of windows that the window set binds, and functions still to come.
-    for (const char *name :
-         {"GSM információk", "Modul állapot megjelenítése", "Monitor", "Monitor+AT",
-          "Naplo kiolvasása", "Térerő", "Firmware Download", "GSM test",
-          "Képernyő felbontás beállítása", "Bekötési rajz", "Kártya egyenleg lekérdezése",
-          "SMS szerviz szám beállítása"})
+    for (const char *name : {"GSM információk", "Modul állapot megjelenítése", "Monitor",
+                             "Monitor+AT", "Naplo kiolvasása", "Térerő", "Firmware Download",
+                             "GSM test", "Képernyő felbontás beállítása", "Bekötési rajz",
+                             "Kártya egyenleg lekérdezése", "SMS szerviz szám beállítása"})
         QTest::newRow(name) << QString::fromUtf8(name) << false;
 }
 

@@ -130,7 +130,8 @@ void ModemWindowsTest::simPageReadsAndUploadsThroughTheModem()
     rig.modem().phoneBook.clear();
     c.simUploadButton->click();
     QVERIFY(rig.done(60'000));
-    const QList<QByteArray> writes = rig.modemLines().mid(rig.modemLines().indexOf("AT+CPBS=\"SM\"\r\n", 1));
+    const QList<QByteArray> writes =
+        rig.modemLines().mid(rig.modemLines().indexOf("AT+CPBS=\"SM\"\r\n", 1));
     QCOMPARE(writes, (QList<QByteArray>{"AT+CPBS=\"SM\"\r\n",
                                         "AT+CPBW=001,\"+36301111111\",129,\"Anna 'A'\"\r",
                                         "AT+CPBW=002,\"06209999999\",129,\"Bea\"\r",
@@ -330,7 +331,8 @@ void ModemWindowsTest::messageWindowShowsTheBalance()
         if (service) {
             QCOMPARE(window.panelText(), QStringLiteral("Sikeresen végrehajtva..."));
             QCOMPARE(window.panelColour().green() > window.panelColour().red(), true);
-            QVERIFY(window.text().startsWith(QStringLiteral("Egyenleg: 990 Ft, érvényes 2027.01.31")));
+            QVERIFY(
+                window.text().startsWith(QStringLiteral("Egyenleg: 990 Ft, érvényes 2027.01.31")));
         } else {
             QCOMPARE(window.panelText(), QStringLiteral("A lekérdezés sikertelen"));
             QCOMPARE(window.panelColour(), QColor(Qt::red));

@@ -80,9 +80,9 @@ WindowShots::WindowShots(WindowSet &windows, QString folder, QObject *parent)
                  *started = true;
                  return false;
              }
-             return idle() && window->status() != QCoreApplication::translate(
-                                                      "SmsServiceNumberWindow",
-                                                      "Beállítás folyamatban!");
+             return idle() &&
+                    window->status() != QCoreApplication::translate("SmsServiceNumberWindow",
+                                                                    "Beállítás folyamatban!");
          }},
         {QStringLiteral("message"), [this] { return m_windows.window("MessageWindow"); },
          [this, started = std::make_shared<bool>(false)] {

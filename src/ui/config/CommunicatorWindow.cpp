@@ -494,11 +494,11 @@ void CommunicatorWindow::bindPages()
     // The SIM phone book moves by its own buttons through the modem; its upload needs a list
     // first.
     c.simUploadButton->setEnabled(false);
-    auto *simTransfer = new SimCardTransfer(
-        m_session,
-        {c.simGrid, c.simReadButton, c.simUploadButton, c.simLoadButton, c.addRowButton,
-         c.simCancelButton, c.simProgress},
-        this);
+    auto *simTransfer =
+        new SimCardTransfer(m_session,
+                            {c.simGrid, c.simReadButton, c.simUploadButton, c.simLoadButton,
+                             c.addRowButton, c.simCancelButton, c.simProgress},
+                            this);
     connect(simTransfer, &SimCardTransfer::message, this, &CommunicatorWindow::inform);
     using PhoneListFiles::Grid;
     connect(c.callerLoadButton, &QPushButton::clicked, this,

@@ -49,8 +49,7 @@ MessageWindow::MessageWindow(CommunicatorSession &session, QWidget *parent)
 void MessageWindow::startBalanceQuery()
 {
     reset();
-    const QString refused =
-        m_session.modemCommands().queryBalance(m_session.engine());
+    const QString refused = m_session.modemCommands().queryBalance(m_session.engine());
     if (!refused.isEmpty())
         setPanel(refused, Qt::red);
 }

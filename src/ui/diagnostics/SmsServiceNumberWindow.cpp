@@ -93,8 +93,7 @@ void SmsServiceNumberWindow::apply()
         showMessage(tr("Hiba, nincs megadva a telefonszám"));
         return;
     }
-    const QString refused =
-        m_session.modemCommands().setServiceCentre(m_session.engine(), number);
+    const QString refused = m_session.modemCommands().setServiceCentre(m_session.engine(), number);
     if (!refused.isEmpty()) {
         showMessage(refused);
         return;
