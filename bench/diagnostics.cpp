@@ -1,5 +1,6 @@
 // Diagnostic exchanges in virtual time: the whole event log (4096 blocks of a full device) at
-// 9600 baud and at 256000 baud, and one module status round, against the wire.
+// 9600 baud and at 256000 baud, one module status round, and a full SIM phone book read (249
+// entries through the GSM modem, from modem mode to the line given back), against the wire.
 //
 //   elapsed   virtual time from the command to its end
 //   wire      every byte sent and received, one after the other, at 10 bits a byte
@@ -109,6 +110,17 @@ int main(int argc, char *argv[])
         const Figures f = rig.measure([&] { s.statusPoll().start(s.engine()); },
                                       [&] { return s.statusPoll().completedRounds() == 1; });
         report("status round of 16 bytes, 9600", f);
+    }
+    {
+        Rig rig(false);
+        for (int i = 1; i <= VirtualModem::SimEntries; ++i)
+            rig.device.modem().phoneBook[i] = {"+3630" + QByteArray::number(1000000 + i),
+                                               "Contact " + QByteArray::number(i)};
+        CommunicatorSession &s = *rig.session;
+        const Figures f = rig.measure([&] { s.simPhoneBook().read(s.engine()); },
+                                      [&] { return s.engine().commandCode() == 0; });
+        const bool all = s.simPhoneBook().entries().size() == SimPhoneBook::LastEntry;
+        report(all ? "SIM phone book 249 entries, 9600" : "SIM phone book (entries missing)", f);
     }
     return 0;
 }

@@ -50,6 +50,11 @@ QString CliOptions::usage()
         "  modem imei|info [--json]\n"
         "                       the GSM modem's IMEI, or its information (IMEI, software, SIM,\n"
         "                       service centre, network)\n"
+        "  sim read --out FILE.csv\n"
+        "                       the SIM card's phone book through the GSM modem, as the SIM card\n"
+        "                       page's list file (\".csv\" number;name, or \".sim\")\n"
+        "  sim write FILE.csv\n"
+        "                       write such a list to the SIM card, each row to its row number\n"
         "  firmware [--image FILE [--image-version N]] [--old]\n"
         "                       update the firmware: processor query, image choice, download\n"
         "                       (progress on stderr), programming and version read; --image\n"
@@ -114,6 +119,8 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("log");
     case Command::Modem:
         return QStringLiteral("modem");
+    case Command::Sim:
+        return QStringLiteral("sim");
     case Command::Firmware:
         return QStringLiteral("firmware");
     case Command::Voice:
@@ -228,9 +235,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
     static const QList<Command> commands = {
-        Command::Identify, Command::Read, Command::Write, Command::Clock,    Command::Restart,
-        Command::Dump,     Command::Diff, Command::Check, Command::Set,      Command::History,
-        Command::Status,   Command::Log,  Command::Modem, Command::Firmware, Command::Voice};
+        Command::Identify, Command::Read,    Command::Write,    Command::Clock,
+        Command::Restart,  Command::Dump,    Command::Diff,     Command::Check,
+        Command::Set,      Command::History, Command::Status,   Command::Log,
+        Command::Modem,    Command::Sim,     Command::Firmware, Command::Voice};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -257,6 +265,17 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
                                        positional.first() != QLatin1String("info")))
             return fail(QStringLiteral("modem needs imei or info: modem imei|info"));
         o.modemFunction = positional.takeFirst();
+    }
+    if (o.command == Command::Sim) {
+        const QString function = positional.isEmpty() ? QString() : positional.takeFirst();
+        if (function == QLatin1String("read") && outGiven && positional.isEmpty()) {
+            outGiven = false;
+        } else if (function == QLatin1String("write") && !outGiven && positional.size() == 1) {
+            o.file = positional.takeFirst();
+        } else {
+            return fail(QStringLiteral("sim needs read --out FILE.csv or write FILE.csv"));
+        }
+        o.simFunction = function;
     }
     if (o.command == Command::Voice) {
         if (positional.size() != 2 || outGiven)

@@ -22,6 +22,7 @@ struct CliOptions {
         Status,
         Log,
         Modem,
+        Sim,
         Firmware,
         Voice
     };
@@ -35,6 +36,7 @@ struct CliOptions {
     bool json = false;        // identify, dump, diff, status, log
     bool watch = false;       // status: every round until interrupted
     QString modemFunction;    // modem: "imei" or "info"
+    QString simFunction;      // sim: "read" (file: --out) or "write" (file: the list to write)
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool force = false;       // write: a file made for another device family, or one that fails the
                               // checks before a write; set: a result that fails them

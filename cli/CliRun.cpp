@@ -295,8 +295,13 @@ void CliRun::begin()
         if (!result)
             return finish(FileError, result.error);
         m_fileSize = QFileInfo(m_options.file).size();
+    } else if (m_options.command == CliOptions::Command::Sim &&
+               m_options.simFunction == QLatin1String("write")) {
+        if (const QString error = m_diagnostics->loadSimList(m_options.file); !error.isEmpty())
+            return finish(FileError, error);
     } else if (m_options.command == CliOptions::Command::Read ||
-               m_options.command == CliOptions::Command::Log) {
+               m_options.command == CliOptions::Command::Log ||
+               m_options.command == CliOptions::Command::Sim) {
         const QFileInfo out(m_options.file);
         if (const QString refused = UserFile::checkWritable(m_options.file); !refused.isEmpty())
             return finish(FileError, refused);
@@ -435,6 +440,10 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Modem:
         m_phase = QStringLiteral("GSM modem");
         m_diagnostics->startModem();
+        return;
+    case CliOptions::Command::Sim:
+        m_phase = QStringLiteral("SIM card phone book");
+        m_diagnostics->startSim();
         return;
     case CliOptions::Command::Firmware:
         return startFirmware();

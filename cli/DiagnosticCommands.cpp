@@ -1,6 +1,7 @@
 #include "DiagnosticCommands.h"
 
 #include "CliRun.h"
+#include "config/PhoneListFiles.h"
 #include "diagnostics/EventLogCsv.h"
 #include "diagnostics/EventRecord.h"
 #include "diagnostics/StatusReport.h"
@@ -36,6 +37,12 @@ QString lampText(StatusReport::Lamp lamp)
         break;
     }
     return {};
+}
+// A ".sim" file holds the SIM list format, anything else the CSV one.
+PhoneListFiles::Format simFormat(const QString &path)
+{
+    return path.endsWith(QLatin1String(".sim"), Qt::CaseInsensitive) ? PhoneListFiles::Format::Sim
+                                                                     : PhoneListFiles::Format::Csv;
 }
 } // namespace
 
@@ -84,6 +91,41 @@ DiagnosticCommands::DiagnosticCommands(CommandEngine &engine, const CliOptions &
                                 : lines.join(QLatin1Char('\n'));
         }
     });
+    m_engine.addExchange(&m_sim);
+    connect(&m_sim, &SimPhoneBook::progressChanged, this, [this] { m_progress(); });
+    connect(&m_sim, &SimPhoneBook::entryRead, this, [this](const SimPhoneBook::Entry &entry) {
+        std::fprintf(stderr, "SIM entry %d read\n", entry.index);
+    });
+    connect(&m_sim, &SimPhoneBook::finished, this,
+            [this](bool written, bool complete, const QString &) {
+                if (!complete) {
+                    m_finish(CliRun::NotServed,
+                             QStringLiteral("the SIM card transfer was abandoned: the GSM modem "
+                                            "did not answer"));
+                    return;
+                }
+                if (written) {
+                    const int failed = m_sim.failedEntries();
+                    m_modemResult = failed == 0
+                                        ? QStringLiteral("SIM phone book written")
+                                        : QStringLiteral("SIM phone book written; the SIM card "
+                                                         "refused %1 entries")
+                                              .arg(failed);
+                    return;
+                }
+                QList<PhoneListFiles::Row> rows;
+                for (const SimPhoneBook::Entry &e : m_sim.entries())
+                    rows.append({e.number, e.name});
+                const PhoneListFiles::Result saved = PhoneListFiles::write(
+                    m_options.file, rows, PhoneListFiles::Grid::SimCard, simFormat(m_options.file));
+                if (!saved) {
+                    m_finish(CliRun::FileError, saved.error);
+                    return;
+                }
+                m_modemResult = QStringLiteral("%1 SIM entries read into %2")
+                                    .arg(rows.size())
+                                    .arg(QDir::toNativeSeparators(m_options.file));
+            });
     // The line goes back to the device (monitor off) before the tool ends.
     auto *idleCheck = new QTimer(this);
     idleCheck->setInterval(20);
@@ -109,6 +151,37 @@ void DiagnosticCommands::startModem()
         m_modem.readInformation(m_engine);
     else
         m_modem.readImei(m_engine);
+}
+
+QString DiagnosticCommands::loadSimList(const QString &path)
+{
+    const PhoneListFiles::ReadResult list =
+        PhoneListFiles::read(path, PhoneListFiles::Grid::SimCard, simFormat(path));
+    if (!list)
+        return list.error;
+    m_simRows.clear();
+    for (const PhoneListFiles::Row &row : list.rows)
+        m_simRows.append({0, row.number.trimmed(), row.name});
+    // Checked before the device is asked for anything.
+    for (int r = 1; r <= std::min<int>(SimPhoneBook::LastEntry, m_simRows.size()); ++r) {
+        const QString &number = m_simRows[r - 1].number;
+        if (!number.isEmpty())
+            if (const QString problem = ModemExchange::numberProblem(number); !problem.isEmpty())
+                return QStringLiteral("%1, row %2: \"%3\" holds more than digits, +, * and #")
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg(r)
+                    .arg(number);
+    }
+    return {};
+}
+
+void DiagnosticCommands::startSim()
+{
+    const QString refused = m_options.simFunction == QLatin1String("write")
+                                ? m_sim.write(m_engine, m_simRows)
+                                : m_sim.read(m_engine);
+    if (!refused.isEmpty())
+        m_finish(CliRun::UsageError, refused);
 }
 
 void DiagnosticCommands::startLog(const QString &deviceText)

@@ -3,6 +3,7 @@
 #include "CliOptions.h"
 #include "link/EventLogRead.h"
 #include "link/ModemExchange.h"
+#include "link/SimPhoneBook.h"
 #include "link/StatusPoll.h"
 
 #include <QList>
@@ -13,8 +14,9 @@
 
 class CommandEngine;
 
-// brandok-cli's status and log commands: the module status poll and the event log read on the
-// run's engine, printed in English.
+// brandok-cli's status, log, modem and sim commands: the module status poll, the event log
+// read, the GSM modem's readouts and the SIM card's phone book on the run's engine, printed in
+// English.
 class DiagnosticCommands : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +28,9 @@ public:
     void startStatus(int family, int firmware);
     void startLog(const QString &deviceText);
     void startModem();
+    // sim write: the list file is read before anything is sent; an error text, or empty.
+    QString loadSimList(const QString &path);
+    void startSim();
 
     // The decoded status as text lines or one JSON object.
     static QString statusText(const QByteArray &status, int family, int firmware);
@@ -42,6 +47,8 @@ private:
     StatusPoll m_poll;
     EventLogRead m_log;
     ModemExchange m_modem;
+    SimPhoneBook m_sim{m_modem};
+    QList<SimPhoneBook::Entry> m_simRows;
     QString m_modemResult;
     QList<QStringList> m_rows;
     int m_family = 0;

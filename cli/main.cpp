@@ -100,6 +100,7 @@ int main(int argc, char *argv[])
         // A day of events and of signal values, as a device in use would hold them.
         device->setEventLog(VirtualEventLog::day(96, QDateTime::currentDateTime().addSecs(-600)));
         device->setSignalHistory(VirtualEventLog::signalHistory(288));
+        device->modem().fillSampleSimCard();
         if (qEnvironmentVariableIsSet(VirtualLockVariable))
             device->lock(qEnvironmentVariable(VirtualLockVariable).toLatin1());
         // The virtual device installs what it is given: it reports the image's version after.

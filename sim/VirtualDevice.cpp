@@ -469,18 +469,26 @@ void VirtualDevice::receiveModemText(QByteArrayView bytes)
             handle(frame);
             continue;
         }
-        const qsizetype cr = m_modemInput.indexOf('\r');
-        if (cr < 0) {
+        // A line feed on its own (behind a command answered already) is only echoed.
+        if (m_modemInput.startsWith('\n')) {
+            m_modemInput.remove(0, 1);
+            send(QByteArray("\n"));
+            continue;
+        }
+        const qsizetype end = m_modem.unitEnd(m_modemInput);
+        if (end < 0) {
             if (m_modemInput.size() > 512)
                 m_modemInput.clear();
             return;
         }
-        QByteArray command = m_modemInput.first(cr);
-        m_modemInput.remove(0, cr + 1);
-        while (command.startsWith('\n'))
-            command.remove(0, 1);
-        m_log.append(command + '\r');
-        const QByteArray answer = m_modem.answer(command);
+        qsizetype length = end + 1;
+        if (m_modemInput[end] == '\r' && m_modemInput.size() > length &&
+            m_modemInput[length] == '\n')
+            ++length;
+        const QByteArray unit = m_modemInput.first(length);
+        m_modemInput.remove(0, length);
+        m_log.append(unit);
+        const QByteArray answer = m_modem.take(unit);
         if (!answer.isEmpty())
             send(answer);
     }

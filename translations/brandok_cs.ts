@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Všechna čísla SIM karty zakázána</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Zrušit</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>Načítání bylo přerušeno.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Probíhá jiná operace; počkejte na její konec.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Znovu načíst</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Úspěšně provedeno...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>Dotaz se nezdařil</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Nesprávný PIN kód</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>Vypínání PIN kódu SIM karty probíhá...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Odesílání testovací SMS</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>PIN kód je v pořádku!</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>PIN kód vypnut!</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>Vypnutí PIN kódu SIM karty se nezdařilo, zkuste to znovu...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>Chyba PIN kódu</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>Modem GSM v pořádku!</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Chyba, není zadáno telefonní číslo</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Telefonní číslo smí obsahovat jen číslice, &quot;+&quot;, &quot;*&quot; a &quot;#&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Probíhá jiná operace; počkejte na její konec.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>Ve zkušebním režimu není GSM modem dostupný.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>GSM modem neodpovídá!</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Datový hovor</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Zadejte telefonní číslo, které se má vytočit</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Hlasové volání</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Zadejte telefonní číslo, na které chcete poslat SMS:</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>Testovací SMS</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>Číslo IMEI: </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>Vypnutí PIN kódu</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Zadejte PIN kód SIM karty:</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>Čtení telefonního seznamu GSM...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>Zápis telefonního seznamu GSM úspěšný!</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>Zápis telefonního seznamu GSM hotov, neúspěšné záznamy: %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>Zápis telefonního seznamu GSM...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>Čtení telefonního seznamu GSM hotovo!</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>Přenos telefonního seznamu SIM byl přerušen.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Zápis úspěšný</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Zápis neúspěšný</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Chyba, není zadáno telefonní číslo</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Nastavení probíhá!</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>Nastavení čísla SMS centra</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Telefonní číslo SMS centra:</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Nastavit / Restart</translation>
     </message>
     <message>
         <source>Kilépés</source>

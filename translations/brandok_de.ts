@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Alle SIM-Rufnummern gesperrt</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>Das Auslesen wurde unterbrochen.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Erneut lesen</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Erfolgreich ausgeführt...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>Die Abfrage ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Falscher PIN-Code</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>SIM-PIN wird ausgeschaltet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Test-SMS wird gesendet</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>PIN-Code in Ordnung!</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>PIN-Code ausgeschaltet!</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>Ausschalten der SIM-PIN fehlgeschlagen, bitte erneut versuchen...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>PIN-Code-Fehler</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>GSM-Modem bereit!</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Fehler, keine Telefonnummer angegeben</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Eine Telefonnummer darf nur Ziffern, &quot;+&quot;, &quot;*&quot; und &quot;#&quot; enthalten: %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>Im Probemodus ist das GSM-Modem nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>Das GSM-Modem antwortet nicht!</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Datenanruf</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Bitte geben Sie die anzurufende Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Sprachanruf</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Geben Sie die Telefonnummer ein, an die die SMS gehen soll:</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>Test-SMS</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>IMEI-Nummer: </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>PIN-Code ausschalten</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Geben Sie den PIN-Code der SIM-Karte ein:</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>GSM-Telefonbuch wird gelesen...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>GSM-Telefonbuch erfolgreich geschrieben!</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>GSM-Telefonbuch geschrieben, abgelehnte Einträge: %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>GSM-Telefonbuch wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>GSM-Telefonbuch gelesen!</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>Die Übertragung des SIM-Telefonbuchs wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Eintrag erfolgreich</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Eintrag fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Fehler, keine Telefonnummer angegeben</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Einstellung läuft!</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>SMS-Servicenummer einstellen</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Telefonnummer der SMS-Zentrale:</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Einstellen / Neustart</translation>
     </message>
     <message>
         <source>Kilépés</source>

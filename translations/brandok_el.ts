@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Φραγή όλων των αριθμών της SIM</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Ακύρωση</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>Η ανάγνωση διακόπηκε.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Νέα ανάγνωση</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Έξοδος</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Εκτελέστηκε με επιτυχία...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>Το ερώτημα απέτυχε</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Λανθασμένος κωδικός PIN</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>Απενεργοποίηση PIN της κάρτας SIM σε εξέλιξη...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Αποστολή δοκιμαστικού SMS</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>Ο κωδικός PIN είναι σωστός!</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>Ο κωδικός PIN απενεργοποιήθηκε!</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>Η απενεργοποίηση του PIN της κάρτας SIM απέτυχε, δοκιμάστε ξανά...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>Σφάλμα κωδικού PIN</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>Μόντεμ GSM εντάξει!</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Σφάλμα, δεν δόθηκε αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Ο αριθμός τηλεφώνου μπορεί να περιέχει μόνο ψηφία, &quot;+&quot;, &quot;*&quot; και &quot;#&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>Σε δοκιμαστική λειτουργία το μόντεμ GSM δεν είναι διαθέσιμο.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>Το μόντεμ GSM δεν απαντά!</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Κλήση δεδομένων</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Εισαγάγετε τον αριθμό τηλεφώνου που θα κληθεί</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Φωνητική κλήση</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Εισαγάγετε τον αριθμό τηλεφώνου στον οποίο θα σταλεί το SMS:</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>Δοκιμαστικό SMS</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>Αριθμός IMEI: </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>Απενεργοποίηση κωδικού PIN</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Εισαγάγετε τον κωδικό PIN της κάρτας SIM:</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Γραμμή %1: %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>Ανάγνωση τηλεφωνικού καταλόγου GSM...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>Η εγγραφή του τηλεφωνικού καταλόγου GSM ολοκληρώθηκε!</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>Η εγγραφή του καταλόγου GSM τελείωσε, απορρίφθηκαν εγγραφές: %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>Εγγραφή τηλεφωνικού καταλόγου GSM...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>Η ανάγνωση του καταλόγου GSM ολοκληρώθηκε!</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>Η μεταφορά του τηλεφωνικού καταλόγου SIM διακόπηκε.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Επιτυχής καταχώριση</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Αποτυχία καταχώρισης</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Σφάλμα, δεν δόθηκε αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Ρύθμιση σε εξέλιξη!</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>Ρύθμιση αριθμού κέντρου SMS</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Αριθμός κέντρου SMS:</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Ρύθμιση / Επανεκκίνηση</translation>
     </message>
     <message>
         <source>Kilépés</source>

@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Kaikki SIM-kortin numerot estetty</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Keskeytä</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>Lukeminen keskeytyi.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Lue uudelleen</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Lopeta</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Suoritettu onnistuneesti...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>Kysely epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Virheellinen PIN-koodi</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>SIM-kortin PIN-koodia poistetaan käytöstä...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Testi-SMS:n lähetys</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>PIN-koodi kunnossa!</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>PIN-koodi poistettu käytöstä!</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>SIM-kortin PIN-koodin poisto epäonnistui, yritä uudelleen...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>PIN-koodivirhe</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>GSM-modeemi kunnossa!</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Virhe, puhelinnumeroa ei ole annettu</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Puhelinnumerossa saa olla vain numeroita sekä merkit &quot;+&quot;, &quot;*&quot; ja &quot;#&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>Kokeilutilassa GSM-modeemi ei ole käytettävissä.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>GSM-modeemi ei vastaa!</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Datapuhelu</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Anna soitettava puhelinnumero</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Äänipuhelu</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Anna puhelinnumero, johon tekstiviesti lähetetään:</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>Testiviesti</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>IMEI-numero: </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>PIN-koodin poisto</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Anna SIM-kortin PIN-koodi:</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>GSM-puhelinluettelon luku...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>GSM-puhelinluettelon kirjoitus onnistui!</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>GSM-puhelinluettelo kirjoitettu, hylätyt merkinnät: %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>GSM-puhelinluettelon kirjoitus...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>GSM-puhelinluettelo luettu!</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>SIM-puhelinluettelon siirto keskeytyi.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Merkintä onnistui</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Merkintä epäonnistui</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Virhe, puhelinnumeroa ei ole annettu</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Asetus käynnissä!</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>SMS-palvelukeskuksen numero</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Tekstiviestikeskuksen numero:</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Aseta / Käynnistä uudelleen</translation>
     </message>
     <message>
         <source>Kilépés</source>

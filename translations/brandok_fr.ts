@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Tous les numéros SIM bloqués</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>La lecture a été interrompue.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Une autre opération est en cours ; attendez qu&apos;elle se termine.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Relire</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Exécuté avec succès...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>La requête a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Code PIN incorrect</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>Désactivation du code PIN de la SIM en cours...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Envoi du SMS de test</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>Code PIN correct !</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>Code PIN désactivé !</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>Échec de la désactivation du code PIN de la SIM, réessayez...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>Erreur de code PIN</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>Modem GSM OK !</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Erreur, aucun numéro de téléphone indiqué</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Un numéro de téléphone ne peut contenir que des chiffres, « + », « * » et « # » : %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Une autre opération est en cours ; attendez qu&apos;elle se termine.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>En mode d&apos;essai, le modem GSM n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>Le modem GSM ne répond pas !</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Appel de données</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Indiquez le numéro de téléphone à appeler</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Appel vocal</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Indiquez le numéro de téléphone auquel envoyer le SMS :</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>SMS de test</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>Numéro IMEI : </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>Désactivation du code PIN</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Indiquez le code PIN de la carte SIM :</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>Lecture du répertoire GSM...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>Écriture du répertoire GSM réussie !</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>Écriture du répertoire GSM terminée, entrées refusées : %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>Écriture du répertoire GSM...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>Lecture du répertoire GSM terminée !</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>Le transfert du répertoire SIM a été interrompu.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Erreur, aucun numéro de téléphone indiqué</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Réglage en cours !</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>Numéro du centre SMS</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Numéro du centre SMS :</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Régler / Redémarrer</translation>
     </message>
     <message>
         <source>Kilépés</source>

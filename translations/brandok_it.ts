@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Tutti i numeri SIM disabilitati</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>La lettura è stata interrotta.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>È in corso un&apos;altra operazione; attendere che finisca.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Rileggi</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Eseguito con successo...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>Interrogazione non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Codice PIN errato</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>Disattivazione del PIN della SIM in corso...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Invio SMS di prova</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>Codice PIN corretto!</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>Codice PIN disattivato!</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>Disattivazione del PIN della SIM non riuscita, riprovare...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>Errore codice PIN</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>Modem GSM OK!</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Errore, nessun numero di telefono indicato</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Un numero di telefono può contenere solo cifre, &quot;+&quot;, &quot;*&quot; e &quot;#&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>È in corso un&apos;altra operazione; attendere che finisca.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>In modalità di prova il modem GSM non è disponibile.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>Il modem GSM non risponde!</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Chiamata dati</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Inserire il numero di telefono da chiamare</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Chiamata vocale</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Inserire il numero di telefono a cui inviare l&apos;SMS:</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>SMS di prova</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>Numero IMEI: </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>Disattivazione codice PIN</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Inserire il codice PIN della SIM:</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>Lettura rubrica GSM...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>Scrittura rubrica GSM riuscita!</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>Scrittura rubrica GSM terminata, voci rifiutate: %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>Scrittura rubrica GSM...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>Lettura rubrica GSM terminata!</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>Il trasferimento della rubrica SIM è stato interrotto.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Registrazione riuscita</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Registrazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Errore, nessun numero di telefono indicato</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Impostazione in corso!</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>Numero centro servizi SMS</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Numero del centro SMS:</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Imposta / Riavvia</translation>
     </message>
     <message>
         <source>Kilépés</source>

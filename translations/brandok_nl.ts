@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Alle SIM-nummers geblokkeerd</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>Het uitlezen is onderbroken.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Er loopt een andere bewerking; wacht tot die klaar is.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Opnieuw lezen</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Met succes uitgevoerd...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>De opvraging is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Onjuiste pincode</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>SIM-pincode wordt uitgeschakeld, even wachten...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Test-sms wordt verzonden</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>Pincode in orde!</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>Pincode uitgeschakeld!</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>Uitschakelen van de SIM-pincode mislukt, probeer opnieuw...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>Pincodefout</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>GSM-modem in orde!</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Fout, geen telefoonnummer opgegeven</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Een telefoonnummer mag alleen cijfers, &quot;+&quot;, &quot;*&quot; en &quot;#&quot; bevatten: %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Er loopt een andere bewerking; wacht tot die klaar is.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>In de proefmodus is de GSM-modem niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>De GSM-modem antwoordt niet!</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Dataoproep</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Geef het telefoonnummer op dat gebeld moet worden</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Spraakoproep</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Geef het telefoonnummer op waarnaar de sms moet:</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>Test-sms</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>IMEI-nummer: </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>Pincode uitschakelen</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Geef de pincode van de simkaart op:</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Rij %1: %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>GSM-telefoonboek wordt gelezen...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>GSM-telefoonboek met succes geschreven!</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>GSM-telefoonboek geschreven, geweigerde items: %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>GSM-telefoonboek wordt geschreven...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>GSM-telefoonboek gelezen!</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>De overdracht van het SIM-telefoonboek is afgebroken.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Invoer geslaagd</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Invoer mislukt</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Fout, geen telefoonnummer opgegeven</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Instellen bezig!</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>SMS-servicenummer instellen</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Telefoonnummer van de SMS-centrale:</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Instellen / Herstarten</translation>
     </message>
     <message>
         <source>Kilépés</source>

@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Všetky čísla SIM karty zakázané</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Zrušiť</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>Načítanie bolo prerušené.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Prebieha iná operácia; počkajte na jej koniec.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Znovu načítať</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Koniec</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Úspešne vykonané...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>Dopyt bol neúspešný</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Nesprávny PIN kód</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>Vypínanie PIN kódu SIM karty prebieha...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Odosielanie testovacej SMS</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>PIN kód je v poriadku!</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>PIN kód vypnutý!</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>Vypnutie PIN kódu SIM karty zlyhalo, skúste znova...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>Chyba PIN kódu</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>Modem GSM v poriadku!</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Chyba, nie je zadané telefónne číslo</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Telefónne číslo môže obsahovať len číslice, &quot;+&quot;, &quot;*&quot; a &quot;#&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Prebieha iná operácia; počkajte na jej koniec.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>V skúšobnom režime nie je GSM modem dostupný.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>GSM modem neodpovedá!</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Dátový hovor</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Zadajte telefónne číslo, ktoré sa má vytočiť</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Hlasový hovor</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Zadajte telefónne číslo, na ktoré chcete poslať SMS:</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>Testovacia SMS</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>Číslo IMEI: </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>Vypnutie PIN kódu</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Zadajte PIN kód SIM karty:</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Čítať</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>Čítanie telefónneho zoznamu GSM...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>Zápis telefónneho zoznamu GSM úspešný!</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>Zápis telefónneho zoznamu GSM hotový, neúspešné záznamy: %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>Zápis telefónneho zoznamu GSM...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>Čítanie telefónneho zoznamu GSM hotové!</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>Prenos telefónneho zoznamu SIM bol prerušený.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Zápis úspešný</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Zápis neúspešný</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Chyba, nie je zadané telefónne číslo</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Nastavenie prebieha!</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>Nastavenie čísla SMS centra</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Telefónne číslo SMS centra:</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Nastaviť / Reštart</translation>
     </message>
     <message>
         <source>Kilépés</source>

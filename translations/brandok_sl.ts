@@ -200,6 +200,10 @@
         <source>SIM kártya összes telefonszám tiltva</source>
         <translation>Vse številke kartice SIM onemogočene</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Prekini</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -1724,10 +1728,6 @@
         <translation>Branje je bilo prekinjeno.</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Poteka druga operacija; počakajte, da se konča.</translation>
-    </message>
-    <message>
         <source>Újraolvasás</source>
         <translation>Ponovno preberi</translation>
     </message>
@@ -2033,6 +2033,45 @@
         <source>Kilépés</source>
         <translation>Izhod</translation>
     </message>
+    <message>
+        <source>Sikeresen végrehajtva...</source>
+        <translation>Uspešno izvedeno...</translation>
+    </message>
+    <message>
+        <source>A lekérdezés sikertelen</source>
+        <translation>Poizvedba ni uspela</translation>
+    </message>
+</context>
+<context>
+    <name>ModemCommands</name>
+    <message>
+        <source>Helytelen a PIN kód</source>
+        <translation>Napačna koda PIN</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolása folyamatban...</source>
+        <translation>Izklop kode PIN kartice SIM poteka...</translation>
+    </message>
+    <message>
+        <source>Teszt SMS küldése</source>
+        <translation>Pošiljanje preizkusnega SMS</translation>
+    </message>
+    <message>
+        <source>PIN kód rendben!</source>
+        <translation>Koda PIN je v redu!</translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolva!</source>
+        <translation>Koda PIN izklopljena!</translation>
+    </message>
+    <message>
+        <source>SIM PIN kód kikapcsolás sikertelen, próbálja újra...</source>
+        <translation>Izklop kode PIN kartice SIM ni uspel, poskusite znova...</translation>
+    </message>
+    <message>
+        <source>PIN kód hiba</source>
+        <translation>Napaka kode PIN</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2051,6 +2090,61 @@
     <message>
         <source>GSM modem rendben!</source>
         <translation>Modem GSM v redu!</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Napaka, telefonska številka ni vnesena</translation>
+    </message>
+    <message>
+        <source>A telefonszámban csak számjegy, &quot;+&quot;, &quot;*&quot; és &quot;#&quot; lehet: %1</source>
+        <translation>Telefonska številka sme vsebovati le števke, &quot;+&quot;, &quot;*&quot; in &quot;#&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut, várja meg a végét.</source>
+        <translation>Poteka druga operacija; počakajte, da se konča.</translation>
+    </message>
+    <message>
+        <source>Próba üzemmódban a GSM modem nem érhető el.</source>
+        <translation>V preizkusnem načinu modem GSM ni dosegljiv.</translation>
+    </message>
+    <message>
+        <source>A GSM modem nem válaszol!</source>
+        <translation>Modem GSM se ne odziva!</translation>
+    </message>
+</context>
+<context>
+    <name>ModemMenu</name>
+    <message>
+        <source>Adathívás</source>
+        <translation>Podatkovni klic</translation>
+    </message>
+    <message>
+        <source>Kérjük adja meg a telefonszámot, amit felhívjunk</source>
+        <translation>Vnesite telefonsko številko, ki jo želite poklicati</translation>
+    </message>
+    <message>
+        <source>Hanghívás</source>
+        <translation>Glasovni klic</translation>
+    </message>
+    <message>
+        <source>Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:</source>
+        <translation>Vnesite telefonsko številko, na katero želite poslati SMS:</translation>
+    </message>
+    <message>
+        <source>Teszt SMS</source>
+        <translation>Preizkusni SMS</translation>
+    </message>
+    <message>
+        <source>IMEI szám: </source>
+        <translation>Številka IMEI: </translation>
+    </message>
+    <message>
+        <source>PIN kód kikapcsolás</source>
+        <translation>Izklop kode PIN</translation>
+    </message>
+    <message>
+        <source>Adja meg a SIM kártya PIN kódját:</source>
+        <translation>Vnesite kodo PIN kartice SIM:</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2976,72 @@
     <message>
         <source>Olvasás</source>
         <translation>Beri</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>SimPhoneBook</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>Vrstica %1: %2</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás...</source>
+        <translation>Branje imenika GSM...</translation>
+    </message>
+    <message>
+        <source>GSM Telefonkönyv beírás sikeres!</source>
+        <translation>Zapis imenika GSM uspešen!</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1</source>
+        <translation>Zapis imenika GSM končan, neuspeli vnosi: %1</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv beírás...</source>
+        <translation>Zapisovanje imenika GSM...</translation>
+    </message>
+    <message>
+        <source>GSM telefonkönyv olvasás kész!</source>
+        <translation>Branje imenika GSM končano!</translation>
+    </message>
+    <message>
+        <source>A SIM telefonkönyv átvitele megszakadt.</source>
+        <translation>Prenos imenika SIM je bil prekinjen.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsServiceNumberWindow</name>
+    <message>
+        <source>Sikeres bejegyzés</source>
+        <translation>Vnos uspešen</translation>
+    </message>
+    <message>
+        <source>Sikertelen bejegyzés</source>
+        <translation>Vnos ni uspel</translation>
+    </message>
+    <message>
+        <source>Hiba, nincs megadva a telefonszám</source>
+        <translation>Napaka, telefonska številka ni vnesena</translation>
+    </message>
+    <message>
+        <source>Beállítás folyamatban!</source>
+        <translation>Nastavljanje poteka!</translation>
+    </message>
+    <message>
+        <source>SMS szerviz szám beállítása</source>
+        <translation>Nastavitev številke SMS centra</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszáma:</source>
+        <translation>Telefonska številka centra SMS:</translation>
+    </message>
+    <message>
+        <source>Beállítás / Újrainditás</source>
+        <translation>Nastavi / Ponovni zagon</translation>
     </message>
     <message>
         <source>Kilépés</source>

@@ -141,6 +141,7 @@ int main(int argc, char *argv[])
         device.setEventLog(
             VirtualEventLog::day(events, QDateTime::currentDateTime().addSecs(-600)));
         device.setSignalHistory(VirtualEventLog::signalHistory(288));
+        device.modem().fillSampleSimCard();
     }
     // The terminal carries whatever speed the program sets; the device answers at all of them.
     device.setAnswerBaud(0);

@@ -33,6 +33,15 @@ public:
         HeartbeatTest = 10,
         ModemMode = 20,
         ModemCheck = 21,
+        SimReadSelect = 29,
+        SimReadEntry = 30,
+        PinEntry = 35,
+        PinEntryWait = 36,
+        PinLockOff = 37,
+        PinLockOffWait = 38,
+        SimWriteSelect = 39,
+        SimWriteEntry = 40,
+        ServiceCentre = 50,
         OutputTest = 70,
         MonitorOn = 80,
         MonitorOff = 81,
@@ -54,7 +63,14 @@ public:
         WriteSecurityCode = 121,
         TestCall = 190,
         Restart = 200,
+        Balance = 130,
+        DataCallTest = 260,
+        VoiceCallTest = 270,
+        SmsTestHeader = 280,
+        SmsTestText = 281,
         ModemImei = 290,
+        ModemReset = 300,
+        ModemResetColp = 301,
         GsmInfoFirst = 320,
         GsmInfoLast = 326,
         SetClock = 210,
@@ -131,6 +147,8 @@ public:
 
     // --- state
     int commandCode() const { return m_code; }
+    // A command runs (or waits for the security code): one command at a time.
+    bool isBusy() const { return m_code != Idle || m_awaitingCode; }
     int followUpCode() const { return m_followUp; }
     int replyTimeout() const { return m_replyTimeout; }
     int suspendedCode() const { return m_suspendedCode; }

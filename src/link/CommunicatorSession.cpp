@@ -8,6 +8,8 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     m_engine.addExchange(&m_eventLog);
     m_engine.addExchange(&m_signalHistory);
     m_engine.addExchange(&m_modem);
+    m_engine.addExchange(&m_simPhoneBook);
+    m_engine.addExchange(&m_modemCommands);
     connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
         m_image = read;
         emit imageRead();
@@ -22,4 +24,14 @@ void CommunicatorSession::editForm(QObject *editor,
     emit formCommitRequested(editor);
     change(m_form);
     emit formChanged(editor);
+}
+
+void CommunicatorSession::closeModemWindow(int function)
+{
+    if (m_modem.running(m_engine)) {
+        if (m_modem.function() == function)
+            m_modem.stop(m_engine);
+    } else if (!m_engine.isBusy()) {
+        m_engine.monitorOff();
+    }
 }

@@ -3,8 +3,10 @@
 #include "CommandEngine.h"
 #include "EventLogRead.h"
 #include "MemoryImage.h"
+#include "ModemCommands.h"
 #include "ModemExchange.h"
 #include "SignalHistoryRead.h"
+#include "SimPhoneBook.h"
 #include "StatusPoll.h"
 #include "config/CommunicatorForm.h"
 
@@ -32,6 +34,15 @@ public:
     EventLogRead &eventLog() { return m_eventLog; }
     SignalHistoryRead &signalHistory() { return m_signalHistory; }
     ModemExchange &modem() { return m_modem; }
+    SimPhoneBook &simPhoneBook() { return m_simPhoneBook; }
+    ModemCommands &modemCommands() { return m_modemCommands; }
+    // A modem function runs (its preamble included); Cancel stops it through stopModem().
+    bool modemRunning() const { return m_modem.running(m_engine); }
+    void stopModem() { m_modem.stop(m_engine); }
+    // The window of the modem function that starts with `function` closes: that function stops
+    // with code 81; with nothing running, 81 goes out all the same (the device's own GSM
+    // program runs again); another command keeps running.
+    void closeModemWindow(int function);
 
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }
@@ -64,4 +75,6 @@ private:
     EventLogRead m_eventLog;
     SignalHistoryRead m_signalHistory;
     ModemExchange m_modem;
+    SimPhoneBook m_simPhoneBook{m_modem};
+    ModemCommands m_modemCommands{m_modem};
 };

@@ -2,6 +2,8 @@
 
 #include "CommandEngine.h"
 #include "Frame.h"
+#include "app/SerialLink.h"
+#include "config/TextCodec.h"
 
 namespace {
 // Text from the modem as the user may see it: printable characters only.
@@ -54,9 +56,61 @@ bool ModemExchange::handles(int code) const
            (code >= CommandEngine::GsmInfoFirst && code <= CommandEngine::GsmInfoLast);
 }
 
+bool ModemExchange::isModemCode(int code)
+{
+    using E = CommandEngine;
+    switch (code) {
+    case E::ModemMode:
+    case E::ModemCheck:
+    case E::SimReadSelect:
+    case E::SimReadEntry:
+    case E::PinEntry:
+    case E::PinEntryWait:
+    case E::PinLockOff:
+    case E::PinLockOffWait:
+    case E::SimWriteSelect:
+    case E::SimWriteEntry:
+    case E::ServiceCentre:
+    case E::Balance:
+    case E::DataCallTest:
+    case E::VoiceCallTest:
+    case E::SmsTestHeader:
+    case E::SmsTestText:
+    case E::ModemImei:
+    case E::ModemReset:
+    case E::ModemResetColp:
+        return true;
+    default:
+        return code >= E::GsmInfoFirst && code <= E::GsmInfoLast;
+    }
+}
+
 bool ModemExchange::running(const CommandEngine &engine) const
 {
-    return handles(engine.commandCode());
+    return m_active && (isModemCode(engine.commandCode()) || consoleOpen(engine));
+}
+
+bool ModemExchange::consoleOpen(const CommandEngine &engine) const
+{
+    return m_active && m_followUp == CommandEngine::MonitorCollect &&
+           engine.commandCode() == CommandEngine::MonitorCollect;
+}
+
+QString ModemExchange::numberProblem(const QString &number)
+{
+    if (number.isEmpty())
+        return tr("Hiba, nincs megadva a telefonszám");
+    for (QChar c : number)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('+') &&
+            c != QLatin1Char('*') && c != QLatin1Char('#'))
+            return tr("A telefonszámban csak számjegy, \"+\", \"*\" és \"#\" lehet: %1")
+                .arg(number);
+    return {};
+}
+
+QString ModemExchange::busyText()
+{
+    return tr("Egy másik művelet fut, várja meg a végét.");
 }
 
 QString ModemExchange::fieldName(int field)
@@ -105,22 +159,62 @@ std::optional<QString> ModemExchange::informationField(int n, QByteArrayView rep
     }
 }
 
-void ModemExchange::begin(CommandEngine &engine, int followUp)
+QString ModemExchange::enter(CommandEngine &engine, int followUp)
 {
+    // The same function may start again while it runs (the information window's "reread").
+    const bool again = running(engine) && m_followUp == followUp;
+    if (engine.isBusy() && !again)
+        return busyText();
+    // Without a device nothing goes out, so no function could ever end.
+    if (engine.demoMode())
+        return tr("Próba üzemmódban a GSM modem nem érhető el.");
+    if (again)
+        emit ended(m_followUp, false);
     m_followUp = followUp;
+    m_active = true;
+    m_preambleTries = 0;
     engine.receiveBuffer().clear();
     engine.startExchange(CommandEngine::ModemMode, true);
+    return {};
 }
 
-void ModemExchange::readImei(CommandEngine &engine)
+QString ModemExchange::readImei(CommandEngine &engine)
 {
-    begin(engine, CommandEngine::ModemImei);
+    return enter(engine, CommandEngine::ModemImei);
 }
 
-void ModemExchange::readInformation(CommandEngine &engine)
+QString ModemExchange::readInformation(CommandEngine &engine)
 {
-    m_fields = QStringList(FieldCount, QString());
-    begin(engine, CommandEngine::GsmInfoFirst);
+    const QString refused = enter(engine, CommandEngine::GsmInfoFirst);
+    if (refused.isEmpty())
+        m_fields = QStringList(FieldCount, QString());
+    return refused;
+}
+
+QString ModemExchange::openConsole(CommandEngine &engine)
+{
+    return enter(engine, CommandEngine::MonitorCollect);
+}
+
+bool ModemExchange::sendConsoleLine(CommandEngine &engine, const QString &text, LineEnd end)
+{
+    if (!consoleOpen(engine) || engine.demoMode() || !engine.serialLink().isOpen())
+        return false;
+    if (!text.isEmpty()) {
+        QString line;
+        for (QChar c : text)
+            if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+                line += c;
+        m_consoleLine = TextCodec::encode(line);
+        m_consoleLine += end == LineEnd::Cr ? '\r' : '\x1a';
+    } else if (!m_consoleLine.isEmpty()) {
+        // The previous line again, with this button's end.
+        m_consoleLine.back() = end == LineEnd::Cr ? '\r' : '\x1a';
+    }
+    if (m_consoleLine.isEmpty())
+        return false;
+    engine.serialLink().write(m_consoleLine);
+    return true;
 }
 
 void ModemExchange::stop(CommandEngine &engine)
@@ -131,14 +225,26 @@ void ModemExchange::stop(CommandEngine &engine)
 
 void ModemExchange::leave(CommandEngine &engine, bool complete)
 {
+    const int function = m_followUp;
+    m_active = false;
     engine.receiveBuffer().clear();
     engine.startExchange(CommandEngine::MonitorOff, true);
-    emit finished(complete);
+    if (function == CommandEngine::ModemImei || function == CommandEngine::GsmInfoFirst)
+        emit finished(complete);
+    emit ended(function, complete);
 }
 
 void ModemExchange::step(CommandEngine &engine)
 {
     const int code = engine.commandCode();
+    if (code == CommandEngine::ModemMode || code == CommandEngine::ModemCheck) {
+        // A device or modem that never answers: the function is given up.
+        if (++m_preambleTries > PreambleTries) {
+            emit statusText(tr("A GSM modem nem válaszol!"));
+            leave(engine, false);
+            return;
+        }
+    }
     if (code == CommandEngine::ModemMode) {
         engine.sendExchangeRequest(Frame::modemMode(), Frame::FrameSize);
         emit statusText(tr("GSM program leállítása..."));
@@ -186,6 +292,8 @@ void ModemExchange::evaluate(CommandEngine &engine)
             emit statusText(tr("GSM modem rendben!"));
             // The function's first command goes out when this short pause has run out.
             engine.setReplyTimeout(2);
+            if (m_followUp == CommandEngine::MonitorCollect)
+                emit consoleOpened();
         }
         return;
     }

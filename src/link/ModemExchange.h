@@ -9,9 +9,14 @@
 #include <optional>
 
 // The GSM modem behind the device: the device is asked to hand the line to its modem (20),
-// the modem must answer "OK" to "AT" (21), then the function runs: the IMEI (290) or the GSM
-// information queries (320-326). Every function ends with the monitor-off code 81, which
-// gives the line back to the device's own GSM program.
+// the modem must answer "OK" to "AT" (21), then the function runs: the IMEI (290), the GSM
+// information queries (320-326), the AT console (82), or a function of another exchange
+// (SimPhoneBook, ModemCommands) that entered through enter(). Every function ends with the
+// monitor-off code 81, which gives the line back to the device's own GSM program.
+//
+// One command at a time: a function is refused while another command runs. A device or modem
+// that does not answer the preamble is given up after a number of tries, so no function can
+// hold the line for ever.
 //
 // Modem answers are text: each begins with the echo of the command. Every field is read only
 // from bytes that have arrived and is kept as plain printable text.
@@ -24,11 +29,36 @@ public:
 
     explicit ModemExchange(QObject *parent = nullptr);
 
-    void readImei(CommandEngine &engine);
-    void readInformation(CommandEngine &engine);
-    // Leaves the modem at once (window closed): code 81.
+    // Each returns why it did not start (another command runs), or an empty text.
+    QString readImei(CommandEngine &engine);
+    QString readInformation(CommandEngine &engine);
+    // The free AT console: modem mode with follow-up 82, where everything received is shown
+    // (CommandEngine::monitorText) and the user's lines go out by sendConsoleLine().
+    QString openConsole(CommandEngine &engine);
+    // A console line: the text, then CR (or Ctrl-Z, which ends an SMS body the modem waits
+    // for). An empty text sends the previous line again. Only in code 82, never in demo mode;
+    // returns whether bytes went out. Control characters of the text are left out, so one
+    // line is always one command.
+    enum class LineEnd { Cr, CtrlZ };
+    bool sendConsoleLine(CommandEngine &engine, const QString &text, LineEnd end);
+    bool consoleOpen(const CommandEngine &engine) const;
+
+    // Leaves the modem at once (window closed, Cancel): code 81.
     void stop(CommandEngine &engine);
     bool running(const CommandEngine &engine) const;
+    // The function the preamble leads to, or that runs now (its first code).
+    int function() const { return m_followUp; }
+
+    // For the other modem exchanges: the preamble that leads to `followUp`, refused (with the
+    // text why) while another command runs; and the end of a function, code 81.
+    QString enter(CommandEngine &engine, int followUp);
+    void leave(CommandEngine &engine, bool complete);
+    static QString busyText();
+    // A number typed for a modem command holds only digits, "+", "*" and "#", so that no
+    // text can end the command early: empty when it may be sent, else the reason.
+    static QString numberProblem(const QString &number);
+    // A code of the preamble or of a modem function.
+    static bool isModemCode(int code);
 
     const QStringList &information() const { return m_fields; }
     static QString fieldName(int field);
@@ -47,13 +77,19 @@ signals:
     void statusText(const QString &text);
     void imeiRead(const QString &imei);
     void fieldRead(int field, const QString &text);
-    // The function is done and the line is on its way back to the device.
+    // The IMEI or information readout is done and the line is on its way back to the device.
     void finished(bool complete);
+    // Any modem function ended (`function` is its first code): done, given up or stopped.
+    void ended(int function, bool complete);
+    // The preamble led to the console (code 82): lines may be sent.
+    void consoleOpened();
 
 private:
-    void begin(CommandEngine &engine, int followUp);
-    void leave(CommandEngine &engine, bool complete);
+    static constexpr int PreambleTries = 12;
 
     int m_followUp = 0;
+    int m_preambleTries = 0;
+    bool m_active = false; // a function entered and not yet left
     QStringList m_fields;
+    QByteArray m_consoleLine; // the last line sent, with its end
 };

@@ -17,6 +17,7 @@ private slots:
     void statusAsJsonAndWatched();
     void logToCsvAndJson();
     void modemImeiAndInformation();
+    void simPhoneBookReadAndWrite();
     void usageAndFileErrors_data();
     void usageAndFileErrors();
 
@@ -116,6 +117,31 @@ void TestCliDiagnostics::modemImeiAndInformation()
     QCOMPARE(o.value("jammerDetect").toString(), QStringLiteral("Enabled"));
 }
 
+// The virtual device's SIM card holds three entries; a list written goes through row by row,
+// and an entry the SIM card refuses is named in the result.
+void TestCliDiagnostics::simPhoneBookReadAndWrite()
+{
+    const Result read = run({"--virtual", "orvan", "sim", "read", "--out", path("sim.csv")});
+    QCOMPARE(read.exitCode, 0);
+    QVERIFY2(read.out.startsWith("3 SIM entries read into"), read.out.constData());
+    QFile csv(path("sim.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll(), QByteArray("+36301234567;Iroda\r\n+36209876543;Szerviz\r\n"
+                                       "06705551234;Kov\xe1\x63s\r\n;\r\n"));
+    const Result sim = run({"--virtual", "orvan", "sim", "read", "--out", path("sim.sim")});
+    QCOMPARE(sim.exitCode, 0);
+    QVERIFY(QFile(path("sim.sim")).size() > 0);
+
+    QFile list(path("write.csv"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("+36301111111;Anna\r\n;\r\n" + QByteArray(41, '1') + ";too long\r\n");
+    list.close();
+    const Result written = run({"--virtual", "orvan", "sim", "write", path("write.csv")});
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(written.out.trimmed(),
+             QByteArray("SIM phone book written; the SIM card refused 1 entries"));
+}
+
 void TestCliDiagnostics::usageAndFileErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -130,6 +156,12 @@ void TestCliDiagnostics::usageAndFileErrors_data()
     QTest::newRow("modem without a function") << QStringList{"--virtual", "orvan", "modem"} << 2;
     QTest::newRow("modem with an unknown function")
         << QStringList{"--virtual", "orvan", "modem", "dial"} << 2;
+    QTest::newRow("sim read without --out")
+        << QStringList{"--virtual", "orvan", "sim", "read"} << 2;
+    QTest::newRow("sim write with --out")
+        << QStringList{"--virtual", "orvan", "sim", "write", "a.csv", "--out", "b.csv"} << 2;
+    QTest::newRow("sim write of a missing file")
+        << QStringList{"--virtual", "orvan", "sim", "write", "/nonexistent/list.csv"} << 5;
     QTest::newRow("status of the I/O module") << QStringList{"--virtual", "kav-t08", "status"} << 4;
 }
 

@@ -41,6 +41,7 @@ struct Line {
         // and the unit's type (72).
         unit.setBytes(252, QByteArray::fromHex("0305"));
         unit.modem().software = Accepted;
+        unit.modem().calledPhoneKey = "5";
         unit.setRegistration(1);
         unit.setSignal(4);
         unit.setInputs(0x0F);

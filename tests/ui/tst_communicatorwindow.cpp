@@ -454,13 +454,16 @@ void TestCommunicatorWindow::menus_data()
          {"Olvasás", "Elküldés", "Újraindítás", "Óra szinkronizálása", "GSM szoftver verzió",
           "GSM óra szinkronozása", "PC biztonsági kód", "Megerősítő kérdések tiltva!",
           "Mentés külső fájlba", "Megnyitás külső fájlból", "Send_256", "Read_256",
-          "Külső RS232 hivas", "Event DELETE", "Phone Line RESET", "Kilépés"})
+          "Külső RS232 hivas", "Event DELETE", "Phone Line RESET", "Kilépés",
+          // The modem functions without a window of their own.
+          "SIM PIN kód kikapcsolása", "IMEI number", "Adathívás test", "Voice hívás test",
+          "SMS test", "Reset GSM"})
         QTest::newRow(name) << QString::fromUtf8(name) << true;
-    // Windows and modem functions that are still to come.
-    for (const char *name :
-         {"GSM információk", "Modul állapot megjelenítése", "Monitor", "Monitor+AT",
-          "Naplo kiolvasása", "Térerő", "IMEI number", "SMS test", "Firmware Download", "GSM test",
-          "Képernyő felbontás beállítása", "Reset GSM", "Bekötési rajz"})
+    // Items of windows that the window set binds, and functions still to come.
+    for (const char *name : {"GSM információk", "Modul állapot megjelenítése", "Monitor",
+                             "Monitor+AT", "Naplo kiolvasása", "Térerő", "Firmware Download",
+                             "GSM test", "Képernyő felbontás beállítása", "Bekötési rajz",
+                             "Kártya egyenleg lekérdezése", "SMS szerviz szám beállítása"})
         QTest::newRow(name) << QString::fromUtf8(name) << false;
 }
 

@@ -31,6 +31,7 @@ struct Panel {
         VirtualDevice &unit = *rig.device;
         unit.setBytes(252, QByteArray::fromHex("0305"));
         unit.modem().software = "Revision:1137B02SIM900M64_ST_ENHANCE";
+        unit.modem().calledPhoneKey = "5";
         unit.setRegistration(1);
         unit.setSignal(9);
         unit.setInputs(0x0F);

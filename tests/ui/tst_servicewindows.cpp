@@ -15,6 +15,7 @@
 #include "ui/diagnostics/ContactWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/MessageWindow.h"
+#include "ui/diagnostics/MonitorWindow.h"
 #include "ui/diagnostics/ScreenSizeWindow.h"
 #include "ui/diagnostics/WiringDiagram.h"
 #include "ui/diagnostics/WiringWindow.h"
@@ -203,7 +204,7 @@ private slots:
     void messageWindowLeavesModemMode()
     {
         Rig rig;
-        MessageWindow window(rig.session.engine());
+        MessageWindow window(rig.session);
         window.show();
         QCOMPARE(window.panelText(), QString("Lekérés folyamatban, kérem várjon"));
         QCOMPARE(window.panelColour(), QColor(Qt::red));
@@ -325,7 +326,10 @@ private slots:
             {"Bekötési rajz", "WiringWindow"},
             {"GSM információk", "GsmInfoWindow"},
             {"Képernyő felbontás beállítása", "ScreenSizeWindow"},
-            {"Kapcsoalt", "ContactWindow"}};
+            {"Kapcsoalt", "ContactWindow"},
+            {"SMS szerviz szám beállítása", "SmsServiceNumberWindow"},
+            {"Kártya egyenleg lekérdezése", "MessageWindow"},
+            {"Monitor+AT", "MonitorWindow"}};
         for (const auto &[item, role] : items) {
             QAction *action = communicator->menuItem(item);
             QVERIFY2(action && action->isEnabled(), qPrintable(item));
@@ -339,6 +343,16 @@ private slots:
         QVERIFY(communicator->menuItem("Kapcsoalt")->isVisible());
         auto *wiring = static_cast<WiringWindow *>(windows.window("WiringWindow"));
         QCOMPARE(wiring->terminalBlock()->wiringLayout().modelCode, 74);
+        // "Monitor+AT" opens the monitor with the console, "Monitor" without it.
+        auto *monitor = static_cast<MonitorWindow *>(windows.window("MonitorWindow"));
+        communicator->menuItem("Monitor+AT")->trigger();
+        QCOMPARE(monitor->form(), MonitorWindow::Form::WithAt);
+        QVERIFY(monitor->findChild<QPushButton *>("sendAtButton")->isVisible());
+        monitor->close();
+        communicator->menuItem("Monitor")->trigger();
+        QCOMPARE(monitor->form(), MonitorWindow::Form::Plain);
+        QVERIFY(!monitor->findChild<QPushButton *>("sendAtButton")->isVisible());
+        monitor->close();
     }
 };
 

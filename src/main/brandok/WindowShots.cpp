@@ -4,6 +4,8 @@
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
+#include "ui/diagnostics/MonitorWindow.h"
+#include "ui/diagnostics/SmsServiceNumberWindow.h"
 #include "ui/diagnostics/WiringWindow.h"
 #include "ui/history/CompareWindow.h"
 #include "ui/history/HistoryWindow.h"
@@ -11,11 +13,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 constexpr int PollMs = 100;
@@ -78,14 +82,87 @@ WindowShots::WindowShots(WindowSet &windows, QString folder, QObject *parent)
              return static_cast<QWidget *>(compare);
          },
          always},
-        {QStringLiteral("message"),
-         [this] {
-             QWidget *window = m_windows.window("MessageWindow");
-             window->show();
-             return window;
-         },
-         always},
+        // The modem functions: each starts once the line is free and is shot with its result.
+        {QStringLiteral("sms-service-number"),
+         [this] { return m_windows.window("SmsServiceNumberWindow"); },
+         [this, started = std::make_shared<bool>(false)] {
+             auto *window =
+                 static_cast<SmsServiceNumberWindow *>(m_windows.window("SmsServiceNumberWindow"));
+             if (!*started) {
+                 if (!idle())
+                     return false;
+                 m_windows.communicatorWindow()
+                     ->menuItem(QStringLiteral("SMS szerviz szám beállítása"))
+                     ->trigger();
+                 window->findChild<QPushButton *>(QStringLiteral("Vodafone"))->click();
+                 window->apply();
+                 *started = true;
+                 return false;
+             }
+             return idle() &&
+                    window->status() != QCoreApplication::translate("SmsServiceNumberWindow",
+                                                                    "Beállítás folyamatban!");
+         }},
+        {QStringLiteral("message"), [this] { return m_windows.window("MessageWindow"); },
+         [this, started = std::make_shared<bool>(false)] {
+             if (!*started) {
+                 if (!idle())
+                     return false;
+                 m_windows.communicatorWindow()
+                     ->menuItem(QStringLiteral("Kártya egyenleg lekérdezése"))
+                     ->trigger();
+                 *started = true;
+                 return false;
+             }
+             return idle();
+         }},
+        {QStringLiteral("monitor-at"), [this] { return m_windows.window("MonitorWindow"); },
+         [this, step = std::make_shared<int>(0)] {
+             auto *monitor = static_cast<MonitorWindow *>(m_windows.window("MonitorWindow"));
+             auto *send = monitor->findChild<QPushButton *>(QStringLiteral("sendAtButton"));
+             if (*step == 0) {
+                 if (!idle())
+                     return false;
+                 m_windows.communicatorWindow()->menuItem(QStringLiteral("Monitor+AT"))->trigger();
+                 *step = 1;
+             } else if (*step == 1 && send->isEnabled()) {
+                 monitor->findChild<QLineEdit *>(QStringLiteral("atInput"))
+                     ->setText(QStringLiteral("AT+CSCA?"));
+                 send->click();
+                 *step = 2;
+             } else if (*step == 2) {
+                 return monitor->text().contains(QStringLiteral("+CSCA"));
+             }
+             return false;
+         }},
+        {QStringLiteral("sim-card"),
+         [this]() -> QWidget * { return m_windows.communicatorWindow(); },
+         [this, started = std::make_shared<bool>(false)] {
+             CommunicatorWindow *communicator = m_windows.communicatorWindow();
+             QWidget *page = communicator->page(QStringLiteral("SIM kártya memória"));
+             if (!*started) {
+                 if (!idle())
+                     return false;
+                 // The caller page, then its SIM card sub-page, in front.
+                 for (QWidget *w = page; w && w->parentWidget(); w = w->parentWidget()) {
+                     auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+                     if (tabs && tabs->indexOf(w) >= 0)
+                         tabs->setCurrentWidget(w);
+                 }
+                 communicator->show();
+                 communicator->raise();
+                 page->findChild<QPushButton *>(QStringLiteral("simReadButton"))->click();
+                 *started = true;
+                 return false;
+             }
+             return idle();
+         }},
     };
+}
+
+bool WindowShots::idle() const
+{
+    return m_windows.session()->engine().commandCode() == CommandEngine::Idle;
 }
 
 void WindowShots::start()
@@ -129,8 +206,9 @@ void WindowShots::take()
         return;
     }
     std::printf("%s\n", qPrintable(file));
-    // The two wiring pictures are one window.
-    if (shot.name != QLatin1String("wiring-terminals"))
+    // The two wiring pictures are one window; the communicator window stays.
+    if (shot.name != QLatin1String("wiring-terminals") &&
+        m_current != m_windows.communicatorWindow())
         m_current->close();
     next();
 }

@@ -9,8 +9,9 @@ class WindowSet;
 class QTimer;
 
 // Developer aid: opens the communicator window's small service windows one after another
-// through their menu items (the GSM information with a readout from the device), saves each
-// as <folder>/<name>.png and reports the end.
+// through their menu items (the GSM information with a readout from the device, the modem
+// functions with their results, the SIM card page after a read), saves each as
+// <folder>/<name>.png and reports the end.
 class WindowShots : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ private:
     void next();
     void poll();
     void take();
+    bool idle() const;
 
     WindowSet &m_windows;
     QString m_folder;

@@ -36,6 +36,7 @@
 #include "ui/diagnostics/MonitorWindow.h"
 #include "ui/diagnostics/ScreenSizeWindow.h"
 #include "ui/diagnostics/SignalChartWindow.h"
+#include "ui/diagnostics/SmsServiceNumberWindow.h"
 #include "ui/diagnostics/WiringWindow.h"
 #include "ui/firmware/FirmwareDownloadWindow.h"
 #include "ui/history/CompareWindow.h"
@@ -169,8 +170,10 @@ void WindowSet::createWindows()
             window = std::make_unique<ContactWindow>(std::move(source));
         } else if (role == QLatin1String("GsmInfoWindow")) {
             window = std::make_unique<GsmInfoWindow>(*m_session);
+        } else if (role == QLatin1String("SmsServiceNumberWindow")) {
+            window = std::make_unique<SmsServiceNumberWindow>(*m_session);
         } else if (role == QLatin1String("MessageWindow")) {
-            window = std::make_unique<MessageWindow>(m_session->engine());
+            window = std::make_unique<MessageWindow>(*m_session);
         } else if (role == QLatin1String("FirmwareDownloadWindow") && m_communicator) {
             window = createFirmwareDownloadWindow();
         } else if (role == QLatin1String("DoorPhoneWindow") && m_session) {
@@ -362,6 +365,12 @@ void WindowSet::bindServiceWindows()
         wiring->setModel(model, m_start ? m_start->handover().modelName : QString());
     });
     bind(QStringLiteral("GSM információk"), QStringLiteral("GsmInfoWindow"), [] {});
+    bind(QStringLiteral("SMS szerviz szám beállítása"), QStringLiteral("SmsServiceNumberWindow"),
+         [] {});
+    // The balance query starts with its window, which shows the answer.
+    auto *message = static_cast<MessageWindow *>(window(QStringLiteral("MessageWindow")));
+    bind(QStringLiteral("Kártya egyenleg lekérdezése"), QStringLiteral("MessageWindow"),
+         [message] { message->startBalanceQuery(); });
     bind(QStringLiteral("Képernyő felbontás beállítása"), QStringLiteral("ScreenSizeWindow"),
          [] {});
     auto *contact = static_cast<ContactWindow *>(window(QStringLiteral("ContactWindow")));
@@ -400,6 +409,16 @@ void WindowSet::bindDiagnosticWindows()
         item->setEnabled(true);
         connect(item, &QAction::triggered, monitor, [monitor] {
             monitor->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
+            monitor->setForm(MonitorWindow::Form::Plain);
+            monitor->show();
+            monitor->raise();
+        });
+    }
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("Monitor+AT"))) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, monitor, [monitor] {
+            monitor->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
+            monitor->setForm(MonitorWindow::Form::WithAt);
             monitor->show();
             monitor->raise();
         });

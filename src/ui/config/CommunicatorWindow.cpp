@@ -4,7 +4,9 @@
 #include "CodeDialog.h"
 #include "FormBinder.h"
 #include "InputGuard.h"
+#include "ModemMenu.h"
 #include "SecretField.h"
+#include "SimCardTransfer.h"
 #include "UnknownChoices.h"
 
 #include "app/DeviceFamily.h"
@@ -492,9 +494,15 @@ void CommunicatorWindow::bindPages()
             &CommunicatorWindow::openFile);
     connect(m_pages.admin->ui.statusButton, &QPushButton::clicked, ui.actionModuleStatus,
             &QAction::trigger);
-    // The SIM phone book moves by its own buttons; its upload needs a list first.
-    for (QPushButton *later : {c.simReadButton, c.simUploadButton})
-        later->setEnabled(false);
+    // The SIM phone book moves by its own buttons through the modem; its upload needs a list
+    // first.
+    c.simUploadButton->setEnabled(false);
+    auto *simTransfer =
+        new SimCardTransfer(m_session,
+                            {c.simGrid, c.simReadButton, c.simUploadButton, c.simLoadButton,
+                             c.addRowButton, c.simCancelButton, c.simProgress},
+                            this);
+    connect(simTransfer, &SimCardTransfer::message, this, &CommunicatorWindow::inform);
     using PhoneListFiles::Grid;
     connect(c.callerLoadButton, &QPushButton::clicked, this,
             [this] { loadPhoneList(Grid::CallerList); });
@@ -932,12 +940,21 @@ void CommunicatorWindow::showClockAndCustomer()
 
 void CommunicatorWindow::requestRead()
 {
+    // One command at a time: a modem function keeps the line until it ends.
+    if (m_session.modemRunning()) {
+        inform(ModemExchange::busyText());
+        return;
+    }
     m_progressForRead = true;
     m_session.engine().readAll();
 }
 
 void CommunicatorWindow::requestSend()
 {
+    if (m_session.modemRunning()) {
+        inform(ModemExchange::busyText());
+        return;
+    }
     if (confirmationsOff()) {
         startSend();
         return;
@@ -1115,6 +1132,15 @@ void CommunicatorWindow::bindMenus()
         inform(m_brand.readerTitle + QStringLiteral(" program version ") + ProgramDate);
     });
     connect(ui.actionGreek, &QAction::triggered, this, &CommunicatorWindow::greekChosen);
+    auto *modemMenu = new ModemMenu(m_session, this,
+                                    {ui.actionSimPin, ui.actionImei, ui.actionDataCall,
+                                     ui.actionVoiceCall, ui.actionSmsTest, ui.actionResetGsm});
+    connect(modemMenu, &ModemMenu::message, this, &CommunicatorWindow::inform);
+    // The modem functions report in the status bar like the engine's own commands.
+    const auto panel3 = [this](const QString &text) { setStatusPanel(3, text); };
+    connect(&m_session.modem(), &ModemExchange::statusText, this, panel3);
+    connect(&m_session.simPhoneBook(), &SimPhoneBook::statusText, this, panel3);
+    connect(&m_session.modemCommands(), &ModemCommands::statusText, this, panel3);
 
     auto *languages = new QActionGroup(this);
     languages->setExclusive(true);

@@ -111,14 +111,10 @@ void GsmInfoWindow::activate()
 void GsmInfoWindow::reread()
 {
     activate();
-    CommandEngine &engine = m_session.engine();
-    ModemExchange &modem = m_session.modem();
     // One command at a time: a transfer or another device function keeps the line.
-    if (engine.commandCode() != CommandEngine::Idle && !modem.running(engine)) {
-        m_status->setText(tr("Egy másik művelet fut, várja meg a végét."));
-        return;
-    }
-    modem.readInformation(engine);
+    const QString refused = m_session.modem().readInformation(m_session.engine());
+    if (!refused.isEmpty())
+        m_status->setText(refused);
 }
 
 void GsmInfoWindow::showEvent(QShowEvent *event)

@@ -1,6 +1,6 @@
 #include "MessageWindow.h"
 
-#include "link/CommandEngine.h"
+#include "link/CommunicatorSession.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MessageWindow::MessageWindow(CommandEngine &engine, QWidget *parent)
-    : QWidget(parent), m_engine(engine)
+MessageWindow::MessageWindow(CommunicatorSession &session, QWidget *parent)
+    : QWidget(parent), m_session(session)
 {
     setObjectName(QStringLiteral("MessageWindow"));
     setWindowModality(Qt::ApplicationModal);
@@ -35,7 +35,23 @@ MessageWindow::MessageWindow(CommandEngine &engine, QWidget *parent)
     buttons->addWidget(m_exit);
     layout->addLayout(buttons);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(&m_session.modemCommands(), &ModemCommands::balanceAnswered, this,
+            [this](bool ok, const QString &text) {
+                if (ok)
+                    setPanel(tr("Sikeresen végrehajtva..."), QColor(0, 160, 0));
+                else
+                    setPanel(tr("A lekérdezés sikertelen"), Qt::red);
+                setText(text);
+            });
     reset();
+}
+
+void MessageWindow::startBalanceQuery()
+{
+    reset();
+    const QString refused = m_session.modemCommands().queryBalance(m_session.engine());
+    if (!refused.isEmpty())
+        setPanel(refused, Qt::red);
 }
 
 void MessageWindow::reset()
@@ -74,7 +90,7 @@ QString MessageWindow::text() const
 
 void MessageWindow::closeEvent(QCloseEvent *event)
 {
-    m_engine.monitorOff();
+    m_session.closeModemWindow(CommandEngine::Balance);
     QWidget::closeEvent(event);
 }
 

@@ -3,18 +3,23 @@
 #include <QColor>
 #include <QWidget>
 
-class CommandEngine;
+class CommunicatorSession;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 // The answer of a modem query that takes a while (the prepaid balance): a coloured panel that
 // says how the query stands and the text the network sent. Leaving it gives the line back to
-// the device's own GSM program (monitor off), whatever the query's state.
+// the device's own GSM program (monitor off), whatever the query's state; a command of
+// another window keeps running.
 class MessageWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MessageWindow(CommandEngine &engine, QWidget *parent = nullptr);
+    explicit MessageWindow(CommunicatorSession &session, QWidget *parent = nullptr);
+
+    // Empties the window and starts the balance query; a refusal (another command runs) shows
+    // on the panel instead.
+    void startBalanceQuery();
 
     // Back to "Lekérés folyamatban, kérem várjon" on red with an empty text; the query calls
     // it when it starts.
@@ -33,7 +38,7 @@ protected:
 private:
     void retranslate();
 
-    CommandEngine &m_engine;
+    CommunicatorSession &m_session;
     QLabel *m_panel = nullptr;
     QPlainTextEdit *m_text = nullptr;
     QPushButton *m_exit = nullptr;

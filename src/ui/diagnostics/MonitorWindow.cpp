@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +43,17 @@ MonitorWindow::MonitorWindow(CommunicatorSession &session, Scheduler &scheduler,
     m_text->setReadOnly(true);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_text, 1);
+    auto *console = new QHBoxLayout;
+    m_input = new QLineEdit(this);
+    m_input->setObjectName(QStringLiteral("atInput"));
+    m_sendAt = new QPushButton(this);
+    m_sendAt->setObjectName(QStringLiteral("sendAtButton"));
+    m_smsEnd = new QPushButton(this);
+    m_smsEnd->setObjectName(QStringLiteral("smsEndButton"));
+    console->addWidget(m_input, 1);
+    console->addWidget(m_sendAt);
+    console->addWidget(m_smsEnd);
+    layout->addLayout(console);
     auto *buttons = new QHBoxLayout;
     m_clear = new QPushButton(this);
     m_clear->setObjectName(QStringLiteral("clearButton"));
@@ -72,6 +84,21 @@ MonitorWindow::MonitorWindow(CommunicatorSession &session, Scheduler &scheduler,
             QMessageBox::warning(this, windowTitle(), error);
     });
     connect(&m_session.engine(), &CommandEngine::monitorText, this, &MonitorWindow::append);
+    connect(m_sendAt, &QPushButton::clicked, this, [this] { sendLine(false); });
+    connect(m_smsEnd, &QPushButton::clicked, this, [this] { sendLine(true); });
+    connect(m_input, &QLineEdit::returnPressed, this, [this] { sendLine(false); });
+    ModemExchange &modem = m_session.modem();
+    connect(&modem, &ModemExchange::consoleOpened, this, [this] { setConsoleReady(true); });
+    connect(&modem, &ModemExchange::ended, this, [this](int function) {
+        if (function == CommandEngine::MonitorCollect)
+            setConsoleReady(false);
+    });
+    connect(&modem, &ModemExchange::statusText, this, [this](const QString &text) {
+        if (m_form == Form::WithAt && isVisible() &&
+            m_session.modem().function() == CommandEngine::MonitorCollect)
+            appendLine(text);
+    });
+    setForm(Form::Plain);
     // The stamps run for the whole program run, also while the window is hidden.
     m_stampTimer->onTimeout = [this] { stamp(); };
     m_stampTimer->start(FirstStampMs);
@@ -79,6 +106,34 @@ MonitorWindow::MonitorWindow(CommunicatorSession &session, Scheduler &scheduler,
 }
 
 MonitorWindow::~MonitorWindow() = default;
+
+void MonitorWindow::setForm(Form form)
+{
+    m_form = form;
+    const bool at = form == Form::WithAt;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_input, m_sendAt, m_smsEnd})
+        w->setVisible(at);
+    m_sendAt->setDefault(at);
+    m_exit->setDefault(!at);
+    setConsoleReady(false);
+}
+
+// "Send AT" and "SMS end" only while the modem listens.
+void MonitorWindow::setConsoleReady(bool ready)
+{
+    m_sendAt->setEnabled(ready);
+    m_smsEnd->setEnabled(ready);
+}
+
+void MonitorWindow::sendLine(bool smsEnd)
+{
+    if (m_form != Form::WithAt)
+        return;
+    if (m_session.modem().sendConsoleLine(m_session.engine(), m_input->text(),
+                                          smsEnd ? ModemExchange::LineEnd::CtrlZ
+                                                 : ModemExchange::LineEnd::Cr))
+        m_input->clear();
+}
 
 void MonitorWindow::retranslate()
 {
@@ -89,6 +144,8 @@ void MonitorWindow::retranslate()
     m_clear->setText(tr("Monitorablak törlése"));
     m_save->setText(tr("Mentés fájlba"));
     m_print->setText(tr("Nyomtatás"));
+    m_sendAt->setText(QStringLiteral("Send AT"));
+    m_smsEnd->setText(QStringLiteral("SMS end"));
 }
 
 void MonitorWindow::changeEvent(QEvent *event)
@@ -112,13 +169,35 @@ void MonitorWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_stampTimer->start(FirstStampMs);
-    m_session.engine().monitorOn();
+    if (m_form == Form::Plain) {
+        m_session.engine().monitorOn();
+        return;
+    }
+    setConsoleReady(false);
+    m_input->setFocus();
+    // One command at a time: another command keeps the line, and the window says so.
+    const QString refused = m_session.modem().openConsole(m_session.engine());
+    if (!refused.isEmpty())
+        appendLine(refused);
 }
 
 void MonitorWindow::closeEvent(QCloseEvent *event)
 {
-    m_session.engine().monitorOff();
+    if (m_form == Form::Plain)
+        m_session.engine().monitorOff();
+    else
+        m_session.closeModemWindow(CommandEngine::MonitorCollect);
+    setConsoleReady(false);
     QWidget::closeEvent(event);
+}
+
+void MonitorWindow::appendLine(const QString &line)
+{
+    const QString text = m_text->toPlainText();
+    const QString lead =
+        text.isEmpty() || text.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n");
+    m_text->moveCursor(QTextCursor::End);
+    m_text->insertPlainText(lead + line + QLatin1Char('\n'));
 }
 
 void MonitorWindow::stamp()

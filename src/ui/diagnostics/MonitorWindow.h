@@ -8,17 +8,28 @@ class CommunicatorSession;
 class Scheduler;
 class SchedulerTimer;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 // The device's own monitor output: while the window is open the device sends what its GSM
 // program does, and the text gathers here with a time stamp one second after each opening and
 // every ten minutes. Closing the window switches the monitor off again.
+//
+// The "Monitor+AT" form talks to the GSM modem itself: it opens the session's AT console, shows
+// what the modem sends, and "Send AT" and "SMS end" send the typed line (ended by CR or
+// Ctrl-Z) once the modem has answered; an empty field sends the last line again.
 class MonitorWindow : public QWidget {
     Q_OBJECT
 public:
+    enum class Form { Plain, WithAt };
+
     MonitorWindow(CommunicatorSession &session, Scheduler &scheduler, QWidget *parent = nullptr);
     ~MonitorWindow() override;
+
+    // Set by the menu item that opens the window.
+    void setForm(Form form);
+    Form form() const { return m_form; }
 
     void setLogo(const QPixmap &logo);
     QString text() const;
@@ -37,6 +48,9 @@ protected:
 private:
     void retranslate();
     void append(const QByteArray &bytes);
+    void appendLine(const QString &line);
+    void sendLine(bool smsEnd);
+    void setConsoleReady(bool ready);
 
     CommunicatorSession &m_session;
     std::unique_ptr<SchedulerTimer> m_stampTimer;
@@ -48,4 +62,8 @@ private:
     QPushButton *m_clear = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_print = nullptr;
+    QLineEdit *m_input = nullptr;
+    QPushButton *m_sendAt = nullptr;
+    QPushButton *m_smsEnd = nullptr;
+    Form m_form = Form::Plain;
 };

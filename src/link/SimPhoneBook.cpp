@@ -1,0 +1,292 @@
+#include "SimPhoneBook.h"
+
+#include "CommandEngine.h"
+#include "ModemExchange.h"
+#include "config/TextCodec.h"
+
+namespace {
+const QByteArray SelectSim = "AT+CPBS=\"SM\"\r\n";
+constexpr int ReadProgressMax = 100;
+
+// The last three digits of the index written with four ("007", "123").
+QByteArray indexDigits(int index)
+{
+    return QByteArray::number(index % 1000).rightJustified(3, '0');
+}
+
+bool endsWithOk(QByteArrayView reply)
+{
+    return reply.endsWith(QByteArrayView("OK\r\n"));
+}
+
+bool isErrorAnswer(QByteArrayView reply)
+{
+    return reply.endsWith(QByteArrayView("\r\n")) && reply.indexOf(QByteArrayView("ERROR")) >= 0;
+}
+
+// Device text as the grid shows it: control bytes become blanks.
+QString shown(QByteArrayView bytes)
+{
+    QString text = TextCodec::decode(bytes);
+    for (QChar &c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    return text;
+}
+
+// Up to `limit` bytes from `from` to the next double quote; nullopt when no quote has arrived
+// within them.
+std::optional<QByteArrayView> quoted(QByteArrayView reply, qsizetype from, qsizetype limit)
+{
+    for (qsizetype i = from; i < reply.size() && i <= from + limit; ++i)
+        if (reply[i] == '"')
+            return reply.sliced(from, i - from);
+    return std::nullopt;
+}
+} // namespace
+
+SimPhoneBook::SimPhoneBook(ModemExchange &modem, QObject *parent) : QObject(parent), m_modem(modem)
+{
+    connect(&m_modem, &ModemExchange::ended, this, &SimPhoneBook::modemEnded);
+}
+
+bool SimPhoneBook::handles(int code) const
+{
+    return code == CommandEngine::SimReadSelect || code == CommandEngine::SimReadEntry ||
+           code == CommandEngine::SimWriteSelect || code == CommandEngine::SimWriteEntry;
+}
+
+bool SimPhoneBook::running(const CommandEngine &engine) const
+{
+    return m_mode != Mode::None && m_modem.running(engine);
+}
+
+QByteArray SimPhoneBook::readRequest(int index)
+{
+    return "AT+CPBR=" + indexDigits(index) + '\r';
+}
+
+QByteArray SimPhoneBook::writeRequest(int index, const QString &number, const QString &name)
+{
+    QString label = safeName(name).left(NameLength);
+    if (label.isEmpty())
+        label = QStringLiteral("SIM") + QString::number(index);
+    return "AT+CPBW=" + indexDigits(index) + ",\"" + TextCodec::encode(number) + "\",129,\"" +
+           TextCodec::encode(label) + "\"\r";
+}
+
+QString SimPhoneBook::safeName(const QString &name)
+{
+    QString safe = name;
+    for (QChar &c : safe) {
+        if (c == QLatin1Char('"'))
+            c = QLatin1Char('\'');
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return safe;
+}
+
+int SimPhoneBook::targetIndex(const Entry &row, int rowNumber)
+{
+    return row.index >= 1 && row.index <= 250 ? row.index : rowNumber;
+}
+
+std::optional<SimPhoneBook::Entry> SimPhoneBook::entryFrom(QByteArrayView reply)
+{
+    if (reply.count(QByteArrayView("\r\n")) < 3)
+        return std::nullopt;
+    const qsizetype prefix = reply.indexOf(QByteArrayView("BR:"));
+    if (prefix < 0)
+        return std::nullopt;
+    // One blank after the colon, then up to three digits of the index up to the comma.
+    const qsizetype first = prefix + 4;
+    qsizetype comma = first;
+    while (comma < reply.size() && comma < first + 4 && reply[comma] != ',')
+        ++comma;
+    if (comma >= reply.size() || reply[comma] != ',' || comma == first || comma - first > 3)
+        return std::nullopt;
+    bool digits = false;
+    const int index = reply.sliced(first, comma - first).toByteArray().toInt(&digits);
+    if (!digits)
+        return std::nullopt;
+    // The number starts behind the comma and its opening quote.
+    const auto number = quoted(reply, comma + 2, FieldLength);
+    if (!number)
+        return std::nullopt;
+    const qsizetype numberEnd = comma + 2 + number->size();
+    const auto gap = quoted(reply, numberEnd + 1, 9);
+    if (!gap)
+        return std::nullopt;
+    const auto name = quoted(reply, numberEnd + 1 + gap->size() + 1, FieldLength);
+    if (!name)
+        return std::nullopt;
+    return Entry{index, shown(*number), shown(*name)};
+}
+
+QString SimPhoneBook::read(CommandEngine &engine)
+{
+    if (running(engine))
+        return ModemExchange::busyText();
+    const QString refused = m_modem.enter(engine, CommandEngine::SimReadSelect);
+    if (!refused.isEmpty())
+        return refused;
+    m_mode = Mode::Read;
+    m_entries.clear();
+    m_index = 1;
+    emit progressChanged(0, ReadProgressMax);
+    return {};
+}
+
+QString SimPhoneBook::write(CommandEngine &engine, const QList<Entry> &rows)
+{
+    if (running(engine))
+        return ModemExchange::busyText();
+    for (int r = 1; r <= std::min<int>(LastEntry, rows.size()); ++r) {
+        const Entry &row = rows[r - 1];
+        if (row.number.isEmpty())
+            continue;
+        if (const QString problem = ModemExchange::numberProblem(row.number); !problem.isEmpty())
+            return tr("%1. sor: %2").arg(r).arg(problem);
+    }
+    const QString refused = m_modem.enter(engine, CommandEngine::SimWriteSelect);
+    if (!refused.isEmpty())
+        return refused;
+    m_mode = Mode::Write;
+    m_rows = rows;
+    m_row = 1;
+    m_failed = 0;
+    emit progressChanged(0, std::max(1, std::min<int>(LastEntry, rows.size())));
+    return {};
+}
+
+void SimPhoneBook::step(CommandEngine &engine)
+{
+    switch (engine.commandCode()) {
+    case CommandEngine::SimReadSelect:
+        engine.receiveBuffer().clear();
+        engine.sendExchangeNotice(SelectSim);
+        // The first entry is asked for when this pause has run out; no answer is awaited.
+        engine.setCommandCode(CommandEngine::SimReadEntry);
+        engine.setReplyTimeout(20);
+        m_index = 1;
+        break;
+    case CommandEngine::SimReadEntry:
+        engine.receiveBuffer().clear();
+        engine.sendExchangeNotice(readRequest(m_index));
+        emit statusText(tr("GSM telefonkönyv olvasás..."));
+        engine.setReplyTimeout(50);
+        break;
+    case CommandEngine::SimWriteSelect:
+        engine.receiveBuffer().clear();
+        engine.sendExchangeNotice(SelectSim);
+        engine.setReplyTimeout(30);
+        break;
+    case CommandEngine::SimWriteEntry:
+        advanceWrite(engine);
+        break;
+    default:
+        break;
+    }
+}
+
+// The next filled row from the current one on goes out; without one the write ends.
+void SimPhoneBook::advanceWrite(CommandEngine &engine)
+{
+    const int last = std::min<int>(LastEntry, m_rows.size());
+    while (m_row <= last && m_rows[m_row - 1].number.isEmpty())
+        ++m_row;
+    emit progressChanged(m_row - 1, std::max(1, last));
+    if (m_row > last) {
+        end(engine, true,
+            m_failed == 0
+                ? tr("GSM Telefonkönyv beírás sikeres!")
+                : tr("GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1").arg(m_failed));
+        return;
+    }
+    const Entry &row = m_rows[m_row - 1];
+    engine.receiveBuffer().clear();
+    engine.sendExchangeNotice(writeRequest(targetIndex(row, m_row), row.number, row.name));
+    emit statusText(tr("GSM telefonkönyv beírás..."));
+    engine.setReplyTimeout(40);
+}
+
+void SimPhoneBook::evaluate(CommandEngine &engine)
+{
+    ReceiveBuffer &rx = engine.receiveBuffer();
+    const QByteArrayView reply = rx.bytes();
+    switch (engine.commandCode()) {
+    case CommandEngine::SimReadEntry: {
+        // Only the answer to this very request: it starts with the echo of the command.
+        const QByteArray request = readRequest(m_index);
+        if (!reply.startsWith(
+                QByteArrayView(request).first(std::min<qsizetype>(reply.size(), request.size()))))
+            return;
+        const bool empty =
+            (reply.size() >= 18 && reply.sliced(14, 4) == QByteArrayView("OK\r\n")) ||
+            (reply.size() >= 16 && reply.sliced(14, 2) == QByteArrayView("ER"));
+        if (empty) {
+            rx.clear();
+            ++m_index;
+            emit progressChanged(std::min(m_index - 1, ReadProgressMax), ReadProgressMax);
+            if (m_index < ReadEndsFrom)
+                engine.stepNow();
+            else
+                end(engine, true, tr("GSM telefonkönyv olvasás kész!"));
+            return;
+        }
+        const auto entry = entryFrom(reply);
+        if (!entry)
+            return;
+        rx.clear();
+        m_entries << *entry;
+        emit entryRead(*entry);
+        emit progressChanged(std::min(m_index, ReadProgressMax), ReadProgressMax);
+        if (m_index >= LastEntry) {
+            end(engine, true, tr("GSM telefonkönyv olvasás kész!"));
+            return;
+        }
+        ++m_index;
+        engine.stepNow();
+        return;
+    }
+    case CommandEngine::SimWriteSelect:
+        if (endsWithOk(reply)) {
+            rx.clear();
+            // The first entry goes out when the reply timeout runs out.
+            engine.setCommandCode(CommandEngine::SimWriteEntry);
+        }
+        return;
+    case CommandEngine::SimWriteEntry:
+        if (endsWithOk(reply) || isErrorAnswer(reply)) {
+            // A refused entry is skipped and counted; the end says how many.
+            if (!endsWithOk(reply))
+                ++m_failed;
+            rx.clear();
+            ++m_row;
+            engine.stepNow();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void SimPhoneBook::end(CommandEngine &engine, bool complete, const QString &summary)
+{
+    const bool written = m_mode == Mode::Write;
+    m_mode = Mode::None;
+    emit statusText(summary);
+    m_modem.leave(engine, complete);
+    emit finished(written, complete, summary);
+}
+
+void SimPhoneBook::modemEnded(int function, bool complete)
+{
+    if (m_mode == Mode::None ||
+        (function != CommandEngine::SimReadSelect && function != CommandEngine::SimWriteSelect))
+        return;
+    const bool written = m_mode == Mode::Write;
+    m_mode = Mode::None;
+    emit finished(written, complete, tr("A SIM telefonkönyv átvitele megszakadt."));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "EngineExchange.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class ModemExchange;
+
+// The SIM card's phone book through the GSM modem. Reading (29, 30) asks for entry 1, 2, ...
+// with AT+CPBR and stops at the first empty entry from index 21 on, or after a filled entry
+// 249. Writing (39, 40) sends every filled row with AT+CPBW to its own index (the row's SIM
+// column when that is 1-250, else its row number), rows 1-249; an entry the modem refuses is
+// skipped and counted. Both run after the modem preamble and end with code 81.
+//
+// What goes into a command is checked first: every number must pass
+// ModemExchange::numberProblem(), and a name has its quotes and control characters replaced, so no
+// text can end a command.
+class SimPhoneBook : public QObject, public EngineExchange {
+    Q_OBJECT
+public:
+    struct Entry {
+        int index = 0; // the SIM index (the grid's first column); 0 when it holds none
+        QString number;
+        QString name;
+        friend bool operator==(const Entry &, const Entry &) = default;
+    };
+
+    static constexpr int ReadEndsFrom = 21; // an empty entry from here on ends a read
+    static constexpr int LastEntry = 249;   // entry 250 is neither read nor written
+    static constexpr int NameLength = 16;
+    static constexpr int FieldLength = 33;
+
+    explicit SimPhoneBook(ModemExchange &modem, QObject *parent = nullptr);
+
+    // Each returns why nothing started (another command runs, a number that cannot be sent),
+    // or an empty text.
+    QString read(CommandEngine &engine);
+    QString write(CommandEngine &engine, const QList<Entry> &rows);
+    bool running(const CommandEngine &engine) const;
+
+    // The entries read so far, in the order the read found them.
+    const QList<Entry> &entries() const { return m_entries; }
+    int failedEntries() const { return m_failed; }
+
+    bool handles(int code) const override;
+    void step(CommandEngine &engine) override;
+    void evaluate(CommandEngine &engine) override;
+
+    // "AT+CPBR=007" CR: the last three digits of the index written with four.
+    static QByteArray readRequest(int index);
+    static QByteArray writeRequest(int index, const QString &number, const QString &name);
+    // A filled entry's reply; nothing while it is incomplete or not one.
+    static std::optional<Entry> entryFrom(QByteArrayView reply);
+    static QString safeName(const QString &name);
+    // The index a grid row is written to.
+    static int targetIndex(const Entry &row, int rowNumber);
+
+signals:
+    void statusText(const QString &text);
+    void progressChanged(int value, int maximum);
+    void entryRead(const SimPhoneBook::Entry &entry);
+    // The read or write ended; `summary` says how.
+    void finished(bool written, bool complete, const QString &summary);
+
+private:
+    enum class Mode { None, Read, Write };
+
+    void advanceWrite(CommandEngine &engine);
+    void end(CommandEngine &engine, bool complete, const QString &summary);
+    void modemEnded(int function, bool complete);
+
+    ModemExchange &m_modem;
+    Mode m_mode = Mode::None;
+    int m_index = 1;
+    int m_row = 1; // the grid row being written (1-based)
+    int m_failed = 0;
+    QList<Entry> m_entries;
+    QList<Entry> m_rows;
+};
