@@ -23,7 +23,8 @@ struct CliOptions {
         Log,
         Modem,
         Firmware,
-        Voice
+        Voice,
+        IoModule
     };
 
     Command command = Command::None;
@@ -35,6 +36,7 @@ struct CliOptions {
     bool json = false;        // identify, dump, diff, status, log
     bool watch = false;       // status: every round until interrupted
     QString modemFunction;    // modem: "imei" or "info"
+    QString ioModuleFunction; // iomodule: "read" or "write" (write: file)
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool force = false;       // write: a file made for another device family, or one that fails the
                               // checks before a write; set: a result that fails them

@@ -2,6 +2,7 @@
 
 #include "CliOptions.h"
 #include "config/ConfigFile.h"
+#include "devices/IoModuleConfig.h"
 #include "link/MemoryImage.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@ class FirmwareImageStore;
 class FirmwareUpdate;
 class VoiceUpload;
 class DiagnosticCommands;
+class IoModuleCommand;
 class QEventLoop;
 class QTimer;
 class Scheduler;
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<VoiceUpload> m_voiceUpload;
     bool m_programming = false; // the device installs an image: it is silent for a while
     DiagnosticCommands *m_diagnostics = nullptr;
+    IoModuleCommand *m_ioModule = nullptr;
+    IoModuleConfig m_ioModuleConfig; // iomodule write: the file's outputs
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;

@@ -8,6 +8,7 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     m_engine.addExchange(&m_eventLog);
     m_engine.addExchange(&m_signalHistory);
     m_engine.addExchange(&m_modem);
+    m_engine.addExchange(&m_busPanel);
     connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
         m_image = read;
         emit imageRead();

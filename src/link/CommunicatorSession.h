@@ -7,6 +7,7 @@
 #include "SignalHistoryRead.h"
 #include "StatusPoll.h"
 #include "config/CommunicatorForm.h"
+#include "devices/BusPanelQuery.h"
 
 #include <QObject>
 
@@ -32,6 +33,8 @@ public:
     EventLogRead &eventLog() { return m_eventLog; }
     SignalHistoryRead &signalHistory() { return m_signalHistory; }
     ModemExchange &modem() { return m_modem; }
+    // The BUS panel behind the communicator, read while its window is open.
+    BusPanelQuery &busPanel() { return m_busPanel; }
 
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }
@@ -64,4 +67,5 @@ private:
     EventLogRead m_eventLog;
     SignalHistoryRead m_signalHistory;
     ModemExchange m_modem;
+    BusPanelQuery m_busPanel;
 };

@@ -14,6 +14,7 @@ struct ModelProfile;
 class CommunicatorSession;
 class HistoryRecorder;
 class HistoryStore;
+class IoModuleExchange;
 class CommunicatorWindow;
 class FirmwareImageStore;
 class FirmwareUpdate;
@@ -74,6 +75,7 @@ private:
     void createWindows();
     std::unique_ptr<QWidget> createCommunicatorWindow();
     std::unique_ptr<QWidget> createFirmwareDownloadWindow();
+    std::unique_ptr<QWidget> createIoModuleWindow();
     void bindWindows();
     void bindDiagnosticWindows();
     void bindServiceWindows();
@@ -101,4 +103,6 @@ private:
     std::unique_ptr<FirmwareImageStore> m_firmwareStore;
     std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
     std::unique_ptr<VoiceUpload> m_voiceUpload;
+    std::unique_ptr<SerialLink> m_ioModuleLink;
+    std::unique_ptr<IoModuleExchange> m_ioModule;
 };
