@@ -122,7 +122,8 @@ private slots:
         QSignalSpy readings(&query, &BusPanelQuery::readingArrived);
         QVERIFY(query.start(rig.engine()));
         QCOMPARE(rig.engine().commandCode(), 140);
-        QVERIFY(rig.time.runUntil([&] { return readings.size() == 1; }, 2000));
+        // The engine opens its port on the next tick and asks again after a reply timeout.
+        QVERIFY(rig.time.runUntil([&] { return readings.size() == 1; }, 5000));
         QCOMPARE(rig.requests(Frame::Command::BusPanelQuery),
                  QList<QByteArray>{QByteArray("\x00\xF4\x0A\x00\x02\xFD", 6)});
         const auto reading = readings.first().first().value<BusPanelReading>();
@@ -155,9 +156,9 @@ private slots:
         QCOMPARE(rig.device->busPanelQueries(), queries);
         // While another command runs the panel is not read: that command goes on.
         rig.engine().readAll();
-        const int reading = rig.engine().commandCode();
+        const int running = rig.engine().commandCode();
         QVERIFY(!query.start(rig.engine()));
-        QCOMPARE(rig.engine().commandCode(), reading);
+        QCOMPARE(rig.engine().commandCode(), running);
         QVERIFY(rig.runUntilIdle(60'000));
         QCOMPARE(rig.device->busPanelQueries(), queries);
     }

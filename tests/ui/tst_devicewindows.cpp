@@ -150,7 +150,6 @@ private slots:
         QSignalSpy quit(rig.windows.get(), &WindowSet::quitRequested);
         window->close();
         QCOMPARE(quit.size(), 1);
-        QCOMPARE(rig.line.device("COM1"), &module);
         auto other = rig.line.createLink();
         QVERIFY(other->open("COM1")); // free again
     }

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using Mode = IoModuleConfig::Mode;
 
 IoModuleWindow::IoModuleWindow(IoModuleExchange &exchange, std::function<QString()> portName,
@@ -165,7 +167,8 @@ void IoModuleWindow::showEvent(QShowEvent *event)
 {
     // The window's activation: its own port, named by "comport".
     const QString name = m_portName();
-    m_exchange.open(name);
+    if (!m_exchange.isOpen())
+        m_exchange.open(name);
     m_port->setText(PortNaming::displayName(name));
     QWidget::showEvent(event);
 }
