@@ -58,9 +58,10 @@ QString CliOptions::usage()
         "  iomodule read [--json]\n"
         "                       the I/O module's outputs: mode (mono or bistable) and time\n"
         "  iomodule write FILE.json\n"
-        "                       send the outputs of FILE.json to the I/O module, as \"iomodule read\n"
-        "                       --json\" prints them; outputs left out get MONO and 3, modes\n"
-        "                       other than mono and bistable run as mono (named in a warning)\n"
+        "                       send the outputs of FILE.json (as \"iomodule read --json\"\n"
+        "                       prints them) to the I/O module; outputs left out get mono and\n"
+        "                       3, other modes than mono and bistable run as mono (named in a\n"
+        "                       warning)\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -229,10 +230,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
     static const QList<Command> commands = {
-        Command::Identify, Command::Read,   Command::Write,    Command::Clock,
-        Command::Restart,  Command::Dump,   Command::Diff,     Command::Check,
-        Command::Set,      Command::History, Command::Status,  Command::Log,
-        Command::Modem,    Command::Firmware, Command::Voice,   Command::IoModule};
+        Command::Identify, Command::Read,     Command::Write,  Command::Clock,
+        Command::Restart,  Command::Dump,     Command::Diff,   Command::Check,
+        Command::Set,      Command::History,  Command::Status, Command::Log,
+        Command::Modem,    Command::Firmware, Command::Voice,  Command::IoModule};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -349,8 +350,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             QStringLiteral("--out belongs to the read, log, set and history export commands"));
     if (o.json && o.command != Command::Identify && o.command != Command::Status &&
         o.command != Command::Log && o.command != Command::Modem && o.command != Command::Dump &&
-        o.command != Command::Diff && o.command != Command::Check && o.command != Command::History &&
-        o.command != Command::IoModule)
+        o.command != Command::Diff && o.command != Command::Check &&
+        o.command != Command::History && o.command != Command::IoModule)
         return fail(QStringLiteral("--json belongs to the identify, dump, diff, check, history, "
                                    "status, log, modem and iomodule read commands"));
     if (o.watch && o.command != Command::Status)

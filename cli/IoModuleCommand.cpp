@@ -7,10 +7,9 @@
 #include <QFile>
 #include <QJsonDocument>
 
-IoModuleCommand::IoModuleCommand(SerialLink &link, Scheduler &scheduler,
-                                 const CliOptions &options, Finish finish, QObject *parent)
-    : QObject(parent), m_options(options), m_finish(std::move(finish)),
-      m_exchange(link, scheduler)
+IoModuleCommand::IoModuleCommand(SerialLink &link, Scheduler &scheduler, const CliOptions &options,
+                                 Finish finish, QObject *parent)
+    : QObject(parent), m_options(options), m_finish(std::move(finish)), m_exchange(link, scheduler)
 {
     connect(&m_exchange, &IoModuleExchange::sent, this, [this] {
         m_finish(CliRun::Success, QStringLiteral("Wrote the outputs of %1 to the I/O module; it "
@@ -23,9 +22,10 @@ IoModuleCommand::IoModuleCommand(SerialLink &link, Scheduler &scheduler,
     connect(&m_exchange, &IoModuleExchange::readCompleted, this,
             [this](const IoModuleConfig &config) {
                 m_finish(CliRun::Success,
-                         m_options.json ? QString::fromUtf8(QJsonDocument(config.toJson())
-                                                                .toJson(QJsonDocument::Compact))
-                                        : text(config).chopped(1));
+                         m_options.json
+                             ? QString::fromUtf8(
+                                   QJsonDocument(config.toJson()).toJson(QJsonDocument::Compact))
+                             : text(config).chopped(1));
             });
     connect(&m_exchange, &IoModuleExchange::readFailed, this, [this](const QString &reason) {
         m_finish(CliRun::NoAnswer, QStringLiteral("iomodule read failed: %1").arg(reason));
@@ -45,10 +45,11 @@ std::optional<IoModuleConfig> IoModuleCommand::loadFile(const QString &path, QSt
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError || !document.isObject()) {
-        *error = QStringLiteral("%1: not a JSON object (%2)")
-                     .arg(shown, parse.error != QJsonParseError::NoError ? parse.errorString()
-                                                                        : QStringLiteral("a list "
-                                                                                         "or value"));
+        *error =
+            QStringLiteral("%1: not a JSON object (%2)")
+                .arg(shown, parse.error != QJsonParseError::NoError ? parse.errorString()
+                                                                    : QStringLiteral("a list "
+                                                                                     "or value"));
         return std::nullopt;
     }
     QString reason;
@@ -80,8 +81,9 @@ void IoModuleCommand::start(const IoModuleConfig &config)
     if (!asMono.isEmpty()) {
         QStringList names;
         for (int n : asMono)
-            names << QStringLiteral("OUT%1 (%2)").arg(n + 1).arg(
-                         IoModuleConfig::modeKey(config.outputs[n].mode));
+            names << QStringLiteral("OUT%1 (%2)")
+                         .arg(n + 1)
+                         .arg(IoModuleConfig::modeKey(config.outputs[n].mode));
         Console::printError(QStringLiteral("warning: the module knows mono and bistable only; "
                                            "these outputs run as mono: %1")
                                 .arg(names.join(QStringLiteral(", "))));

@@ -104,7 +104,8 @@ public:
     void removeBusPanel() { m_busPanel.clear(); }
     // Channel k (1-16): its state byte (255 missing, 254 a temperature) and value bytes. A
     // communicator without a panel gets one with every channel missing first.
-    void setBusChannel(int k, std::uint8_t state, std::uint8_t whole = 0, std::uint8_t quarters = 0);
+    void setBusChannel(int k, std::uint8_t state, std::uint8_t whole = 0,
+                       std::uint8_t quarters = 0);
     // A channel with a temperature in quarter degrees (-21.5 as -86).
     void setBusTemperature(int k, int quarterDegrees);
     const QByteArray &busPanel() const { return m_busPanel; }

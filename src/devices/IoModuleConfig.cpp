@@ -119,14 +119,12 @@ std::optional<IoModuleConfig> IoModuleConfig::fromJson(const QJsonObject &json, 
         if (o.contains(QStringLiteral("mode"))) {
             const auto mode = modeFromKey(o.value(QStringLiteral("mode")).toString());
             if (!mode || !modesFor(n).contains(*mode))
-                return fail(QStringLiteral("output %1: mode must be one of %2")
-                                .arg(n + 1)
-                                .arg([n] {
-                                    QStringList keys;
-                                    for (Mode m : modesFor(n))
-                                        keys << modeKey(m);
-                                    return keys.join(QStringLiteral(", "));
-                                }()));
+                return fail(QStringLiteral("output %1: mode must be one of %2").arg(n + 1).arg([n] {
+                    QStringList keys;
+                    for (Mode m : modesFor(n))
+                        keys << modeKey(m);
+                    return keys.join(QStringLiteral(", "));
+                }()));
             out.mode = *mode;
         }
         if (o.contains(QStringLiteral("time"))) {

@@ -28,7 +28,8 @@ private slots:
         // A fresh module: every output MONO, 3 s.
         const Result fresh = run({"--port", port, "iomodule", "read"});
         QCOMPARE(fresh.exitCode, 0);
-        QVERIFY2(fresh.out.startsWith("OUT1  mono      3\nOUT2  mono      3\n"), fresh.out.constData());
+        QVERIFY2(fresh.out.startsWith("OUT1  mono      3\nOUT2  mono      3\n"),
+                 fresh.out.constData());
 
         const QString file = path("outputs.json");
         writeFile(file, R"({"outputs":[{"output":1,"time":300},
@@ -66,8 +67,9 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("error");
         const QString bad = path("bad.json");
-        QTest::newRow("no function") << QStringList{"--virtual", "kav-t08", "iomodule"}
-                                     << QByteArray() << 2 << QByteArray("iomodule needs read or write");
+        QTest::newRow("no function")
+            << QStringList{"--virtual", "kav-t08", "iomodule"} << QByteArray() << 2
+            << QByteArray("iomodule needs read or write");
         QTest::newRow("write without a file")
             << QStringList{"--virtual", "kav-t08", "iomodule", "write"} << QByteArray() << 2
             << QByteArray("iomodule needs read or write");
@@ -78,7 +80,8 @@ private slots:
             << QStringList{"--virtual", "kav-t08", "iomodule", "write", path("none.json")}
             << QByteArray() << 5 << QByteArray("none.json");
         QTest::newRow("not JSON") << QStringList{"--virtual", "kav-t08", "iomodule", "write", bad}
-                                  << QByteArray("OUT1 mono") << 5 << QByteArray("not a JSON object");
+                                  << QByteArray("OUT1 mono") << 5
+                                  << QByteArray("not a JSON object");
         QTest::newRow("time out of range")
             << QStringList{"--virtual", "kav-t08", "iomodule", "write", bad}
             << QByteArray(R"({"outputs":[{"output":1,"time":65001}]})") << 5

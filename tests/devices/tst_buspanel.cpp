@@ -36,12 +36,17 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text"); // in the C locale
-        QTest::newRow("-21.5") << record(254, 0x95, 0x02) << int(State::Temperature) << -21.5 << "-21.5";
-        QTest::newRow("21.75") << record(254, 0x15, 0x03) << int(State::Temperature) << 21.75 << "21.75";
-        QTest::newRow("only bits 0-1 of byte 2") << record(254, 0x03, 0xFD) << int(State::Temperature) << 3.25 << "3.25";
-        QTest::newRow("-3.5") << record(254, 0x83, 0x02) << int(State::Temperature) << -3.5 << "-3.5";
+        QTest::newRow("-21.5") << record(254, 0x95, 0x02) << int(State::Temperature) << -21.5
+                               << "-21.5";
+        QTest::newRow("21.75") << record(254, 0x15, 0x03) << int(State::Temperature) << 21.75
+                               << "21.75";
+        QTest::newRow("only bits 0-1 of byte 2")
+            << record(254, 0x03, 0xFD) << int(State::Temperature) << 3.25 << "3.25";
+        QTest::newRow("-3.5") << record(254, 0x83, 0x02) << int(State::Temperature) << -3.5
+                              << "-3.5";
         QTest::newRow("127") << record(254, 0x7F, 0) << int(State::Temperature) << 127.0 << "127";
-        QTest::newRow("minus zero shows 0") << record(254, 0x80, 0) << int(State::Temperature) << 0.0 << "0";
+        QTest::newRow("minus zero shows 0")
+            << record(254, 0x80, 0) << int(State::Temperature) << 0.0 << "0";
         QTest::newRow("missing") << record(255, 0x15, 0x03) << int(State::Missing) << 0.0 << "0";
         QTest::newRow("no value") << record(7, 0x15, 0x03) << int(State::NoValue) << 0.0 << "0";
     }
@@ -141,7 +146,8 @@ private slots:
             if (entry.direction == VirtualLine::Direction::ToDevice)
                 starts << entry.startUs - first;
         QCOMPARE(starts.size(), 3);
-        QVERIFY2(starts[1] >= 7'500'000 && starts[1] <= 7'600'000, qPrintable(QString::number(starts[1])));
+        QVERIFY2(starts[1] >= 7'500'000 && starts[1] <= 7'600'000,
+                 qPrintable(QString::number(starts[1])));
         QVERIFY(starts[2] - starts[1] >= 7'500'000 && starts[2] - starts[1] <= 7'600'000);
 
         // A new value shows in the next reading.

@@ -68,14 +68,19 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("time");
         QTest::addColumn<QByteArray>("expected"); // the three bytes at 64 + 3 (n - 1)
-        QTest::newRow("OUT1 MONO 300") << 0 << int(Mode::Mono) << 300 << QByteArray("\x00\x01\x2C", 3);
+        QTest::newRow("OUT1 MONO 300")
+            << 0 << int(Mode::Mono) << 300 << QByteArray("\x00\x01\x2C", 3);
         QTest::newRow("OUT1 BI") << 0 << int(Mode::Bistable) << 3 << QByteArray("\x01\x00\x03", 3);
         QTest::newRow("OUT2 GSM fault is MONO")
             << 1 << int(Mode::GsmFault) << 3 << QByteArray("\x00\x00\x03", 3);
-        QTest::newRow("OUT5 armed is MONO") << 4 << int(Mode::ArmedOutput) << 256 << QByteArray("\x00\x01\x00", 3);
-        QTest::newRow("OUT8 BI 65535") << 7 << int(Mode::Bistable) << 65535 << QByteArray("\x01\xFF\xFF", 3);
-        QTest::newRow("OUT1 clipped to 65000") << 0 << int(Mode::Mono) << 65535 << QByteArray("\x00\xFD\xE8", 3);
-        QTest::newRow("time 0 clipped to 1") << 3 << int(Mode::Mono) << 0 << QByteArray("\x00\x00\x01", 3);
+        QTest::newRow("OUT5 armed is MONO")
+            << 4 << int(Mode::ArmedOutput) << 256 << QByteArray("\x00\x01\x00", 3);
+        QTest::newRow("OUT8 BI 65535")
+            << 7 << int(Mode::Bistable) << 65535 << QByteArray("\x01\xFF\xFF", 3);
+        QTest::newRow("OUT1 clipped to 65000")
+            << 0 << int(Mode::Mono) << 65535 << QByteArray("\x00\xFD\xE8", 3);
+        QTest::newRow("time 0 clipped to 1")
+            << 3 << int(Mode::Mono) << 0 << QByteArray("\x00\x00\x01", 3);
     }
     void pageBytes()
     {
@@ -122,9 +127,12 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no answer") << "silent" << "A modul nem válaszolt.";
-        QTest::newRow("lost packet") << "lose" << "A modul nem válaszolt.";
-        QTest::newRow("wrong acknowledgement") << "corrupt" << "A modul hibás nyugtát küldött";
+        QTest::newRow("no answer") << "silent"
+                                   << "A modul nem válaszolt.";
+        QTest::newRow("lost packet") << "lose"
+                                     << "A modul nem válaszolt.";
+        QTest::newRow("wrong acknowledgement") << "corrupt"
+                                               << "A modul hibás nyugtát küldött";
     }
     void moduleProblemsAreReported()
     {
@@ -232,9 +240,12 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("error");
         QTest::newRow("no list") << QByteArray(R"({})") << "\"outputs\" must be a list";
-        QTest::newRow("output 0") << QByteArray(R"({"outputs":[{"output":0}]})") << "an output needs";
-        QTest::newRow("output 9") << QByteArray(R"({"outputs":[{"output":9}]})") << "an output needs";
-        QTest::newRow("output 1.5") << QByteArray(R"({"outputs":[{"output":1.5}]})") << "an output needs";
+        QTest::newRow("output 0") << QByteArray(R"({"outputs":[{"output":0}]})")
+                                  << "an output needs";
+        QTest::newRow("output 9") << QByteArray(R"({"outputs":[{"output":9}]})")
+                                  << "an output needs";
+        QTest::newRow("output 1.5")
+            << QByteArray(R"({"outputs":[{"output":1.5}]})") << "an output needs";
         QTest::newRow("twice") << QByteArray(R"({"outputs":[{"output":2},{"output":2}]})")
                                << "output 2 is given twice";
         QTest::newRow("OUT1 has no GSM fault")
@@ -246,8 +257,8 @@ private slots:
                                     << "output 1: time must be a whole number from 1 to 65000";
         QTest::newRow("time 0") << QByteArray(R"({"outputs":[{"output":2,"time":0}]})")
                                 << "output 2: time must be";
-        QTest::newRow("time text") << QByteArray(R"({"outputs":[{"output":2,"time":"5"}]})")
-                                   << "output 2: time must be";
+        QTest::newRow("time text")
+            << QByteArray(R"({"outputs":[{"output":2,"time":"5"}]})") << "output 2: time must be";
         QTest::newRow("time 2.5") << QByteArray(R"({"outputs":[{"output":2,"time":2.5}]})")
                                   << "output 2: time must be";
     }

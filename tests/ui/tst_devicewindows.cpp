@@ -167,7 +167,8 @@ private slots:
         QVERIFY(!send->isEnabled());
         rig.run(IoModuleExchange::AnswerTimeoutMs + 100);
         auto *status = window->findChild<QLabel *>("statusLabel");
-        QCOMPARE(status->text(), QString("A beállítások küldése sikertelen: A modul nem válaszolt."));
+        QCOMPARE(status->text(),
+                 QString("A beállítások küldése sikertelen: A modul nem válaszolt."));
         QVERIFY(send->isEnabled());
         QCOMPARE(module.memory().first(256), before);
     }

@@ -128,9 +128,8 @@ void BusPanelWindow::setValueEdited(double value)
     if (m_showingSetValue)
         return;
     const int byte = BusPanelReading::setValueByte(value);
-    m_session.editForm(this, [byte](CommunicatorForm &form) {
-        form.busPanelSetTemperature = byte;
-    });
+    m_session.editForm(this,
+                       [byte](CommunicatorForm &form) { form.busPanelSetTemperature = byte; });
 }
 
 void BusPanelWindow::retranslate()
