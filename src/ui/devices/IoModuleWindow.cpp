@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -190,6 +191,8 @@ void IoModuleWindow::retranslate()
         p.timeLabel->setText(tr("Idő:"));
     }
     m_send->setText(tr("Elküldés"));
+    // All eight output tabs in view, without scroll arrows.
+    m_tabs->setMinimumWidth(m_tabs->tabBar()->sizeHint().width() + 8);
 }
 
 void IoModuleWindow::changeEvent(QEvent *event)
