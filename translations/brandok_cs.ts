@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Probíhá jiná operace; BUS panel lze číst po jejím skončení.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS panel</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 nastavená hodnota:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Zastaví probíhající přenos; nedokončený přenos se počítá jako neúspěšný.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS panel</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>Modul poslal nesprávné potvrzení (%2 místo %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>Odpověď modulu je chybná.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>Modul neodpověděl.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>Modul potvrdil nastavení.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Odeslání nastavení selhalo: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabilní časovaný (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabilní (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Zajištění na výstupu</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>Porucha GSM</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>Neúspěšná SMS</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>Chyba PSTN</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>Modul zná pouze monostabilní časovaný (MONO) a bistabilní (BI) režim. Tyto výstupy budou pracovat v režimu MONO:
+%1
+
+Odeslat nastavení takto?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>Předchozí odesílání ještě probíhá.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>Sériový port nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Odesílání probíhá...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Odeslat</translation>
     </message>
 </context>
 <context>

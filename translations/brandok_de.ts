@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Ein anderer Vorgang läuft; das BUS-Panel kann nach seinem Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS-Panel</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 Sollwert:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Stoppt die laufende Übertragung; eine abgebrochene Übertragung gilt als fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS-Panel</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>Das Modul hat eine falsche Quittung gesendet (%2 statt %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>Die Antwort des Moduls ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>Das Modul hat nicht geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>Das Modul hat die Einstellungen quittiert.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Senden der Einstellungen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabil zeitgesteuert (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabil (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Scharfzustand am Ausgang</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>GSM-Störung</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>SMS fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>PSTN-Fehler</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>Das Modul kennt nur den monostabilen zeitgesteuerten (MONO) und den bistabilen (BI) Modus. Diese Ausgänge arbeiten im MONO-Modus:
+%1
+
+Einstellungen so senden?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>Das vorige Senden läuft noch.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>Die serielle Schnittstelle kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Senden läuft...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Betriebsart:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Εκτελείται άλλη λειτουργία· ο πίνακας BUS μπορεί να διαβαστεί μόλις ολοκληρωθεί.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>Πίνακας BUS</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 τιμή ρύθμισης:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Σταματά τη μεταφορά σε εξέλιξη· μια μεταφορά που σταμάτησε στη μέση θεωρείται αποτυχημένη.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>Πίνακας BUS</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>Η μονάδα έστειλε λανθασμένη επιβεβαίωση (%2 αντί για %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>Η απάντηση της μονάδας είναι εσφαλμένη.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>Η μονάδα δεν απάντησε.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>Η μονάδα επιβεβαίωσε τις ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Η αποστολή των ρυθμίσεων απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Μονοσταθής χρονισμένη (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Δισταθής (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Όπλιση στην έξοδο</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>Σφάλμα GSM</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>Αποτυχία SMS</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>Σφάλμα PSTN</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>Η μονάδα γνωρίζει μόνο τη μονοσταθή χρονισμένη (MONO) και τη δισταθή (BI) λειτουργία. Αυτές οι έξοδοι θα λειτουργούν σε λειτουργία MONO:
+%1
+
+Αποστολή των ρυθμίσεων έτσι;</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>Η προηγούμενη αποστολή βρίσκεται ακόμη σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα της σειριακής θύρας.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Αποστολή σε εξέλιξη...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Λειτουργία:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Χρόνος:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Αποστολή</translation>
     </message>
 </context>
 <context>

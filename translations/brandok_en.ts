@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Another operation is running; the BUS panel can be read once it has finished.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS panel</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 set value:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Stops the transfer in progress; a transfer stopped half way counts as failed.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS panel</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>The module sent a wrong acknowledgement (%2 instead of %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>The module&apos;s answer is faulty.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>The module did not answer.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>The module acknowledged the settings.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Sending the settings failed: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostable timed (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistable (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Armed state on output</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>GSM fault</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>SMS failed</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>PSTN fault</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>The module knows only the monostable timed (MONO) and the bistable (BI) mode. These outputs will work in MONO mode:
+%1
+
+Send the settings like this?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>The previous send is still in progress.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>The serial port cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Send</translation>
     </message>
 </context>
 <context>

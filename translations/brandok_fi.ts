@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Toinen toiminto on käynnissä; BUS-paneelin voi lukea, kun se on päättynyt.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS-paneeli</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 asetusarvo:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Pysäyttää käynnissä olevan siirron; kesken pysäytetty siirto katsotaan epäonnistuneeksi.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS-paneeli</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>Moduuli lähetti väärän kuittauksen (%2 eikä %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>Moduulin vastaus on virheellinen.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>Moduuli ei vastannut.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>Moduuli kuittasi asetukset.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Asetusten lähetys epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabiili ajastettu (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabiili (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Viritystila lähtöön</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>GSM-vika</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>SMS epäonnistui</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>PSTN-vika</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>Moduuli tuntee vain monostabiilin ajastetun (MONO) ja bistabiilin (BI) tilan. Nämä lähdöt toimivat MONO-tilassa:
+%1
+
+Lähetetäänkö asetukset näin?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>Edellinen lähetys on vielä käynnissä.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>Sarjaporttia ei voi avata.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Lähetys käynnissä...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Toimintatila:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Aika:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Lähetä</translation>
     </message>
 </context>
 <context>

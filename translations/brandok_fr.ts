@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Une autre opération est en cours ; le panneau BUS pourra être lu quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>Panneau BUS</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 valeur de consigne :</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Arrête le transfert en cours ; un transfert interrompu en cours de route compte comme échoué.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>Panneau BUS</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>Le module a envoyé un accusé de réception erroné (%2 au lieu de %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>La réponse du module est erronée.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>Le module n&apos;a pas répondu.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>Le module a accusé réception des réglages.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Échec de l&apos;envoi des réglages : %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostable temporisé (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistable (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>État armé sur sortie</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>Défaut GSM</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>Échec SMS</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>Défaut RTC</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>Le module ne connaît que le mode monostable temporisé (MONO) et le mode bistable (BI). Ces sorties fonctionneront en mode MONO :
+%1
+
+Envoyer les réglages ainsi ?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>L&apos;envoi précédent est encore en cours.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>Impossible d&apos;ouvrir le port série.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Envoi en cours...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>È in corso un&apos;altra operazione; il pannello BUS può essere letto al suo termine.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>Pannello BUS</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 valore impostato:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Interrompe il trasferimento in corso; un trasferimento interrotto a metà è considerato non riuscito.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>Pannello BUS</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>Il modulo ha inviato una conferma errata (%2 invece di %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>La risposta del modulo è errata.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>Il modulo non ha risposto.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>Il modulo ha confermato le impostazioni.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Invio delle impostazioni non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabile temporizzata (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabile (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Stato armato su uscita</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>Guasto GSM</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>SMS non riuscito</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>Guasto PSTN</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>Il modulo conosce solo la modalità monostabile temporizzata (MONO) e bistabile (BI). Queste uscite funzioneranno in modalità MONO:
+%1
+
+Inviare le impostazioni così?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>L&apos;invio precedente è ancora in corso.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>Impossibile aprire la porta seriale.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Invio in corso...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>

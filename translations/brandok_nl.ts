@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Er loopt een andere bewerking; het BUS-paneel kan worden gelezen zodra die klaar is.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS-paneel</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 ingestelde waarde:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Stopt de lopende overdracht; een halverwege gestopte overdracht geldt als mislukt.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS-paneel</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>De module stuurde een verkeerde bevestiging (%2 in plaats van %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>Het antwoord van de module is onjuist.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>De module gaf geen antwoord.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>De module heeft de instellingen bevestigd.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Verzenden van de instellingen mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabiel getimed (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabiel (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Inschakelstatus op uitgang</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>GSM-storing</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>SMS mislukt</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>PSTN-storing</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>De module kent alleen de monostabiele getimede (MONO) en de bistabiele (BI) modus. Deze uitgangen werken in MONO-modus:
+%1
+
+De instellingen zo verzenden?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>De vorige verzending loopt nog.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>De seriële poort kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Bezig met verzenden...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Verzenden</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Prebieha iná operácia; BUS panel je možné čítať po jej skončení.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS panel</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 nastavená hodnota:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Zastaví prebiehajúci prenos; nedokončený prenos sa počíta ako neúspešný.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS panel</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>Modul poslal nesprávne potvrdenie (%2 namiesto %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>Odpoveď modulu je chybná.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>Modul neodpovedal.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>Modul potvrdil nastavenia.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Odoslanie nastavení zlyhalo: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabilný časovaný (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabilný (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Zastráženie na výstupe</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>Porucha GSM</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>Neúspešná SMS</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>Chyba PSTN</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>Modul pozná iba monostabilný časovaný (MONO) a bistabilný (BI) režim. Tieto výstupy budú pracovať v režime MONO:
+%1
+
+Odoslať nastavenia takto?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>Predchádzajúce odosielanie ešte prebieha.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>Sériový port nie je možné otvoriť.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Odosielanie prebieha...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Odoslať</translation>
     </message>
 </context>
 <context>

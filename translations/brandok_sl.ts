@@ -115,6 +115,25 @@
     </message>
 </context>
 <context>
+    <name>BusPanelWindow</name>
+    <message>
+        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Poteka druga operacija; BUS ploščo je mogoče brati, ko se konča.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS plošča</translation>
+    </message>
+    <message>
+        <source>CH1 beállított érték:</source>
+        <translation>CH1 nastavljena vrednost:</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
     <name>CallerListPage</name>
     <message>
         <source>Belső memória</source>
@@ -756,6 +775,10 @@
     <message>
         <source>Leállítja a folyamatban lévő átvitelt; a félbemaradt átvitel sikertelennek számít.</source>
         <translation>Ustavi prenos v teku; na pol ustavljen prenos šteje kot neuspešen.</translation>
+    </message>
+    <message>
+        <source>BUS panel</source>
+        <translation>BUS plošča</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,90 @@
     <message>
         <source>Phone8</source>
         <translation>Phone8</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleExchange</name>
+    <message>
+        <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
+        <translation>Modul je poslal napačno potrditev (%2 namesto %1).</translation>
+    </message>
+    <message>
+        <source>A modul válasza hibás.</source>
+        <translation>Odgovor modula je napačen.</translation>
+    </message>
+    <message>
+        <source>A modul nem válaszolt.</source>
+        <translation>Modul ni odgovoril.</translation>
+    </message>
+</context>
+<context>
+    <name>IoModuleWindow</name>
+    <message>
+        <source>A modul nyugtázta a beállításokat.</source>
+        <translation>Modul je potrdil nastavitve.</translation>
+    </message>
+    <message>
+        <source>A beállítások küldése sikertelen: %1</source>
+        <translation>Pošiljanje nastavitev ni uspelo: %1</translation>
+    </message>
+    <message>
+        <source>Egyállapotú időzített (MONO)</source>
+        <translation>Monostabilno časovno (MONO)</translation>
+    </message>
+    <message>
+        <source>Kétállapotú (BI)</source>
+        <translation>Bistabilno (BI)</translation>
+    </message>
+    <message>
+        <source>Élesítés a kimeneten</source>
+        <translation>Vklop na izhodu</translation>
+    </message>
+    <message>
+        <source>GSM hiba</source>
+        <translation>Napaka GSM</translation>
+    </message>
+    <message>
+        <source>Sikertelen SMS</source>
+        <translation>Neuspešen SMS</translation>
+    </message>
+    <message>
+        <source>PSTN Hiba</source>
+        <translation>Napaka PSTN</translation>
+    </message>
+    <message>
+        <source>A modul csak az egyállapotú időzített (MONO) és a kétállapotú (BI) módot ismeri. Ezek a kimenetek MONO módban működnek majd:
+%1
+
+Elküldi így a beállításokat?</source>
+        <translation>Modul pozna samo monostabilni časovni (MONO) in bistabilni (BI) način. Ti izhodi bodo delovali v načinu MONO:
+%1
+
+Pošljem nastavitve tako?</translation>
+    </message>
+    <message>
+        <source>Az előző küldés még folyamatban van.</source>
+        <translation>Prejšnje pošiljanje še poteka.</translation>
+    </message>
+    <message>
+        <source>A soros port nem nyitható meg.</source>
+        <translation>Serijskih vrat ni mogoče odpreti.</translation>
+    </message>
+    <message>
+        <source>Küldés folyamatban...</source>
+        <translation>Pošiljanje poteka...</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Način:</translation>
+    </message>
+    <message>
+        <source>Idő:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Elküldés</source>
+        <translation>Pošlji</translation>
     </message>
 </context>
 <context>
