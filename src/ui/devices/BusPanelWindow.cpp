@@ -52,7 +52,7 @@ BusPanelWindow::BusPanelWindow(CommunicatorSession &session, QWidget *parent)
     m_setLabel = new QLabel(this);
     m_setValue = new QDoubleSpinBox(this);
     m_setValue->setObjectName(QStringLiteral("setValueSpin"));
-    m_setValue->setRange(0, BusPanelReading::MaxSetValue + 0.5);
+    m_setValue->setRange(0, BusPanelReading::MaxSetValue);
     m_setValue->setDecimals(1);
     m_setValue->setSingleStep(0.5);
     setRow->addWidget(m_setLabel);
