@@ -239,6 +239,20 @@ private slots:
         session.engine().sendAll();
         QVERIFY(rig.time.runUntil([&] { return session.engine().commandCode() == 0; }, 120'000));
         QCOMPARE(int(device.byteAt(MemoryMap::BusPanelTemperature)), 21);
+
+        // A new read replaces the edit: the panel shows, and the next send keeps, what the
+        // device holds now.
+        device.setByte(MemoryMap::BusPanelTemperature, 30);
+        session.engine().readAll();
+        QVERIFY(rig.time.runUntil([&] { return session.engine().commandCode() == 0; }, 120'000));
+        QCoreApplication::processEvents();
+        QVERIFY(!session.form().busPanelSetTemperature);
+        item->trigger();
+        QCOMPARE(setValue->value(), 30.0);
+        bus->findChild<QPushButton *>("exitButton")->click();
+        session.engine().sendAll();
+        QVERIFY(rig.time.runUntil([&] { return session.engine().commandCode() == 0; }, 120'000));
+        QCOMPARE(int(device.byteAt(MemoryMap::BusPanelTemperature)), 30);
     }
 
     // An unedited set value goes back as the device held it.
