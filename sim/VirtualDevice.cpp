@@ -295,9 +295,7 @@ void VirtualDevice::resetMemory()
 
 void VirtualDevice::keepIdentity()
 {
-    // The I/O module keeps its configuration page as written: no firmware byte in it.
-    if (m_model != Model::KavT08)
-        m_memory[FirmwareAddress] = char(m_firmware);
+    m_memory[FirmwareAddress] = char(m_firmware);
     m_memory[IdentityAddress] = char(familyCode(m_model));
 }
 

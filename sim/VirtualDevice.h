@@ -65,7 +65,8 @@ public:
 
     // Memory: byte address a at offset a; block address g below 0x100 at offset 16*g (the
     // configuration memory), from 0x100 on at offset 256*g. Addresses 254 and
-    // 255 always hold the firmware number and the identification byte.
+    // 255 always hold the firmware number and the identification byte (also in the I/O
+    // module, whose configuration page is memory 0-255: a page written there keeps the rest).
     const QByteArray &memory() const { return m_memory; }
     std::uint8_t byteAt(qsizetype offset) const;
     void setByte(qsizetype offset, std::uint8_t value);

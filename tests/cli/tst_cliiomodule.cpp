@@ -1,6 +1,7 @@
 // brandok-cli's iomodule command: the outputs read from and written to a virtual KAV-T08 on a
 // brandok-devsim terminal (what the module keeps is checked in its memory dump), and the
 // refusals of files, devices and arguments it cannot serve.
+#include "VirtualDevice.h"
 #include "devices/IoModuleConfig.h"
 #include "link/Frame.h"
 
@@ -57,7 +58,10 @@ private slots:
         QVERIFY(devsim.waitForFinished(10'000));
         QFile dumped(dump);
         QVERIFY(dumped.open(QIODevice::ReadOnly));
-        QCOMPARE(dumped.read(256), expected.page());
+        // The module's firmware number stays in byte 254.
+        QByteArray kept = expected.page();
+        kept[254] = char(VirtualDevice::defaultFirmware(VirtualDevice::Model::KavT08));
+        QCOMPARE(dumped.read(256), kept);
     }
 
     void refusals_data()

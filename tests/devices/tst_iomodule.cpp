@@ -47,6 +47,13 @@ struct ModuleRig {
     }
 };
 
+// A page as the module keeps it: its firmware number stays in byte 254.
+QByteArray keptBy(const VirtualDevice &module, QByteArray page)
+{
+    page[254] = char(module.firmware());
+    return page;
+}
+
 IoModuleConfig sample()
 {
     IoModuleConfig c;
@@ -119,7 +126,7 @@ private slots:
         QCOMPARE(rig.written(), QList<QByteArray>{expected});
         QCOMPARE(quint8(expected[0]), sum);
         QCOMPARE(quint8(expected[4]), quint8(255 - quint8(expected[5])));
-        QCOMPARE(rig.module.memory().first(256), page);
+        QCOMPARE(rig.module.memory().first(256), keptBy(rig.module, page));
         QCOMPARE(rig.exchange.collected(), QByteArray(1, char(sum)));
     }
 
@@ -190,7 +197,7 @@ private slots:
             if (out.mode != Mode::Bistable)
                 out.mode = Mode::Mono;
         QCOMPARE(rig.read.first().first().value<IoModuleConfig>(), expected);
-        QCOMPARE(rig.read.first().at(1).toByteArray(), sample().page());
+        QCOMPARE(rig.read.first().at(1).toByteArray(), keptBy(rig.module, sample().page()));
         QCOMPARE(rig.written().last(), Frame::readBlock(0));
     }
 

@@ -132,7 +132,9 @@ private slots:
         expected.outputs[7] = {IoModuleConfig::Mode::Bistable, 65535};
         const QByteArray page = expected.page();
         QCOMPARE(module.requestLog(), QList<QByteArray>{Frame::writeBlock(0, page)});
-        QCOMPARE(module.memory().first(256), page);
+        QByteArray kept = page; // the module's firmware number stays in byte 254
+        kept[254] = char(module.firmware());
+        QCOMPARE(module.memory().first(256), kept);
         QCOMPARE(module.memory().mid(64, 6), QByteArray("\x00\x01\x2C\x00\x00\x03", 6));
         QCOMPARE(module.memory().mid(85, 3), QByteArray("\x01\xFF\xFF", 3));
         QCOMPARE(window->findChild<QLabel *>("statusLabel")->text(),
