@@ -63,6 +63,13 @@ QString CliOptions::usage()
         "  voice TARGET FILE.wav\n"
         "                       upload an 8 kHz 8-bit mono WAV file to message1 ... message7,\n"
         "                       siren, dtmf or menu\n"
+        "  iomodule read [--json]\n"
+        "                       the I/O module's outputs: mode (mono or bistable) and time\n"
+        "  iomodule write FILE.json\n"
+        "                       send the outputs of FILE.json (as \"iomodule read --json\"\n"
+        "                       prints them) to the I/O module; outputs left out get mono and\n"
+        "                       3, other modes than mono and bistable run as mono (named in a\n"
+        "                       warning)\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -125,6 +132,8 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("firmware");
     case Command::Voice:
         return QStringLiteral("voice");
+    case Command::IoModule:
+        return QStringLiteral("iomodule");
     case Command::None:
         break;
     }
@@ -238,7 +247,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         Command::Identify, Command::Read,    Command::Write,    Command::Clock,
         Command::Restart,  Command::Dump,    Command::Diff,     Command::Check,
         Command::Set,      Command::History, Command::Status,   Command::Log,
-        Command::Modem,    Command::Sim,     Command::Firmware, Command::Voice};
+        Command::Modem,    Command::Sim,     Command::Firmware, Command::Voice,
+        Command::IoModule};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -276,6 +286,19 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             return fail(QStringLiteral("sim needs read --out FILE.csv or write FILE.csv"));
         }
         o.simFunction = function;
+    }
+    if (o.command == Command::IoModule) {
+        const QString function = positional.isEmpty() ? QString() : positional.takeFirst();
+        if (function == QLatin1String("read") && positional.isEmpty() && !outGiven) {
+            o.ioModuleFunction = function;
+        } else if (function == QLatin1String("write") && positional.size() == 1 && !outGiven &&
+                   !o.json) {
+            o.ioModuleFunction = function;
+            o.file = positional.takeFirst();
+        } else {
+            return fail(QStringLiteral(
+                "iomodule needs read or write: iomodule read [--json], iomodule write FILE.json"));
+        }
     }
     if (o.command == Command::Voice) {
         if (positional.size() != 2 || outGiven)
@@ -353,9 +376,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             QStringLiteral("--out belongs to the read, log, set and history export commands"));
     if (o.json && o.command != Command::Identify && o.command != Command::Status &&
         o.command != Command::Log && o.command != Command::Modem && o.command != Command::Dump &&
-        o.command != Command::Diff && o.command != Command::Check && o.command != Command::History)
+        o.command != Command::Diff && o.command != Command::Check &&
+        o.command != Command::History && o.command != Command::IoModule)
         return fail(QStringLiteral("--json belongs to the identify, dump, diff, check, history, "
-                                   "status, log and modem commands"));
+                                   "status, log, modem and iomodule read commands"));
     if (o.watch && o.command != Command::Status)
         return fail(QStringLiteral("--watch belongs to the status command"));
     if (o.force && o.command != Command::Write && o.command != Command::Set)

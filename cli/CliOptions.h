@@ -24,7 +24,8 @@ struct CliOptions {
         Modem,
         Sim,
         Firmware,
-        Voice
+        Voice,
+        IoModule
     };
 
     Command command = Command::None;
@@ -37,6 +38,7 @@ struct CliOptions {
     bool watch = false;       // status: every round until interrupted
     QString modemFunction;    // modem: "imei" or "info"
     QString simFunction;      // sim: "read" (file: --out) or "write" (file: the list to write)
+    QString ioModuleFunction; // iomodule: "read" or "write" (write: file)
     bool showSecrets = false; // dump, diff: codes and passwords unmasked
     bool force = false;       // write: a file made for another device family, or one that fails the
                               // checks before a write; set: a result that fails them

@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "DiagnosticCommands.h"
 #include "FormCommands.h"
+#include "IoModuleCommand.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
 #include "app/Clock.h"
@@ -86,6 +87,14 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     m_diagnostics = new DiagnosticCommands(
         *m_engine, m_options, [this] { progress(); },
         [this](int code, const QString &text) { finish(code, text); }, this);
+    if (m_options.command == CliOptions::Command::IoModule)
+        m_ioModule = new IoModuleCommand(
+            m_link, scheduler, m_options,
+            [this](int code, const QString &text) {
+                progress();
+                finish(code, text);
+            },
+            this);
 
     connect(&m_link, &SerialLink::received, this, &CliRun::received);
     connect(m_engine.get(), &CommandEngine::versionChecked, this, [this](int firmware) {
@@ -299,6 +308,13 @@ void CliRun::begin()
                m_options.simFunction == QLatin1String("write")) {
         if (const QString error = m_diagnostics->loadSimList(m_options.file); !error.isEmpty())
             return finish(FileError, error);
+    } else if (m_options.command == CliOptions::Command::IoModule &&
+               m_options.ioModuleFunction == QLatin1String("write")) {
+        QString error;
+        const auto config = IoModuleCommand::loadFile(m_options.file, &error);
+        if (!config)
+            return finish(FileError, error);
+        m_ioModuleConfig = *config;
     } else if (m_options.command == CliOptions::Command::Read ||
                m_options.command == CliOptions::Command::Log ||
                m_options.command == CliOptions::Command::Sim) {
@@ -374,6 +390,16 @@ void CliRun::identified(int family)
     m_family = family;
     progress();
     const bool identify = m_options.command == CliOptions::Command::Identify;
+    if (m_options.command == CliOptions::Command::IoModule) {
+        if (family != DeviceFamily::IoModule)
+            return finish(NotServed, QStringLiteral("%1 (family %2) is not an I/O module: "
+                                                    "iomodule is not served")
+                                         .arg(modelName(family))
+                                         .arg(family));
+        m_phase = QStringLiteral("I/O module ") + m_options.ioModuleFunction;
+        m_ioModule->start(m_ioModuleConfig);
+        return;
+    }
     if (!identify && !servesCommunicator(family))
         return finish(NotServed,
                       QStringLiteral("%1 (family %2) is not a communicator: %3 is not served")

@@ -3,6 +3,7 @@
 #include "CliOptions.h"
 #include "config/ConfigFile.h"
 #include "history/HistoryStore.h"
+#include "devices/IoModuleConfig.h"
 #include "link/MemoryImage.h"
 
 #include <QByteArray>
@@ -18,6 +19,7 @@ class FirmwareUpdate;
 class HistoryRecorder;
 class VoiceUpload;
 class DiagnosticCommands;
+class IoModuleCommand;
 class QEventLoop;
 class QTimer;
 class Scheduler;
@@ -96,6 +98,8 @@ private:
     std::unique_ptr<HistoryRecorder> m_history;
     bool m_programming = false; // the device installs an image: it is silent for a while
     DiagnosticCommands *m_diagnostics = nullptr;
+    IoModuleCommand *m_ioModule = nullptr;
+    IoModuleConfig m_ioModuleConfig; // iomodule write: the file's outputs
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;
     QTimer *m_watchdog;

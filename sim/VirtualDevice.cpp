@@ -1,8 +1,11 @@
 #include "VirtualDevice.h"
 
+#include "devices/IoModuleConfig.h"
 #include "link/Frame.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -281,6 +284,9 @@ void VirtualDevice::resetMemory()
         trackerDefaults(m_memory);
         break;
     case Model::KavT08:
+        // The I/O module's memory is its configuration page: every output MONO, 3 s.
+        m_memory.replace(0, IoModuleConfig::PageSize, IoModuleConfig().page());
+        break;
     case Model::Qzen:
         break;
     }
@@ -291,6 +297,36 @@ void VirtualDevice::keepIdentity()
 {
     m_memory[FirmwareAddress] = char(m_firmware);
     m_memory[IdentityAddress] = char(familyCode(m_model));
+}
+
+void VirtualDevice::setBusPanel(QByteArrayView data)
+{
+    m_busPanel = QByteArray(Frame::BlockSize, '\0');
+    std::copy_n(data.data(), std::min<qsizetype>(data.size(), Frame::BlockSize), m_busPanel.data());
+}
+
+void VirtualDevice::setBusChannel(int k, std::uint8_t state, std::uint8_t whole,
+                                  std::uint8_t quarters)
+{
+    if (k < 1 || k > 16)
+        return;
+    if (!hasBusPanel()) {
+        QByteArray missing(Frame::BlockSize, '\0');
+        for (int c = 0; c < 16; ++c)
+            missing[16 * c] = char(0xFF);
+        m_busPanel = missing;
+    }
+    const int at = 16 * (k - 1);
+    m_busPanel[at] = char(state);
+    m_busPanel[at + 1] = char(whole);
+    m_busPanel[at + 2] = char(quarters);
+}
+
+void VirtualDevice::setBusTemperature(int k, int quarterDegrees)
+{
+    const int magnitude = std::abs(quarterDegrees);
+    setBusChannel(k, 254, std::uint8_t((magnitude / 4 & 0x7F) | (quarterDegrees < 0 ? 0x80 : 0)),
+                  std::uint8_t(magnitude % 4));
 }
 
 void VirtualDevice::lock(QByteArrayView code)
@@ -351,6 +387,11 @@ void VirtualDevice::dropReplyTo(RequestMatch matches)
 void VirtualDevice::corruptReplyTo(RequestMatch matches)
 {
     m_planned.append({OneShot::Corrupt, std::move(matches)});
+}
+
+void VirtualDevice::truncateReplyTo(RequestMatch matches, int bytes)
+{
+    m_planned.append({OneShot::Truncate, std::move(matches), bytes});
 }
 
 std::optional<VirtualDevice::PlannedFault> VirtualDevice::takePlanned(OneShot kind,
@@ -427,9 +468,12 @@ void VirtualDevice::receive(QByteArrayView bytes)
         m_duplicateReply = takePlanned(OneShot::Duplicate, request).has_value();
         m_dropReply = takePlanned(OneShot::Drop, request).has_value();
         m_corruptReply = takePlanned(OneShot::Corrupt, request).has_value();
+        const auto truncate = takePlanned(OneShot::Truncate, request);
+        m_truncateReply = truncate ? int(truncate->delayUs) : -1;
         handle(request);
         m_replyDelayUs = 0;
         m_duplicateReply = m_dropReply = m_corruptReply = false;
+        m_truncateReply = -1;
         takeRawBlocks();
     }
 }
@@ -613,6 +657,17 @@ void VirtualDevice::handleFrame(QByteArrayView f)
     case Frame::Command::TestCall:
         m_testCalls.append(b(3) << 8 | b(2));
         return;
+    case Frame::Command::BusPanelQuery: {
+        ++m_busPanelQueries;
+        if (!hasBusPanel()) {
+            ++m_counters.unknown;
+            return;
+        }
+        QByteArray reply = m_busPanel;
+        reply.append(char(Frame::dataSum(reply)));
+        send(reply);
+        return;
+    }
     case Frame::Command::Identify:
         send(Frame::encode(std::uint8_t(m_processor.processor), std::uint8_t(m_processor.hardware),
                            std::uint8_t(m_firmware), std::uint8_t(m_processor.boot)));
@@ -688,6 +743,8 @@ void VirtualDevice::send(QByteArray reply)
         ++m_counters.corrupted;
         reply.back() = char(std::uint8_t(reply.back()) ^ 0x5A);
     }
+    if (m_truncateReply >= 0)
+        reply.truncate(std::exchange(m_truncateReply, -1));
     if (m_noise > 0) {
         QByteArray junk(m_noise, Qt::Uninitialized);
         for (char &c : junk)

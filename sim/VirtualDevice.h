@@ -65,7 +65,8 @@ public:
 
     // Memory: byte address a at offset a; block address g below 0x100 at offset 16*g (the
     // configuration memory), from 0x100 on at offset 256*g. Addresses 254 and
-    // 255 always hold the firmware number and the identification byte.
+    // 255 always hold the firmware number and the identification byte (also in the I/O
+    // module, whose configuration page is memory 0-255: a page written there keeps the rest).
     const QByteArray &memory() const { return m_memory; }
     std::uint8_t byteAt(qsizetype offset) const;
     void setByte(qsizetype offset, std::uint8_t value);
@@ -96,6 +97,20 @@ public:
     // The GSM modem the device hands the line to in modem mode; monitor off ends modem mode.
     VirtualModem &modem() { return m_modem; }
     bool modemActive() const { return m_modemActive; }
+
+    // A BUS panel behind the communicator: the 256 data bytes its query answers with (16
+    // records of 16 bytes). Without one (the default) the query goes unanswered.
+    bool hasBusPanel() const { return !m_busPanel.isEmpty(); }
+    void setBusPanel(QByteArrayView data);
+    void removeBusPanel() { m_busPanel.clear(); }
+    // Channel k (1-16): its state byte (255 missing, 254 a temperature) and value bytes. A
+    // communicator without a panel gets one with every channel missing first.
+    void setBusChannel(int k, std::uint8_t state, std::uint8_t whole = 0,
+                       std::uint8_t quarters = 0);
+    // A channel with a temperature in quarter degrees (-21.5 as -86).
+    void setBusTemperature(int k, int quarterDegrees);
+    const QByteArray &busPanel() const { return m_busPanel; }
+    int busPanelQueries() const { return m_busPanelQueries; }
 
     // The event log, oldest first; setting it ends the log behind the last record.
     void setEventLog(const QList<QByteArray> &records);
@@ -149,6 +164,8 @@ public:
     void duplicateReplyTo(RequestMatch matches);
     void dropReplyTo(RequestMatch matches);
     void corruptReplyTo(RequestMatch matches);
+    // The reply to the matching request is cut after `bytes` bytes.
+    void truncateReplyTo(RequestMatch matches, int bytes);
     // Every switch back to a well-behaved device (lock state untouched).
     void clearFaults();
 
@@ -233,11 +250,11 @@ private:
     qint64 m_extraDelayUs = 0;
     std::optional<qint64> m_silentUntilUs;
     std::mt19937 m_rng{20150301u};
-    enum class OneShot { Lose, Delay, Duplicate, Drop, Corrupt };
+    enum class OneShot { Lose, Delay, Duplicate, Drop, Corrupt, Truncate };
     struct PlannedFault {
         OneShot kind;
         RequestMatch matches;
-        qint64 delayUs = 0;
+        qint64 delayUs = 0; // Truncate: the bytes kept
     };
     QList<PlannedFault> m_planned;
     // Taken from the plan for the request being answered.
@@ -245,6 +262,7 @@ private:
     bool m_duplicateReply = false;
     bool m_dropReply = false;
     bool m_corruptReply = false;
+    int m_truncateReply = -1;
     std::optional<PlannedFault> takePlanned(OneShot kind, QByteArrayView request);
 
     QList<QByteArray> m_log;
@@ -255,6 +273,8 @@ private:
     QList<int> m_testCalls;
     int m_restarts = 0;
     QByteArray m_clockDigits;
+    QByteArray m_busPanel;
+    int m_busPanelQueries = 0;
 
     ProcessorCodes m_processor;
     bool m_highSpeedCapable = true;

@@ -108,10 +108,14 @@ int main(int argc, char *argv[])
         QStringLiteral("events"),
         QStringLiteral("Events in the log, spread over the last day (default 96, at most 16384)."),
         QStringLiteral("n"), QStringLiteral("96"));
+    const QCommandLineOption busPanelOption(
+        QStringLiteral("bus-panel"),
+        QStringLiteral("Connect a BUS panel to the communicator: CH1 21.75, CH2 -3.5, CH3 22, "
+                       "CH4 without a value, the others missing."));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Print requests and replies."));
     parser.addOptions({modelOption, firmwareOption, imageOption, dumpOption, lockOption, linkOption,
-                       wireSpeedOption, baudOption, eventsOption, verboseOption});
+                       wireSpeedOption, baudOption, eventsOption, busPanelOption, verboseOption});
     parser.process(app);
 
     const auto model = VirtualDevice::parseModel(parser.value(modelOption));
@@ -149,6 +153,12 @@ int main(int argc, char *argv[])
         return 1;
     if (parser.isSet(lockOption))
         device.lock(parser.value(lockOption).toLatin1());
+    if (parser.isSet(busPanelOption)) {
+        device.setBusTemperature(1, 87);
+        device.setBusTemperature(2, -14);
+        device.setBusTemperature(3, 88);
+        device.setBusChannel(4, 0);
+    }
 
     PtyHost host(device);
     QString error;

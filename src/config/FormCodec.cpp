@@ -485,6 +485,10 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     const QString legacyHost = readLegacy(image, M::LegacyHost + 1, M::LegacyHostMax);
     const QString legacyIp = readLegacy(image, M::LegacyIp + 7, M::LegacyIpReadMax);
 
+    // The BUS panel's set temperature is an edit on top of the image: what was read (or opened)
+    // replaces an earlier edit, so byte 140 goes back as the image holds it.
+    f.busPanelSetTemperature.reset();
+
     // 1. Phone numbers.
     for (int i = 0; i < 8; ++i)
         f.phones[i] = readPhone(image, M::Phones + M::PhoneWidth * i);

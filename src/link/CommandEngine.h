@@ -60,6 +60,7 @@ public:
         ReadCallerList = 115,
         WriteCallerList = 116,
         CheckSecurityCode = 120,
+        BusPanel = 140,
         WriteSecurityCode = 121,
         TestCall = 190,
         Restart = 200,

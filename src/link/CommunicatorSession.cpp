@@ -10,6 +10,7 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     m_engine.addExchange(&m_modem);
     m_engine.addExchange(&m_simPhoneBook);
     m_engine.addExchange(&m_modemCommands);
+    m_engine.addExchange(&m_busPanel);
     connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
         m_image = read;
         emit imageRead();

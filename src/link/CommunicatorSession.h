@@ -9,6 +9,7 @@
 #include "SimPhoneBook.h"
 #include "StatusPoll.h"
 #include "config/CommunicatorForm.h"
+#include "devices/BusPanelQuery.h"
 
 #include <QObject>
 
@@ -43,6 +44,8 @@ public:
     // with code 81; with nothing running, 81 goes out all the same (the device's own GSM
     // program runs again); another command keeps running.
     void closeModemWindow(int function);
+    // The BUS panel behind the communicator, read while its window is open.
+    BusPanelQuery &busPanel() { return m_busPanel; }
 
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }
@@ -77,4 +80,5 @@ private:
     ModemExchange m_modem;
     SimPhoneBook m_simPhoneBook{m_modem};
     ModemCommands m_modemCommands{m_modem};
+    BusPanelQuery m_busPanel;
 };

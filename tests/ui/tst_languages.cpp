@@ -207,6 +207,7 @@ bool sameInEveryLanguage(const QString &text, const BrandRecord &brand)
         "FPGA_QZEN",
         "Phone Line RESET",
         "FPGA download teszt",
+        "BUS panel",
         // the engine's resend count
         "TX_re_semd: 0",
     };

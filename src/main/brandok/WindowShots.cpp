@@ -3,6 +3,7 @@
 #include "link/CommunicatorSession.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
+#include "ui/devices/BusPanelWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/MonitorWindow.h"
 #include "ui/diagnostics/SmsServiceNumberWindow.h"
@@ -65,6 +66,13 @@ WindowShots::WindowShots(WindowSet &windows, QString folder, QObject *parent)
         {QStringLiteral("screen-size"), byMenu("Képernyő felbontás beállítása", "ScreenSizeWindow"),
          always},
         {QStringLiteral("contact"), byMenu("Kapcsoalt", "ContactWindow"), always},
+        // The BUS panel once a reading from the device's panel shows (a device without a panel
+        // shows all channels without a value after the wait).
+        {QStringLiteral("bus-panel"), byMenu("BUS panel", "BusPanelWindow"),
+         [this, waited = 0]() mutable {
+             waited += PollMs;
+             return m_windows.session()->busPanel().readings() > 0 || waited > 10000;
+         }},
         {QStringLiteral("history"),
          [this] {
              m_windows.communicatorWindow()->menuItem(QStringLiteral("Előzmények..."))->trigger();

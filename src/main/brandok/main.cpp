@@ -144,8 +144,9 @@ int main(int argc, char *argv[])
         QStringLiteral("Developer aid: press \"Indít\" once a device is recognised."));
     const QCommandLineOption screenshotPagesOption(
         QStringLiteral("screenshot-pages"),
-        QStringLiteral("Developer aid: after the first read, save the device window on screen "
-                       "and every page of it to this folder as PNG and quit; fail after 120 s."),
+        QStringLiteral("Developer aid: after the first read (the I/O module's window: once "
+                       "shown), save the device window on screen and every page of it to this "
+                       "folder as PNG and quit; fail after 120 s."),
         QStringLiteral("folder"));
     const QCommandLineOption screenshotWindowsOption(
         QStringLiteral("screenshot-windows"),
@@ -221,7 +222,16 @@ int main(int argc, char *argv[])
         // The window the user sees after "Indít": the communicator window or a compact view.
         auto *shown = new QPointer<QWidget>(windows.communicatorWindow());
         QObject::connect(&windows, &WindowSet::deviceWindowOpened, &app,
-                         [shown](QWidget *window) { *shown = window; });
+                         [&app, shown, folder](QWidget *window) {
+                             *shown = window;
+                             // The I/O module's window reads nothing: its pages as they open.
+                             if (window->objectName() != QLatin1String("IoModuleWindow"))
+                                 return;
+                             QTimer::singleShot(ScreenshotDelayMs, &app, [&app, shown, folder] {
+                                 QWidget *module = shown->data();
+                                 app.exit(module && savePages(module, folder) ? 0 : 1);
+                             });
+                         });
         QObject::connect(
             windows.session(), &CommunicatorSession::imageRead, &app,
             [&app, &windows, shown, folder] {

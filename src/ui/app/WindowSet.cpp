@@ -17,6 +17,7 @@
 #include "config/TextCodec.h"
 #include "config/UserFile.h"
 #include "config/WindowActivation.h"
+#include "devices/IoModuleExchange.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
@@ -25,9 +26,11 @@
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
+#include "ui/devices/BusPanelWindow.h"
 #include "ui/devices/DoorPhoneWindow.h"
 #include "ui/devices/GateControlWindow.h"
 #include "ui/devices/GateOptionsWindow.h"
+#include "ui/devices/IoModuleWindow.h"
 #include "ui/diagnostics/ContactWindow.h"
 #include "ui/diagnostics/EventLogWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
@@ -184,6 +187,10 @@ void WindowSet::createWindows()
             window->setWindowTitle(brand.readerTitle);
         } else if (role == QLatin1String("GateOptionsWindow")) {
             window = std::make_unique<GateOptionsWindow>();
+        } else if (role == QLatin1String("BusPanelWindow") && m_session) {
+            window = std::make_unique<BusPanelWindow>(*m_session);
+        } else if (role == QLatin1String("IoModuleWindow")) {
+            window = createIoModuleWindow();
         } else {
             QString title = role;
             if (role == QLatin1String("CommunicatorWindow"))
@@ -273,6 +280,25 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
             [this] { applyBrandSteps(*m_communicator); });
     m_session->engine().start();
+    return window;
+}
+
+// The I/O module's window talks to the module over a port of its own, named by "comport" when
+// the window is shown; closing it ends the program.
+std::unique_ptr<QWidget> WindowSet::createIoModuleWindow()
+{
+    m_ioModuleLink =
+        m_context.deviceLink ? m_context.deviceLink() : std::make_unique<QtSerialLink>();
+    m_ioModule = std::make_unique<IoModuleExchange>(*m_ioModuleLink, m_context.scheduler);
+    auto window = std::make_unique<IoModuleWindow>(*m_ioModule, [this] {
+        const QString name = m_context.settings.read(QStringLiteral("comport"));
+        return name.isEmpty() ? m_context.naming.defaultName() : name;
+    });
+    window->setWindowTitle(m_context.brand.readerTitle + QStringLiteral(" - KAV-T08"));
+    connect(window.get(), &IoModuleWindow::closed, this, [this] {
+        if (m_start)
+            m_start->close();
+    });
     return window;
 }
 
@@ -427,6 +453,12 @@ void WindowSet::bindDiagnosticWindows()
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Térerő"))) {
         item->setEnabled(true);
         connect(item, &QAction::triggered, chart, [this, item] { showSignalChart(item->text()); });
+    }
+    // The BUS panel reads through this session while it is open (modally).
+    auto *bus = qobject_cast<BusPanelWindow *>(window(QStringLiteral("BusPanelWindow")));
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("BUS panel")); item && bus) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, bus, [bus] { bus->open(); });
     }
 }
 

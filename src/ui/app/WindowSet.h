@@ -14,6 +14,7 @@ struct ModelProfile;
 class CommunicatorSession;
 class HistoryRecorder;
 class HistoryStore;
+class IoModuleExchange;
 class CommunicatorWindow;
 class CompareWindow;
 class HistoryWindow;
@@ -79,6 +80,7 @@ private:
     void createWindows();
     std::unique_ptr<QWidget> createCommunicatorWindow();
     std::unique_ptr<QWidget> createFirmwareDownloadWindow();
+    std::unique_ptr<QWidget> createIoModuleWindow();
     void bindWindows();
     void bindDiagnosticWindows();
     void bindServiceWindows();
@@ -109,4 +111,6 @@ private:
     std::unique_ptr<VoiceUpload> m_voiceUpload;
     std::unique_ptr<HistoryWindow> m_historyWindow;
     std::unique_ptr<CompareWindow> m_compareWindow;
+    std::unique_ptr<SerialLink> m_ioModuleLink;
+    std::unique_ptr<IoModuleExchange> m_ioModule;
 };

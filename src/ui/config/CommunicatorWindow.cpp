@@ -323,6 +323,7 @@ void CommunicatorWindow::registerNames()
         {"Monitor+AT", ui.actionMonitorAt},
         {"Naplo kiolvasása", ui.actionEventLog},
         {"Térerő", ui.actionSignal},
+        {"BUS panel", ui.actionBusPanel},
         {"Kártya egyenleg lekérdezése", ui.actionBalance},
         {"IMEI number", ui.actionImei},
         {"Adathívás test", ui.actionDataCall},

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "BusPanelReading.h"
+#include "link/EngineExchange.h"
+
+#include <QObject>
+
+// The BUS panel query (code 140) on the communicator's engine: the request goes out every 150
+// ticks (7.5 s at the normal tick) while the panel window is open; each reply whose sum matches
+// gives a reading, anything else is dropped and the query simply repeats.
+class BusPanelQuery : public QObject, public EngineExchange {
+    Q_OBJECT
+public:
+    static constexpr int RepeatTicks = 150;
+
+    explicit BusPanelQuery(QObject *parent = nullptr);
+
+    // Starts the query when the engine is idle; false while another command runs.
+    bool start(CommandEngine &engine);
+    // Ends the query when it is the engine's current command.
+    void stop(CommandEngine &engine);
+    bool running(const CommandEngine &engine) const;
+
+    int readings() const { return m_readings; }
+    // Replies dropped because they were damaged or of the wrong length.
+    int rejectedReplies() const { return m_rejected; }
+
+    bool handles(int code) const override;
+    void step(CommandEngine &engine) override;
+    void evaluate(CommandEngine &engine) override;
+
+signals:
+    void readingArrived(const BusPanelReading &reading);
+
+private:
+    int m_readings = 0;
+    int m_rejected = 0;
+};
