@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "DiagnosticCommands.h"
 #include "FormCommands.h"
+#include "ReportCommand.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
 #include "app/Clock.h"
@@ -29,6 +30,10 @@
 namespace {
 constexpr int IdentifyRepeatMs = 300;
 constexpr int WatchdogMs = 100;
+// Provisioning: how often a port that is not there yet is tried, and how long a device must
+// stay silent to count as unplugged.
+constexpr int ReopenMs = 1000;
+constexpr int GoneAfterMs = 1500;
 
 bool servesCommunicator(int family)
 {
@@ -97,7 +102,8 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     connect(m_engine.get(), &CommandEngine::readCompleted, this, &CliRun::readCompleted);
     // The engine's reason says what the device holds now; a read before a write changed nothing.
     connect(m_engine.get(), &CommandEngine::readFailed, this, [this](const QString &reason) {
-        const bool beforeWrite = m_options.command == CliOptions::Command::Write;
+        const bool beforeWrite = m_options.command == CliOptions::Command::Write ||
+                                 (m_options.command == CliOptions::Command::Provision && !m_written);
         finish(NotServed,
                QStringLiteral("%1 failed: %2%3")
                    .arg(m_phase, reason,
@@ -107,6 +113,15 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
         finish(NotServed, QStringLiteral("%1 failed: %2").arg(m_phase, reason));
     });
     connect(m_engine.get(), &CommandEngine::writeCompleted, this, [this] {
+        if (m_options.command == CliOptions::Command::Provision) {
+            progress();
+            m_written = true;
+            m_phase = QStringLiteral("read back");
+            // Out of the engine's receive handler before the read is given.
+            QMetaObject::invokeMethod(
+                this, [this] { m_engine->readAll(); }, Qt::QueuedConnection);
+            return;
+        }
         const QString file = QDir::toNativeSeparators(m_options.file);
         if (m_fileSize < ConfigFile::FileSize)
             return finish(Success, QStringLiteral("Wrote %1 over the configuration read from %2; "
@@ -229,9 +244,12 @@ void CliRun::finish(int code, const QString &text)
         return;
     m_finished = true;
     m_exit = code;
+    m_endText = text;
     m_identifyTimer->stop();
     m_watchdog->stop();
-    if (code != Success)
+    if (m_options.command == CliOptions::Command::Provision) {
+        // The batch reports every unit itself.
+    } else if (code != Success)
         Console::printError(text);
     else if (!text.isEmpty() && !Console::printResult(text + QLatin1Char('\n')))
         m_exit = code = FileError;
@@ -258,6 +276,9 @@ void CliRun::watchdog()
     // A restart's silence is its success: the wait for a refusal is not a missing answer.
     // A device installing an image answers nothing for over a minute.
     const qint64 limitMs = qint64(m_options.timeoutSeconds * 1000);
+    // Provisioning waits for the technician to plug the next device in.
+    if (m_setup.waitForDevice && m_identifying)
+        return;
     if (m_restartWait->isActive() ||
         m_sinceProgress.elapsed() < (m_programming ? std::max<qint64>(limitMs, 180'000) : limitMs))
         return;
@@ -275,6 +296,15 @@ void CliRun::begin()
         if (!result)
             return finish(FileError, result.error);
         m_fileSize = QFileInfo(m_options.file).size();
+    } else if (m_options.command == CliOptions::Command::Report) {
+        const ConfigFile::Result result = m_file.load(m_options.file);
+        if (!result)
+            return finish(FileError, result.error);
+        if (const QString refused = UserFile::checkWritable(m_options.file2); !refused.isEmpty())
+            return finish(FileError, refused);
+    } else if (m_options.command == CliOptions::Command::Provision) {
+        m_file = m_setup.provisionFile;
+        m_fileSize = QFileInfo(m_options.file).size(); // the template's reach
     } else if (m_options.command == CliOptions::Command::Read ||
                m_options.command == CliOptions::Command::Log) {
         const QFileInfo out(m_options.file);
@@ -287,8 +317,31 @@ void CliRun::begin()
     }
 
     m_link.setBaudRate(m_options.gps ? 4800 : 9600);
-    if (!m_link.open(m_setup.portName))
-        return finish(NoAnswer, QStringLiteral("cannot open port %1").arg(m_setup.portName));
+    m_waitClock.start();
+    if (!m_link.open(m_setup.portName)) {
+        if (!m_setup.waitForDevice)
+            return finish(NoAnswer, QStringLiteral("cannot open port %1").arg(m_setup.portName));
+        // A USB adapter comes with the device it is plugged into.
+        QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+        return;
+    }
+    m_phase = QStringLiteral("identification");
+    m_identifying = true;
+    m_sinceProgress.start();
+    m_watchdog->start();
+    m_identifyTimer->start();
+    sendIdentification();
+}
+
+void CliRun::openWhenThere()
+{
+    if (m_finished)
+        return;
+    if (!m_link.open(m_setup.portName)) {
+        QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+        return;
+    }
+    m_silenceSeen = true; // a port that was not there had no device on it
     m_phase = QStringLiteral("identification");
     m_identifying = true;
     m_sinceProgress.start();
@@ -299,6 +352,9 @@ void CliRun::begin()
 
 void CliRun::sendIdentification()
 {
+    if (m_setup.awaitNewDevice && !m_silenceSeen &&
+        m_waitClock.elapsed() - m_lastAnswerMs >= GoneAfterMs)
+        m_silenceSeen = true;
     m_rx.clear();
     m_link.write(Frame::readByte(255));
 }
@@ -333,6 +389,11 @@ void CliRun::received(const QByteArray &bytes)
             Frame::checkFrame(frame) == Frame::FrameCheck::Ok && !Frame::isLockNotice(frame)) {
             const int family = std::uint8_t(frame[3]);
             m_rx.clear();
+            if (m_setup.awaitNewDevice && !m_silenceSeen) {
+                // Still the device of the unit before: wait until it is unplugged.
+                m_lastAnswerMs = m_waitClock.elapsed();
+                return;
+            }
             QMetaObject::invokeMethod(
                 this, [this, family] { identified(family); }, Qt::QueuedConnection);
             m_identifying = false;
@@ -384,6 +445,10 @@ void CliRun::versionChecked(int firmware)
         m_engine->setContactIdOption(true);
         m_engine->readAll();
         return;
+    case CliOptions::Command::Provision:
+        Console::printError(QStringLiteral("  %1 on %2: writing").arg(deviceText(),
+                                                                       m_setup.portName));
+        [[fallthrough]];
     case CliOptions::Command::Write:
         if (const QString mismatch = familyMismatch(); !mismatch.isEmpty())
             return finish(NotServed, mismatch);
@@ -416,6 +481,20 @@ void CliRun::versionChecked(int firmware)
         m_phase = QStringLiteral("GSM modem");
         m_diagnostics->startModem();
         return;
+    case CliOptions::Command::Report:
+        m_phase = m_options.reportStatus ? QStringLiteral("status poll")
+                                         : QStringLiteral("event log read");
+        m_diagnostics->startCollecting(
+            m_options.reportStatus, m_options.reportLog,
+            [this](const QByteArray &status, const QList<QByteArray> &records) {
+                progress();
+                ReportCommand::DeviceData data{deviceText(), status, m_family, m_firmware,
+                                               records};
+                QString message;
+                const int code = ReportCommand::write(m_options, m_file, data, &message);
+                finish(code, message);
+            });
+        return;
     case CliOptions::Command::Firmware:
         return startFirmware();
     case CliOptions::Command::Voice:
@@ -426,6 +505,7 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Check:
     case CliOptions::Command::Set:
     case CliOptions::Command::History:
+    case CliOptions::Command::Doctor:
         break;
     }
 }
@@ -468,13 +548,17 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
                                 ? QStringLiteral("Q-ZEN")
                                 : m_setup.companyText;
     FormCommands::packForSend(laid, m_image, m_family, company);
+    m_sent = m_image;
     m_engine->sendAll();
 }
 
 void CliRun::readCompleted(const MemoryImage &image)
 {
     progress();
-    if (m_options.command == CliOptions::Command::Write) {
+    if (m_options.command == CliOptions::Command::Provision && m_written)
+        return readBack(image);
+    if (m_options.command == CliOptions::Command::Write ||
+        m_options.command == CliOptions::Command::Provision) {
         // Out of the engine's receive handler before the write is given.
         QMetaObject::invokeMethod(
             this, [this, image] { sendFile(image); }, Qt::QueuedConnection);
@@ -490,6 +574,20 @@ void CliRun::readCompleted(const MemoryImage &image)
         return finish(FileError, result.error);
     finish(Success, QStringLiteral("Read %1 into %2")
                         .arg(deviceText(), QDir::toNativeSeparators(m_options.file)));
+}
+
+void CliRun::readBack(const MemoryImage &image)
+{
+    // Compared as the window shows them: setting by setting, secrets masked.
+    m_readBackDifferences =
+        SettingsCompare::differences(FormCommands::formOf(FormCommands::fileOfImage(m_sent)),
+                                     FormCommands::formOf(FormCommands::fileOfImage(image)));
+    if (!m_readBackDifferences.isEmpty())
+        return finish(ReadBackDiffers,
+                      QStringLiteral("%1 setting(s) read back otherwise than written: %2")
+                          .arg(m_readBackDifferences.size())
+                          .arg(SettingsCompare::summary(m_readBackDifferences)));
+    finish(Success, QStringLiteral("written, read back and compared"));
 }
 
 void CliRun::securityCodeRequested()

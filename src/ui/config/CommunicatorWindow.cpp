@@ -333,6 +333,7 @@ void CommunicatorWindow::registerNames()
         {"Fájlműveletek", ui.menuFile->menuAction()},
         {"Mentés külső fájlba", ui.actionSaveFile},
         {"Megnyitás külső fájlból", ui.actionOpenFile},
+        {"Átadási jegyzőkönyv", ui.actionHandoverReport},
         {"Saját Profil", ui.menuOwnProfile->menuAction()},
         {"Mentés", ui.actionProfileSave},
         {"Tiltás", ui.actionProfileDisable},
@@ -722,6 +723,12 @@ void CommunicatorWindow::showForm()
 {
     m_binder->toWidgets(m_form);
     showFirmwarePanel();
+}
+
+CommunicatorForm CommunicatorWindow::shownForm()
+{
+    commitEdits();
+    return m_form;
 }
 
 void CommunicatorWindow::commitEdits()
