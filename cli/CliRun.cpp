@@ -15,6 +15,7 @@
 #include "firmware/VoiceUpload.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
+#include "link/CallerList.h"
 #include "link/CommandEngine.h"
 #include "link/Frame.h"
 
@@ -578,9 +579,16 @@ void CliRun::readCompleted(const MemoryImage &image)
 
 void CliRun::readBack(const MemoryImage &image)
 {
+    // The caller list has a transfer of its own that a write leaves alone: the device keeps
+    // what it held there.
+    MemoryImage expected = m_sent;
+    const int callerStart = CallerList::FirstBlockAddress * Frame::BlockSize;
+    const int callerBytes =
+        (CallerList::EndBlockAddress - CallerList::FirstBlockAddress) * Frame::BlockSize;
+    expected.store(callerStart, image.view(callerStart, callerBytes));
     // Compared as the window shows them: setting by setting, secrets masked.
     m_readBackDifferences =
-        SettingsCompare::differences(FormCommands::formOf(FormCommands::fileOfImage(m_sent)),
+        SettingsCompare::differences(FormCommands::formOf(FormCommands::fileOfImage(expected)),
                                      FormCommands::formOf(FormCommands::fileOfImage(image)));
     if (!m_readBackDifferences.isEmpty())
         return finish(ReadBackDiffers,

@@ -109,7 +109,7 @@ int firstBadLine(QByteArrayView bytes)
     for (qsizetype i = 0; i <= bytes.size(); ++i) {
         if (i == bytes.size() || bytes[i] == '\n') {
             QStringDecoder decoder(QStringDecoder::Utf8);
-            (void)decoder.decode(bytes.sliced(start, i - start));
+            const QString text = decoder.decode(bytes.sliced(start, i - start));
             if (decoder.hasError())
                 return line;
             ++line;

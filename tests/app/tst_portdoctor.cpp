@@ -90,7 +90,7 @@ void TestPortDoctor::accessByModeAndGroup()
     QVERIFY(v.exists);
     QCOMPARE(v.mayOpen, mayOpen);
     QCOMPARE(v.group, groupName(pty.group()));
-    QCOMPARE(v.fix, fix.isEmpty() ? QString() : fix.arg(v.group, pty.path));
+    QCOMPARE(v.fix, QString(fix).replace("%1", v.group).replace("%2", pty.path));
 
     // The superuser may open anything; a path that is not there is not a port.
     QVERIFY(PortAccess::evaluate(pty.path, PortAccess::Identity{0, {0}, "root"}).mayOpen);

@@ -53,7 +53,8 @@ void TestHandoverReport::statusAndNewestEventsWhenRead()
     QByteArray status(32, '\0');
     status[1] = 1;           // registered at home
     status[3] = 21;          // signal
-    status[4] = char(0x81);  // input 1 on, memory check passed
+    status[0] = 1;           // input 1 on
+    status[4] = char(0x80);  // memory check passed
     const QByteArray cid = QByteArray::fromHex("05060708 0a0a0101 030a0a0a 0102030a");
     status.replace(16, 16, cid);
     in.status = StatusReport::decode(status, 100, 25);
