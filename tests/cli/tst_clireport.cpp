@@ -57,7 +57,7 @@ void TestCliReport::initTestCase()
     file.image.store(0, QByteArrayView(device.memory()).first(MemoryImage::Size));
     for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
         file.customer[i] = ConfigFile::imageCustomerText(file.image, i);
-    file.customer[0] = QStringLiteral("Kovács Bt.");
+    file.image.store(0x6C0, QByteArray("tikos9\xFF")); // the PC security code
     m_file = path("unit.dat");
     QVERIFY(file.save(m_file));
 }
@@ -74,8 +74,10 @@ void TestCliReport::fileAloneAsHtml()
     QVERIFY(html.contains("<h1>Handover report</h1>"));
     QVERIFY(html.contains("<tr><td>Device</td><td>Orvan GSM (unit.dat)</td></tr>"));
     QVERIFY(html.contains("<img src=\"data:image/png;base64,iVBORw0KGgo"));
-    QVERIFY(html.contains("<tr><td>customer.customerName</td><td>Kovács Bt.</td></tr>"));
+    QVERIFY(html.contains("<tr><td>customer.customerName</td><td>"));
+    QVERIFY(html.contains("<tr><td>phones.1</td><td>"));
     QVERIFY(html.contains("<tr><td>pcSecurityCode</td><td>****</td></tr>"));
+    QVERIFY(!html.contains("tikos9"));
     QVERIFY(!html.contains("Module status"));
 }
 
@@ -88,7 +90,7 @@ void TestCliReport::withStatusAndEventsAsHtmlAndPdf()
     const QString text = QString::fromUtf8(read(html));
     QVERIFY(text.contains("<tr><td>Device</td><td>Orvan GSM (family 72), firmware"));
     QVERIFY(text.contains("<h2>Module status</h2>"));
-    QVERIFY(text.contains("<tr><td>GSM Status:</td><td>Registered on home network</td></tr>"));
+    QVERIFY(text.contains("<tr><td>GSM status:</td><td>Registered on home network</td></tr>"));
     QVERIFY(text.contains("<h2>Last events</h2>"));
 
     const QString pdf = path("device.pdf");

@@ -423,8 +423,16 @@ private slots:
         QTRY_VERIFY(!help->doctor().running());
         rig.advance(1'000);
         QVERIFY(!rig.link->isOpen()); // the search waits while the help is open
+        // "COM1" is no device file here: the finding says so, and the window shows it.
         const QString report = help->findChild<QPlainTextEdit *>("report")->toPlainText();
-        QVERIFY2(report.contains(QStringLiteral("COM1\n  USB: nincs adat\n")), qPrintable(report));
+        const QList<PortDoctor::Finding> &findings = help->doctor().findings();
+        const auto com1 = std::find_if(findings.begin(), findings.end(),
+                                       [](const auto &f) { return f.port == "COM1"; });
+        QVERIFY(com1 != findings.end());
+        QVERIFY(!com1->exists);
+        QCOMPARE(com1->problems.size(), 1);
+        QVERIFY2(report.contains(QStringLiteral("COM1\n")) && report.contains(com1->problems[0]),
+                 qPrintable(report));
 
         help->close();
         rig.advance(1'000);

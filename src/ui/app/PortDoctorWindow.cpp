@@ -44,7 +44,9 @@ PortDoctorWindow::PortDoctorWindow(Scheduler &scheduler, PortDoctor::LinkFactory
         showFindings();
         m_again->setEnabled(true);
         retranslate();
-        emit portsReleased();
+        // Closed while the ports were examined: only now are they free again.
+        if (!isVisible())
+            emit portsReleased();
     });
     retranslate();
 }

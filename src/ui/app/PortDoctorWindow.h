@@ -27,7 +27,7 @@ public:
     PortDoctor &doctor() { return *m_doctor; }
 
 signals:
-    // The examination ended, or the window was closed: the start window may use its port again.
+    // The window was closed and no examination runs: the start window may use its port again.
     void portsReleased();
 
 protected:

@@ -121,7 +121,7 @@ void StartWindow::showPortDoctor()
 
 void StartWindow::portsReleased()
 {
-    if (!m_searchPaused || m_portDoctor->isVisible())
+    if (!m_searchPaused)
         return;
     m_searchPaused = false;
     m_search->setState(DeviceSearch::State(m_stateBeforeDoctor));

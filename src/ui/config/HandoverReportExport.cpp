@@ -2,6 +2,7 @@
 
 #include "print/ReportDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
