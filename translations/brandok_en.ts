@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>Dátum</source>
-        <translation>DATE</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Modul állapot</source>
@@ -1744,7 +1744,7 @@
     </message>
     <message>
         <source>Esemény</source>
-        <translation>EVENT</translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>Megjegyzés</source>
