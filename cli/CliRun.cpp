@@ -35,6 +35,7 @@ constexpr int WatchdogMs = 100;
 // stay silent to count as unplugged.
 constexpr int ReopenMs = 1000;
 constexpr int GoneAfterMs = 1500;
+constexpr int ReopenAfterMs = 3000;
 
 bool servesCommunicator(int family)
 {
@@ -343,6 +344,7 @@ void CliRun::openWhenThere()
         return;
     }
     m_silenceSeen = true; // a port that was not there had no device on it
+    m_lastReopenMs = m_waitClock.elapsed();
     m_phase = QStringLiteral("identification");
     m_identifying = true;
     m_sinceProgress.start();
@@ -353,9 +355,24 @@ void CliRun::openWhenThere()
 
 void CliRun::sendIdentification()
 {
-    if (m_setup.awaitNewDevice && !m_silenceSeen &&
-        m_waitClock.elapsed() - m_lastAnswerMs >= GoneAfterMs)
-        m_silenceSeen = true;
+    if (m_setup.waitForDevice) {
+        const qint64 now = m_waitClock.elapsed();
+        const qint64 quiet = now - std::max(m_lastAnswerMs, m_lastReopenMs);
+        if (m_setup.awaitNewDevice && !m_silenceSeen && quiet >= GoneAfterMs)
+            m_silenceSeen = true;
+        // Nothing answers: the port is opened afresh, so that the next device is reached also
+        // where it comes with a port of its own behind the same name (a USB adapter plugged in
+        // again).
+        if (quiet >= ReopenAfterMs) {
+            m_lastReopenMs = now;
+            m_link.close();
+            if (!m_link.open(m_setup.portName)) {
+                m_identifyTimer->stop();
+                QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+                return;
+            }
+        }
+    }
     m_rx.clear();
     m_link.write(Frame::readByte(255));
 }

@@ -119,6 +119,7 @@ private:
     bool m_written = false;       // provision: the write is done, the read back runs
     bool m_silenceSeen = false;   // provision: the previous device has gone quiet
     qint64 m_lastAnswerMs = 0;    // provision: when identification was last answered
+    qint64 m_lastReopenMs = 0;    // provision: when the port was last opened afresh
     MemoryImage m_sent;           // provision: the image as it was sent
     QString m_endText;
     QList<SettingsCompare::Change> m_readBackDifferences;

@@ -21,6 +21,7 @@ private slots:
     void badUnitsFiles();
     void batchOnThreeDevices();
     void virtualUnitsOneAfterAnother();
+    void onePortDeviceAfterDevice();
 
 private:
     struct Result {
@@ -265,6 +266,62 @@ void TestCliProvision::virtualUnitsOneAfterAnother()
     for (const QJsonValue &line : lines) {
         QCOMPARE(line["result"].toString(), QStringLiteral("ok"));
         QCOMPARE(line["differences"].toArray().size(), 0);
+    }
+}
+
+// One port for every unit: the second unit waits until the first device is gone and the next
+// one answers behind the same name.
+void TestCliProvision::onePortDeviceAfterDevice()
+{
+    const QString port = path("jig");
+    const auto startDevice = [&](QProcess &devsim, const QString &dump) {
+        devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        devsim.start(QStringLiteral(BRANDOK_DEVSIM),
+                     {"--model", "orvan", "--link", port, "--dump", dump});
+        return devsim.waitForStarted() && devsim.waitForReadyRead(10'000);
+    };
+    QProcess first;
+    QVERIFY(startDevice(first, path("first.bin")));
+    const QString units = write(QStringLiteral("jig.csv"),
+                                "unit;phones.1\nJ1;+36301111111\nJ2;+36302222222\n");
+    QDir().mkpath(path("jig-report"));
+    QProcess batch;
+    batch.setStandardInputFile(QProcess::nullDevice());
+    batch.start(QStringLiteral(BRANDOK_CLI),
+                {"--settings", "settings.ini", "--port", port, "provision", "--template",
+                 m_template, "--units", units, "--report", path("jig-report")});
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += batch.readAllStandardError()).contains("unit J1: ok"),
+                             60'000);
+    // The first device still answers: the second unit does not take it.
+    QTest::qWait(3'000);
+    err += batch.readAllStandardError();
+    QVERIFY2(!err.contains("unit J2"), err.constData());
+    QCOMPARE(reportJson(path("jig-report")).size(), 1);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(10'000));
+    QProcess second;
+    QVERIFY(startDevice(second, path("second.bin")));
+    QVERIFY(batch.waitForFinished(60'000));
+    err += batch.readAllStandardError();
+    QVERIFY2(batch.exitCode() == 0, qPrintable(progress(QString::fromUtf8(err))));
+    second.terminate();
+    QVERIFY(second.waitForFinished(10'000));
+
+    // Each device holds its own unit's number.
+    const std::pair<QString, QString> devices[] = {{path("first.bin"), "+36301111111"},
+                                                   {path("second.bin"), "+36302222222"}};
+    for (const auto &[dump, number] : devices) {
+        QFile f(dump);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        ConfigFile file;
+        file.image.store(0, f.readAll().first(MemoryImage::Size));
+        for (int c = 0; c < ConfigFile::CustomerFieldCount; ++c)
+            file.customer[c] = ConfigFile::imageCustomerText(file.image, c);
+        const QString dat = dump + QStringLiteral(".dat");
+        QVERIFY(file.save(dat));
+        QCOMPARE(dumped(dat, "phones.1"), number);
     }
 }
 
