@@ -209,6 +209,8 @@ bool sameInEveryLanguage(const QString &text, const BrandRecord &brand)
         "FPGA download teszt",
         // the engine's resend count
         "TX_re_semd: 0",
+        // the port help button's sign
+        "?",
     };
     static const QRegularExpression number(QStringLiteral("^[-+\\d.,: ]*(V|°C|%)?$"));
     static const QRegularExpression named(
