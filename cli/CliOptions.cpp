@@ -70,6 +70,23 @@ QString CliOptions::usage()
         "                       prints them) to the I/O module; outputs left out get mono and\n"
         "                       3, other modes than mono and bistable run as mono (named in a\n"
         "                       warning)\n"
+        "  provision --template T.dat --units UNITS.csv [--report DIR] [--retry-failed]\n"
+        "                       set up one device after another: the template with each row's\n"
+        "                       settings (a \"unit\" column and columns named as dump names\n"
+        "                       them), checked, written, read back and compared; --port A,B,C\n"
+        "                       takes the next port for each unit, one port waits for the next\n"
+        "                       device; a report line per unit in DIR/report.csv and\n"
+        "                       DIR/report.json (default: the units file's folder); a run\n"
+        "                       started again skips the units already reported (--retry-failed\n"
+        "                       tries the failed ones again); exit code 1 when a unit failed\n"
+        "  report FILE.dat [--status] [--log] --out REPORT.pdf|REPORT.html\n"
+        "                       the handover report: the device, the date, every setting by\n"
+        "                       page (codes and passwords masked); --status and --log add the\n"
+        "                       device's module status and its last events\n"
+        "  doctor [--json]      every serial port (and --port): USB vendor and product, whether\n"
+        "                       this user may open it, whether another program holds it,\n"
+        "                       whether a device answers; what to do about each problem (exit\n"
+        "                       code 3 when no device answered anywhere)\n"
         "\n"
         "Options:\n"
         "  --port NAME          serial port (default: the stored \"comport\")\n"
@@ -134,10 +151,25 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("voice");
     case Command::IoModule:
         return QStringLiteral("iomodule");
+    case Command::Provision:
+        return QStringLiteral("provision");
+    case Command::Doctor:
+        return QStringLiteral("doctor");
+    case Command::Report:
+        return QStringLiteral("report");
     case Command::None:
         break;
     }
     return {};
+}
+
+QStringList CliOptions::ports() const
+{
+    QStringList list;
+    for (const QString &name : port.split(QLatin1Char(',')))
+        if (!name.trimmed().isEmpty())
+            list << name.trimmed();
+    return list;
 }
 
 std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QString *error)
@@ -145,6 +177,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     CliOptions o;
     bool firmwareGiven = false;
     bool outGiven = false;
+    bool templateGiven = false;
     QStringList positional;
     const auto fail = [error](const QString &text) {
         *error = text;
@@ -221,6 +254,19 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             o.imageVersion = text.toInt(&ok);
             if (!ok || o.imageVersion < 0 || o.imageVersion > 255)
                 return fail(QStringLiteral("--image-version needs a number from 0 to 255"));
+        } else if (arg == QLatin1String("--template")) {
+            ok = takeValue(&o.file);
+            templateGiven = true;
+        } else if (arg == QLatin1String("--units")) {
+            ok = takeValue(&o.units);
+        } else if (arg == QLatin1String("--report")) {
+            ok = takeValue(&o.reportDir);
+        } else if (arg == QLatin1String("--status")) {
+            ok = flag(&o.reportStatus);
+        } else if (arg == QLatin1String("--log")) {
+            ok = flag(&o.reportLog);
+        } else if (arg == QLatin1String("--retry-failed")) {
+            ok = flag(&o.retryFailed);
         } else if (arg == QLatin1String("--old")) {
             ok = flag(&o.old);
         } else if (arg == QLatin1String("--out")) {
@@ -248,7 +294,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         Command::Restart,  Command::Dump,    Command::Diff,     Command::Check,
         Command::Set,      Command::History, Command::Status,   Command::Log,
         Command::Modem,    Command::Sim,     Command::Firmware, Command::Voice,
-        Command::IoModule};
+        Command::IoModule, Command::Provision, Command::Doctor,
+        Command::Report};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -307,6 +354,32 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         o.file = positional.takeFirst();
         if (!VoiceUpload::targetNamed(o.voiceTarget))
             return fail(QStringLiteral("unknown voice target \"%1\"").arg(o.voiceTarget));
+    }
+    const bool provisionOptions = templateGiven || !o.units.isEmpty() || !o.reportDir.isEmpty() || o.retryFailed;
+    if (o.command == Command::Provision) {
+        if (o.file.isEmpty() || o.units.isEmpty())
+            return fail(QStringLiteral("provision needs --template T.dat and --units UNITS.csv"));
+    } else if (provisionOptions) {
+        return fail(QStringLiteral("--template, --units, --report and --retry-failed belong to "
+                                   "the provision command"));
+    }
+    if (o.command != Command::Provision && o.port.contains(QLatin1Char(',')))
+        return fail(QStringLiteral("a list of ports belongs to the provision command"));
+    if (o.command == Command::Report) {
+        if (positional.size() != 1 || !outGiven)
+            return fail(QStringLiteral("report needs a file and --out: report FILE.dat --out "
+                                       "REPORT.pdf"));
+        o.file2 = o.file; // --out
+        o.file = positional.takeFirst();
+        outGiven = false;
+        const QString out = o.file2.toLower();
+        if (!out.endsWith(QLatin1String(".pdf")) && !out.endsWith(QLatin1String(".html")) &&
+            !out.endsWith(QLatin1String(".htm")))
+            return fail(QStringLiteral("report writes a .pdf or an .html file"));
+        if (!o.reportStatus && !o.reportLog && (!o.virtualModel.isEmpty() || !o.port.isEmpty()))
+            return fail(QStringLiteral("report talks to a device only for --status or --log"));
+    } else if (o.reportStatus || o.reportLog) {
+        return fail(QStringLiteral("--status and --log belong to the report command"));
     }
     const bool firmwareOptions = !o.image.isEmpty() || o.imageVersion >= 0 || o.old;
     if (firmwareOptions && o.command != Command::Firmware)
@@ -377,9 +450,12 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     if (o.json && o.command != Command::Identify && o.command != Command::Status &&
         o.command != Command::Log && o.command != Command::Modem && o.command != Command::Dump &&
         o.command != Command::Diff && o.command != Command::Check &&
-        o.command != Command::History && o.command != Command::IoModule)
+        o.command != Command::History && o.command != Command::IoModule &&
+        o.command != Command::Doctor)
         return fail(QStringLiteral("--json belongs to the identify, dump, diff, check, history, "
-                                   "status, log, modem and iomodule read commands"));
+                                   "status, log, modem, doctor and iomodule read commands"));
+    if (o.command == Command::Doctor && !o.virtualModel.isEmpty())
+        return fail(QStringLiteral("doctor looks at the serial ports only"));
     if (o.watch && o.command != Command::Status)
         return fail(QStringLiteral("--watch belongs to the status command"));
     if (o.force && o.command != Command::Write && o.command != Command::Set)

@@ -25,7 +25,10 @@ struct CliOptions {
         Sim,
         Firmware,
         Voice,
-        IoModule
+        IoModule,
+        Provision,
+        Doctor,
+        Report
     };
 
     Command command = Command::None;
@@ -56,6 +59,14 @@ struct CliOptions {
     QString historyCommand;  // history: list, show or export
     qint64 historyId = 0;    // history show and export
     QString device;          // history list --device: a text the device's identity contains
+    QString units;           // provision: --units, one unit a row
+    QString reportDir;       // provision: --report, where the batch report is kept
+    bool retryFailed = false; // provision: units reported as failed are tried again
+    bool reportStatus = false; // report --status: the module status from the device
+    bool reportLog = false;    // report --log: the last events from the device
+
+    // The ports of --port: a list separated by commas names one port for each unit in turn.
+    QStringList ports() const;
 
     // nullopt and *error filled on a usage error.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);

@@ -4,6 +4,7 @@
 #include "DiagnosticCommands.h"
 #include "FormCommands.h"
 #include "IoModuleCommand.h"
+#include "ReportCommand.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
 #include "app/Clock.h"
@@ -16,6 +17,7 @@
 #include "history/HistoryRecorder.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
+#include "link/CallerList.h"
 #include "link/CommandEngine.h"
 #include "link/Frame.h"
 
@@ -31,6 +33,11 @@
 namespace {
 constexpr int IdentifyRepeatMs = 300;
 constexpr int WatchdogMs = 100;
+// Provisioning: how often a port that is not there yet is tried, and how long a device must
+// stay silent to count as unplugged.
+constexpr int ReopenMs = 1000;
+constexpr int GoneAfterMs = 1500;
+constexpr int ReopenAfterMs = 3000;
 
 bool servesCommunicator(int family)
 {
@@ -107,7 +114,8 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     connect(m_engine.get(), &CommandEngine::readCompleted, this, &CliRun::readCompleted);
     // The engine's reason says what the device holds now; a read before a write changed nothing.
     connect(m_engine.get(), &CommandEngine::readFailed, this, [this](const QString &reason) {
-        const bool beforeWrite = m_options.command == CliOptions::Command::Write;
+        const bool beforeWrite = m_options.command == CliOptions::Command::Write ||
+                                 (m_options.command == CliOptions::Command::Provision && !m_written);
         finish(NotServed,
                QStringLiteral("%1 failed: %2%3")
                    .arg(m_phase, reason,
@@ -120,6 +128,15 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     });
     connect(m_engine.get(), &CommandEngine::writeCompleted, this, [this] {
         record(HistoryStore::Operation::Send, m_image);
+        if (m_options.command == CliOptions::Command::Provision) {
+            progress();
+            m_written = true;
+            m_phase = QStringLiteral("read back");
+            // Out of the engine's receive handler before the read is given.
+            QMetaObject::invokeMethod(
+                this, [this] { m_engine->readAll(); }, Qt::QueuedConnection);
+            return;
+        }
         const QString file = QDir::toNativeSeparators(m_options.file);
         if (m_fileSize < ConfigFile::FileSize)
             return finish(Success, QStringLiteral("Wrote %1 over the configuration read from %2; "
@@ -242,9 +259,12 @@ void CliRun::finish(int code, const QString &text)
         return;
     m_finished = true;
     m_exit = code;
+    m_endText = text;
     m_identifyTimer->stop();
     m_watchdog->stop();
-    if (code != Success)
+    if (m_options.command == CliOptions::Command::Provision) {
+        // The batch reports every unit itself.
+    } else if (code != Success)
         Console::printError(text);
     else if (!text.isEmpty() && !Console::printResult(text + QLatin1Char('\n')))
         m_exit = code = FileError;
@@ -287,6 +307,9 @@ void CliRun::watchdog()
     // A restart's silence is its success: the wait for a refusal is not a missing answer.
     // A device installing an image answers nothing for over a minute.
     const qint64 limitMs = qint64(m_options.timeoutSeconds * 1000);
+    // Provisioning waits for the technician to plug the next device in.
+    if (m_setup.waitForDevice && m_identifying)
+        return;
     if (m_restartWait->isActive() ||
         m_sinceProgress.elapsed() < (m_programming ? std::max<qint64>(limitMs, 180'000) : limitMs))
         return;
@@ -315,6 +338,15 @@ void CliRun::begin()
         if (!config)
             return finish(FileError, error);
         m_ioModuleConfig = *config;
+    } else if (m_options.command == CliOptions::Command::Report) {
+        const ConfigFile::Result result = m_file.load(m_options.file);
+        if (!result)
+            return finish(FileError, result.error);
+        if (const QString refused = UserFile::checkWritable(m_options.file2); !refused.isEmpty())
+            return finish(FileError, refused);
+    } else if (m_options.command == CliOptions::Command::Provision) {
+        m_file = m_setup.provisionFile;
+        m_fileSize = QFileInfo(m_options.file).size(); // the template's reach
     } else if (m_options.command == CliOptions::Command::Read ||
                m_options.command == CliOptions::Command::Log ||
                m_options.command == CliOptions::Command::Sim) {
@@ -328,8 +360,32 @@ void CliRun::begin()
     }
 
     m_link.setBaudRate(m_options.gps ? 4800 : 9600);
-    if (!m_link.open(m_setup.portName))
-        return finish(NoAnswer, QStringLiteral("cannot open port %1").arg(m_setup.portName));
+    m_waitClock.start();
+    if (!m_link.open(m_setup.portName)) {
+        if (!m_setup.waitForDevice)
+            return finish(NoAnswer, QStringLiteral("cannot open port %1").arg(m_setup.portName));
+        // A USB adapter comes with the device it is plugged into.
+        QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+        return;
+    }
+    m_phase = QStringLiteral("identification");
+    m_identifying = true;
+    m_sinceProgress.start();
+    m_watchdog->start();
+    m_identifyTimer->start();
+    sendIdentification();
+}
+
+void CliRun::openWhenThere()
+{
+    if (m_finished)
+        return;
+    if (!m_link.open(m_setup.portName)) {
+        QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+        return;
+    }
+    m_silenceSeen = true; // a port that was not there had no device on it
+    m_lastReopenMs = m_waitClock.elapsed();
     m_phase = QStringLiteral("identification");
     m_identifying = true;
     m_sinceProgress.start();
@@ -340,6 +396,24 @@ void CliRun::begin()
 
 void CliRun::sendIdentification()
 {
+    if (m_setup.waitForDevice) {
+        const qint64 now = m_waitClock.elapsed();
+        const qint64 quiet = now - std::max(m_lastAnswerMs, m_lastReopenMs);
+        if (m_setup.awaitNewDevice && !m_silenceSeen && quiet >= GoneAfterMs)
+            m_silenceSeen = true;
+        // Nothing answers: the port is opened afresh, so that the next device is reached also
+        // where it comes with a port of its own behind the same name (a USB adapter plugged in
+        // again).
+        if (quiet >= ReopenAfterMs) {
+            m_lastReopenMs = now;
+            m_link.close();
+            if (!m_link.open(m_setup.portName)) {
+                m_identifyTimer->stop();
+                QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+                return;
+            }
+        }
+    }
     m_rx.clear();
     m_link.write(Frame::readByte(255));
 }
@@ -374,6 +448,11 @@ void CliRun::received(const QByteArray &bytes)
             Frame::checkFrame(frame) == Frame::FrameCheck::Ok && !Frame::isLockNotice(frame)) {
             const int family = std::uint8_t(frame[3]);
             m_rx.clear();
+            if (m_setup.awaitNewDevice && !m_silenceSeen) {
+                // Still the device of the unit before: wait until it is unplugged.
+                m_lastAnswerMs = m_waitClock.elapsed();
+                return;
+            }
             QMetaObject::invokeMethod(
                 this, [this, family] { identified(family); }, Qt::QueuedConnection);
             m_identifying = false;
@@ -435,6 +514,10 @@ void CliRun::versionChecked(int firmware)
         m_engine->setContactIdOption(true);
         m_engine->readAll();
         return;
+    case CliOptions::Command::Provision:
+        Console::printError(QStringLiteral("  %1 on %2: writing").arg(deviceText(),
+                                                                       m_setup.portName));
+        [[fallthrough]];
     case CliOptions::Command::Write:
         if (const QString mismatch = familyMismatch(); !mismatch.isEmpty())
             return finish(NotServed, mismatch);
@@ -470,6 +553,20 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Sim:
         m_phase = QStringLiteral("SIM card phone book");
         m_diagnostics->startSim();
+        break;
+    case CliOptions::Command::Report:
+        m_phase = m_options.reportStatus ? QStringLiteral("status poll")
+                                         : QStringLiteral("event log read");
+        m_diagnostics->startCollecting(
+            m_options.reportStatus, m_options.reportLog,
+            [this](const QByteArray &status, const QList<QByteArray> &records) {
+                progress();
+                ReportCommand::DeviceData data{deviceText(), status, m_family, m_firmware,
+                                               records};
+                QString message;
+                const int code = ReportCommand::write(m_options, m_file, data, &message);
+                finish(code, message);
+            });
         return;
     case CliOptions::Command::Firmware:
         return startFirmware();
@@ -481,6 +578,7 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Check:
     case CliOptions::Command::Set:
     case CliOptions::Command::History:
+    case CliOptions::Command::Doctor:
         break;
     }
 }
@@ -523,6 +621,7 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
                                 ? QStringLiteral("Q-ZEN")
                                 : m_setup.companyText;
     FormCommands::packForSend(laid, m_image, m_family, company);
+    m_sent = m_image;
     m_engine->sendAll();
 }
 
@@ -531,7 +630,10 @@ void CliRun::readCompleted(const MemoryImage &image)
     progress();
     // A write's read first is a read like any other: the history shows what the write changed.
     record(HistoryStore::Operation::Read, image);
-    if (m_options.command == CliOptions::Command::Write) {
+    if (m_options.command == CliOptions::Command::Provision && m_written)
+        return readBack(image);
+    if (m_options.command == CliOptions::Command::Write ||
+        m_options.command == CliOptions::Command::Provision) {
         // Out of the engine's receive handler before the write is given.
         QMetaObject::invokeMethod(
             this, [this, image] { sendFile(image); }, Qt::QueuedConnection);
@@ -547,6 +649,27 @@ void CliRun::readCompleted(const MemoryImage &image)
         return finish(FileError, result.error);
     finish(Success, QStringLiteral("Read %1 into %2")
                         .arg(deviceText(), QDir::toNativeSeparators(m_options.file)));
+}
+
+void CliRun::readBack(const MemoryImage &image)
+{
+    // The caller list has a transfer of its own that a write leaves alone: the device keeps
+    // what it held there.
+    MemoryImage expected = m_sent;
+    const int callerStart = CallerList::FirstBlockAddress * Frame::BlockSize;
+    const int callerBytes =
+        (CallerList::EndBlockAddress - CallerList::FirstBlockAddress) * Frame::BlockSize;
+    expected.store(callerStart, image.view(callerStart, callerBytes));
+    // Compared as the window shows them: setting by setting, secrets masked.
+    m_readBackDifferences =
+        SettingsCompare::differences(FormCommands::formOf(FormCommands::fileOfImage(expected)),
+                                     FormCommands::formOf(FormCommands::fileOfImage(image)));
+    if (!m_readBackDifferences.isEmpty())
+        return finish(ReadBackDiffers,
+                      QStringLiteral("%1 setting(s) read back otherwise than written: %2")
+                          .arg(m_readBackDifferences.size())
+                          .arg(SettingsCompare::summary(m_readBackDifferences)));
+    finish(Success, QStringLiteral("written, read back and compared"));
 }
 
 void CliRun::securityCodeRequested()

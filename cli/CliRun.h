@@ -4,6 +4,7 @@
 #include "config/ConfigFile.h"
 #include "history/HistoryStore.h"
 #include "devices/IoModuleConfig.h"
+#include "history/SettingsCompare.h"
 #include "link/MemoryImage.h"
 
 #include <QByteArray>
@@ -40,6 +41,7 @@ public:
         FileError = 5,
         Locked = 6,
         FailsChecks = 7, // the file fails the checks before a write
+        ReadBackDiffers = 8, // provision: the device holds other settings than were written
     };
 
     struct Setup {
@@ -53,6 +55,12 @@ public:
         // them; an empty path keeps none.
         QString historyPath;
         qint64 historyMaxBytes = 0; // 0: no limit
+        // Provisioning: the port may be empty or not yet there, and identification waits for a
+        // device without a time limit; with `awaitNewDevice` the device that answers first
+        // must fall silent before the next one counts (the previous unit is still plugged in).
+        bool waitForDevice = false;
+        bool awaitNewDevice = false;
+        ConfigFile provisionFile; // provision: the unit's configuration, written and read back
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -61,6 +69,13 @@ public:
 
     // Runs the command in an event loop of its own; returns the exit code.
     int exec();
+
+    // After exec(): the device identified ("Orvan GSM (family 72), firmware 8.9"; empty when
+    // none answered), the text of the ending (the error, or the success line), and for a
+    // provisioning write the settings that read back otherwise than they were written.
+    QString identifiedDevice() const { return m_family ? deviceText() : QString(); }
+    QString endText() const { return m_endText; }
+    QList<SettingsCompare::Change> readBackDifferences() const { return m_readBackDifferences; }
 
 private:
     void begin();
@@ -76,6 +91,8 @@ private:
     void startVoice();
     void restartUnrefused();
     void progress();
+    void readBack(const MemoryImage &image);
+    void openWhenThere();
     void watchdog();
     void finish(int code, const QString &text);
     // One entry in the history; a history that cannot be written is said once on stderr and
@@ -105,6 +122,7 @@ private:
     QTimer *m_watchdog;
     QTimer *m_restartWait;
     QElapsedTimer m_sinceProgress;
+    QElapsedTimer m_waitClock; // provision: since the port was first tried
     QByteArray m_rx;
     QByteArray m_lastBytes; // after identification: the tail the last lock notice may start in
     bool m_lockNoticeSeen = false;
@@ -114,5 +132,12 @@ private:
     bool m_identifying = false;
     bool m_codeSubmitted = false;
     bool m_finished = false;
+    bool m_written = false;       // provision: the write is done, the read back runs
+    bool m_silenceSeen = false;   // provision: the previous device has gone quiet
+    qint64 m_lastAnswerMs = 0;    // provision: when identification was last answered
+    qint64 m_lastReopenMs = 0;    // provision: when the port was last opened afresh
+    MemoryImage m_sent;           // provision: the image as it was sent
+    QString m_endText;
+    QList<SettingsCompare::Change> m_readBackDifferences;
     int m_exit = Success;
 };

@@ -2,6 +2,7 @@
 
 #include "CliRun.h"
 #include "config/PhoneListFiles.h"
+#include "diagnostics/ContactIdText.h"
 #include "diagnostics/EventLogCsv.h"
 #include "diagnostics/EventRecord.h"
 #include "diagnostics/StatusReport.h"
@@ -18,6 +19,15 @@
 
 namespace {
 constexpr auto English = StatusText::Language::English;
+// The LanguageCode of the English Contact ID names.
+constexpr int EnglishList = 1;
+
+// The last Contact ID message in plain words; empty when the table does not know its code.
+QString contactIdWords(const StatusReport::ContactId &cid)
+{
+    const auto event = ContactIdText::fromStatus(cid.eventCode, cid.partitionZone);
+    return event ? ContactIdText::describe(*event, EnglishList, English) : QString();
+}
 constexpr int ProgressEvery = 256;
 
 const char *const LampNames[StatusReport::IndicatorCount] = {
@@ -57,6 +67,8 @@ DiagnosticCommands::DiagnosticCommands(CommandEngine &engine, const CliOptions &
     connect(&m_poll, &StatusPoll::roundCompleted, this, &DiagnosticCommands::round);
     connect(&m_log, &EventLogRead::recordRead, this, [this](int row, const QByteArray &record) {
         m_progress();
+        if (m_collected)
+            m_records << record;
         m_rows
             << EventRecord::decode(record, EventRecord::PageCaptions::english(), English).cells();
         if (row % ProgressEvery == 0)
@@ -210,9 +222,15 @@ QString DiagnosticCommands::statusText(const QByteArray &status, int family, int
     if (r.lineVoltage)
         lines << StatusText::lineVoltagePrefix(English) + QString::number(*r.lineVoltage) +
                      QStringLiteral(" V");
-    if (r.contactId)
-        lines << QStringLiteral("Last Contact ID: account %1, event %2, partition and zone %3")
-                     .arg(r.contactId->account, r.contactId->eventCode, r.contactId->partitionZone);
+    if (r.contactId) {
+        const QString words = contactIdWords(*r.contactId);
+        lines << (words.isEmpty()
+                      ? QStringLiteral("Last Contact ID: account %1, event %2, partition and zone %3")
+                            .arg(r.contactId->account, r.contactId->eventCode,
+                                 r.contactId->partitionZone)
+                      : QStringLiteral("Last Contact ID: account %1, %2")
+                            .arg(r.contactId->account, words));
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -238,16 +256,41 @@ QString DiagnosticCommands::statusJson(const QByteArray &status, int family, int
     o[QStringLiteral("temperature")] = r.temperature ? QJsonValue(*r.temperature) : QJsonValue();
     o[QStringLiteral("lineVoltage")] = r.lineVoltage ? QJsonValue(*r.lineVoltage) : QJsonValue();
     if (r.contactId)
-        o[QStringLiteral("contactId")] = QJsonObject{{"account", r.contactId->account},
-                                                     {"event", r.contactId->eventCode},
-                                                     {"partitionZone", r.contactId->partitionZone}};
+        o[QStringLiteral("contactId")] =
+            QJsonObject{{"account", r.contactId->account},
+                        {"event", r.contactId->eventCode},
+                        {"partitionZone", r.contactId->partitionZone},
+                        {"name", ContactIdText::name(r.contactId->eventCode, EnglishList)},
+                        {"text", contactIdWords(*r.contactId)}};
     o[QStringLiteral("bytes")] = QString::fromLatin1(status.toHex(' '));
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+void DiagnosticCommands::startCollecting(bool status, bool log, Collected done)
+{
+    m_collected = std::move(done);
+    m_collectLog = log;
+    m_status.clear();
+    m_records.clear();
+    m_rows.clear();
+    if (status)
+        return m_poll.start(m_engine);
+    m_log.start(m_engine);
 }
 
 void DiagnosticCommands::round(const QByteArray &status)
 {
     m_progress();
+    if (m_collected) {
+        m_poll.stop(m_engine);
+        m_status = status;
+        if (!m_collectLog)
+            return m_collected(m_status, {});
+        // Out of the poll's receive handler before the log read is given.
+        QMetaObject::invokeMethod(
+            this, [this] { m_log.start(m_engine); }, Qt::QueuedConnection);
+        return;
+    }
     const QString text = m_options.json ? statusJson(status, m_family, m_firmware)
                                         : statusText(status, m_family, m_firmware);
     if (!m_options.watch) {
@@ -263,6 +306,8 @@ void DiagnosticCommands::logFinished(int records, bool complete)
 {
     if (!complete)
         return;
+    if (m_collected)
+        return m_collected(m_status, m_records);
     EventLogCsv::Table table{EventLogCsv::defaultHeader(English), m_rows};
     QSaveFile file(m_options.file);
     if (!file.open(QIODevice::WriteOnly) || file.write(EventLogCsv::write(table)) < 0 ||

@@ -31,6 +31,10 @@ public:
     // sim write: the list file is read before anything is sent; an error text, or empty.
     QString loadSimList(const QString &path);
     void startSim();
+    // For a report: one status round when `status`, then the whole event log when `log`; the
+    // bytes go to `done` instead of the output.
+    using Collected = std::function<void(const QByteArray &status, const QList<QByteArray> &log)>;
+    void startCollecting(bool status, bool log, Collected done);
 
     // The decoded status as text lines or one JSON object.
     static QString statusText(const QByteArray &status, int family, int firmware);
@@ -51,6 +55,10 @@ private:
     QList<SimPhoneBook::Entry> m_simRows;
     QString m_modemResult;
     QList<QStringList> m_rows;
+    Collected m_collected; // set while collecting for a report
+    bool m_collectLog = false;
+    QByteArray m_status;
+    QList<QByteArray> m_records;
     int m_family = 0;
     int m_firmware = 0;
     QString m_deviceText;

@@ -160,16 +160,16 @@ int set(const CliOptions &o)
     ConfigFile file;
     if (!load(o.file, file))
         return FileError;
-    const FormContext context = contextFor(file.image);
-    MemoryImage decoded = file.image;
-    CommunicatorForm before;
-    FormCodec::decodeFile(decoded, file.customer, before, context);
-    CommunicatorForm after = before;
     QSet<QString> secrets;
-    for (const FormSettings::Setting &s : FormSettings::list(before))
-        if (s.secret)
-            secrets.insert(s.name);
-    QStringList assignments;
+    {
+        MemoryImage decoded = file.image;
+        CommunicatorForm shown;
+        FormCodec::decodeFile(decoded, file.customer, shown, contextFor(file.image));
+        for (const FormSettings::Setting &s : FormSettings::list(shown))
+            if (s.secret)
+                secrets.insert(s.name);
+    }
+    QList<Assignment> assignments;
     for (const QString &assignment : o.assignments) {
         const QString name = assignment.section(QLatin1Char('='), 0, 0);
         QString value = assignment.section(QLatin1Char('='), 1);
@@ -191,64 +191,20 @@ int set(const CliOptions &o)
                          "process list shows it; %s=- asks for it instead\n",
                          qPrintable(name), qPrintable(name));
         }
-        assignments << name + QLatin1Char('=') + value;
+        assignments.append({name, value});
     }
-    for (const QString &assignment : std::as_const(assignments)) {
-        const QString name = assignment.section(QLatin1Char('='), 0, 0);
-        const QString value = assignment.section(QLatin1Char('='), 1);
-        if (const QString error = FormSettings::assign(after, name, value); !error.isEmpty()) {
-            std::fprintf(stderr, "brandok-cli: %s; %s is not written\n", qPrintable(error),
-                         qPrintable(o.file2));
-            return UsageError;
-        }
+    Applied applied = apply(file, assignments, o.force, o.showSecrets);
+    std::fputs(findingsText(applied.findings).toUtf8().constData(), stderr);
+    if (applied.code != 0) {
+        std::fprintf(stderr, "brandok-cli: %s; %s is not written%s\n", qPrintable(applied.error),
+                     qPrintable(o.file2),
+                     applied.code == FailsChecks && !applied.findings.isEmpty() &&
+                             WriteChecks::hasErrors(applied.findings) && !o.force
+                         ? " (--force writes it anyway)"
+                         : "");
+        return applied.code;
     }
-    const QList<WriteChecks::Finding> findings = WriteChecks::check(after, context.modelCode);
-    std::fputs(findingsText(findings).toUtf8().constData(), stderr);
-    if (WriteChecks::hasErrors(findings) && !o.force) {
-        std::fprintf(stderr,
-                     "brandok-cli: the result fails the checks before a write; %s is not "
-                     "written (--force writes it anyway)\n",
-                     qPrintable(o.file2));
-        return FailsChecks;
-    }
-    // Only the bytes the named settings move change: packing the form applies the send rules
-    // (unticking recipients of blank numbers and the like), which must not creep into a file
-    // that only one setting was asked to change.
-    const MemoryImage from = packed(before, file.image, context);
-    const MemoryImage to = packed(after, file.image, context);
-    ConfigFile out = file;
-    for (int i = 0; i < MemoryImage::Size; ++i)
-        if (from.at(i) != to.at(i))
-            out.image.set(i, to.at(i));
-    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        if (before.customer[i] != after.customer[i])
-            out.customer[i] = after.customer[i];
-
-    // A value the device cannot hold (a send rule clears it, a field cuts it) is refused
-    // rather than saved as something else.
-    MemoryImage reread = out.image;
-    CommunicatorForm result;
-    FormCodec::decodeFile(reread, out.customer, result, context);
-    for (const QString &assignment : std::as_const(assignments)) {
-        const QString name = assignment.section(QLatin1Char('='), 0, 0);
-        const QString wanted = valueOf(after, name);
-        if (const QString held = valueOf(result, name); held != wanted) {
-            // A code or password stays off the screen and out of logs here too.
-            const auto shown = [&](const QString &v) {
-                return secrets.contains(name) && !v.isEmpty() && !o.showSecrets
-                           ? QStringLiteral("****")
-                           : v;
-            };
-            std::fprintf(stderr,
-                         "brandok-cli: the file cannot hold %s = %s (it would read back as "
-                         "\"%s\"); %s is not written\n",
-                         qPrintable(name), qPrintable(shown(wanted)), qPrintable(shown(held)),
-                         qPrintable(o.file2));
-            return FailsChecks;
-        }
-    }
-
-    const ConfigFile::Result saved = out.save(o.file2);
+    const ConfigFile::Result saved = applied.file.save(o.file2);
     if (!saved) {
         std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(saved.error));
         return FileError;
@@ -270,6 +226,70 @@ int run(const CliOptions &options)
     default:
         return dump(options);
     }
+}
+
+Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool force,
+              bool showSecrets)
+{
+    Applied applied;
+    const FormContext context = contextFor(file.image);
+    MemoryImage decoded = file.image;
+    CommunicatorForm before;
+    FormCodec::decodeFile(decoded, file.customer, before, context);
+    CommunicatorForm after = before;
+    for (const Assignment &a : assignments) {
+        if (const QString error = FormSettings::assign(after, a.name, a.value); !error.isEmpty()) {
+            applied.code = UsageError;
+            applied.error = error;
+            return applied;
+        }
+    }
+    applied.findings = WriteChecks::check(after, context.modelCode);
+    if (WriteChecks::hasErrors(applied.findings) && !force) {
+        applied.code = FailsChecks;
+        applied.error = QStringLiteral("the result fails the checks before a write");
+        return applied;
+    }
+    // Only the bytes the named settings move change: packing the form applies the send rules
+    // (unticking recipients of blank numbers and the like), which must not creep into a file
+    // that only one setting was asked to change.
+    const MemoryImage from = packed(before, file.image, context);
+    const MemoryImage to = packed(after, file.image, context);
+    ConfigFile out = file;
+    for (int i = 0; i < MemoryImage::Size; ++i)
+        if (from.at(i) != to.at(i))
+            out.image.set(i, to.at(i));
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        if (before.customer[i] != after.customer[i])
+            out.customer[i] = after.customer[i];
+
+    // A value the device cannot hold (a send rule clears it, a field cuts it) is refused
+    // rather than saved as something else.
+    MemoryImage reread = out.image;
+    CommunicatorForm result;
+    FormCodec::decodeFile(reread, out.customer, result, context);
+    QSet<QString> secrets;
+    for (const FormSettings::Setting &s : FormSettings::list(before))
+        if (s.secret)
+            secrets.insert(s.name);
+    for (const Assignment &a : assignments) {
+        const QString wanted = valueOf(after, a.name);
+        if (const QString held = valueOf(result, a.name); held != wanted) {
+            // A code or password stays off the screen and out of logs here too.
+            const auto shown = [&](const QString &v) {
+                return secrets.contains(a.name) && !v.isEmpty() && !showSecrets
+                           ? QStringLiteral("****")
+                           : v;
+            };
+            applied.code = FailsChecks;
+            applied.error = QStringLiteral("the file cannot hold %1 = %2 (it would read back as "
+                                           "\"%3\")")
+                                .arg(a.name, shown(wanted), shown(held));
+            return applied;
+        }
+    }
+    applied.file = out;
+    return applied;
 }
 
 CommunicatorForm formOf(const ConfigFile &file)

@@ -3,9 +3,9 @@
 #include "CliOptions.h"
 
 #include "config/CommunicatorForm.h"
+#include "config/ConfigFile.h"
 #include "history/WriteChecks.h"
 
-class ConfigFile;
 class MemoryImage;
 
 // The commands of brandok-cli that work on configuration files through the communicator
@@ -17,6 +17,23 @@ namespace FormCommands {
 // errors, 2 set with an unknown name or a value of the wrong kind, 5 file error, 7 set's
 // result fails the checks before a write.
 int run(const CliOptions &options);
+
+// A file with settings changed by name, as `set` makes it.
+struct Assignment {
+    QString name;
+    QString value;
+};
+struct Applied {
+    int code = 0;  // 0, 2 (unknown name or a value of the wrong kind) or 7 (fails the checks,
+                   // or the file cannot hold a value)
+    QString error; // what went wrong, naming the setting
+    QList<WriteChecks::Finding> findings; // the checks before a write on the result
+    ConfigFile file;                      // the result when code is 0
+};
+// Only the bytes the named settings move change. `force` lets a result with check errors
+// through; a value the file cannot hold is refused all the same.
+Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool force = false,
+              bool showSecrets = false);
 
 // The settings a file shows when the window opens it.
 CommunicatorForm formOf(const ConfigFile &file);

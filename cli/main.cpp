@@ -4,7 +4,10 @@
 #include "CliOptions.h"
 #include "CliRun.h"
 #include "FormCommands.h"
+#include "DoctorCommand.h"
 #include "HistoryCommands.h"
+#include "ProvisionBatch.h"
+#include "ReportCommand.h"
 #include "RealtimeDeviceLink.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
@@ -21,6 +24,7 @@
 #include "i18n/Edition.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include <cstdio>
@@ -33,7 +37,15 @@ constexpr char VirtualLockVariable[] = "BRANDOK_VIRTUAL_LOCK";
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The report's PDF lays text out with fonts: that needs the GUI part of Qt, offscreen.
+    bool report = false;
+    for (int i = 1; i < argc; ++i)
+        report = report || qstrcmp(argv[i], "report") == 0;
+    if (report && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application(report ? new QGuiApplication(argc, argv)
+                                                         : new QCoreApplication(argc, argv));
+    QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("brandok-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRANDOK_VERSION));
     // The tool speaks English: the catalogue's English texts for the messages it shares with
@@ -57,6 +69,9 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(CliOptions::usage()), stdout);
         return CliRun::Success;
     }
+    if (options->command == CliOptions::Command::Report && !options->reportStatus &&
+        !options->reportLog)
+        return ReportCommand::run(*options);
     if (options->command == CliOptions::Command::Dump ||
         options->command == CliOptions::Command::Diff ||
         options->command == CliOptions::Command::Check ||
@@ -76,6 +91,8 @@ int main(int argc, char *argv[])
         HistoryStore::pathFor(settings, BrandRecord::forCode(Edition{}.brandCode).readerTitle);
     if (options->command == CliOptions::Command::History)
         return HistoryCommands::run(*options, historyPath);
+    if (options->command == CliOptions::Command::Doctor)
+        return DoctorCommand::run(*options, settings.read(QStringLiteral("comport")));
     CliRun::Setup setup;
     // The tool's reads and writes go into the history the window keeps.
     if (HistoryStore::enabledIn(settings)) {
@@ -90,6 +107,35 @@ int main(int argc, char *argv[])
     setup.usb = settings.read(QStringLiteral("USB_BLUE")) == QLatin1String("0");
 
     setup.firmwareFolder = FirmwareImageStore::folderFrom(settings);
+
+    if (options->command == CliOptions::Command::Provision) {
+        QStringList ports = options->ports();
+        ProvisionBatch::LinkFactory makeLink;
+        if (!options->virtualModel.isEmpty()) {
+            // A fresh virtual device for every unit.
+            const auto model = *VirtualDevice::parseModel(options->virtualModel);
+            auto device = std::make_shared<std::unique_ptr<VirtualDevice>>();
+            const int firmware = options->firmware;
+            ports = {QStringLiteral("virtual:") + VirtualDevice::modelName(model)};
+            makeLink = [device, model, firmware](const QString &) -> std::unique_ptr<SerialLink> {
+                *device = std::make_unique<VirtualDevice>(model, firmware);
+                return std::make_unique<RealtimeDeviceLink>(**device);
+            };
+        } else {
+            if (ports.isEmpty())
+                ports << settings.read(QStringLiteral("comport"));
+            if (ports.first().isEmpty())
+                ports = {PortNaming::forPlatform()->defaultName()};
+            for (const QString &name : std::as_const(ports))
+                if (PortNaming::hasControlCharacter(name)) {
+                    std::fprintf(stderr, "brandok-cli: a port name contains a control character; "
+                                         "no port is named so\n");
+                    return CliRun::UsageError;
+                }
+            makeLink = [](const QString &) { return std::make_unique<QtSerialLink>(); };
+        }
+        return ProvisionBatch::run(*options, setup, ports, makeLink, QtScheduler::instance());
+    }
 
     std::unique_ptr<VirtualDevice> device;
     std::unique_ptr<SerialLink> port;

@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>BUS panel</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Předávací protokol…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>Z hlášení Contact ID ústředny se stane SMS: zpráva nese texty pravých sloupců obou tabulek. Obě tabulky je třeba vyplnit (nebo načíst základní kódy); s prázdnými tabulkami funkce nefunguje. Příjemce vyberete pro každou událost po označení jejího řádku. Ústředna musí vytočit "5555" nebo "5555" a za ním telefonní číslo. "?" v kódu zóny znamená libovolnou číslici.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — podsystém %3, zóna %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>Test se nespustil: chybí odpověď obsluhy.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>ZAP</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>VYP</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Předávací protokol</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Zařízení</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Stav modulu</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>Stav GSM:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Kód chyby/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Síla signálu</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Vstup 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Vstup 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Vstup 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Vstup 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotáž:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Napájení:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Výst. 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Výst. 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Výst. 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Výst. 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Zapnuto</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Teplota:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Poslední kód CID:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Poslední události</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Událost</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Poznámka</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Nastavení</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Uložit předávací protokol</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>Soubor PDF (*.pdf *.PDF);;Soubor HTML (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Protokol nebyl vytvořen: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Protokol je hotový: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Odeslat nastavení takto?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>Port neexistuje: připojte zařízení nebo vyberte jiný port.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>Jste ve skupině %1, ale toto přihlášení je starší než členství: odhlaste se a znovu se přihlaste.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Tento uživatel nemůže otevřít port: spusťte „%1“, pak se odhlaste a znovu přihlaste.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Tento uživatel nemůže otevřít port: spusťte „%1“.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Tento uživatel nemůže otevřít port: požádejte správce počítače o přístup.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Port používá jiný program: zavřete ho a zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>Port používá %1: zavřete ho a zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Na identifikaci neodpovědělo žádné zařízení: zkontrolujte, zda je zařízení zapnuté a jeho kabel je v tomto portu.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>zamčené zařízení</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>neznámé zařízení (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Nenalezen žádný sériový port: připojte převodník USB-sériový nebo zadejte cestu k portu.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>ano</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>ne</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>žádné údaje</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>Můžete ho otevřít: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Používá ho jiný program: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Zařízení: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>neodpovědělo</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>V pořádku.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Kontrola sériových portů</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Sériové porty se kontrolují…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Všechny sériové porty a co dělat, když něco není v pořádku:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Znovu</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Zavřít</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Odeslat nastavení takto?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Zastavit hledání</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Kontrola sériových portů: přístup, obsazenost, odpovídající zařízení</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>BUS-Panel</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Übergabeprotokoll…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>Aus den Contact-ID-Meldungen der Zentrale wird eine SMS: sie enthält die Texte der rechten Spalten beider Tabellen. Beide Tabellen müssen ausgefüllt sein (oder die Standardcodes geladen); mit leeren Tabellen funktioniert die Funktion nicht. Die Empfänger werden je Ereignis gewählt, nachdem seine Zeile markiert ist. Die Zentrale muss "5555" wählen, oder "5555" gefolgt von einer Rufnummer. Ein "?" im Zonencode steht für eine beliebige Ziffer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — Bereich %3, Zone %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>Der Test wurde nicht gestartet: Eine Antwort des Bedieners fehlt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>EIN</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>AUS</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Übergabeprotokoll</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Gerät</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Modulstatus</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>GSM-Status:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Fehlercode/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Signalstärke</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Eingang 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Eingang 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Eingang 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Eingang 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotage:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Versorgung:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Ausg. 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Ausg. 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Ausg. 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Ausg. 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Scharf</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Temperatur:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Letzter CID-Code:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Letzte Ereignisse</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Ereignis</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Bemerkung</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Einstellungen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Übergabeprotokoll speichern</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>PDF-Datei (*.pdf *.PDF);;HTML-Datei (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Das Protokoll wurde nicht geschrieben: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Das Protokoll ist geschrieben: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Einstellungen so senden?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>Den Anschluss gibt es nicht: Schließen Sie das Gerät an oder wählen Sie einen anderen Anschluss.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>Sie gehören zur Gruppe %1, aber diese Anmeldung ist älter als die Mitgliedschaft: melden Sie sich ab und wieder an.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Dieser Benutzer darf den Anschluss nicht öffnen: führen Sie „%1“ aus und melden Sie sich ab und wieder an.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Dieser Benutzer darf den Anschluss nicht öffnen: führen Sie „%1“ aus.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Dieser Benutzer darf den Anschluss nicht öffnen: bitten Sie den Administrator des Rechners um Zugriff.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Ein anderes Programm hat den Anschluss geöffnet: schließen Sie es und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>%1 hat den Anschluss geöffnet: schließen Sie es und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Kein Gerät hat auf die Kennung geantwortet: prüfen Sie, ob das Gerät eingeschaltet ist und sein Kabel an diesem Anschluss steckt.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>gesperrtes Gerät</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>unbekanntes Gerät (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Kein serieller Anschluss gefunden: stecken Sie den USB-Seriell-Adapter ein oder geben Sie den Pfad des Anschlusses ein.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>ja</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>nein</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>keine Angaben</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>Sie dürfen ihn öffnen: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Von einem anderen Programm belegt: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Gerät: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>keine Antwort</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>In Ordnung.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Prüfung der seriellen Anschlüsse</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Die seriellen Anschlüsse werden geprüft…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Alle seriellen Anschlüsse und was bei einem Problem zu tun ist:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Erneut</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Einstellungen so senden?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Suche beenden</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Serielle Anschlüsse prüfen: Zugriff, Belegung, antwortendes Gerät</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

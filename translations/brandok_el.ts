@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>Πίνακας BUS</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Πρακτικό παράδοσης…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>Οι αναφορές Contact ID του πίνακα συναγερμού γίνονται SMS: το μήνυμα περιέχει τα κείμενα των δεξιών στηλών και των δύο πινάκων. Πρέπει να συμπληρωθούν και οι δύο πίνακες (ή να φορτωθούν οι προεπιλεγμένοι κωδικοί)· με κενούς πίνακες η λειτουργία δεν δουλεύει. Οι παραλήπτες επιλέγονται ανά συμβάν, αφού επιλεγεί η γραμμή του. Ο πίνακας πρέπει να καλέσει "5555" ή "5555" και μετά έναν αριθμό τηλεφώνου. Ένα "?" σε κωδικό ζώνης σημαίνει οποιοδήποτε ψηφίο.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — τομέας %3, ζώνη %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>Η δοκιμή δεν ξεκίνησε: λείπει απάντηση του χειριστή.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>OFF</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Πρακτικό παράδοσης</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Συσκευή</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Ημερομηνία</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Κατάσταση μονάδας</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>Κατάσταση GSM:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Κωδικός σφάλματος/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Ισχύς σήματος</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Είσοδος 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Είσοδος 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Είσοδος 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Είσοδος 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Παραβίαση:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Τροφοδοσία:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Έξοδος 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Έξοδος 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Έξοδος 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Έξοδος 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Οπλισμένο</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Θερμοκρασία:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Τελευταίος κωδικός CID:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Τελευταία συμβάντα</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Συμβάν</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Σημείωση</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Ρυθμίσεις</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Αποθήκευση πρακτικού παράδοσης</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>Αρχείο PDF (*.pdf *.PDF);;Αρχείο HTML (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Το πρακτικό δεν γράφτηκε: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Το πρακτικό γράφτηκε: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Elküldi így a beállításokat?</source>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>Η θύρα δεν υπάρχει: συνδέστε τη συσκευή ή επιλέξτε άλλη θύρα.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>Είστε στην ομάδα %1, αλλά αυτή η σύνδεση είναι παλαιότερη: αποσυνδεθείτε και συνδεθείτε ξανά.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Αυτός ο χρήστης δεν μπορεί να ανοίξει τη θύρα: εκτελέστε «%1» και μετά αποσυνδεθείτε και συνδεθείτε ξανά.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Αυτός ο χρήστης δεν μπορεί να ανοίξει τη θύρα: εκτελέστε «%1».</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Αυτός ο χρήστης δεν μπορεί να ανοίξει τη θύρα: ζητήστε πρόσβαση από τον διαχειριστή του υπολογιστή.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Άλλο πρόγραμμα έχει ανοιχτή τη θύρα: κλείστε το και δοκιμάστε ξανά.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>Το %1 έχει ανοιχτή τη θύρα: κλείστε το και δοκιμάστε ξανά.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Καμία συσκευή δεν απάντησε στην αναγνώριση: ελέγξτε ότι η συσκευή είναι αναμμένη και το καλώδιό της είναι σε αυτή τη θύρα.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>κλειδωμένη συσκευή</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>άγνωστη συσκευή (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Δεν βρέθηκε σειριακή θύρα: συνδέστε τον μετατροπέα USB-σειριακής ή πληκτρολογήστε τη διαδρομή της θύρας.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>ναι</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>όχι</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>καμία πληροφορία</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>Μπορείτε να την ανοίξετε: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Χρησιμοποιείται από άλλο πρόγραμμα: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Συσκευή: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>καμία απάντηση</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>Εντάξει.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Έλεγχος σειριακών θυρών</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Έλεγχος των σειριακών θυρών…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Όλες οι σειριακές θύρες και τι να κάνετε αν κάτι δεν πάει καλά:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Ξανά</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Κλείσιμο</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Elküldi így a beállításokat?</source>
         <message>
             <source>Keresés leállítása</source>
             <translation>Διακοπή αναζήτησης</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Έλεγχος σειριακών θυρών: πρόσβαση, κατάληψη, συσκευή που απαντά</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>BUS panel</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Handover report…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>The alarm panel's Contact ID reports become SMS: the message carries the texts of the right-hand columns of both tables. Both tables must be filled (or the default codes loaded); with empty tables the function does not work. Recipients are chosen per event, after selecting its row. The panel must dial "5555", or "5555" followed by a phone number. A "?" in a zone code stands for any digit.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — partition %3, zone %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>The test did not start: an operator answer is missing.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>OFF</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Handover report</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Module status</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>GSM status:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Error code/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Signal strength</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Input 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Input 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Input 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Input 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Tamper:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Power supply:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Out 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Out 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Out 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Out 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Armed</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Temperature:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Last CID code:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Last events</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Save the handover report</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>PDF file (*.pdf *.PDF);;HTML file (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>The report was not written: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>The report is written: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Send the settings like this?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>The port does not exist: plug the device in, or choose another port.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>You are in the group %1, but this login started before you joined it: log out and in again.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>This user may not open the port: run "%1", then log out and in again.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>This user may not open the port: run "%1".</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>This user may not open the port: ask the computer's administrator for access.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Another program has the port open: close that program, then try again.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>%1 has the port open: close it, then try again.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>No device answered the identification: check that the device is powered and that its cable is in this port.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>locked device</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>unknown device (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>No serial port found: plug the USB-serial adapter in, or type the port's path.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>yes</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>no</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>no information</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>You may open it: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Held by another program: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Device: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>did not answer</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>All right.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Serial port check</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Looking at the serial ports…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Every serial port, and what to do where something is wrong:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Again</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Send the settings like this?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Stop search</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Check the serial ports: access, use by other programs, answering device</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

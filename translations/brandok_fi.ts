@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>BUS-paneeli</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Luovutuspöytäkirja…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>Keskuksen Contact ID -ilmoituksista tulee tekstiviestejä: viesti sisältää kummankin taulukon oikean sarakkeen tekstit. Molemmat taulukot on täytettävä (tai ladattava oletuskoodit); tyhjillä taulukoilla toiminto ei toimi. Vastaanottajat valitaan tapahtumittain rivin valitsemisen jälkeen. Keskuksen on soitettava numeroon "5555" tai "5555" ja sen perään puhelinnumero. Vyöhykekoodin "?" tarkoittaa mitä tahansa numeroa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — alue %3, vyöhyke %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>Testi ei käynnistynyt: käyttäjän vastaus puuttuu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>PÄÄLLÄ</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>POIS</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Luovutuspöytäkirja</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Laite</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Päivämäärä</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Moduulin tila</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>GSM-tila:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Virhekoodi/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Kentänvoimakkuus</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Tulo 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Tulo 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Tulo 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Tulo 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotaasi:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Käyttöjännite:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Lähtö 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Lähtö 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Lähtö 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Lähtö 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Viritetty</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Lämpötila:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Viimeisin CID-koodi:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Viimeisimmät tapahtumat</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Tapahtuma</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Huomautus</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Asetukset</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Tallenna luovutuspöytäkirja</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>PDF-tiedosto (*.pdf *.PDF);;HTML-tiedosto (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Pöytäkirjaa ei kirjoitettu: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Pöytäkirja on kirjoitettu: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Lähetetäänkö asetukset näin?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>Porttia ei ole: kytke laite tai valitse toinen portti.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>Olet ryhmässä %1, mutta tämä kirjautuminen on vanhempi kuin jäsenyys: kirjaudu ulos ja takaisin sisään.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Tämä käyttäjä ei voi avata porttia: suorita "%1" ja kirjaudu sitten ulos ja takaisin sisään.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Tämä käyttäjä ei voi avata porttia: suorita "%1".</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Tämä käyttäjä ei voi avata porttia: pyydä pääsyä tietokoneen ylläpitäjältä.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Toinen ohjelma käyttää porttia: sulje se ja yritä uudelleen.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>%1 käyttää porttia: sulje se ja yritä uudelleen.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Mikään laite ei vastannut tunnistukseen: tarkista, että laite on päällä ja sen kaapeli on tässä portissa.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>lukittu laite</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>tuntematon laite (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Sarjaporttia ei löytynyt: kytke USB-sarjasovitin tai kirjoita portin polku.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>kyllä</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>ei</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>ei tietoja</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>Voit avata sen: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Toisen ohjelman käytössä: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Laite: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>ei vastannut</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>Kunnossa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Sarjaporttien tarkistus</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Sarjaportteja tarkistetaan…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Kaikki sarjaportit ja mitä tehdä, jos jokin on vialla:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Uudelleen</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Sulje</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Lähetetäänkö asetukset näin?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Lopeta haku</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Sarjaporttien tarkistus: käyttöoikeus, varaus, vastaava laite</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>Panneau BUS</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Procès-verbal de remise…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>Les rapports Contact ID de la centrale deviennent des SMS : le message reprend les textes des colonnes de droite des deux tableaux. Les deux tableaux doivent être remplis (ou les codes par défaut chargés) ; avec des tableaux vides, la fonction ne marche pas. Les destinataires se choisissent par événement, après avoir sélectionné sa ligne. La centrale doit composer "5555", ou "5555" suivi d'un numéro de téléphone. Un "?" dans un code de zone représente n'importe quel chiffre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — partition %3, zone %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>Le test n'a pas démarré : une réponse de l'opérateur manque.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>MARCHE</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>ARRÊT</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Procès-verbal de remise</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Appareil</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>État du module</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>État GSM :</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Code d'erreur/CID :</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Niveau de signal</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Entrée 1 :</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Entrée 2 :</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Entrée 3 :</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Entrée 4 :</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Autoprotection :</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Alimentation :</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Sortie 1 :</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Sortie 2 :</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Sortie 3 :</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Sortie 4 :</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Armé</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Température :</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Dernier code CID :</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Derniers événements</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Événement</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Remarque</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Paramètres</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Enregistrer le procès-verbal de remise</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>Fichier PDF (*.pdf *.PDF);;Fichier HTML (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Le procès-verbal n'a pas été écrit : %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Le procès-verbal est écrit : %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Envoyer les réglages ainsi ?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>Le port n'existe pas : branchez l'appareil ou choisissez un autre port.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>Vous êtes dans le groupe %1, mais cette session est antérieure à l'adhésion : déconnectez-vous puis reconnectez-vous.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Cet utilisateur ne peut pas ouvrir le port : exécutez « %1 », puis déconnectez-vous et reconnectez-vous.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Cet utilisateur ne peut pas ouvrir le port : exécutez « %1 ».</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Cet utilisateur ne peut pas ouvrir le port : demandez l'accès à l'administrateur de l'ordinateur.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Un autre programme a ouvert le port : fermez-le, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>%1 a ouvert le port : fermez-le, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Aucun appareil n'a répondu à l'identification : vérifiez que l'appareil est sous tension et que son câble est sur ce port.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>appareil verrouillé</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>appareil inconnu (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Aucun port série trouvé : branchez l'adaptateur USB-série ou saisissez le chemin du port.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>oui</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>non</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>aucune information</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>Vous pouvez l'ouvrir : %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Occupé par un autre programme : %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Appareil : %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>pas de réponse</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>Tout va bien.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Vérification des ports série</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Examen des ports série…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Tous les ports série, et que faire en cas de problème :</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Recommencer</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Envoyer les réglages ainsi ?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Arrêter la recherche</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Vérifier les ports série : accès, occupation, appareil qui répond</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

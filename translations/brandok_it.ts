@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>Pannello BUS</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Verbale di consegna…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>Le segnalazioni Contact ID della centrale diventano SMS: il messaggio riporta i testi delle colonne di destra delle due tabelle. Entrambe le tabelle vanno compilate (o caricati i codici predefiniti); con tabelle vuote la funzione non opera. I destinatari si scelgono per evento, dopo averne selezionato la riga. La centrale deve comporre "5555", oppure "5555" seguito da un numero di telefono. Un "?" nel codice di zona indica una cifra qualsiasi.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — partizione %3, zona %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>Il test non è partito: manca una risposta dell'operatore.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>OFF</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Verbale di consegna</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Dispositivo</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Stato del modulo</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>Stato GSM:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Codice errore/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Livello segnale</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Ingresso 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Ingresso 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Ingresso 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Ingresso 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Manomissione:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Alimentazione:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Usc. 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Usc. 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Usc. 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Usc. 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Inserito</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Temperatura:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Ultimo codice CID:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Ultimi eventi</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Evento</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Nota</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Impostazioni</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Salva il verbale di consegna</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>File PDF (*.pdf *.PDF);;File HTML (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Il verbale non è stato scritto: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Il verbale è stato scritto: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Inviare le impostazioni così?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>La porta non esiste: collegare il dispositivo o scegliere un'altra porta.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>Lei è nel gruppo %1, ma questo accesso è precedente all'iscrizione: esca e rientri.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Questo utente non può aprire la porta: eseguire "%1", poi uscire e rientrare.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Questo utente non può aprire la porta: eseguire "%1".</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Questo utente non può aprire la porta: chiedere l'accesso all'amministratore del computer.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Un altro programma ha aperto la porta: chiuderlo e riprovare.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>%1 ha aperto la porta: chiuderlo e riprovare.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Nessun dispositivo ha risposto all'identificazione: verificare che il dispositivo sia acceso e che il cavo sia in questa porta.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>dispositivo bloccato</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>dispositivo sconosciuto (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Nessuna porta seriale trovata: collegare l'adattatore USB-seriale o digitare il percorso della porta.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>sì</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>no</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>nessuna informazione</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>Può aprirla: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Occupata da un altro programma: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Dispositivo: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>nessuna risposta</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>Tutto a posto.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Controllo delle porte seriali</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Controllo delle porte seriali in corso…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Tutte le porte seriali e che cosa fare se qualcosa non va:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Di nuovo</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Chiudi</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Inviare le impostazioni così?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Interrompi ricerca</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Controllo delle porte seriali: accesso, occupazione, dispositivo che risponde</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>BUS-paneel</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Overdrachtsrapport…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>De Contact ID-meldingen van de centrale worden sms: het bericht bevat de teksten van de rechterkolommen van beide tabellen. Beide tabellen moeten gevuld zijn (of de standaardcodes geladen); met lege tabellen werkt de functie niet. Ontvangers kiest u per gebeurtenis, na het selecteren van de rij. De centrale moet "5555" kiezen, of "5555" gevolgd door een telefoonnummer. Een "?" in een zonecode staat voor een willekeurig cijfer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — partitie %3, zone %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>De test is niet gestart: een antwoord van de operator ontbreekt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>AAN</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>UIT</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Overdrachtsrapport</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Apparaat</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Modulestatus</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>GSM-status:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Foutcode/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Signaalsterkte</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Ingang 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Ingang 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Ingang 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Ingang 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotage:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Voeding:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Uitg. 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Uitg. 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Uitg. 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Uitg. 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Ingeschakeld</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Temperatuur:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Laatste CID-code:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Laatste gebeurtenissen</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Gebeurtenis</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Opmerking</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Instellingen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Overdrachtsrapport opslaan</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>PDF-bestand (*.pdf *.PDF);;HTML-bestand (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Het rapport is niet geschreven: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Het rapport is geschreven: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ De instellingen zo verzenden?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>De poort bestaat niet: sluit het apparaat aan of kies een andere poort.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>U zit in de groep %1, maar deze aanmelding is ouder dan het lidmaatschap: meld u af en weer aan.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Deze gebruiker mag de poort niet openen: voer "%1" uit en meld u daarna af en weer aan.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Deze gebruiker mag de poort niet openen: voer "%1" uit.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Deze gebruiker mag de poort niet openen: vraag de beheerder van de computer om toegang.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Een ander programma heeft de poort open: sluit dat programma en probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>%1 heeft de poort open: sluit het en probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Geen apparaat antwoordde op de identificatie: controleer of het apparaat aan staat en de kabel in deze poort zit.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>vergrendeld apparaat</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>onbekend apparaat (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Geen seriële poort gevonden: sluit de USB-serieel-adapter aan of typ het pad van de poort.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>ja</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>nee</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>geen gegevens</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>U mag hem openen: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>In gebruik door een ander programma: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Apparaat: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>geen antwoord</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>In orde.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Controle van seriële poorten</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>De seriële poorten worden bekeken…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Alle seriële poorten en wat te doen als er iets mis is:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Opnieuw</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ De instellingen zo verzenden?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Zoeken stoppen</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Seriële poorten controleren: toegang, bezetting, antwoordend apparaat</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

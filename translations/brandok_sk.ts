@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>BUS panel</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Odovzdávací protokol…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>Z hlásení Contact ID ústredne sa stane SMS: správa nesie texty pravých stĺpcov oboch tabuliek. Obe tabuľky treba vyplniť (alebo načítať základné kódy); s prázdnymi tabuľkami funkcia nefunguje. Príjemcov vyberiete pre každú udalosť po označení jej riadku. Ústredňa musí vytočiť "5555" alebo "5555" a za ním telefónne číslo. "?" v kóde zóny znamená ľubovoľnú číslicu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — podsystém %3, zóna %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>Test sa nespustil: chýba odpoveď operátora.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>ZAP</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>VYP</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Odovzdávací protokol</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Zariadenie</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Dátum</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Stav modulu</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>Stav GSM:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Kód chyby/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Sila signálu</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Vstup 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Vstup 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Vstup 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Vstup 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotáž:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Napájanie:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Výst. 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Výst. 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Výst. 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Výst. 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Zapnuté</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Teplota:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Posledný kód CID:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Posledné udalosti</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Udalosť</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Poznámka</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Nastavenia</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Uložiť odovzdávací protokol</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>Súbor PDF (*.pdf *.PDF);;Súbor HTML (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Protokol sa nevytvoril: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Protokol je hotový: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Odoslať nastavenia takto?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>Port neexistuje: pripojte zariadenie alebo vyberte iný port.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>Ste v skupine %1, ale toto prihlásenie je staršie ako členstvo: odhláste sa a znova sa prihláste.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Tento používateľ nemôže otvoriť port: spustite „%1“, potom sa odhláste a znova prihláste.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Tento používateľ nemôže otvoriť port: spustite „%1“.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Tento používateľ nemôže otvoriť port: požiadajte správcu počítača o prístup.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Port používa iný program: zatvorte ho a skúste to znova.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>Port používa %1: zatvorte ho a skúste to znova.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Na identifikáciu neodpovedalo žiadne zariadenie: skontrolujte, či je zariadenie zapnuté a jeho kábel je v tomto porte.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>zamknuté zariadenie</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>neznáme zariadenie (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Nenašiel sa žiadny sériový port: pripojte prevodník USB-sériový alebo zadajte cestu k portu.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>áno</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>nie</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>žiadne údaje</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>Môžete ho otvoriť: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Používa ho iný program: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Zariadenie: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>neodpovedalo</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>V poriadku.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Kontrola sériových portov</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Sériové porty sa kontrolujú…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Všetky sériové porty a čo robiť, ak niečo nie je v poriadku:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Znova</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Zavrieť</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Odoslať nastavenia takto?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Zastaviť hľadanie</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Kontrola sériových portov: prístup, obsadenosť, odpovedajúce zariadenie</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

@@ -796,6 +796,10 @@
             <source>BUS panel</source>
             <translation>BUS plošča</translation>
         </message>
+        <message>
+            <source>Átadási jegyzőkönyv…</source>
+            <translation>Primopredajni zapisnik…</translation>
+        </message>
     </context>
     <context>
         <name>CompareWindow</name>
@@ -969,6 +973,13 @@
         <message>
             <source>A riasztóközpont Contact ID jelzéseiből SMS lesz: az üzenet a két táblázat jobb oldali oszlopának szövegeit viszi. Mindkét táblázatot ki kell tölteni (vagy az alap kódokat betölteni), üres táblázattal a funkció nem működik. A címzetteket eseményenként, a sor kijelölése után lehet megadni. A központnak az "5555" számot, vagy az "5555"-öt és utána egy telefonszámot kell hívnia. A zónakódban a "?" bármely számjegyet jelent.</source>
             <translation>Iz sporočil Contact ID centrale nastane SMS: sporočilo vsebuje besedila desnih stolpcev obeh tabel. Obe tabeli morata biti izpolnjeni (ali naložene privzete kode); s praznima tabelama funkcija ne deluje. Prejemnike izberete za vsak dogodek, ko označite njegovo vrstico. Centrala mora klicati "5555" ali "5555" in za tem telefonsko številko. "?" v kodi cone pomeni katero koli števko.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContactIdText</name>
+        <message>
+            <source>%1 %2 — partíció %3, zóna %4</source>
+            <translation>%1 %2 — particija %3, cona %4</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1783,132 @@
         <message>
             <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
             <translation>Test se ni začel: manjka odgovor operaterja.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReport</name>
+        <message>
+            <source>BE</source>
+            <translation>VKL</translation>
+        </message>
+        <message>
+            <source>KI</source>
+            <translation>IZK</translation>
+        </message>
+        <message>
+            <source>Átadási jegyzőkönyv</source>
+            <translation>Primopredajni zapisnik</translation>
+        </message>
+        <message>
+            <source>Eszköz</source>
+            <translation>Naprava</translation>
+        </message>
+        <message>
+            <source>Dátum</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Modul állapot</source>
+            <translation>Stanje modula</translation>
+        </message>
+        <message>
+            <source>GSM Státusz:</source>
+            <translation>Stanje GSM:</translation>
+        </message>
+        <message>
+            <source>Hibakód/CID:</source>
+            <translation>Koda napake/CID:</translation>
+        </message>
+        <message>
+            <source>Térerő</source>
+            <translation>Moč signala</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Vhod 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Vhod 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Vhod 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Vhod 4:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotaža:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültég:</source>
+            <translation>Napajanje:</translation>
+        </message>
+        <message>
+            <source>Ki 1:</source>
+            <translation>Izh. 1:</translation>
+        </message>
+        <message>
+            <source>Ki 2:</source>
+            <translation>Izh. 2:</translation>
+        </message>
+        <message>
+            <source>Ki 3:</source>
+            <translation>Izh. 3:</translation>
+        </message>
+        <message>
+            <source>Ki 4:</source>
+            <translation>Izh. 4:</translation>
+        </message>
+        <message>
+            <source>Élesítés</source>
+            <translation>Vklopljeno</translation>
+        </message>
+        <message>
+            <source>Hőméséklet:</source>
+            <translation>Temperatura:</translation>
+        </message>
+        <message>
+            <source>Utolsó CID kód:</source>
+            <translation>Zadnja koda CID:</translation>
+        </message>
+        <message>
+            <source>Utolsó események</source>
+            <translation>Zadnji dogodki</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Dogodek</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Opomba</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Nastavitve</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandoverReportExport</name>
+        <message>
+            <source>Átadási jegyzőkönyv mentése</source>
+            <translation>Shrani primopredajni zapisnik</translation>
+        </message>
+        <message>
+            <source>PDF fájl (*.pdf *.PDF);;HTML fájl (*.html *.htm)</source>
+            <translation>Datoteka PDF (*.pdf *.PDF);;Datoteka HTML (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv nem készült el: %1</source>
+            <translation>Zapisnik ni bil zapisan: %1</translation>
+        </message>
+        <message>
+            <source>A jegyzőkönyv elkészült: %1</source>
+            <translation>Zapisnik je zapisan: %1</translation>
         </message>
     </context>
     <context>
@@ -2915,6 +3052,112 @@ Pošljem nastavitve tako?</translation>
         </message>
     </context>
     <context>
+        <name>PortDoctor</name>
+        <message>
+            <source>A port nem létezik: csatlakoztassa az eszközt, vagy válasszon másik portot.</source>
+            <translation>Vrata ne obstajajo: priključite napravo ali izberite druga vrata.</translation>
+        </message>
+        <message>
+            <source>Ön tagja a(z) %1 csoportnak, de még a belépése előtti bejelentkezéssel fut: jelentkezzen ki, majd be.</source>
+            <translation>Ste v skupini %1, a ta prijava je starejša od članstva: odjavite se in se znova prijavite.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot, majd jelentkezzen ki és be.</source>
+            <translation>Ta uporabnik ne sme odpreti vrat: zaženite »%1«, nato se odjavite in znova prijavite.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: futtassa a „%1” parancsot.</source>
+            <translation>Ta uporabnik ne sme odpreti vrat: zaženite »%1«.</translation>
+        </message>
+        <message>
+            <source>Ez a felhasználó nem nyithatja meg a portot: kérjen hozzáférést a gép rendszergazdájától.</source>
+            <translation>Ta uporabnik ne sme odpreti vrat: za dostop prosite skrbnika računalnika.</translation>
+        </message>
+        <message>
+            <source>Egy másik program használja a portot: zárja be azt a programot, majd próbálja újra.</source>
+            <translation>Vrata uporablja drug program: zaprite ga in poskusite znova.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 program használja a portot: zárja be, majd próbálja újra.</source>
+            <translation>Vrata uporablja %1: zaprite ga in poskusite znova.</translation>
+        </message>
+        <message>
+            <source>Nem válaszolt eszköz az azonosításra: ellenőrizze, hogy az eszköz be van-e kapcsolva, és a kábele ebbe a portba csatlakozik-e.</source>
+            <translation>Na identifikacijo se ni odzvala nobena naprava: preverite, ali je naprava vklopljena in ali je njen kabel v teh vratih.</translation>
+        </message>
+        <message>
+            <source>zárolt eszköz</source>
+            <translation>zaklenjena naprava</translation>
+        </message>
+        <message>
+            <source>ismeretlen eszköz (%1)</source>
+            <translation>neznana naprava (%1)</translation>
+        </message>
+        <message>
+            <source>Nem található soros port: csatlakoztassa az USB-soros átalakítót, vagy adja meg a port elérési útját.</source>
+            <translation>Ni serijskih vrat: priključite pretvornik USB-serijski ali vpišite pot do vrat.</translation>
+        </message>
+        <message>
+            <source>igen</source>
+            <translation>da</translation>
+        </message>
+        <message>
+            <source>nem</source>
+            <translation>ne</translation>
+        </message>
+        <message>
+            <source>USB: %1</source>
+            <translation>USB: %1</translation>
+        </message>
+        <message>
+            <source>nincs adat</source>
+            <translation>ni podatkov</translation>
+        </message>
+        <message>
+            <source>Megnyithatja: %1</source>
+            <translation>Lahko jih odprete: %1</translation>
+        </message>
+        <message>
+            <source>Más program használja: %1</source>
+            <translation>Uporablja jih drug program: %1</translation>
+        </message>
+        <message>
+            <source>Eszköz: %1</source>
+            <translation>Naprava: %1</translation>
+        </message>
+        <message>
+            <source>nem válaszolt</source>
+            <translation>ni odgovora</translation>
+        </message>
+        <message>
+            <source>Rendben.</source>
+            <translation>V redu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortDoctorWindow</name>
+        <message>
+            <source>Soros portok ellenőrzése</source>
+            <translation>Preverjanje serijskih vrat</translation>
+        </message>
+        <message>
+            <source>A soros portok vizsgálata folyik…</source>
+            <translation>Preverjanje serijskih vrat…</translation>
+        </message>
+        <message>
+            <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
+            <translation>Vsa serijska vrata in kaj storiti, če kaj ni v redu:</translation>
+        </message>
+        <message>
+            <source>Újra</source>
+            <translation>Znova</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Zapri</translation>
+        </message>
+    </context>
+    <context>
         <name>ProductionLog</name>
         <message>
             <source>Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.</source>
@@ -3279,6 +3522,14 @@ Pošljem nastavitve tako?</translation>
         <message>
             <source>Keresés leállítása</source>
             <translation>Ustavi iskanje</translation>
+        </message>
+        <message>
+            <source>A soros portok ellenőrzése: hozzáférés, foglaltság, válaszoló eszköz</source>
+            <translation>Preverjanje serijskih vrat: dostop, zasedenost, naprava, ki odgovarja</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
 #include "EventRecord.h"
 
+#include "ContactIdText.h"
 #include "config/TextCodec.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ PageCaptions PageCaptions::english()
     c.tamper = QStringLiteral("Tamper");
     c.powerMonitor = QStringLiteral("Power monitor");
     c.antiJammer = QStringLiteral("Anti-Jammer");
+    c.languageCode = 1;
     return c;
 }
 
@@ -174,6 +176,16 @@ QString noteText(QByteArrayView record)
     return note;
 }
 
+QString shownNote(const QString &note, int languageCode, StatusText::Language language)
+{
+    if (const auto event = ContactIdText::fromNote(note)) {
+        const QString words = ContactIdText::describe(*event, languageCode, language);
+        if (!words.isEmpty())
+            return words;
+    }
+    return note;
+}
+
 Row decode(QByteArrayView record, const PageCaptions &captions, StatusText::Language language)
 {
     const auto b = [&](int i) { return i < record.size() ? std::uint8_t(record[i]) : 0; };
@@ -182,7 +194,7 @@ Row decode(QByteArrayView record, const PageCaptions &captions, StatusText::Lang
     row.date = dateText(record.size() >= 14 ? record.sliced(2, 12) : QByteArrayView());
     row.signal = QString::number(b(17));
     row.network = StatusText::connectionState(b(18), language);
-    row.note = noteText(record);
+    row.note = shownNote(noteText(record), captions.languageCode, language);
     return row;
 }
 

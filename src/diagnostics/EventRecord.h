@@ -24,6 +24,8 @@ struct PageCaptions {
     QString tamper = QStringLiteral("Tamper");
     QString powerMonitor = QStringLiteral("Tápmonitor");
     QString antiJammer = QStringLiteral("Anti-Jammer");
+    // The LanguageCode whose Contact ID name list names the events of a Contact ID note.
+    int languageCode = 0;
 
     static PageCaptions english();
 };
@@ -48,6 +50,10 @@ QString eventText(int code, const PageCaptions &captions,
 QString dateText(QByteArrayView digits12);
 // The free text from byte 20, ended by the first 0x00 or 0xFF, as plain text.
 QString noteText(QByteArrayView record);
+// The note as the grid shows it: a Contact ID report the default code table knows is shown in
+// plain words with its partition and zone; any other text as it is.
+QString shownNote(const QString &note, int languageCode,
+                  StatusText::Language language = StatusText::Language::Catalogue);
 Row decode(QByteArrayView record, const PageCaptions &captions,
            StatusText::Language language = StatusText::Language::Catalogue);
 

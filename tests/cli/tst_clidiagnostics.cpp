@@ -102,6 +102,14 @@ void TestCliDiagnostics::logToCsvAndJson()
         QCOMPARE(rows.at(i)["date"].toString(), table.rows.at(i).at(1));
         QCOMPARE(rows.at(i)["note"].toString(), table.rows.at(i).at(4));
     }
+    // The virtual device's Contact ID reports ("E130 01 003") read in plain English words.
+    int reports = 0;
+    for (const QStringList &row : table.rows)
+        if (row.at(0) == QLatin1String("CID OK")) {
+            QCOMPARE(row.at(4), QStringLiteral("E130 Burglary — partition 01, zone 003"));
+            ++reports;
+        }
+    QVERIFY(reports > 0);
 }
 
 void TestCliDiagnostics::modemImeiAndInformation()

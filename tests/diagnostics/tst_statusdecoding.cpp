@@ -1,3 +1,4 @@
+#include "diagnostics/ContactIdText.h"
 #include "diagnostics/EventRecord.h"
 #include "diagnostics/StatusReport.h"
 
@@ -51,6 +52,9 @@ private slots:
     void eventRow();
     void recordValidity_data();
     void recordValidity();
+    void contactIdInPlainWords_data();
+    void contactIdInPlainWords();
+    void contactIdNotesOnly();
 };
 
 // Byte 2 gives the state; activity, SLIC and the memory check replace it where they apply.
@@ -309,6 +313,77 @@ void TestStatusDecoding::recordValidity()
     r.replace(0, 3, head);
     QCOMPARE(EventRecord::isValid(r), valid);
     QVERIFY(!EventRecord::isValid(r.first(63)));
+}
+
+void TestStatusDecoding::contactIdInPlainWords_data()
+{
+    QTest::addColumn<QByteArray>("digits"); // the status block's last Contact ID message
+    QTest::addColumn<int>("languageCode");
+    QTest::addColumn<QString>("words");
+    const QByteArray e130 = QByteArray::fromHex("05060708 0a0a0101 030a0a0a 0102030a");
+    const QByteArray r401 = QByteArray::fromHex("05060708 0a0a0304 0a010a02 0a0a070a");
+    const QByteArray e302 = QByteArray::fromHex("05060708 0a0a0103 0a020a02 0a0a010a");
+    const QByteArray e131 = QByteArray::fromHex("05060708 0a0a0101 03010a0a 0102030a");
+    QTest::newRow("Hungarian") << e130 << 0
+                               << QStringLiteral("E130 Betores — partíció 00, zóna 123");
+    QTest::newRow("English") << e130 << 1 << QStringLiteral("E130 Burglary — partition 00, zone 123");
+    QTest::newRow("German takes the English names")
+        << r401 << 2 << QStringLiteral("R401 Close — partition 02, zone 007");
+    QTest::newRow("Slovak") << r401 << 3
+                            << QStringLiteral("R401 Zatvorenie (Disarm) — partition 02, zone 007");
+    // E302 stands twice in the table; its first row names it.
+    QTest::newRow("twice in the table")
+        << e302 << 0 << QStringLiteral("E302 Akkumulator hiba — partíció 02, zóna 001");
+    QTest::newRow("unknown code") << e131 << 1 << QString();
+}
+
+void TestStatusDecoding::contactIdInPlainWords()
+{
+    QFETCH(QByteArray, digits);
+    QFETCH(int, languageCode);
+    QFETCH(QString, words);
+    // Hungarian is the catalogue without a translator; the other codes ask for English words.
+    const auto language =
+        languageCode == 0 ? StatusText::Language::Catalogue : StatusText::Language::English;
+    const StatusReport r = StatusReport::decode(QByteArray(16, '\0') + digits, 100, 25, language);
+    QVERIFY(r.contactId);
+    const auto event = ContactIdText::fromStatus(r.contactId->eventCode, r.contactId->partitionZone);
+    QVERIFY(event);
+    QCOMPARE(ContactIdText::describe(*event, languageCode, language), words);
+
+    // The same event in an event record's note reads the same in the log.
+    const QString note = event->code + QLatin1Char(' ') + event->partition + QLatin1Char(' ') +
+                         event->zone;
+    EventRecord::PageCaptions captions = languageCode == 0 ? EventRecord::PageCaptions()
+                                                           : EventRecord::PageCaptions::english();
+    captions.languageCode = languageCode;
+    const EventRecord::Row row =
+        EventRecord::decode(record(55, "261212213005", 20, 1, note.toLatin1()), captions, language);
+    QCOMPARE(row.note, words.isEmpty() ? note : words);
+}
+
+// Only a note that is a Contact ID report and nothing else is put in words.
+void TestStatusDecoding::contactIdNotesOnly()
+{
+    const struct {
+        const char *note;
+        std::optional<ContactIdText::Event> event;
+    } cases[] = {
+        {"E130 01 003", ContactIdText::Event{"E130", "01", "003"}},
+        {"R40101003", ContactIdText::Event{"R401", "01", "003"}},
+        {"  E602 00 000 ", ContactIdText::Event{"E602", "00", "000"}},
+        {"E130 01 003 and more", std::nullopt},
+        {"X130 01 003", std::nullopt},
+        {"E130 1 003", std::nullopt},
+        {"+36301234567", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        QCOMPARE(ContactIdText::fromNote(QString::fromLatin1(c.note)), c.event);
+    QVERIFY(!ContactIdText::fromStatus(QString(), QStringLiteral("00123")));
+    QVERIFY(!ContactIdText::fromStatus(QStringLiteral("E130"), QStringLiteral("0012")));
+    QCOMPARE(ContactIdText::name(QStringLiteral("E130"), 4), QStringLiteral("Allarme Furto"));
+    QCOMPARE(ContactIdText::name(QStringLiteral("E999"), 0), QString());
 }
 
 QTEST_GUILESS_MAIN(TestStatusDecoding)

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 const QDateTime TestTime(QDate(2026, 12, 12), QTime(21, 30, 5));
@@ -67,6 +68,7 @@ class DiagnosticWindowsTest : public QObject {
 private slots:
     void statusWindowShowsTheDeviceAndTheLink();
     void statusWindowHidesWhatTheModelLacks();
+    void statusWindowNamesTheLastContactId();
     void eventLogReadExportAndOpen();
     void eventLogStopAndClose();
     void trackerMapLinkIsEncoded();
@@ -123,6 +125,51 @@ void DiagnosticWindowsTest::statusWindowHidesWhatTheModelLacks()
         QVERIFY(!window.findChild<QLabel *>(QStringLiteral("lamp%1").arg(hidden))->isVisible());
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("lamp0"))->isVisible());
     QVERIFY(!window.findChild<QLabel *>("lineVoltage")->isVisible());
+    window.close();
+}
+
+// The last Contact ID message in plain words, in the interface language; a code the default
+// table does not know shows only its fields.
+void DiagnosticWindowsTest::statusWindowNamesTheLastContactId()
+{
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    rig.session.engine().setDeviceType(100); // the device type whose rounds carry the message
+    const QByteArray e130 = QByteArray::fromHex("05060708 0a0a0101 030a0a0a 0102030a");
+    const QByteArray e131 = QByteArray::fromHex("05060708 0a0a0101 03010a0a 0102030a");
+    const auto setMessage = [&](const QByteArray &digits) {
+        for (int i = 0; i < 16; ++i)
+            rig.device.setStatusByte(16 + i, std::uint8_t(digits[i]));
+    };
+    int languageCode = 0;
+    ModuleStatusWindow window(rig.session, rig.time);
+    window.setLanguageSource([&] { return languageCode; });
+    const auto nextRound = [&] {
+        const int done = rig.session.statusPoll().completedRounds();
+        return rig.time.runUntil(
+            [&] { return rig.session.statusPoll().completedRounds() > done; }, 10'000);
+    };
+    const auto *words = window.findChild<QLabel *>("contactIdWords");
+    QVERIFY(words);
+
+    setMessage(e130);
+    window.show();
+    QVERIFY(nextRound());
+    QCOMPARE(text(window, "eventCode"), QStringLiteral("E130"));
+    QCOMPARE(words->text(), QStringLiteral("E130 Betores — partíció 00, zóna 123"));
+    QVERIFY(words->isVisible());
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/brandok_en")));
+    QCoreApplication::installTranslator(&english);
+    languageCode = 1;
+    QVERIFY(nextRound());
+    QCOMPARE(words->text(), QStringLiteral("E130 Burglary — partition 00, zone 123"));
+
+    setMessage(e131);
+    QVERIFY(nextRound());
+    QCOMPARE(text(window, "eventCode"), QStringLiteral("E131"));
+    QVERIFY(!words->isVisible());
+    QCoreApplication::removeTranslator(&english);
     window.close();
 }
 

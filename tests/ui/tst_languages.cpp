@@ -210,6 +210,8 @@ bool sameInEveryLanguage(const QString &text, const BrandRecord &brand)
         "BUS panel",
         // the engine's resend count
         "TX_re_semd: 0",
+        // the port help button's sign
+        "?",
     };
     static const QRegularExpression number(QStringLiteral("^[-+\\d.,: ]*(V|°C|%)?$"));
     static const QRegularExpression named(

@@ -7,6 +7,7 @@
 #include "app/SettingsStore.h"
 #include "link/CommunicatorSession.h"
 #include "ui/app/LanguageSwitcher.h"
+#include "ui/app/PortDoctorWindow.h"
 #include "ui/app/SearchWindow.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -403,6 +405,40 @@ private slots:
     }
 
     // Device paths: a port that is not listed is shown as typed, and a typed path is stored.
+    // The port help lets go of the start window's port while it looks at the ports, says what
+    // it found on the chosen one, and the search takes the port again when the help closes.
+    void portHelpReleasesThePort()
+    {
+        AppRig rig;
+        rig.attach("COM1", VirtualDevice::Model::Orvan);
+        rig.start();
+        rig.advance(4'000);
+        QVERIFY(rig.link->isOpen());
+        QCOMPARE(rig.startWindow().search().portName(), QStringLiteral("COM1"));
+
+        rig.child<QPushButton>("portHelpButton")->click();
+        PortDoctorWindow *help = rig.startWindow().portDoctorWindow();
+        QVERIFY(help->isVisible());
+        QVERIFY(!rig.link->isOpen());
+        QTRY_VERIFY(!help->doctor().running());
+        rig.advance(1'000);
+        QVERIFY(!rig.link->isOpen()); // the search waits while the help is open
+        // "COM1" is no device file here: the finding says so, and the window shows it.
+        const QString report = help->findChild<QPlainTextEdit *>("report")->toPlainText();
+        const QList<PortDoctor::Finding> &findings = help->doctor().findings();
+        const auto com1 = std::find_if(findings.begin(), findings.end(),
+                                       [](const auto &f) { return f.port == "COM1"; });
+        QVERIFY(com1 != findings.end());
+        QVERIFY(!com1->exists);
+        QCOMPARE(com1->problems.size(), 1);
+        QVERIFY2(report.contains(QStringLiteral("COM1\n")) && report.contains(com1->problems[0]),
+                 qPrintable(report));
+
+        help->close();
+        rig.advance(1'000);
+        QVERIFY(rig.link->isOpen());
+    }
+
     void typedPortPath()
     {
         AppRig rig(Stored{{"comport", "/dev/pts/7"}}, std::make_unique<PathPortNaming>([] {

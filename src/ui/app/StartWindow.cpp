@@ -1,11 +1,13 @@
 #include "StartWindow.h"
 #include "Artwork.h"
+#include "PortDoctorWindow.h"
 
 #include "ui_StartWindow.h"
 
 #include "BuildCodes.h"
 #include "app/DeviceFamily.h"
 #include "app/DeviceSearch.h"
+#include "app/QtSerialLink.h"
 #include "app/PortNaming.h"
 #include "app/SerialLink.h"
 #include "app/SettingsStore.h"
@@ -87,12 +89,43 @@ StartWindow::StartWindow(const AppContext &context, QWidget *parent)
     for (int row = 0; row < 4; ++row)
         connect(m_tryOutButtons[row], &QPushButton::clicked, this, [this, row] { tryOut(row); });
     connect(m_ui->exitButton, &QPushButton::clicked, this, &QWidget::close);
+    m_portDoctor = new PortDoctorWindow(
+        context.scheduler,
+        context.deviceLink ? context.deviceLink
+                           : [] { return std::unique_ptr<SerialLink>(new QtSerialLink); },
+        this);
+    connect(m_ui->portHelpButton, &QPushButton::clicked, this, &StartWindow::showPortDoctor);
+    connect(m_portDoctor, &PortDoctorWindow::portsReleased, this, &StartWindow::portsReleased);
 
     // The poll and progress timers run from program start; the first poll comes 3 s later.
     m_search->startTimers();
 }
 
 StartWindow::~StartWindow() = default;
+
+void StartWindow::showPortDoctor()
+{
+    if (m_portDoctor->doctor().running())
+        return m_portDoctor->raise();
+    if (m_search->scanning())
+        m_search->cancelScan();
+    if (!m_searchPaused) {
+        m_stateBeforeDoctor = m_search->state();
+        m_searchPaused = true;
+    }
+    // Idle: the next poll tick finds the port released and keeps it so.
+    m_search->setState(DeviceSearch::Idle);
+    m_context.link.close();
+    m_portDoctor->examine({m_search->portName()});
+}
+
+void StartWindow::portsReleased()
+{
+    if (!m_searchPaused)
+        return;
+    m_searchPaused = false;
+    m_search->setState(DeviceSearch::State(m_stateBeforeDoctor));
+}
 
 QString StartWindow::searchWord()
 {

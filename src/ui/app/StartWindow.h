@@ -12,6 +12,7 @@
 #include <memory>
 
 class DeviceSearch;
+class PortDoctorWindow;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -31,6 +32,7 @@ public:
     ~StartWindow() override;
 
     DeviceSearch &search() { return *m_search; }
+    PortDoctorWindow *portDoctorWindow() const { return m_portDoctor; }
     DeviceHandover &handover() { return m_handover; }
     const DeviceHandover &handover() const { return m_handover; }
     QString startDirectory() const { return m_startDirectory; }
@@ -75,6 +77,9 @@ private:
     void start(DeviceHandover::StartMode mode);
     void tryOut(int row);
     void setServiceControlsVisible(bool visible);
+    // The port help: the search lets go of its port while the ports are examined.
+    void showPortDoctor();
+    void portsReleased();
 
     std::unique_ptr<Ui::StartWindow> m_ui;
     AppContext m_context;
@@ -89,4 +94,7 @@ private:
     // language's own prompt.
     bool m_languagePrompt = false;
     QLabel *m_flag = nullptr;
+    PortDoctorWindow *m_portDoctor = nullptr;
+    bool m_searchPaused = false;
+    int m_stateBeforeDoctor = 0;
 };

@@ -27,6 +27,8 @@
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/devices/BusPanelWindow.h"
+#include "ui/config/HandoverReportExport.h"
+#include "ui/diagnostics/ContactWindow.h"
 #include "ui/devices/DoorPhoneWindow.h"
 #include "ui/devices/GateControlWindow.h"
 #include "ui/devices/GateOptionsWindow.h"
@@ -51,6 +53,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace {
@@ -408,12 +411,13 @@ void WindowSet::bindServiceWindows()
 void WindowSet::bindDiagnosticWindows()
 {
     auto *status = static_cast<ModuleStatusWindow *>(window(QStringLiteral("ModuleStatusWindow")));
+    status->setLanguageSource([this] { return m_languages->currentCode(); });
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Modul állapot megjelenítése"))) {
         item->setEnabled(true);
         connect(item, &QAction::triggered, status, [this] { showModuleStatus(); });
     }
     auto *log = static_cast<EventLogWindow *>(window(QStringLiteral("EventLogWindow")));
-    log->setCaptionSource([] {
+    log->setCaptionSource([this] {
         // The communicator window's page captions in the language in force.
         const auto caption = [](const char *source) {
             return QCoreApplication::translate("CommunicatorWindow", source);
@@ -424,12 +428,16 @@ void WindowSet::bindDiagnosticWindows()
         c.tamper = caption("Tamper");
         c.powerMonitor = caption("Tápmonitor");
         c.antiJammer = caption("Anti-Jammer");
+        c.languageCode = m_languages->currentCode();
         return c;
     });
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Naplo kiolvasása"))) {
         item->setEnabled(true);
         connect(item, &QAction::triggered, log, [this, item] { showEventLog(item->text()); });
     }
+    if (QAction *item = m_communicator->menuItem(QStringLiteral("Átadási jegyzőkönyv")))
+        connect(item, &QAction::triggered, m_communicator,
+                [this] { HandoverReportExport::run(m_communicator, handoverInput()); });
     auto *monitor = static_cast<MonitorWindow *>(window(QStringLiteral("MonitorWindow")));
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Monitor"))) {
         item->setEnabled(true);
@@ -460,6 +468,40 @@ void WindowSet::bindDiagnosticWindows()
         item->setEnabled(true);
         connect(item, &QAction::triggered, bus, [bus] { bus->open(); });
     }
+}
+
+HandoverReport::Input WindowSet::handoverInput()
+{
+    const CommandEngine &engine = m_session->engine();
+    HandoverReport::Input in;
+    in.title = m_context.brand.readerTitle;
+    in.date = QDateTime::currentDateTime();
+    in.form = m_communicator->shownForm();
+    in.languageCode = m_languages->currentCode();
+    QString device = DeviceFamily::recognisedName(engine.deviceType(), m_context.brand);
+    if (device.isEmpty())
+        device = m_communicator->windowTitle();
+    if (engine.firmwareVersion() > 0)
+        device += QStringLiteral(", firmware %1.%2")
+                      .arg(engine.firmwareVersion() / 10)
+                      .arg(engine.firmwareVersion() % 10);
+    in.device = device;
+    // The module status and the events as far as this session has read them.
+    if (const QByteArray status = m_session->statusPoll().lastRound(); !status.isEmpty())
+        in.status = StatusReport::decode(status, engine.deviceType(), engine.firmwareVersion());
+    auto *log = static_cast<EventLogWindow *>(window(QStringLiteral("EventLogWindow")));
+    const QTableWidget *grid = log ? log->grid() : nullptr;
+    for (int r = grid ? grid->rowCount() - 1 : -1; r >= 0; --r) {
+        const auto cell = [&](int c) {
+            return grid->item(r, c) ? grid->item(r, c)->text() : QString();
+        };
+        in.events << EventRecord::Row{cell(1), cell(2), cell(3), cell(4), cell(5)};
+    }
+    std::stable_sort(in.events.begin(), in.events.end(),
+                     [](const EventRecord::Row &a, const EventRecord::Row &b) {
+                         return a.date > b.date;
+                     });
+    return in;
 }
 
 void WindowSet::showModuleStatus()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/HandoverReport.h"
+
 #include "AppContext.h"
 
 #include <QObject>
@@ -83,6 +85,8 @@ private:
     std::unique_ptr<QWidget> createIoModuleWindow();
     void bindWindows();
     void bindDiagnosticWindows();
+    // What the handover report shows of the communicator in the window now.
+    HandoverReport::Input handoverInput();
     void bindServiceWindows();
     void bindCompactViews();
     void bindHistoryWindows();

@@ -339,6 +339,7 @@ void CommunicatorWindow::registerNames()
         {"Megnyitás külső fájlból", ui.actionOpenFile},
         {"Előzmények...", ui.actionHistory},
         {"Összehasonlítás...", ui.actionCompare},
+        {"Átadási jegyzőkönyv", ui.actionHandoverReport},
         {"Saját Profil", ui.menuOwnProfile->menuAction()},
         {"Mentés", ui.actionProfileSave},
         {"Tiltás", ui.actionProfileDisable},
@@ -734,6 +735,12 @@ void CommunicatorWindow::showForm()
 {
     m_binder->toWidgets(m_form);
     showFirmwarePanel();
+}
+
+CommunicatorForm CommunicatorWindow::shownForm()
+{
+    commitEdits();
+    return m_form;
 }
 
 void CommunicatorWindow::commitEdits()

@@ -61,6 +61,8 @@ public:
 
     // --- the settings
     CommunicatorForm &form() { return m_form; }
+    // The settings as the pages show them now, edits included.
+    CommunicatorForm shownForm();
     FormBinder &binder() { return *m_binder; }
     // Form -> widgets (ImageToWindow's second half), and the firmware panel.
     void showForm();

@@ -2,6 +2,7 @@
 
 #include "StatusLamp.h"
 #include "app/Scheduler.h"
+#include "diagnostics/ContactIdText.h"
 #include "link/CommunicatorSession.h"
 
 #include <QCloseEvent>
@@ -150,6 +151,10 @@ void ModuleStatusWindow::build()
     cid->addWidget(m_partitionZone, 1, 1);
     cid->addWidget(new QLabel(m_contactId), 2, 0);
     cid->addWidget(m_eventCode, 2, 1);
+    m_contactIdWords = new QLabel(m_contactId);
+    m_contactIdWords->setObjectName(QStringLiteral("contactIdWords"));
+    m_contactIdWords->setTextFormat(Qt::PlainText);
+    cid->addWidget(m_contactIdWords, 3, 0, 1, 2);
     m_contactId->hide();
     layout->addWidget(m_contactId);
 
@@ -198,7 +203,8 @@ void ModuleStatusWindow::retranslate()
     const QStringList captions{tr("Ügyfélkód:"), tr("Part+Zóna:"), tr("Eseménykód:")};
     int next = 0;
     for (QLabel *l : cidCaptions)
-        if (l != m_account && l != m_partitionZone && l != m_eventCode && next < 3)
+        if (l != m_account && l != m_partitionZone && l != m_eventCode &&
+            l != m_contactIdWords && next < 3)
             l->setText(captions.at(next++));
     m_exit->setText(tr("Kilépés"));
     m_testEnd->setText(tr("Tesztelés END"));
@@ -318,6 +324,13 @@ void ModuleStatusWindow::showRound(const QByteArray &status)
         m_account->setText(r.contactId->account);
         m_partitionZone->setText(r.contactId->partitionZone);
         m_eventCode->setText(r.contactId->eventCode);
+        const auto event =
+            ContactIdText::fromStatus(r.contactId->eventCode, r.contactId->partitionZone);
+        const QString words =
+            event ? ContactIdText::describe(*event, m_languageCode ? m_languageCode() : 0)
+                  : QString();
+        m_contactIdWords->setText(words);
+        m_contactIdWords->setVisible(!words.isEmpty());
     }
     m_panel0->setText(r.gsmClock);
     m_rounds->setText(QStringLiteral("Connect: ") + QString::number(m_roundCount));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CommunicatorSession;
@@ -30,6 +31,12 @@ public:
     // The start window's try-out caption, shown instead of "COM ERROR" without a device.
     void setDemoCaption(const QString &caption) { m_demoCaption = caption; }
     void setLogo(const QPixmap &logo);
+    // The interface's LanguageCode, which picks the names of Contact ID codes (Hungarian when
+    // none is given).
+    void setLanguageSource(std::function<int()> languageCode)
+    {
+        m_languageCode = std::move(languageCode);
+    }
 
     int linkCounter() const { return m_linkCounter; }
     void showRound(const QByteArray &status);
@@ -72,12 +79,14 @@ private:
     QLabel *m_account = nullptr;
     QLabel *m_partitionZone = nullptr;
     QLabel *m_eventCode = nullptr;
+    QLabel *m_contactIdWords = nullptr;
     QLabel *m_panel0 = nullptr;
     QLabel *m_panel1 = nullptr;
     QLabel *m_rounds = nullptr;
     QPushButton *m_exit = nullptr;
     QPushButton *m_testEnd = nullptr;
     QString m_demoCaption;
+    std::function<int()> m_languageCode;
     int m_linkCounter = 0;
     int m_roundCount = 0;
     StatusReport m_report;

@@ -1,0 +1,139 @@
+#include "ProvisionBatch.h"
+
+#include "Console.h"
+#include "FormCommands.h"
+#include "ProvisionReport.h"
+#include "ProvisionUnits.h"
+#include "TracingLink.h"
+#include "app/Clock.h"
+#include "config/FormSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cstdio>
+
+namespace ProvisionBatch {
+
+namespace {
+int fail(int code, const QString &text)
+{
+    Console::printError(text);
+    return code;
+}
+} // namespace
+
+int run(const CliOptions &options, const CliRun::Setup &base, const QStringList &ports,
+        const LinkFactory &makeLink, Scheduler &scheduler)
+{
+    ConfigFile templateFile;
+    if (const ConfigFile::Result loaded = templateFile.load(options.file); !loaded)
+        return fail(CliRun::FileError, loaded.error);
+
+    QFile unitsFile(options.units);
+    if (!unitsFile.open(QIODevice::ReadOnly))
+        return fail(CliRun::FileError,
+                    QStringLiteral("%1: %2").arg(options.units, unitsFile.errorString()));
+    QSet<QString> knownNames;
+    for (const FormSettings::Setting &s : FormSettings::list(FormCommands::formOf(templateFile)))
+        knownNames.insert(s.name);
+    const ProvisionUnits::Parsed parsed = ProvisionUnits::parse(unitsFile.readAll(), knownNames);
+    if (!parsed.error.isEmpty())
+        return fail(CliRun::UsageError,
+                    QStringLiteral("%1: %2; nothing was written")
+                        .arg(QDir::toNativeSeparators(options.units), parsed.error));
+
+    // Every unit's configuration is made once before a device is touched: a row that cannot
+    // become a sound configuration stops the batch before it starts.
+    for (const ProvisionUnits::Unit &unit : parsed.units) {
+        const FormCommands::Applied applied = FormCommands::apply(templateFile, unit.settings);
+        if (applied.code != 0) {
+            std::fputs(FormCommands::findingsText(applied.findings).toUtf8().constData(), stderr);
+            return fail(applied.code, QStringLiteral("%1: row %2 (unit %3): %4; nothing was written")
+                                          .arg(QDir::toNativeSeparators(options.units),
+                                               QString::number(unit.row), unit.name,
+                                               applied.error));
+        }
+    }
+
+    const QString folder = options.reportDir.isEmpty()
+                               ? QFileInfo(options.units).absolutePath()
+                               : options.reportDir;
+    if (!QFileInfo(folder).isDir())
+        return fail(CliRun::FileError, QStringLiteral("report folder %1 does not exist")
+                                           .arg(QDir::toNativeSeparators(folder)));
+    QString error;
+    ProvisionReport report = ProvisionReport::load(folder, &error);
+    if (!error.isEmpty())
+        return fail(CliRun::FileError, error);
+    // Written before the first unit: a folder that takes no report is known now.
+    if (!report.save(folder, &error))
+        return fail(CliRun::FileError, error);
+
+    // A unit keeps its place in the list of ports whichever units a resumed run skips.
+    QList<ProvisionUnits::Unit> pending;
+    QList<QString> pendingPorts;
+    for (qsizetype k = 0; k < parsed.units.size(); ++k) {
+        const ProvisionUnits::Unit &unit = parsed.units.at(k);
+        const ProvisionReport::Line *done = report.find(unit.name);
+        if (!done || (!done->ok && options.retryFailed)) {
+            pending.append(unit);
+            pendingPorts.append(ports.at(k % ports.size()));
+        }
+    }
+    if (pending.size() < parsed.units.size())
+        Console::printError(QStringLiteral("%1 of %2 units already reported in %3; skipped")
+                                .arg(parsed.units.size() - pending.size())
+                                .arg(parsed.units.size())
+                                .arg(QDir::toNativeSeparators(ProvisionReport::jsonPath(folder))));
+
+    int failed = 0;
+    for (qsizetype i = 0; i < pending.size(); ++i) {
+        const ProvisionUnits::Unit &unit = pending.at(i);
+        CliRun::Setup setup = base;
+        setup.portName = pendingPorts.at(i);
+        setup.waitForDevice = true;
+        // The port served a unit before: that device goes away before the next one counts.
+        // (A virtual device is a new one for every unit.)
+        setup.awaitNewDevice =
+            options.virtualModel.isEmpty() && pendingPorts.first(i).contains(setup.portName);
+        setup.provisionFile = FormCommands::apply(templateFile, unit.settings).file;
+        Console::printError(QStringLiteral("unit %1 of %2 (%3): waiting for a device on %4")
+                                .arg(i + 1)
+                                .arg(pending.size())
+                                .arg(unit.name, setup.portName));
+
+        ProvisionReport::Line line;
+        line.unit = unit.name;
+        {
+            std::unique_ptr<SerialLink> port = makeLink(setup.portName);
+            TracingLink link(*port, options.trace);
+            CliRun unitRun(options, link, scheduler, setup);
+            line.ok = unitRun.exec() == CliRun::Success;
+            line.device = unitRun.identifiedDevice();
+            line.message = unitRun.endText();
+            line.differences = unitRun.readBackDifferences();
+        }
+        line.time = Clock::system().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!line.ok)
+            ++failed;
+        Console::printError(QStringLiteral("unit %1: %2").arg(
+            unit.name, line.ok ? QStringLiteral("ok") : QStringLiteral("failed: ") + line.message));
+        report.put(line);
+        if (!report.save(folder, &error))
+            return fail(CliRun::FileError, error + QStringLiteral("; the batch stops here"));
+    }
+
+    int failing = 0;
+    for (const ProvisionReport::Line &line : report.lines())
+        failing += line.ok ? 0 : 1;
+    Console::printResult(QStringLiteral("%1 units provisioned, %2 failed in this run; report in %3\n")
+                             .arg(pending.size() - failed)
+                             .arg(failed)
+                             .arg(QDir::toNativeSeparators(folder)));
+    return failing > 0 ? SomeUnitsFailed : CliRun::Success;
+}
+
+} // namespace ProvisionBatch

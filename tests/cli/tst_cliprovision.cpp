@@ -1,0 +1,329 @@
+#include "VirtualDevice.h"
+#include "config/ConfigFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// brandok-cli provision: a template and a units file, devices one after another.
+class TestCliProvision : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void badUnitsFiles_data();
+    void badUnitsFiles();
+    void batchOnThreeDevices();
+    void virtualUnitsOneAfterAnother();
+    void onePortDeviceAfterDevice();
+
+private:
+    struct Result {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    static Result run(const QStringList &arguments, const QStringList &environment = {},
+                      int limitMs = 120'000)
+    {
+        QProcess cli;
+        cli.setStandardInputFile(QProcess::nullDevice());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("BRANDOK_SECURITY_CODE"));
+        for (const QString &pair : environment)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(BRANDOK_CLI), QStringList{"--settings", "settings.ini"} +
+                                                   arguments);
+        Result r;
+        if (!cli.waitForFinished(limitMs)) {
+            cli.kill();
+            cli.waitForFinished();
+        }
+        r.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        r.out = QString::fromUtf8(cli.readAllStandardOutput());
+        r.err = QString::fromUtf8(cli.readAllStandardError());
+        return r;
+    }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return {};
+        return f.fileName();
+    }
+    // The settings a configuration file shows, by name, through `dump`.
+    static QString dumped(const QString &file, const QString &name)
+    {
+        const Result r = run({"dump", file});
+        for (const QString &line : r.out.split(QLatin1Char('\n')))
+            if (line.startsWith(name + QStringLiteral(" = ")))
+                return line.mid(name.size() + 3);
+        return QStringLiteral("<missing>");
+    }
+    // The tool's own lines, without the warnings of the checks before a write.
+    static QString progress(const QString &err)
+    {
+        QStringList lines = err.split(QLatin1Char('\n'));
+        lines.removeIf([](const QString &l) { return l.startsWith(QLatin1String("warning:")); });
+        return lines.join(QLatin1Char('\n'));
+    }
+    static QJsonArray reportJson(const QString &folder)
+    {
+        QFile f(QDir(folder).filePath("report.json"));
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).array()
+                                           : QJsonArray();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_template;
+};
+
+void TestCliProvision::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QDir::setCurrent(m_dir.path());
+    VirtualDevice device(VirtualDevice::Model::Orvan);
+    ConfigFile file;
+    file.image.store(0, QByteArrayView(device.memory()).first(MemoryImage::Size));
+    for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+        file.customer[i] = ConfigFile::imageCustomerText(file.image, i);
+    m_template = path("template.dat");
+    QVERIFY(file.save(m_template));
+}
+
+void TestCliProvision::badUnitsFiles_data()
+{
+    QTest::addColumn<QByteArray>("units");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown setting")
+        << QByteArray("unit;phones.1;ringTone\r\nU1;+36301111111;3\r\n") << 2
+        << "row 1: column 3 names an unknown setting \"ringTone\"";
+    QTest::newRow("no unit column") << QByteArray("phones.1\n+36301111111\n") << 2
+                                    << "row 1: no \"unit\" column";
+    QTest::newRow("missing cell")
+        << QByteArray("unit;phones.1;phones.2\nU1;+36301111111;+36302222222\nU2;+36303333333\n")
+        << 2 << "row 3: no value for \"phones.2\" (column 3)";
+    QTest::newRow("too many cells")
+        << QByteArray("unit,phones.1\nU1,+36301111111,+36302222222\n") << 2
+        << "row 2: 3 cells, the header names 2";
+    QTest::newRow("duplicate unit")
+        << QByteArray("unit;phones.1\nU1;+36301111111\n\nU1;+36302222222\n") << 2
+        << "row 4: unit \"U1\" is already on row 2";
+    QTest::newRow("not UTF-8")
+        << QByteArray("unit;customer.customerName\nU1;Kovacs\nU2;Kov\xe1\x63s\n") << 2
+        << "row 3 is not UTF-8 text";
+    QTest::newRow("UTF-16") << QByteArray("\xff\xfeu\0n\0i\0t\0", 10) << 2 << "UTF-16";
+    QTest::newRow("quote left open")
+        << QByteArray("unit;customer.customerName\nU1;\"Kovacs\nU2;x\n") << 2
+        << "row 2: a quote is not closed";
+    QTest::newRow("value of the wrong kind")
+        << QByteArray("unit;ringSeconds\nU1;30\nU2;many\n") << 2 << "row 3 (unit U2)";
+    QTest::newRow("fails the checks")
+        << QByteArray("unit;monitoringPhone1\nU1;+36301111111\nU2;06-1-234-5678\n") << 7
+        << "row 3 (unit U2): the result fails the checks before a write";
+    QTest::newRow("a value the device cannot hold")
+        << QByteArray("unit;customer.customerName\nU1;\xe5\xbc\xa0\xe4\xb8\x89\n") << 7
+        << "row 2 (unit U1): the result fails the checks before a write";
+}
+
+// A bad units file is refused with the row named before a device is touched, and the report
+// of an earlier run stays as it was.
+void TestCliProvision::badUnitsFiles()
+{
+    QFETCH(QByteArray, units);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString folder = path("bad-report");
+    QDir().mkpath(folder);
+    const QByteArray earlier = R"([{"unit":"U0","device":"Orvan","time":"2026-12-01 10:00:00",)"
+                               R"("result":"ok","message":"","differences":[]}])";
+    QFile report(QDir(folder).filePath("report.json"));
+    QVERIFY(report.open(QIODevice::WriteOnly) && report.write(earlier) == earlier.size());
+    report.close();
+
+    const QString file = write(QStringLiteral("units.csv"), units);
+    const Result r = run({"--trace", "--virtual", "orvan", "provision", "--template", m_template,
+                          "--units", file, "--report", folder});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(r.err.contains("nothing was written"), qPrintable(r.err));
+    QVERIFY2(!r.err.contains("-> "), qPrintable(r.err)); // not one frame went out
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), earlier);
+    QVERIFY(!QFile::exists(QDir(folder).filePath("report.csv")));
+}
+
+// Three devices on three ports, the second one locked: the batch goes on past it, reports
+// every unit, writes each device its own settings, and a second run skips the units done or,
+// with --retry-failed and the code at hand, finishes the locked one.
+void TestCliProvision::batchOnThreeDevices()
+{
+    std::array<std::unique_ptr<QProcess>, 3> devsims;
+    QStringList ports;
+    for (int i = 0; i < 3; ++i) {
+        devsims[i] = std::make_unique<QProcess>();
+        devsims[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList arguments{"--model", "orvan"};
+        if (i == 1)
+            arguments << "--lock" << "sesame";
+        devsims[i]->start(QStringLiteral(BRANDOK_DEVSIM), arguments);
+        QVERIFY(devsims[i]->waitForStarted());
+        QVERIFY(devsims[i]->waitForReadyRead(10'000));
+        ports << QString::fromLocal8Bit(devsims[i]->readLine()).trimmed();
+    }
+    const QString units = write(QStringLiteral("three.csv"),
+                                "\xEF\xBB\xBFunit;phones.1;customer.customerName\r\n"
+                                "U1;+36301111111;\"Kov\xc3\xa1\x63s; Bt.\"\r\n"
+                                "U2;+36302222222;Nagy\r\n"
+                                "U3;+36303333333;\"\"\r\n");
+    const QString folder = path("three");
+    QDir().mkpath(folder);
+    const QStringList batch{"--port", ports.join(QLatin1Char(',')), "provision", "--template",
+                            m_template, "--units", units, "--report", folder};
+
+    const Result first = run(batch);
+    QVERIFY2(first.exitCode == 1, qPrintable(first.err.right(600)));
+    QVERIFY2(first.err.contains("unit 1 of 3 (U1): waiting for a device on " + ports[0]),
+             qPrintable(first.err));
+    QVERIFY2(first.err.contains("unit U2: failed: write failed: The module is locked"),
+             qPrintable(progress(first.err)));
+    QVERIFY2(first.out.contains("2 units provisioned, 1 failed"), qPrintable(first.out));
+    QJsonArray lines = reportJson(folder);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0)["unit"].toString(), QStringLiteral("U1"));
+    QCOMPARE(lines.at(0)["result"].toString(), QStringLiteral("ok"));
+    QVERIFY(lines.at(0)["device"].toString().startsWith("Orvan"));
+    QVERIFY(!lines.at(0)["time"].toString().isEmpty());
+    QCOMPARE(lines.at(1)["result"].toString(), QStringLiteral("failed"));
+    QVERIFY(lines.at(1)["message"].toString().contains("locked"));
+    QCOMPARE(lines.at(2)["result"].toString(), QStringLiteral("ok"));
+    QFile csv(QDir(folder).filePath("report.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> csvLines = csv.readAll().split('\n');
+    QCOMPARE(csvLines.value(0), QByteArray("unit;device;time;result;message;differences\r"));
+    QVERIFY(csvLines.value(2).startsWith("U2;Orvan"));
+    QVERIFY(csvLines.value(2).contains(";failed;"));
+    csv.close();
+
+    // What each device holds now, read back through the tool.
+    // A configuration file keeps an empty customer text as one blank.
+    const QStringList expected[] = {{"+36301111111", "Kovács; Bt."}, {}, {"+36303333333", " "}};
+    for (int i : {0, 2}) {
+        const QString read = path(QStringLiteral("unit%1.dat").arg(i + 1));
+        QCOMPARE(run({"--port", ports[i], "read", "--out", read}).exitCode, 0);
+        QCOMPARE(dumped(read, "phones.1"), expected[i][0]);
+        QCOMPARE(dumped(read, "customer.customerName"), expected[i][1]);
+    }
+
+    // Started again: every unit has its line, nothing is done, the failure still counts.
+    const Result again = run(batch);
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.err.contains("3 of 3 units already reported"), qPrintable(again.err));
+    QCOMPARE(reportJson(folder), lines);
+
+    // The locked unit again, with its code: only U2 runs, on its own port.
+    const Result retry = run(batch + QStringList{"--retry-failed"},
+                             {"BRANDOK_SECURITY_CODE=sesame"});
+    QCOMPARE(retry.exitCode, 0);
+    QVERIFY2(retry.err.contains("unit 1 of 1 (U2): waiting for a device on " + ports[1]),
+             qPrintable(retry.err));
+    const QJsonArray after = reportJson(folder);
+    QCOMPARE(after.size(), 3);
+    QCOMPARE(after.at(0), lines.at(0));
+    QCOMPARE(after.at(2), lines.at(2));
+    QCOMPARE(after.at(1)["result"].toString(), QStringLiteral("ok"));
+
+    for (auto &devsim : devsims) {
+        devsim->terminate();
+        QVERIFY(devsim->waitForFinished(10'000));
+    }
+}
+
+// With a built-in virtual device every unit gets a fresh one; the report goes beside the
+// units file when no folder is named.
+void TestCliProvision::virtualUnitsOneAfterAnother()
+{
+    QDir().mkpath(path("virtual"));
+    const QString units = path("virtual/units.csv");
+    QFile f(units);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("unit,phones.2\nA-1,+36201234567\nA-2,+36201234568\n");
+    f.close();
+    const Result r = run({"--virtual", "orvan", "provision", "--template", m_template, "--units",
+                          units});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err.right(600)));
+    const QJsonArray lines = reportJson(path("virtual"));
+    QCOMPARE(lines.size(), 2);
+    for (const QJsonValue &line : lines) {
+        QCOMPARE(line["result"].toString(), QStringLiteral("ok"));
+        QCOMPARE(line["differences"].toArray().size(), 0);
+    }
+}
+
+// One port for every unit: the second unit waits until the first device is gone and the next
+// one answers behind the same name.
+void TestCliProvision::onePortDeviceAfterDevice()
+{
+    const QString port = path("jig");
+    const auto startDevice = [&](QProcess &devsim, const QString &dump) {
+        devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        devsim.start(QStringLiteral(BRANDOK_DEVSIM),
+                     {"--model", "orvan", "--link", port, "--dump", dump});
+        return devsim.waitForStarted() && devsim.waitForReadyRead(10'000);
+    };
+    QProcess first;
+    QVERIFY(startDevice(first, path("first.bin")));
+    const QString units = write(QStringLiteral("jig.csv"),
+                                "unit;phones.1\nJ1;+36301111111\nJ2;+36302222222\n");
+    QDir().mkpath(path("jig-report"));
+    QProcess batch;
+    batch.setStandardInputFile(QProcess::nullDevice());
+    batch.start(QStringLiteral(BRANDOK_CLI),
+                {"--settings", "settings.ini", "--port", port, "provision", "--template",
+                 m_template, "--units", units, "--report", path("jig-report")});
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += batch.readAllStandardError()).contains("unit J1: ok"),
+                             60'000);
+    // The first device still answers: the second unit does not take it.
+    QTest::qWait(3'000);
+    err += batch.readAllStandardError();
+    QVERIFY2(!err.contains("unit J2"), err.constData());
+    QCOMPARE(reportJson(path("jig-report")).size(), 1);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(10'000));
+    QProcess second;
+    QVERIFY(startDevice(second, path("second.bin")));
+    QVERIFY(batch.waitForFinished(60'000));
+    err += batch.readAllStandardError();
+    QVERIFY2(batch.exitCode() == 0, qPrintable(progress(QString::fromUtf8(err))));
+    second.terminate();
+    QVERIFY(second.waitForFinished(10'000));
+
+    // Each device holds its own unit's number.
+    const std::pair<QString, QString> devices[] = {{path("first.bin"), "+36301111111"},
+                                                   {path("second.bin"), "+36302222222"}};
+    for (const auto &[dump, number] : devices) {
+        QFile f(dump);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        ConfigFile file;
+        file.image.store(0, f.readAll().first(MemoryImage::Size));
+        for (int c = 0; c < ConfigFile::CustomerFieldCount; ++c)
+            file.customer[c] = ConfigFile::imageCustomerText(file.image, c);
+        const QString dat = dump + QStringLiteral(".dat");
+        QVERIFY(file.save(dat));
+        QCOMPARE(dumped(dat, "phones.1"), number);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCliProvision)
+#include "tst_cliprovision.moc"
