@@ -17,6 +17,7 @@
 #include "config/TextCodec.h"
 #include "config/UserFile.h"
 #include "config/WindowActivation.h"
+#include "firmware/AllDownload.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
@@ -38,8 +39,10 @@
 #include "ui/diagnostics/SignalChartWindow.h"
 #include "ui/diagnostics/WiringWindow.h"
 #include "ui/firmware/FirmwareDownloadWindow.h"
+#include "ui/firmware/VoiceUploadTools.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -112,6 +115,12 @@ WindowSet::~WindowSet()
 void WindowSet::start()
 {
     m_start = std::make_unique<StartWindow>(m_context);
+    m_firmwareStore =
+        std::make_unique<FirmwareImageStore>(FirmwareImageStore::folderFrom(m_context.settings));
+    std::array<QString, 4> versions;
+    for (int model = 1; model <= 4; ++model)
+        versions[model - 1] = m_firmwareStore->displayVersionForModel(71 + model);
+    m_start->setFirmwareVersions(versions);
     readContactText();
     createWindows();
     bindWindows();
@@ -272,8 +281,6 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
 // communicator window's "Firmware Download" menu item.
 std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
 {
-    m_firmwareStore =
-        std::make_unique<FirmwareImageStore>(FirmwareImageStore::folderFrom(m_context.settings));
     m_firmwareUpdate = std::make_unique<FirmwareUpdate>(m_session->engine(), *m_firmwareStore,
                                                         m_context.brand.modelNames);
     m_voiceUpload = std::make_unique<VoiceUpload>(m_session->engine());
@@ -286,7 +293,32 @@ std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
     if (auto *action =
             m_communicator->findChild<QAction *>(QStringLiteral("actionFirmwareDownload")))
         connect(action, &QAction::triggered, shown, [shown] { shown->open(); });
+    connect(m_communicator->pages().basicData->ui.firmwareButton, &QPushButton::clicked, shown,
+            [shown] { shown->open(); });
+    // After every version read: is there a newer image for this model?
+    connect(&m_session->engine(), &CommandEngine::versionChecked, m_communicator,
+            [this](int firmware) {
+                m_communicator->setNewFirmwareAvailable(
+                    m_firmwareStore->newerThanDevice(m_communicator->modelCode(), firmware));
+            });
+    bindVoiceUploads();
     return window;
+}
+
+void WindowSet::bindVoiceUploads()
+{
+    const auto startDirectory = [this] { return m_start->startDirectory(); };
+    const auto soundFile = [this](QString (VoiceUploadTools::*path)() const) {
+        return [this, path] { return (m_voiceTools.get()->*path)(); };
+    };
+    m_allDownload = std::make_unique<AllDownload>(
+        m_session->engine(), *m_voiceUpload, m_context.scheduler,
+        AllDownload::Files{soundFile(&VoiceUploadTools::dtmfPath),
+                           soundFile(&VoiceUploadTools::sirenPath),
+                           soundFile(&VoiceUploadTools::voiceMenuPath)});
+    m_voiceTools = std::make_unique<VoiceUploadTools>(
+        *m_communicator, m_session->engine(), *m_voiceUpload, *m_allDownload, m_context.settings,
+        VoiceUploadTools::Places{startDirectory, [this] { return m_languages->currentCode(); }});
 }
 
 void WindowSet::bindWindows()
@@ -566,6 +598,14 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
         return;
     CommunicatorWindow &communicator = *m_communicator;
     communicator.setStartDirectory(m_start->startDirectory());
+    if (m_voiceTools)
+        m_voiceTools->prepare();
+    // Only a USB connection may switch the uploads to high speed.
+    const bool usb = !m_start->startupSettings().bluetooth;
+    if (m_firmwareUpdate)
+        m_firmwareUpdate->setUsbConnection(usb);
+    if (m_voiceUpload)
+        m_voiceUpload->setUsbConnection(usb);
     // The activation path of the language: a stored value outside "0".."9" applies English, and
     // the menu's check mark follows the language applied.
     m_languages->apply(read.languageCode);

@@ -18,6 +18,8 @@ class CommunicatorWindow;
 class FirmwareImageStore;
 class FirmwareUpdate;
 class VoiceUpload;
+class AllDownload;
+class VoiceUploadTools;
 class SerialLink;
 class LanguageSwitcher;
 class SchedulerTimer;
@@ -60,6 +62,9 @@ public:
     CommunicatorWindow *communicatorWindow() const { return m_communicator; }
     // The profile and activation of the device window, once one was opened.
     CommunicatorActivation *activation() const { return m_activation.get(); }
+    // The voice uploads of the communicator window, and its "ALL download" sequence.
+    VoiceUploadTools *voiceTools() const { return m_voiceTools.get(); }
+    AllDownload *allDownload() const { return m_allDownload.get(); }
 
     static constexpr int StartTimerMs = 250;
 
@@ -74,6 +79,7 @@ private:
     void createWindows();
     std::unique_ptr<QWidget> createCommunicatorWindow();
     std::unique_ptr<QWidget> createFirmwareDownloadWindow();
+    void bindVoiceUploads();
     void bindWindows();
     void bindDiagnosticWindows();
     void bindServiceWindows();
@@ -101,4 +107,6 @@ private:
     std::unique_ptr<FirmwareImageStore> m_firmwareStore;
     std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
     std::unique_ptr<VoiceUpload> m_voiceUpload;
+    std::unique_ptr<AllDownload> m_allDownload;
+    std::unique_ptr<VoiceUploadTools> m_voiceTools;
 };

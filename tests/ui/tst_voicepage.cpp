@@ -1,0 +1,157 @@
+#include "../firmware/WavFixtures.h"
+#include "../link/EngineRig.h"
+#include "firmware/SoundFiles.h"
+#include "firmware/VoiceUpload.h"
+#include "firmware/WavFile.h"
+#include "ui/firmware/MessageAudio.h"
+#include "ui/firmware/VoicePageView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray joined(const QList<QByteArray> &blocks)
+{
+    QByteArray out;
+    for (const QByteArray &b : blocks)
+        out += b;
+    return out;
+}
+
+// The "Hangok" page over a communicator's engine and a virtual device, in virtual time.
+struct PageRig {
+    EngineRig rig{VirtualDevice::Model::Orvan, 89};
+    VoiceUpload upload{rig.engine()};
+    QTemporaryDir start;
+    VoicePage page;
+    VoicePageView view{page, upload,
+                       [this](VoiceTarget target, const QString &path) { upload.start(target, path); }};
+    QSignalSpy messages{&view, &VoicePageView::message};
+    QSignalSpy finished{&upload, &VoiceUpload::finished};
+
+    PageRig()
+    {
+        rig.engine().setFirmwareVersion(89);
+        view.setStartDirectory(start.path());
+    }
+    QPushButton *button(const char *name, int n) const
+    {
+        return page.findChild<QPushButton *>(QLatin1String(name) + QString::number(n));
+    }
+    QByteArray pages(int first, int count) const
+    {
+        return rig.device->memory().sliced(qsizetype(first) * 256, qsizetype(count) * 256);
+    }
+};
+} // namespace
+
+class VoicePageTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Opening: "base.wav" and silent files appear, a message recorded before reads "Internal".
+    // A chosen file and a recorded one each go to their message's pages byte for byte, with the
+    // page's bar shown while they run; an empty field uploads nothing; a file in another format
+    // is refused and its field emptied.
+    void messagesUploadFromTheirFields()
+    {
+        PageRig s;
+        const QByteArray recorded = pattern(700);
+        writeFile(SoundFiles::messagePath(s.start.path(), 3), fileFor(recorded));
+        s.view.prepareFiles();
+        QCOMPARE(readAll(s.start.filePath("base.wav")), WavFile::silentTemplate());
+        for (int n = 1; n <= 7; ++n) {
+            QVERIFY(QFile::exists(s.start.filePath(QString("sound%1.wav").arg(n))));
+            QCOMPARE(s.view.field(n)->text(), n == 3 ? QString("Internal") : QString());
+        }
+
+        const QByteArray chosen = pattern(3 * 256 + 10);
+        const QString chosenPath = s.start.filePath("uzenet.wav");
+        writeFile(chosenPath, fileFor(chosen));
+        QVERIFY(s.view.setFile(2, chosenPath));
+        QCOMPARE(s.view.field(2)->text(), chosenPath);
+
+        QTest::mouseClick(s.button("messageUpload", 2), Qt::LeftButton);
+        QVERIFY(s.upload.isRunning());
+        QVERIFY(s.page.ui.soundProgress->isVisibleTo(&s.page));
+        QCOMPARE(s.page.ui.soundProgress->maximum(), 4);
+        QVERIFY(s.rig.time.runUntil([&] { return s.finished.size() == 1; }, 3'600'000));
+        QVERIFY(s.finished.first().at(0).toBool());
+        QVERIFY(!s.page.ui.soundProgress->isVisibleTo(&s.page));
+        QCOMPARE(s.pages(0x300, 4), joined(VoiceUpload::blocksFor(chosen, 255)));
+
+        QTest::mouseClick(s.button("messageUpload", 3), Qt::LeftButton);
+        QVERIFY(s.rig.time.runUntil([&] { return s.finished.size() == 2; }, 3'600'000));
+        QVERIFY(s.finished.last().at(0).toBool());
+        QCOMPARE(s.pages(0x400, 3), joined(VoiceUpload::blocksFor(recorded, 255)));
+
+        const int pagesBefore = int(s.rig.device->pagesWritten().size());
+        QTest::mouseClick(s.button("messageUpload", 4), Qt::LeftButton);
+        QVERIFY(!s.upload.isRunning());
+        s.rig.time.advance(5000);
+        QCOMPARE(int(s.rig.device->pagesWritten().size()), pagesBefore);
+
+        const QString stereo = s.start.filePath("stereo.wav");
+        writeFile(stereo, wav(pattern(400), 8000, 8, 2));
+        QVERIFY(!s.view.setFile(2, stereo));
+        QCOMPARE(s.view.field(2)->text(), QString());
+        QVERIFY(s.messages.last().at(0).toString().startsWith("Rossz formátum"));
+    }
+
+    // A PC without a sound device: the page says so, record and play are disabled, uploads are
+    // not; asked to record anyway, it says why and changes nothing.
+    void withoutASoundDeviceRecordingSaysWhy()
+    {
+        if (MessageAudio::recordProblem().isEmpty())
+            QSKIP("this PC has a sound input");
+        PageRig s;
+        s.view.prepareFiles();
+        QVERIFY(s.page.ui.audioNote->isVisibleTo(&s.page));
+        QVERIFY(s.page.ui.audioNote->text().contains(MessageAudio::recordProblem()));
+        for (int n = 1; n <= 7; ++n) {
+            QVERIFY(!s.button("messageRecord", n)->isEnabled());
+            QCOMPARE(s.button("messagePlay", n)->isEnabled(), MessageAudio::playProblem().isEmpty());
+            QVERIFY(s.button("messageUpload", n)->isEnabled());
+        }
+        const QByteArray before = readAll(SoundFiles::messagePath(s.start.path(), 1));
+        s.view.record(1);
+        QCOMPARE(s.messages.size(), 1);
+        QCOMPARE(s.messages.first().at(0).toString(), MessageAudio::recordProblem());
+        QVERIFY(!s.page.findChild<QLabel *>("messageCountdown1")->isVisibleTo(&s.page));
+        s.rig.time.advance(20'000);
+        QTest::qWait(50);
+        QCOMPARE(readAll(SoundFiles::messagePath(s.start.path(), 1)), before);
+        QCOMPARE(s.view.field(1)->text(), QString());
+        QVERIFY(s.button("messageUpload", 2)->isEnabled());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // As the program does: the sound backend that copes with a PC without a sound device.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    VoicePageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_voicepage.moc"
