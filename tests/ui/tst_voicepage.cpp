@@ -1,12 +1,29 @@
 #include "../firmware/WavFixtures.h"
 #include "../link/EngineRig.h"
+#include "firmware/AllDownload.h"
 #include "firmware/SoundFiles.h"
 #include "firmware/VoiceUpload.h"
 #include "firmware/WavFile.h"
 #include "ui/firmware/MessageAudio.h"
 #include "ui/firmware/VoicePageView.h"
+#include "ui/firmware/VoiceUploadTools.h"
+#include "VirtualLine.h"
+#include "VirtualScheduler.h"
+#include "VirtualSerialLink.h"
+#include "app/DeviceSearch.h"
+#include "app/PortNaming.h"
+#include "app/SettingsStore.h"
+#include "firmware/FirmwareImageStore.h"
+#include "firmware/VoiceHeader.h"
+#include "ui/app/StartWindow.h"
+#include "ui/app/WindowSet.h"
+#include "ui/config/CommunicatorWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QTabWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +45,14 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+QString shownMessage()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("message") && w->isVisible())
+            return static_cast<QMessageBox *>(w)->text();
+    return {};
 }
 
 QByteArray joined(const QList<QByteArray> &blocks)
@@ -142,6 +167,78 @@ private slots:
         QCOMPARE(readAll(SoundFiles::messagePath(s.start.path(), 1)), before);
         QCOMPARE(s.view.field(1)->text(), QString());
         QVERIFY(s.button("messageUpload", 2)->isEnabled());
+    }
+
+    // The program's windows: the start window's try-out rows name the firmware images the
+    // program carries; the communicator window's hint follows the device's version; the
+    // "Admin" page, the menu items and the header editor reach the voice tools, which refuse
+    // to upload without a device.
+    void windowsOfTheVoiceTools()
+    {
+        QTemporaryDir dir;
+        VirtualScheduler time;
+        VirtualLine line{time};
+        line.addPort("COM1");
+        std::unique_ptr<VirtualSerialLink> link = line.createLink();
+        SettingsStore settings{SettingsStore::brandKey("Brandok", dir.filePath("settings.ini"))};
+        settings.write(FirmwareImageStore::FolderSetting, BRANDOK_TEST_DATA "/synthetic-firmware");
+        settings.write("mode", "2836041");
+        WindowsPortNaming naming;
+        WindowSet windows(AppContext{settings, *link, time, naming, Edition{},
+                                     BrandRecord::forCode(1), dir.path()});
+        windows.start();
+        StartWindow *start = windows.startWindow();
+        // Rows: model 1 (Orvan), 3 (Tarmel), 2 (Lisket), 4 (Dovrin); only two images exist.
+        const QStringList labels = {"8.9.3", "", "8.9.3", ""};
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(start->findChild<QLabel *>(QString("firmwareLabel%1").arg(row))->text(),
+                     labels[row - 1]);
+
+        start->findChild<QPushButton *>("tryOutButton1")->click();
+        time.advance(DeviceSearch::OpenWindowMs);
+        CommunicatorWindow *communicator = windows.communicatorWindow();
+        QVERIFY(communicator->isVisible());
+        // Every message file is there, silent, and no field names one yet.
+        for (int n = 1; n <= 7; ++n)
+            QVERIFY(QFile::exists(dir.filePath(QString("sound%1.wav").arg(n))));
+        QCOMPARE(windows.voiceTools()->page().field(1)->text(), QString());
+
+        auto &basic = communicator->pages().basicData->ui;
+        emit windows.session()->engine().versionChecked(85);
+        QVERIFY(communicator->newFirmwareAvailable());
+        QVERIFY(basic.firmwareButton->isVisible());
+        const bool shown = basic.newFirmwareLabel->isVisible();
+        QTest::qWait(400);
+        QCOMPARE(basic.newFirmwareLabel->isVisible(), !shown); // it blinks
+        emit windows.session()->engine().versionChecked(89);
+        QVERIFY(!communicator->newFirmwareAvailable());
+        QVERIFY(!basic.firmwareButton->isVisible());
+        QVERIFY(!basic.newFirmwareLabel->isVisible());
+
+        auto &admin = communicator->pages().admin->ui;
+        QCOMPARE(admin.allDownloadButton->text(), QString("ALL download"));
+        QVERIFY(admin.voiceMenuCheck->isChecked());
+        QCOMPARE(admin.soundFolderEdit->text(),
+                 QDir::toNativeSeparators(SoundFiles::defaultSoundFolder(dir.path())));
+
+        QAction *menu = communicator->menuItem("Voice_MENU download");
+        QVERIFY(menu && menu->isEnabled());
+        menu->trigger();
+        auto *tabs = communicator->page("Hangok")->parentWidget()->parentWidget();
+        QCOMPARE(static_cast<QTabWidget *>(tabs)->currentWidget(), communicator->page("Hangok"));
+        QVERIFY(shownMessage().contains("Próba"));
+        QVERIFY(!windows.allDownload()->isRunning());
+
+        // The header goes into the menu file of the language in force.
+        const QString menuFile = windows.voiceTools()->voiceMenuPath();
+        writeFile(menuFile, fileFor(pattern(1000)));
+        QByteArray csv = "HEX\n$1A2B;x\n300\n";
+        for (int i = 0; i < 126; ++i)
+            csv += "0\n";
+        writeFile(dir.filePath("fejlec.csv"), csv);
+        QVERIFY(communicator->menuItem("VOICE fejlcéc szerkesztő")->isEnabled());
+        windows.voiceTools()->applyVoiceHeader(dir.filePath("fejlec.csv"));
+        QCOMPARE(readAll(menuFile).sliced(45, 4), QByteArray("\x1A\x2B\x01\x2C", 4));
     }
 };
 
