@@ -5,10 +5,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-const char *const Context = "AllDownload";
-} // namespace
-
 AllDownload::AllDownload(CommandEngine &engine, VoiceUpload &upload, Scheduler &scheduler,
                          Files files, QObject *parent)
     : QObject(parent), m_engine(engine), m_upload(upload), m_files(std::move(files)),
@@ -41,15 +37,15 @@ QString AllDownload::captionOf(Step step)
 {
     switch (step) {
     case Main:
-        return QCoreApplication::translate(Context, "1_main");
+        return QCoreApplication::translate("AllDownload", "1_main");
     case Dtmf:
-        return QCoreApplication::translate(Context, "2_DTMF");
+        return QCoreApplication::translate("AllDownload", "2_DTMF");
     case Siren:
-        return QCoreApplication::translate(Context, "3_Sziréna");
+        return QCoreApplication::translate("AllDownload", "3_Sziréna");
     case VoiceMenu:
-        return QCoreApplication::translate(Context, "4_Hangmenü");
+        return QCoreApplication::translate("AllDownload", "4_Hangmenü");
     default:
-        return QCoreApplication::translate(Context, "ALL download");
+        return QCoreApplication::translate("AllDownload", "ALL download");
     }
 }
 
@@ -61,8 +57,7 @@ QString AllDownload::caption() const
 bool AllDownload::start()
 {
     if (isRunning() || m_upload.isRunning() || m_engine.commandCode() != CommandEngine::Idle) {
-        emit finished(false, QCoreApplication::translate(
-                                 Context, "Egy másik művelet fut, várja meg a végét."));
+        emit finished(false, QCoreApplication::translate("AllDownload", "Egy másik művelet fut, várja meg a végét."));
         return false;
     }
     m_next = Main;
@@ -113,7 +108,7 @@ void AllDownload::runStep()
         }
         [[fallthrough]];
     case Done:
-        end(true, QCoreApplication::translate(Context, "ALL download kész."));
+        end(true, QCoreApplication::translate("AllDownload", "ALL download kész."));
         return;
     case Idle:
         return;
@@ -165,7 +160,7 @@ void AllDownload::cancel()
         return;
     const Step running = m_step;
     const bool waiting = m_waiting;
-    end(false, QCoreApplication::translate(Context, "Megszakítva") + QStringLiteral(" //") +
+    end(false, QCoreApplication::translate("AllDownload", "Megszakítva") + QStringLiteral(" //") +
                    captionOf(running));
     if (!waiting)
         return;

@@ -207,6 +207,11 @@ bool sameInEveryLanguage(const QString &text, const BrandRecord &brand)
         "FPGA_QZEN",
         "Phone Line RESET",
         "FPGA download teszt",
+        "Voice_MENU download",
+        "Voice_MENU_download",
+        "ALL download",
+        "DTMF",
+        "Firmware",
         // the engine's resend count
         "TX_re_semd: 0",
     };

@@ -76,9 +76,18 @@ VoicePageView::VoicePageView(VoicePage &page, VoiceUpload &upload,
     connect(&m_upload, &VoiceUpload::finished, this,
             [this] { m_page.ui.soundProgress->hide(); });
     updateAudioAvailability();
+    page.installEventFilter(this);
 }
 
 VoicePageView::~VoicePageView() = default;
+
+bool VoicePageView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The note on the sound device is set from code: it follows the language.
+    if (watched == &m_page && event->type() == QEvent::LanguageChange)
+        updateAudioAvailability();
+    return QObject::eventFilter(watched, event);
+}
 
 void VoicePageView::updateAudioAvailability()
 {
@@ -93,7 +102,7 @@ void VoicePageView::updateAudioAvailability()
         note << playProblem;
     m_page.ui.audioNote->setText(note.join(QLatin1Char('\n')));
     m_page.ui.audioNote->setVisible(!note.isEmpty());
-    setPlayersEnabled(m_recording == 0);
+    setPlayersEnabled(m_recording == 0, m_recording);
 }
 
 void VoicePageView::setPlayersEnabled(bool enabled, int except)

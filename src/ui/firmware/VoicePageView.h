@@ -52,6 +52,9 @@ public:
 
     QLineEdit *field(int message) const { return m_rows[message - 1].field; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // A result or refusal for the user.
     void message(const QString &text);
