@@ -57,7 +57,8 @@ QString AllDownload::caption() const
 bool AllDownload::start()
 {
     if (isRunning() || m_upload.isRunning() || m_engine.commandCode() != CommandEngine::Idle) {
-        emit finished(false, QCoreApplication::translate("AllDownload", "Egy másik művelet fut, várja meg a végét."));
+        emit finished(false, QCoreApplication::translate(
+                                 "AllDownload", "Egy másik művelet fut, várja meg a végét."));
         return false;
     }
     m_next = Main;
@@ -115,8 +116,8 @@ void AllDownload::runStep()
     }
 }
 
-void AllDownload::startUpload(VoiceTarget target, const std::function<QString()> &file,
-                              Step next, int pause)
+void AllDownload::startUpload(VoiceTarget target, const std::function<QString()> &file, Step next,
+                              int pause)
 {
     setStep(m_next);
     m_target = target;

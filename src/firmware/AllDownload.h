@@ -73,10 +73,10 @@ private:
     Files m_files;
     std::unique_ptr<SchedulerTimer> m_timer;
     bool m_voiceMenuIncluded = true;
-    Step m_step = Idle;      // the part shown in the caption
-    Step m_next = Idle;      // the part the next tick starts
-    bool m_waiting = false;  // a part runs on the engine
-    int m_pauseAfter = 0;    // ticks to wait once the running part has ended
+    Step m_step = Idle;     // the part shown in the caption
+    Step m_next = Idle;     // the part the next tick starts
+    bool m_waiting = false; // a part runs on the engine
+    int m_pauseAfter = 0;   // ticks to wait once the running part has ended
     int m_pause = 0;
     VoiceTarget m_target = VoiceTarget::Dtmf;
 };

@@ -94,8 +94,7 @@ QString FirmwareImageStore::displayVersionForModel(int modelCode) const
 bool FirmwareImageStore::newerThanDevice(int modelCode, int deviceFirmware) const
 {
     const std::optional<FirmwareSlot> slot = slotForModel(modelCode);
-    return slot && deviceFirmware > 0 && hasImage(*slot) &&
-           deviceFirmware < numericVersion(*slot);
+    return slot && deviceFirmware > 0 && hasImage(*slot) && deviceFirmware < numericVersion(*slot);
 }
 
 void FirmwareImageStore::replaceImage(FirmwareSlot slot, const QString &path)

@@ -52,10 +52,9 @@ Table parse(QByteArrayView csv)
         return out;
     }
     if (lines.size() < 1 + Entries) {
-        out.error = tr("ERROR, hibás file") + QStringLiteral(": ") +
-                    tr("%1 érték kell, a fájlban csak %2 sor van.")
-                        .arg(Entries)
-                        .arg(lines.size() - 1);
+        out.error =
+            tr("ERROR, hibás file") + QStringLiteral(": ") +
+            tr("%1 érték kell, a fájlban csak %2 sor van.").arg(Entries).arg(lines.size() - 1);
         return out;
     }
     for (int i = 0; i < Entries; ++i) {

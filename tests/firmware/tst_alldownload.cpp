@@ -44,7 +44,10 @@ struct SequenceRig {
         return rig.time.runUntil([&] { return finished.size() == 1; }, 3'600'000);
     }
     bool ok() const { return finished.size() == 1 && finished.first().at(0).toBool(); }
-    QString text() const { return finished.isEmpty() ? QString() : finished.first().at(1).toString(); }
+    QString text() const
+    {
+        return finished.isEmpty() ? QString() : finished.first().at(1).toString();
+    }
     QByteArray pages(int first, int count) const
     {
         return rig.device->memory().sliced(qsizetype(first) * 256, qsizetype(count) * 256);
@@ -164,8 +167,10 @@ private slots:
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("named");
         QTest::addColumn<bool>("dtmfSent");
-        QTest::newRow("no DTMF file") << "dtmf.wav" << " //2_DTMF" << false;
-        QTest::newRow("no siren file") << "foszirena.wav" << " //3_Sziréna" << true;
+        QTest::newRow("no DTMF file") << "dtmf.wav"
+                                      << " //2_DTMF" << false;
+        QTest::newRow("no siren file") << "foszirena.wav"
+                                       << " //3_Sziréna" << true;
     }
     void stopsAtTheFirstFailure()
     {
@@ -195,8 +200,8 @@ private slots:
         for (const QString &name : {"dtmf.wav", "foszirena.wav", "menu_hu.wav"})
             s.write(name, fileFor(pattern(2000)));
         QVERIFY(s.sequence.start());
-        QVERIFY(s.rig.time.runUntil([&] { return s.captionTexts().contains("2_DTMF"); },
-                                    3'600'000));
+        QVERIFY(
+            s.rig.time.runUntil([&] { return s.captionTexts().contains("2_DTMF"); }, 3'600'000));
         s.rig.device->silenceForMs(3'600'000);
         QVERIFY(s.rig.time.runUntil([&] { return s.finished.size() == 1; }, 3'600'000));
         QCOMPARE(s.text(), QString("ERROR_WAV_UPload //2_DTMF"));
@@ -218,8 +223,8 @@ private slots:
         s.finished.clear();
 
         QVERIFY(s.sequence.start());
-        QVERIFY(s.rig.time.runUntil([&] { return s.captionTexts().contains("3_Sziréna"); },
-                                    3'600'000));
+        QVERIFY(
+            s.rig.time.runUntil([&] { return s.captionTexts().contains("3_Sziréna"); }, 3'600'000));
         s.rig.time.advance(50);
         s.sequence.cancel();
         QCOMPARE(s.finished.size(), 1);

@@ -1,7 +1,7 @@
 #include "../link/EngineRig.h"
+#include "WavFixtures.h"
 #include "firmware/VoiceUpload.h"
 #include "firmware/WavFile.h"
-#include "WavFixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,35 +1,35 @@
 #include "../firmware/WavFixtures.h"
 #include "../link/EngineRig.h"
-#include "firmware/AllDownload.h"
-#include "firmware/SoundFiles.h"
-#include "firmware/VoiceUpload.h"
-#include "firmware/WavFile.h"
-#include "ui/firmware/MessageAudio.h"
-#include "ui/firmware/VoicePageView.h"
-#include "ui/firmware/VoiceUploadTools.h"
 #include "VirtualLine.h"
 #include "VirtualScheduler.h"
 #include "VirtualSerialLink.h"
 #include "app/DeviceSearch.h"
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
+#include "firmware/AllDownload.h"
 #include "firmware/FirmwareImageStore.h"
+#include "firmware/SoundFiles.h"
 #include "firmware/VoiceHeader.h"
+#include "firmware/VoiceUpload.h"
+#include "firmware/WavFile.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
+#include "ui/firmware/MessageAudio.h"
+#include "ui/firmware/VoicePageView.h"
+#include "ui/firmware/VoiceUploadTools.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMessageBox>
-#include <QTabWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,8 +69,9 @@ struct PageRig {
     VoiceUpload upload{rig.engine()};
     QTemporaryDir start;
     VoicePage page;
-    VoicePageView view{page, upload,
-                       [this](VoiceTarget target, const QString &path) { upload.start(target, path); }};
+    VoicePageView view{page, upload, [this](VoiceTarget target, const QString &path) {
+                           upload.start(target, path);
+                       }};
     QSignalSpy messages{&view, &VoicePageView::message};
     QSignalSpy finished{&upload, &VoiceUpload::finished};
 
@@ -154,7 +155,8 @@ private slots:
         QVERIFY(s.page.ui.audioNote->text().contains(MessageAudio::recordProblem()));
         for (int n = 1; n <= 7; ++n) {
             QVERIFY(!s.button("messageRecord", n)->isEnabled());
-            QCOMPARE(s.button("messagePlay", n)->isEnabled(), MessageAudio::playProblem().isEmpty());
+            QCOMPARE(s.button("messagePlay", n)->isEnabled(),
+                     MessageAudio::playProblem().isEmpty());
             QVERIFY(s.button("messageUpload", n)->isEnabled());
         }
         const QByteArray before = readAll(SoundFiles::messagePath(s.start.path(), 1));
@@ -183,6 +185,7 @@ private slots:
         SettingsStore settings{SettingsStore::brandKey("Brandok", dir.filePath("settings.ini"))};
         settings.write(FirmwareImageStore::FolderSetting, BRANDOK_TEST_DATA "/synthetic-firmware");
         settings.write("mode", "2836041");
+        settings.write("Language", "0"); // the texts below are the Hungarian ones
         WindowsPortNaming naming;
         WindowSet windows(AppContext{settings, *link, time, naming, Edition{},
                                      BrandRecord::forCode(1), dir.path()});

@@ -26,10 +26,10 @@
 #include "link/CommunicatorSession.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
-#include "ui/diagnostics/ContactWindow.h"
 #include "ui/devices/DoorPhoneWindow.h"
 #include "ui/devices/GateControlWindow.h"
 #include "ui/devices/GateOptionsWindow.h"
+#include "ui/diagnostics/ContactWindow.h"
 #include "ui/diagnostics/EventLogWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/MessageWindow.h"
@@ -42,11 +42,11 @@
 #include "ui/firmware/VoiceUploadTools.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {

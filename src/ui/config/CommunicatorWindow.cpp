@@ -302,8 +302,8 @@ void CommunicatorWindow::registerNames()
             QList<QWidget *> row;
             for (const char *part : {"messageLabel", "messageFile", "messageUpload", "messagePlay",
                                      "messageStop", "messageRecord"})
-                if (auto *w = p.voice->findChild<QWidget *>(QLatin1String(part) +
-                                                             QString::number(n)))
+                if (auto *w =
+                        p.voice->findChild<QWidget *>(QLatin1String(part) + QString::number(n)))
                     row << w;
             m_controlNames.insert(QStringLiteral("Hangok/") + QString::fromUtf8(captions[n - 1]),
                                   row);

@@ -73,8 +73,7 @@ VoicePageView::VoicePageView(VoicePage &page, VoiceUpload &upload,
     connect(m_countdown, &QTimer::timeout, this, &VoicePageView::countdownTick);
     connect(m_audio, &MessageAudio::problem, this, &VoicePageView::message);
     connect(&m_upload, &VoiceUpload::progressChanged, this, &VoicePageView::showProgress);
-    connect(&m_upload, &VoiceUpload::finished, this,
-            [this] { m_page.ui.soundProgress->hide(); });
+    connect(&m_upload, &VoiceUpload::finished, this, [this] { m_page.ui.soundProgress->hide(); });
     updateAudioAvailability();
     page.installEventFilter(this);
 }
@@ -139,9 +138,9 @@ void VoicePageView::chooseFile(int message)
 {
     if (m_recording != 0)
         return;
-    const QString path = QFileDialog::getOpenFileName(
-        &m_page, m_rows[message - 1].caption->text(), m_startDirectory,
-        tr("Voice Files (*.wav *.WAV);;All Files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(&m_page, m_rows[message - 1].caption->text(), m_startDirectory,
+                                     tr("Voice Files (*.wav *.WAV);;All Files (*)"));
     if (!path.isEmpty())
         setFile(message, path);
 }
@@ -161,8 +160,8 @@ bool VoicePageView::setFile(int message, const QString &path)
 
 void VoicePageView::upload(int message)
 {
-    const QString path = SoundFiles::messageUploadPath(m_startDirectory, message,
-                                                       m_rows[message - 1].field->text());
+    const QString path =
+        SoundFiles::messageUploadPath(m_startDirectory, message, m_rows[message - 1].field->text());
     if (path.isEmpty())
         return;
     m_audio->stopPlaying();

@@ -18,8 +18,8 @@
 VoiceUploadTools::VoiceUploadTools(CommunicatorWindow &window, CommandEngine &engine,
                                    VoiceUpload &upload, AllDownload &sequence,
                                    SettingsStore &settings, Places places, QObject *parent)
-    : QObject(parent), m_window(window), m_engine(engine), m_upload(upload),
-      m_sequence(sequence), m_settings(settings), m_places(std::move(places))
+    : QObject(parent), m_window(window), m_engine(engine), m_upload(upload), m_sequence(sequence),
+      m_settings(settings), m_places(std::move(places))
 {
     m_page = new VoicePageView(
         *window.pages().voice, upload,
@@ -37,8 +37,7 @@ VoiceUploadTools::VoiceUploadTools(CommunicatorWindow &window, CommandEngine &en
     auto &admin = m_window.pages().admin->ui;
     connect(admin.sirenButton, &QPushButton::clicked, this, &VoiceUploadTools::uploadSiren);
     connect(admin.dtmfButton, &QPushButton::clicked, this, &VoiceUploadTools::uploadDtmf);
-    connect(admin.voiceMenuButton, &QPushButton::clicked, this,
-            &VoiceUploadTools::uploadVoiceMenu);
+    connect(admin.voiceMenuButton, &QPushButton::clicked, this, &VoiceUploadTools::uploadVoiceMenu);
     connect(admin.allDownloadButton, &QPushButton::clicked, this,
             &VoiceUploadTools::startAllDownload);
     connect(admin.allDownloadCancelButton, &QPushButton::clicked, &m_sequence,
@@ -143,9 +142,9 @@ void VoiceUploadTools::startAllDownload()
 
 void VoiceUploadTools::chooseVoiceHeader()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        &m_window, tr("VOICE fejlcéc szerkesztő"), m_places.startDirectory(),
-        tr("fejléc file (*.csv *.CSV)"));
+    const QString path =
+        QFileDialog::getOpenFileName(&m_window, tr("VOICE fejlcéc szerkesztő"),
+                                     m_places.startDirectory(), tr("fejléc file (*.csv *.CSV)"));
     if (!path.isEmpty())
         applyVoiceHeader(path);
 }
@@ -153,10 +152,10 @@ void VoiceUploadTools::chooseVoiceHeader()
 void VoiceUploadTools::applyVoiceHeader(const QString &csvPath)
 {
     const QString problem = VoiceHeader::apply(csvPath, voiceMenuPath());
-    m_window.inform(problem.isEmpty()
-                        ? tr("A hangmenü fejléce beírva: %1")
-                              .arg(QDir::toNativeSeparators(voiceMenuPath()))
-                        : problem);
+    m_window.inform(
+        problem.isEmpty()
+            ? tr("A hangmenü fejléce beírva: %1").arg(QDir::toNativeSeparators(voiceMenuPath()))
+            : problem);
 }
 
 void VoiceUploadTools::chooseSoundFolder()
@@ -172,6 +171,6 @@ void VoiceUploadTools::chooseSoundFolder()
 
 void VoiceUploadTools::showSoundFolder()
 {
-    m_window.pages().admin->ui.soundFolderEdit->setText(QDir::toNativeSeparators(
-        SoundFiles::soundFolder(m_settings, m_places.startDirectory())));
+    m_window.pages().admin->ui.soundFolderEdit->setText(
+        QDir::toNativeSeparators(SoundFiles::soundFolder(m_settings, m_places.startDirectory())));
 }
