@@ -94,7 +94,10 @@ void AllDownload::runStep()
     case Main:
         setStep(Main);
         m_waiting = true;
-        m_engine.sendAll();
+        if (m_send)
+            m_send();
+        else
+            m_engine.sendAll();
         return;
     case Dtmf:
         startUpload(VoiceTarget::Dtmf, m_files.dtmf, Siren, UploadSettleTicks);

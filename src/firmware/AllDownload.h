@@ -43,6 +43,10 @@ public:
     void setVoiceMenuIncluded(bool included) { m_voiceMenuIncluded = included; }
     bool voiceMenuIncluded() const { return m_voiceMenuIncluded; }
 
+    // How the configuration is sent: the engine's send-all, or the window's own start of it
+    // (which shows the send's progress where a send shows it).
+    void setSend(std::function<void()> send) { m_send = std::move(send); }
+
     // Starts from the send; refused (false, with finished()) while another command runs.
     bool start();
     // Stops the running part; the sequence ends as incomplete.
@@ -71,6 +75,7 @@ private:
     CommandEngine &m_engine;
     VoiceUpload &m_upload;
     Files m_files;
+    std::function<void()> m_send;
     std::unique_ptr<SchedulerTimer> m_timer;
     bool m_voiceMenuIncluded = true;
     Step m_step = Idle;     // the part shown in the caption

@@ -1,5 +1,6 @@
 #include "../firmware/WavFixtures.h"
 #include "../link/EngineRig.h"
+#include "ProgramRoad.h"
 #include "VirtualLine.h"
 #include "VirtualScheduler.h"
 #include "VirtualSerialLink.h"
@@ -242,6 +243,49 @@ private slots:
         QVERIFY(communicator->menuItem("VOICE fejlcéc szerkesztő")->isEnabled());
         windows.voiceTools()->applyVoiceHeader(dir.filePath("fejlec.csv"));
         QCOMPARE(readAll(menuFile).sliced(45, 4), QByteArray("\x1A\x2B\x01\x2C", 4));
+    }
+
+    // "ALL download" from the "Admin" page after a read: the configuration, the DTMF sounds,
+    // the siren and the voice menu reach the device byte for byte, the button shows each part,
+    // and the end is reported.
+    void allDownloadFromTheAdminPage()
+    {
+        Road road;
+        road.settings.write("mode", "2836041");
+        const QByteArray dtmf = pattern(2 * 256 + 5);
+        const QByteArray siren = pattern(256);
+        const QByteArray menu = pattern(3 * 256 + 100);
+        writeFile(road.dir.filePath("dtmf.wav"), fileFor(dtmf));
+        writeFile(road.dir.filePath("foszirena.wav"), fileFor(siren));
+        writeFile(road.dir.filePath("menu_hu.wav"), fileFor(menu));
+        CommunicatorWindow *window = road.startAndRead(VirtualDevice::Model::Orvan);
+        QVERIFY(window);
+        const VirtualDevice &device = road.devices.back();
+        auto &admin = window->pages().admin->ui;
+        QStringList captions;
+        connect(road.windows->allDownload(), &AllDownload::captionChanged, this,
+                [&](const QString &c) { captions << c; });
+        window->pages().basicData->ui.customerName->setText("Teszt Elek");
+
+        admin.allDownloadButton->click();
+        QVERIFY(!admin.allDownloadButton->isEnabled());
+        QVERIFY(admin.allDownloadCancelButton->isEnabled());
+        QVERIFY(road.time.runUntil([&] { return !road.windows->allDownload()->isRunning(); },
+                                   3'600'000));
+        QCoreApplication::processEvents();
+        QCOMPARE(captions,
+                 QStringList({"1_main", "2_DTMF", "3_Sziréna", "4_Hangmenü", "ALL download"}));
+        QCOMPARE(admin.allDownloadButton->text(), QString("ALL download"));
+        QVERIFY(admin.allDownloadButton->isEnabled());
+        QCOMPARE(shownMessage(), QString("ALL download kész."));
+        const auto pages = [&](int first, int count) {
+            return device.memory().sliced(qsizetype(first) * 256, qsizetype(count) * 256);
+        };
+        QCOMPARE(pages(0xFE0, 3), joined(VoiceUpload::blocksFor(dtmf, 255)));
+        QCOMPARE(pages(0xF00, 2), joined(VoiceUpload::blocksFor(siren, 224)));
+        QCOMPARE(pages(0x2000, 4), joined(VoiceUpload::blocksFor(menu, 4351)));
+        // The send carried the window's edit.
+        QVERIFY(device.memory().first(0x700).contains("Teszt Elek"));
     }
 };
 

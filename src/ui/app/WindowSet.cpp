@@ -316,6 +316,7 @@ void WindowSet::bindVoiceUploads()
         AllDownload::Files{soundFile(&VoiceUploadTools::dtmfPath),
                            soundFile(&VoiceUploadTools::sirenPath),
                            soundFile(&VoiceUploadTools::voiceMenuPath)});
+    m_allDownload->setSend([this] { m_communicator->startSend(); });
     m_voiceTools = std::make_unique<VoiceUploadTools>(
         *m_communicator, m_session->engine(), *m_voiceUpload, *m_allDownload, m_context.settings,
         VoiceUploadTools::Places{startDirectory, [this] { return m_languages->currentCode(); }});

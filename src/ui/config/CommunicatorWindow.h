@@ -94,6 +94,8 @@ public:
     // --- commands with their questions
     void requestRead();
     void requestSend();
+    // The send without its question (the "ALL download" sequence asks none).
+    void startSend();
     void requestRestart();
     bool confirmationsOff() const;
     // A result for the user, in a message box that does not hold anything up.
@@ -145,7 +147,6 @@ private:
     void bindMenus();
     void bindPages();
     void pageShown(QWidget *container);
-    void startSend();
     // A Yes/No question; `details` stand under it.
     void ask(const QString &text, std::function<void()> onYes, const QString &details = {});
     // The lists that show no selection, each with what a send writes for it.
