@@ -56,7 +56,8 @@ QString AllDownload::caption() const
 
 bool AllDownload::start()
 {
-    if (isRunning() || m_upload.isRunning() || m_engine.commandCode() != CommandEngine::Idle) {
+    // A running upload keeps the engine busy.
+    if (isRunning() || m_engine.commandCode() != CommandEngine::Idle) {
         emit finished(false, QCoreApplication::translate(
                                  "AllDownload", "Egy másik művelet fut, várja meg a végét."));
         return false;

@@ -144,6 +144,38 @@ private slots:
         QVERIFY(s.messages.last().at(0).toString().startsWith("Rossz formátum"));
     }
 
+    // An upload runs until it ends or the page's cancel button stops it; stopped, it says so,
+    // the engine is idle and the next upload starts.
+    void anUploadStopsOnlyWhenCancelled()
+    {
+        PageRig s;
+        s.view.prepareFiles();
+        const QString longFile = s.start.filePath("hosszu.wav");
+        writeFile(longFile, fileFor(pattern(400 * 256)));
+        QVERIFY(s.view.setFile(1, longFile));
+        QPushButton *cancel = s.page.ui.soundCancelButton;
+        QVERIFY(!cancel->isVisibleTo(&s.page));
+        QTest::mouseClick(s.button("messageUpload", 1), Qt::LeftButton);
+        QVERIFY(s.rig.time.runUntil([&] { return s.rig.device->pagesWritten().size() >= 5; },
+                                    60'000));
+        QVERIFY(cancel->isVisibleTo(&s.page));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(s.finished.size(), 1);
+        QVERIFY(!s.finished.first().at(0).toBool());
+        QCOMPARE(s.finished.first().at(1).toString(), QString("Megszakítva"));
+        QVERIFY(!cancel->isVisibleTo(&s.page));
+        QVERIFY(!s.page.ui.soundProgress->isVisibleTo(&s.page));
+        QCOMPARE(s.rig.engine().commandCode(), 0);
+        const qsizetype written = s.rig.device->pagesWritten().size();
+        s.rig.time.advance(10'000);
+        QVERIFY(s.rig.device->pagesWritten().size() <= written + 1);
+
+        QTest::mouseClick(s.button("messageUpload", 1), Qt::LeftButton);
+        QVERIFY(s.rig.time.runUntil([&] { return s.finished.size() == 2; }, 3'600'000));
+        QVERIFY(s.finished.last().at(0).toBool());
+        QCOMPARE(s.pages(0x100, 401), joined(VoiceUpload::blocksFor(pattern(400 * 256), 511)));
+    }
+
     // A PC without a sound device: the page says so, record and play are disabled, uploads are
     // not; asked to record anyway, it says why and changes nothing.
     void withoutASoundDeviceRecordingSaysWhy()

@@ -73,7 +73,12 @@ VoicePageView::VoicePageView(VoicePage &page, VoiceUpload &upload,
     connect(m_countdown, &QTimer::timeout, this, &VoicePageView::countdownTick);
     connect(m_audio, &MessageAudio::problem, this, &VoicePageView::message);
     connect(&m_upload, &VoiceUpload::progressChanged, this, &VoicePageView::showProgress);
-    connect(&m_upload, &VoiceUpload::finished, this, [this] { m_page.ui.soundProgress->hide(); });
+    connect(&m_upload, &VoiceUpload::finished, this, [this] {
+        m_page.ui.soundProgress->hide();
+        m_page.ui.soundCancelButton->hide();
+    });
+    // A running upload stops only when asked to; it then ends as incomplete.
+    connect(m_page.ui.soundCancelButton, &QPushButton::clicked, &m_upload, &VoiceUpload::exit);
     updateAudioAvailability();
     page.installEventFilter(this);
 }
@@ -249,4 +254,5 @@ void VoicePageView::showProgress(int value, int maximum)
     bar->setMaximum(maximum);
     bar->setValue(value);
     bar->setVisible(m_upload.isRunning());
+    m_page.ui.soundCancelButton->setVisible(m_upload.isRunning());
 }

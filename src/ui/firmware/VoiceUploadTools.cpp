@@ -98,8 +98,8 @@ QString VoiceUploadTools::refusal() const
 {
     if (m_engine.demoMode())
         return tr("Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.");
-    if (m_upload.isRunning() || m_sequence.isRunning() ||
-        m_engine.commandCode() != CommandEngine::Idle)
+    // A running upload keeps the engine busy.
+    if (m_sequence.isRunning() || m_engine.commandCode() != CommandEngine::Idle)
         return tr("Egy másik művelet fut, várja meg a végét.");
     return {};
 }
