@@ -3150,6 +3150,10 @@
         <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
         <translation>Format du fichier audio : 8Khz, 8bit, mono, PCM</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>VoicePageView</name>

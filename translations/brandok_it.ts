@@ -3150,6 +3150,10 @@
         <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
         <translation>Formato del file audio: 8Khz, 8bit, mono, PCM</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>VoicePageView</name>

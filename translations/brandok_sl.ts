@@ -3150,6 +3150,10 @@
         <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
         <translation>Oblika zvočne datoteke: 8Khz, 8bit, mono, PCM</translation>
     </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Prekini</translation>
+    </message>
 </context>
 <context>
     <name>VoicePageView</name>
