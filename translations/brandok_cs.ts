@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Nahrání zvukových souborů</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Zápis zvuku sirény</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Hlasové menu</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Zrušit</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Složka zvuků (siréna, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Procházet...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Siréna</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Hlasové menu</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Probíhá jiná operace, počkejte na její konec.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download dokončen.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Přerušeno</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Datum instalace</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>Je k dispozici nový firmware!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Předávací protokol…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Editor hlavičky VOICE</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Odeslat nastavení takto?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Tento počítač nemá zvukový vstup (mikrofon): nahrávání nelze spustit.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>Zvukový vstup (%1) neumí nahrávat 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Tento počítač nemá zvukový výstup: přehrávání nelze spustit.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>Zvukový výstup (%1) neumí přehrát zvuk 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>Nahrávání se na zvukovém vstupu nespustilo.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>Přehrávání se na zvukovém výstupu nespustilo.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Odeslat nastavení takto?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, chybný soubor</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>Je potřeba %1 hodnot, soubor má jen %2 řádků.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>první pole řádku %1 není číslo od 0 do 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Nesprávný formát</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Soubor hlasového menu je kratší než hlavička: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>Přehrát identifikační zprávu před zprávou události</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Hlasové zprávy</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Identifikátor:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Klikněte sem a vyberte zvukový soubor</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Nahrát</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Přehrát</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Zastavit</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Nahrávat</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Vstup 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Vstup 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Vstup 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Vstup 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Napájení:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotáž:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Formát zvukového souboru: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Zrušit</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Zvukové soubory (*.wav *.WAV);;Všechny soubory (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Odeslat nastavení takto?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Nahrání zvuku proběhlo úspěšně!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>Ve zkušebním režimu není připojeno zařízení: nahrávání se nespustí.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Probíhá jiná operace, počkejte na její konec.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Editor hlavičky VOICE</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>soubor hlavičky (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Hlavička hlasového menu zapsána: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Složka zvuků (siréna, DTMF):</translation>
         </message>
     </context>
     <context>

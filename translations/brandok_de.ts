@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Audiodateien hochladen</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Sirenen-Audiodatei schreiben</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Sprachmenü</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Audioordner (Sirene, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Durchsuchen...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Sirene</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Sprachmenü</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Abgebrochen</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Installationsdatum</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>Neue Firmware verfügbar!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Übergabeprotokoll…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>VOICE-Kopf-Editor</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Einstellungen so senden?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Dieser PC hat keinen Audioeingang (Mikrofon): Aufnahme nicht möglich.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>Der Audioeingang (%1) kann nicht mit 8 kHz, 8 Bit, mono aufnehmen.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Dieser PC hat keinen Audioausgang: Wiedergabe nicht möglich.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>Der Audioausgang (%1) kann keinen Ton mit 8 kHz, 8 Bit, mono abspielen.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>Die Aufnahme ist am Audioeingang nicht gestartet.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>Die Wiedergabe ist am Audioausgang nicht gestartet.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Einstellungen so senden?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, fehlerhafte Datei</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>%1 Werte sind nötig, die Datei hat nur %2 Zeilen.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>das erste Feld der Zeile %1 ist keine Zahl von 0 bis 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Falsches Format</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Die Sprachmenüdatei ist kürzer als ihr Kopf: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>ID-Ansage vor Ereignisansage abspielen</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Sprachnachrichten</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Kennung:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Hier klicken, um die Audiodatei zu wählen</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Hochladen</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Abspielen</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Aufnehmen</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Eingang 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Eingang 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Eingang 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Eingang 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Versorgung:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotage:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Format der Audiodatei: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Audiodateien (*.wav *.WAV);;Alle Dateien (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Einstellungen so senden?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Sprach-Upload erfolgreich!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>Im Probemodus ist kein Gerät angeschlossen: das Hochladen startet nicht.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>VOICE-Kopf-Editor</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>Kopfdatei (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Kopf des Sprachmenüs geschrieben: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Audioordner (Sirene, DTMF):</translation>
         </message>
     </context>
     <context>

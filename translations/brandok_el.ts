@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Αποστολή αρχείων ήχου</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Εγγραφή ήχου σειρήνας</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Φωνητικό μενού</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Ακύρωση</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Φάκελος ήχων (σειρήνα, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Αναζήτηση...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Σειρήνα</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Φωνητικό μενού</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>Το ALL download ολοκληρώθηκε.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Ακυρώθηκε</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Ημ/νία εγκατάστασης</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>Διατίθεται νέο υλικολογισμικό!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Πρακτικό παράδοσης…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Επεξεργαστής κεφαλίδας VOICE</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Elküldi így a beállításokat?</source>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Αυτός ο υπολογιστής δεν έχει είσοδο ήχου (μικρόφωνο): η εγγραφή δεν μπορεί να ξεκινήσει.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>Η είσοδος ήχου (%1) δεν μπορεί να ηχογραφήσει 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Αυτός ο υπολογιστής δεν έχει έξοδο ήχου: η αναπαραγωγή δεν μπορεί να ξεκινήσει.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>Η έξοδος ήχου (%1) δεν μπορεί να αναπαράγει ήχο 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>Η εγγραφή δεν ξεκίνησε στην είσοδο ήχου.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>Η αναπαραγωγή δεν ξεκίνησε στην έξοδο ήχου.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Elküldi így a beállításokat?</source>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, λανθασμένο αρχείο</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>Απαιτούνται %1 τιμές, το αρχείο έχει μόνο %2 γραμμές.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>το πρώτο πεδίο της γραμμής %1 δεν είναι αριθμός από 0 έως 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Λάθος μορφή</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Το αρχείο φωνητικού μενού είναι μικρότερο από την κεφαλίδα: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>Αναπαραγωγή μηνύματος ταυτότητας πριν από το μήνυμα συμβάντος</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Φωνητικά μηνύματα</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Αναγνωριστικό:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Κάντε κλικ εδώ για να επιλέξετε το αρχείο ήχου</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Αποστολή</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Αναπαραγωγή</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Διακοπή</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Εγγραφή</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Είσοδος 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Είσοδος 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Είσοδος 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Είσοδος 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Τροφοδοσία:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Παραβίαση:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Μορφή αρχείου ήχου: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Ακύρωση</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Αρχεία ήχου (*.wav *.WAV);;Όλα τα αρχεία (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Elküldi így a beállításokat?</source>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Η αποστολή ήχου ολοκληρώθηκε!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>Σε δοκιμαστική λειτουργία δεν υπάρχει συνδεδεμένη συσκευή: η αποστολή δεν ξεκινά.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Επεξεργαστής κεφαλίδας VOICE</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>αρχείο κεφαλίδας (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Η κεφαλίδα του φωνητικού μενού γράφτηκε: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Φάκελος ήχων (σειρήνα, DTMF):</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Sound file upload</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Write siren sound file</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Voice menu</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Sound folder (siren, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Browse...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Siren</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Voice menu</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Another operation is running; wait for it to end.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download finished.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Cancelled</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Installation date</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>New firmware available!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Handover report…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>VOICE header editor</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Send the settings like this?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>This PC has no sound input (microphone): recording cannot start.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>The sound input (%1) cannot record 8 kHz, 8-bit, mono.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>This PC has no sound output: playback cannot start.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>The sound output (%1) cannot play 8 kHz, 8-bit, mono sound.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>Recording did not start on the sound input.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>Playback did not start on the sound output.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Send the settings like this?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, faulty file</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>%1 values are needed; the file has only %2 lines.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>the first field of line %1 is not a number from 0 to 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Wrong format</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>The voice menu file is shorter than its header: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>Play ID message before event message</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Voice messages</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Identifier:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Click here to choose the sound file</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Record</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Input 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Input 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Input 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Input 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Supply:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Tamper:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Sound file format: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Voice Files (*.wav *.WAV);;All Files (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Send the settings like this?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Voice upload successful!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>In try-out mode no device is connected: the upload does not start.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Another operation is running; wait for it to end.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>VOICE header editor</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>header file (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Voice menu header written: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Sound folder (siren, DTMF):</translation>
         </message>
     </context>
     <context>

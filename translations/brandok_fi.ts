@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Äänitiedostojen lähetys</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Kirjoita sireeniääni</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Äänivalikko</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Keskeytä</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Äänikansio (sireeni, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Selaa...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Sireeni</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Äänivalikko</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download valmis.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Keskeytetty</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Asennuspäivä</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>Uusi laiteohjelmisto saatavilla!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Luovutuspöytäkirja…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>VOICE-otsake-editori</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Lähetetäänkö asetukset näin?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Tässä tietokoneessa ei ole äänituloa (mikrofonia): tallennusta ei voi aloittaa.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>Äänitulo (%1) ei voi tallentaa 8 kHz, 8 bit, mono -muodossa.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Tässä tietokoneessa ei ole äänilähtöä: toistoa ei voi aloittaa.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>Äänilähtö (%1) ei voi toistaa 8 kHz, 8 bit, mono -ääntä.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>Tallennus ei käynnistynyt äänitulossa.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>Toisto ei käynnistynyt äänilähdössä.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Lähetetäänkö asetukset näin?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, virheellinen tiedosto</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>Tarvitaan %1 arvoa, tiedostossa on vain %2 riviä.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>rivin %1 ensimmäinen kenttä ei ole luku väliltä 0–65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Väärä muoto</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Äänivalikkotiedosto on otsaketta lyhyempi: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>Tunnisteviesti ennen tapahtumaviestiä</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Ääniviestit</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Tunniste:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Valitse äänitiedosto napsauttamalla tästä</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Lähetä</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Toista</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Pysäytä</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Tallenna</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Tulo 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Tulo 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Tulo 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Tulo 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Syöttö:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Kansikytkin:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Äänitiedoston muoto: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Keskeytä</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Äänitiedostot (*.wav *.WAV);;Kaikki tiedostot (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Lähetetäänkö asetukset näin?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Äänen lataus onnistui!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>Kokeilutilassa laitetta ei ole liitetty: lähetys ei käynnisty.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>VOICE-otsake-editori</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>otsaketiedosto (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Äänivalikon otsake kirjoitettu: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Äänikansio (sireeni, DTMF):</translation>
         </message>
     </context>
     <context>

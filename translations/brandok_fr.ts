@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Envoi des fichiers audio</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Écrire le son de sirène</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Menu vocal</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Dossier audio (sirène, DTMF) :</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Parcourir...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Sirène</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Menu vocal</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Une autre opération est en cours ; attendez qu’elle se termine.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download terminé.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Annulé</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Date d'installation</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>Nouveau firmware disponible !</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Procès-verbal de remise…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Éditeur d’en-tête VOICE</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Envoyer les réglages ainsi ?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Ce PC n’a pas d’entrée audio (microphone) : l’enregistrement ne peut pas démarrer.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>L’entrée audio (%1) ne peut pas enregistrer en 8 kHz, 8 bits, mono.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Ce PC n’a pas de sortie audio : la lecture ne peut pas démarrer.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>La sortie audio (%1) ne peut pas lire un son en 8 kHz, 8 bits, mono.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>L’enregistrement n’a pas démarré sur l’entrée audio.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>La lecture n’a pas démarré sur la sortie audio.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Envoyer les réglages ainsi ?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, fichier erroné</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>Il faut %1 valeurs, le fichier n’a que %2 lignes.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>le premier champ de la ligne %1 n’est pas un nombre de 0 à 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Format incorrect</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Le fichier du menu vocal est plus court que l’en-tête : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>Message d'identification avant le message d'événement</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Messages vocaux</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Identifiant :</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Cliquez ici pour choisir le fichier audio</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Lire</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Entrée 1 :</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Entrée 2 :</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Entrée 3 :</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Entrée 4 :</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Alimentation :</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Autoprotection :</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Format du fichier audio : 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Fichiers audio (*.wav *.WAV);;Tous les fichiers (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Envoyer les réglages ainsi ?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Téléchargement du son réussi !</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>En mode essai aucun appareil n’est connecté : l’envoi ne démarre pas.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Une autre opération est en cours ; attendez qu’elle se termine.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Éditeur d’en-tête VOICE</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>fichier d’en-tête (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>En-tête du menu vocal écrit : %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Dossier audio (sirène, DTMF) :</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Caricamento file audio</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Scrivi file audio sirena</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Menu vocale</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Cartella audio (sirena, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Sfoglia...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Sirena</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Menu vocale</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>È in corso un’altra operazione, attendere che finisca.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download completato.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Annullato</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Data installazione</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>Nuovo firmware disponibile!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Verbale di consegna…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Editor intestazione VOICE</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Inviare le impostazioni così?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Questo PC non ha un ingresso audio (microfono): la registrazione non può partire.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>L’ingresso audio (%1) non può registrare a 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Questo PC non ha un’uscita audio: la riproduzione non può partire.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>L’uscita audio (%1) non può riprodurre audio a 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>La registrazione non è partita sull’ingresso audio.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>La riproduzione non è partita sull’uscita audio.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Inviare le impostazioni così?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, file errato</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>Servono %1 valori, il file ha solo %2 righe.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>il primo campo della riga %1 non è un numero da 0 a 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Formato errato</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Il file del menu vocale è più corto dell’intestazione: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>Messaggio identificativo prima del messaggio evento</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Messaggi vocali</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Identificativo:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Fare clic qui per scegliere il file audio</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Carica</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Riproduci</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Ferma</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Registra</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Ingresso 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Ingresso 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Ingresso 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Ingresso 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Alimentazione:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Manomissione:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Formato del file audio: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>File audio (*.wav *.WAV);;Tutti i file (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Inviare le impostazioni così?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Caricamento audio riuscito!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>In modalità prova nessun dispositivo è collegato: il caricamento non parte.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>È in corso un’altra operazione, attendere che finisca.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Editor intestazione VOICE</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>file intestazione (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Intestazione del menu vocale scritta: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Cartella audio (sirena, DTMF):</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Geluidsbestanden uploaden</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Sirenegeluid schrijven</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Spraakmenu</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Geluidsmap (sirene, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Bladeren...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Sirene</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Spraakmenu</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Er loopt een andere bewerking; wacht tot die klaar is.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download voltooid.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Afgebroken</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Installatiedatum</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>Nieuwe firmware beschikbaar!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Overdrachtsrapport…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>VOICE-kopeditor</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ De instellingen zo verzenden?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Deze pc heeft geen geluidsingang (microfoon): opnemen kan niet starten.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>De geluidsingang (%1) kan niet opnemen in 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Deze pc heeft geen geluidsuitgang: afspelen kan niet starten.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>De geluidsuitgang (%1) kan geen geluid van 8 kHz, 8 bit, mono afspelen.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>De opname is niet gestart op de geluidsingang.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>Het afspelen is niet gestart op de geluidsuitgang.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ De instellingen zo verzenden?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, foutief bestand</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>Er zijn %1 waarden nodig, het bestand heeft maar %2 regels.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>het eerste veld van regel %1 is geen getal van 0 tot 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Verkeerd formaat</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Het spraakmenubestand is korter dan de kop: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>ID-bericht afspelen vóór gebeurtenisbericht</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Spraakberichten</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Identificatie:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Klik hier om het geluidsbestand te kiezen</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Uploaden</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Afspelen</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Opnemen</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Ingang 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Ingang 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Ingang 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Ingang 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Voeding:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotage:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Formaat geluidsbestand: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Geluidsbestanden (*.wav *.WAV);;Alle bestanden (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ De instellingen zo verzenden?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Geluid uploaden geslaagd!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>In de proefmodus is geen apparaat aangesloten: het uploaden start niet.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Er loopt een andere bewerking; wacht tot die klaar is.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>VOICE-kopeditor</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>kopbestand (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Kop van het spraakmenu geschreven: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Geluidsmap (sirene, DTMF):</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Nahratie zvukových súborov</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Zápis zvuku sirény</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Hlasové menu</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Zrušiť</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Priečinok zvukov (siréna, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Prehľadávať...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Siréna</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Hlasové menu</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Prebieha iná operácia, počkajte na jej koniec.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download dokončený.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Prerušené</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Dátum inštalácie</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>K dispozícii je nový firmvér!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Odovzdávací protokol…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Editor hlavičky VOICE</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Odoslať nastavenia takto?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Tento počítač nemá zvukový vstup (mikrofón): nahrávanie nie je možné spustiť.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>Zvukový vstup (%1) nevie nahrávať 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Tento počítač nemá zvukový výstup: prehrávanie nie je možné spustiť.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>Zvukový výstup (%1) nevie prehrať zvuk 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>Nahrávanie sa na zvukovom vstupe nespustilo.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>Prehrávanie sa na zvukovom výstupe nespustilo.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Odoslať nastavenia takto?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, chybný súbor</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>Je potrebných %1 hodnôt, súbor má iba %2 riadkov.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>prvé pole riadku %1 nie je číslo od 0 do 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Nesprávny formát</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Súbor hlasového menu je kratší ako hlavička: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>Prehrať identifikačnú správu pred správou udalosti</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Hlasové správy</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Identifikátor:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Kliknite sem a vyberte zvukový súbor</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Nahrať</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Prehrať</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Zastaviť</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Nahrávať</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Vstup 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Vstup 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Vstup 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Vstup 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Napájanie:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotáž:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Formát zvukového súboru: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Zrušiť</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Zvukové súbory (*.wav *.WAV);;Všetky súbory (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Odoslať nastavenia takto?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Nahranie zvuku bolo úspešné!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>V skúšobnom režime nie je pripojené zariadenie: nahrávanie sa nespustí.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Prebieha iná operácia, počkajte na jej koniec.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Editor hlavičky VOICE</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>súbor hlavičky (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Hlavička hlasového menu zapísaná: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Priečinok zvukov (siréna, DTMF):</translation>
         </message>
     </context>
     <context>

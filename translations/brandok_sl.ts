@@ -19,6 +19,65 @@
             <source>Memory load</source>
             <translation>Memory load</translation>
         </message>
+        <message>
+            <source>Hangfájlok feltöltése</source>
+            <translation>Nalaganje zvočnih datotek</translation>
+        </message>
+        <message>
+            <source>Sziréna Hangfile Beírása</source>
+            <translation>Zapiši zvok sirene</translation>
+        </message>
+        <message>
+            <source>Hangmenu</source>
+            <translation>Glasovni meni</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Prekini</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Mapa zvokov (sirena, DTMF):</translation>
+        </message>
+        <message>
+            <source>Tallózás...</source>
+            <translation>Prebrskaj...</translation>
+        </message>
+    </context>
+    <context>
+        <name>AllDownload</name>
+        <message>
+            <source>1_main</source>
+            <translation>1_main</translation>
+        </message>
+        <message>
+            <source>2_DTMF</source>
+            <translation>2_DTMF</translation>
+        </message>
+        <message>
+            <source>3_Sziréna</source>
+            <translation>3_Sirena</translation>
+        </message>
+        <message>
+            <source>4_Hangmenü</source>
+            <translation>4_Glasovni meni</translation>
+        </message>
+        <message>
+            <source>ALL download</source>
+            <translation>ALL download</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Poteka druga operacija, počakajte, da se konča.</translation>
+        </message>
+        <message>
+            <source>ALL download kész.</source>
+            <translation>ALL download končan.</translation>
+        </message>
+        <message>
+            <source>Megszakítva</source>
+            <translation>Prekinjeno</translation>
+        </message>
     </context>
     <context>
         <name>AntiJammerPage</name>
@@ -112,6 +171,10 @@
         <message>
             <source>Telepítés dátuma</source>
             <translation>Datum namestitve</translation>
+        </message>
+        <message>
+            <source>Van új elérhető firmware!</source>
+            <translation>Na voljo je nova strojna programska oprema!</translation>
         </message>
     </context>
     <context>
@@ -799,6 +862,10 @@
         <message>
             <source>Átadási jegyzőkönyv…</source>
             <translation>Primopredajni zapisnik…</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Urejevalnik glave VOICE</translation>
         </message>
     </context>
     <context>
@@ -2268,6 +2335,33 @@ Pošljem nastavitve tako?</translation>
         </message>
     </context>
     <context>
+        <name>MessageAudio</name>
+        <message>
+            <source>Ezen a gépen nincs hangbemenet (mikrofon): a felvétel nem indítható.</source>
+            <translation>Ta računalnik nima zvočnega vhoda (mikrofona): snemanja ni mogoče začeti.</translation>
+        </message>
+        <message>
+            <source>A hangbemenet (%1) nem tud 8 kHz, 8 bit, mono felvételt készíteni.</source>
+            <translation>Zvočni vhod (%1) ne more snemati 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>Ezen a gépen nincs hangkimenet: a lejátszás nem indítható.</source>
+            <translation>Ta računalnik nima zvočnega izhoda: predvajanja ni mogoče začeti.</translation>
+        </message>
+        <message>
+            <source>A hangkimenet (%1) nem tud 8 kHz, 8 bit, mono hangot lejátszani.</source>
+            <translation>Zvočni izhod (%1) ne more predvajati zvoka 8 kHz, 8 bit, mono.</translation>
+        </message>
+        <message>
+            <source>A felvétel nem indult el a hangbemeneten.</source>
+            <translation>Snemanje se na zvočnem vhodu ni začelo.</translation>
+        </message>
+        <message>
+            <source>A lejátszás nem indult el a hangkimeneten.</source>
+            <translation>Predvajanje se na zvočnem izhodu ni začelo.</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageWindow</name>
         <message>
             <source>Lekérés folyamatban, kérem várjon</source>
@@ -3698,10 +3792,100 @@ Pošljem nastavitve tako?</translation>
         </message>
     </context>
     <context>
+        <name>VoiceHeader</name>
+        <message>
+            <source>ERROR, hibás file</source>
+            <translation>ERROR, napačna datoteka</translation>
+        </message>
+        <message>
+            <source>%1 érték kell, a fájlban csak %2 sor van.</source>
+            <translation>Potrebnih je %1 vrednosti, datoteka ima le %2 vrstic.</translation>
+        </message>
+        <message>
+            <source>a %1. sor első mezője nem 0 és 65535 közötti szám.</source>
+            <translation>prvo polje vrstice %1 ni število od 0 do 65535.</translation>
+        </message>
+        <message>
+            <source>Rossz formátum</source>
+            <translation>Napačna oblika</translation>
+        </message>
+        <message>
+            <source>A hangmenü fájl rövidebb a fejlécnél: %1</source>
+            <translation>Datoteka glasovnega menija je krajša od glave: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VoicePage</name>
         <message>
             <source>Azonosító üzenet lejátszása az esemény üzenet előtt</source>
             <translation>Predvajaj identifikacijsko sporočilo pred sporočilom dogodka</translation>
+        </message>
+        <message>
+            <source>Hangüzenetek</source>
+            <translation>Glasovna sporočila</translation>
+        </message>
+        <message>
+            <source>Azonosító:</source>
+            <translation>Identifikator:</translation>
+        </message>
+        <message>
+            <source>Kattintson ide a hangfájl kiválasztásához</source>
+            <translation>Kliknite sem za izbiro zvočne datoteke</translation>
+        </message>
+        <message>
+            <source>Feltöltés</source>
+            <translation>Naloži</translation>
+        </message>
+        <message>
+            <source>Lejátszás</source>
+            <translation>Predvajaj</translation>
+        </message>
+        <message>
+            <source>Leállítás</source>
+            <translation>Ustavi</translation>
+        </message>
+        <message>
+            <source>Felvétel</source>
+            <translation>Snemaj</translation>
+        </message>
+        <message>
+            <source>Bemenet 1:</source>
+            <translation>Vhod 1:</translation>
+        </message>
+        <message>
+            <source>Bemenet 2:</source>
+            <translation>Vhod 2:</translation>
+        </message>
+        <message>
+            <source>Bemenet 3:</source>
+            <translation>Vhod 3:</translation>
+        </message>
+        <message>
+            <source>Bemenet 4:</source>
+            <translation>Vhod 4:</translation>
+        </message>
+        <message>
+            <source>Tápfesz.:</source>
+            <translation>Napajanje:</translation>
+        </message>
+        <message>
+            <source>Tamper:</source>
+            <translation>Sabotaža:</translation>
+        </message>
+        <message>
+            <source>Hangfájl formátuma: 8Khz, 8bit, mono, PCM</source>
+            <translation>Oblika zvočne datoteke: 8Khz, 8bit, mono, PCM</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Prekini</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoicePageView</name>
+        <message>
+            <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
+            <translation>Zvočne datoteke (*.wav *.WAV);;Vse datoteke (*)</translation>
         </message>
     </context>
     <context>
@@ -3717,6 +3901,33 @@ Pošljem nastavitve tako?</translation>
         <message>
             <source>Hangfeltöltés sikeres!</source>
             <translation>Nalaganje zvoka je uspelo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoiceUploadTools</name>
+        <message>
+            <source>Próba módban nincs csatlakoztatott eszköz: a feltöltés nem indul.</source>
+            <translation>V preizkusnem načinu ni priključene naprave: nalaganje se ne začne.</translation>
+        </message>
+        <message>
+            <source>Egy másik művelet fut, várja meg a végét.</source>
+            <translation>Poteka druga operacija, počakajte, da se konča.</translation>
+        </message>
+        <message>
+            <source>VOICE fejlcéc szerkesztő</source>
+            <translation>Urejevalnik glave VOICE</translation>
+        </message>
+        <message>
+            <source>fejléc file (*.csv *.CSV)</source>
+            <translation>datoteka glave (*.csv *.CSV)</translation>
+        </message>
+        <message>
+            <source>A hangmenü fejléce beírva: %1</source>
+            <translation>Glava glasovnega menija zapisana: %1</translation>
+        </message>
+        <message>
+            <source>Hangmappa (sziréna, DTMF):</source>
+            <translation>Mapa zvokov (sirena, DTMF):</translation>
         </message>
     </context>
     <context>

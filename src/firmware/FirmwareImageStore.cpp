@@ -73,6 +73,34 @@ int FirmwareImageStore::numericVersion(FirmwareSlot slot) const
     return m_versions.value(int(slot), info(slot).numericVersion);
 }
 
+std::optional<FirmwareSlot> FirmwareImageStore::slotForModel(int modelCode)
+{
+    switch (modelCode) {
+    case 72:
+        return FirmwareSlot::Orvan;
+    case 73:
+        return FirmwareSlot::Lisket;
+    case 74:
+        return FirmwareSlot::Tarmel;
+    case 75:
+        return FirmwareSlot::Dovrin;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString FirmwareImageStore::displayVersionForModel(int modelCode) const
+{
+    const std::optional<FirmwareSlot> slot = slotForModel(modelCode);
+    return slot && hasImage(*slot) ? displayVersion(*slot) : QString();
+}
+
+bool FirmwareImageStore::newerThanDevice(int modelCode, int deviceFirmware) const
+{
+    const std::optional<FirmwareSlot> slot = slotForModel(modelCode);
+    return slot && deviceFirmware > 0 && hasImage(*slot) && deviceFirmware < numericVersion(*slot);
+}
+
 void FirmwareImageStore::replaceImage(FirmwareSlot slot, const QString &path)
 {
     m_files.insert(int(slot), path);

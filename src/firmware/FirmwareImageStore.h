@@ -56,6 +56,14 @@ public:
     QString displayVersion(FirmwareSlot slot) const { return info(slot).displayVersion; }
     int numericVersion(FirmwareSlot slot) const;
     Loaded load(FirmwareSlot slot) const;
+
+    // The image of a communicator model (ModelCode 72 Orvan, 73 Lisket, 74 Tarmel, 75 Dovrin).
+    static std::optional<FirmwareSlot> slotForModel(int modelCode);
+    // The display version of a model's image, or empty when the store holds none for it.
+    QString displayVersionForModel(int modelCode) const;
+    // "Van új elérhető firmware!": the store holds an image for the model whose version is
+    // above the device's firmware number.
+    bool newerThanDevice(int modelCode, int deviceFirmware) const;
     // Loads an image file of any name with the same checks.
     static Loaded loadFile(const QString &path);
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <limits>
+
 namespace WavFile {
 
 namespace {
@@ -94,7 +96,7 @@ Sound readForUpload(const QString &path, qint64 maxBytes)
     return soundFrom(file.read(TagSearchBytes + DataSkip + maxBytes + 1), maxBytes);
 }
 
-QByteArray silentTemplate()
+QByteArray deviceFile(QByteArrayView samples)
 {
     QByteArray out;
     const auto u32 = [&](quint32 v) {
@@ -108,7 +110,7 @@ QByteArray silentTemplate()
         out.append(b, 2);
     };
     out.append("RIFF");
-    u32(836);
+    u32(quint32(36 + samples.size()));
     out.append("WAVEfmt ");
     u32(16);
     u16(1);
@@ -118,8 +120,25 @@ QByteArray silentTemplate()
     u16(1);
     u16(8);
     out.append("data");
-    u32(800);
-    out.append(QByteArray(800, char(0x80)));
+    u32(quint32(samples.size()));
+    out.append(samples.data(), samples.size());
+    return out;
+}
+
+QByteArray silentTemplate()
+{
+    return deviceFile(QByteArray(800, char(0x80)));
+}
+
+Sound samplesForPlaying(QByteArrayView file)
+{
+    Sound out = soundFrom(file, std::numeric_limits<qint64>::max());
+    if (!out.ok())
+        return out;
+    const int tag = findDataTag(file);
+    const qsizetype start = tag + 8;
+    const qsizetype declared = le32(file, tag + 4);
+    out.samples = file.sliced(start, std::min(declared, file.size() - start)).toByteArray();
     return out;
 }
 

@@ -42,7 +42,12 @@ struct Sound {
 Sound readForUpload(const QString &path, qint64 maxBytes);
 Sound soundFrom(QByteArrayView file, qint64 maxBytes);
 
+// A file in the device format holding these samples (a recording as it is saved).
+QByteArray deviceFile(QByteArrayView samples);
 // A file with 800 samples of silence in the device format: the template of recordings.
 QByteArray silentTemplate();
+// The samples of a file in the device format, as they are played: the data chunk after its
+// length, at most as long as the chunk says. Empty with an error for any other file.
+Sound samplesForPlaying(QByteArrayView file);
 
 } // namespace WavFile

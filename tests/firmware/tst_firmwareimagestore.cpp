@@ -130,6 +130,34 @@ private slots:
         QCOMPARE(store.numericVersion(FirmwareSlot::Orvan), 89);
     }
 
+    // The start window's version labels and the communicator window's new-firmware hint come
+    // from the images the store holds: a model without an image file shows and offers nothing.
+    void modelImagesForLabelsAndHint_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("Orvan older") << 72 << 88 << "8.9.3" << true;
+        QTest::newRow("Orvan same") << 72 << 89 << "8.9.3" << false;
+        QTest::newRow("Orvan newer") << 72 << 90 << "8.9.3" << false;
+        QTest::newRow("Lisket older") << 73 << 80 << "8.9.3" << true;
+        QTest::newRow("Tarmel without a file") << 74 << 80 << "" << false;
+        QTest::newRow("Dovrin without a file") << 75 << 80 << "" << false;
+        QTest::newRow("firmware not read yet") << 72 << 0 << "8.9.3" << false;
+        QTest::newRow("not a communicator") << 76 << 10 << "" << false;
+    }
+    void modelImagesForLabelsAndHint()
+    {
+        QFETCH(int, model);
+        QFETCH(int, firmware);
+        QFETCH(QString, label);
+        QFETCH(bool, newer);
+        const FirmwareImageStore store(Synthetic);
+        QCOMPARE(store.displayVersionForModel(model), label);
+        QCOMPARE(store.newerThanDevice(model, firmware), newer);
+    }
+
     void choiceByProcessorAndHardware_data()
     {
         QTest::addColumn<int>("processor");

@@ -208,6 +208,11 @@ bool sameInEveryLanguage(const QString &text, const BrandRecord &brand)
         "Phone Line RESET",
         "FPGA download teszt",
         "BUS panel",
+        "Voice_MENU download",
+        "Voice_MENU_download",
+        "ALL download",
+        "DTMF",
+        "Firmware",
         // the engine's resend count
         "TX_re_semd: 0",
         // the port help button's sign

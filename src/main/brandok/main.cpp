@@ -94,6 +94,10 @@ bool saveDialog(QWidget *dialog, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    // The voice messages' sound goes through GStreamer: the other backend stops the program on a
+    // PC without a sound device. A backend the user chose wins.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     const Edition edition{BRANDOK_BRAND_CODE, BRANDOK_EDITION_VARIANT};
     const BrandRecord brand = BrandRecord::forCode(edition.brandCode);
     QStringList arguments;

@@ -199,6 +199,13 @@ void StartWindow::activate()
     emit activated(m_startup);
 }
 
+void StartWindow::setFirmwareVersions(const std::array<QString, 4> &byModel)
+{
+    m_firmwareVersions = byModel;
+    for (int row = 0; row < 4; ++row)
+        m_firmwareLabels[row]->setText(m_firmwareVersions[TryOutModels[row] - 1]);
+}
+
 void StartWindow::applyBrand()
 {
     const BrandRecord &brand = m_context.brand;
@@ -207,8 +214,7 @@ void StartWindow::applyBrand()
     m_ui->versionLabel->setText(tr("version: ") + QLatin1String(BuildCodes::ProgramVersion));
     for (int row = 0; row < 4; ++row) {
         m_modelLabels[row]->setText(brand.modelName(TryOutModels[row]));
-        // No firmware images are installed yet: the version labels stay empty.
-        m_firmwareLabels[row]->clear();
+        m_firmwareLabels[row]->setText(m_firmwareVersions[TryOutModels[row] - 1]);
         const bool hidden = brand.hiddenTryOutRows.contains(row + 1);
         m_modelLabels[row]->setHidden(hidden);
         m_firmwareLabels[row]->setHidden(hidden);

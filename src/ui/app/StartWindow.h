@@ -47,6 +47,9 @@ public:
 
     // Called after a language was applied: the search word and the port prompt follow it.
     void languageApplied(int code);
+    // The version labels of the try-out rows: the display version of each model's firmware
+    // image (models 1-4), empty where the program carries none.
+    void setFirmwareVersions(const std::array<QString, 4> &byModel);
 
 signals:
     // The activation has run; the application starts the language timer and feeds the
@@ -89,6 +92,7 @@ private:
     DeviceHandover m_handover;
     std::array<QLabel *, 4> m_modelLabels{};
     std::array<QLabel *, 4> m_firmwareLabels{};
+    std::array<QString, 4> m_firmwareVersions{};
     std::array<QPushButton *, 4> m_tryOutButtons{};
     // Until a language is applied the port list shows the prompt as designed; afterwards the
     // language's own prompt.

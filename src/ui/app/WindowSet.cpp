@@ -18,6 +18,7 @@
 #include "config/UserFile.h"
 #include "config/WindowActivation.h"
 #include "devices/IoModuleExchange.h"
+#include "firmware/AllDownload.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
@@ -47,6 +48,7 @@
 #include "ui/history/CompareWindow.h"
 #include "ui/history/HistoryBinding.h"
 #include "ui/history/HistoryWindow.h"
+#include "ui/firmware/VoiceUploadTools.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -54,6 +56,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -124,6 +127,12 @@ WindowSet::~WindowSet()
 void WindowSet::start()
 {
     m_start = std::make_unique<StartWindow>(m_context);
+    m_firmwareStore =
+        std::make_unique<FirmwareImageStore>(FirmwareImageStore::folderFrom(m_context.settings));
+    std::array<QString, 4> versions;
+    for (int model = 1; model <= 4; ++model)
+        versions[model - 1] = m_firmwareStore->displayVersionForModel(71 + model);
+    m_start->setFirmwareVersions(versions);
     readContactText();
     createWindows();
     bindWindows();
@@ -309,8 +318,6 @@ std::unique_ptr<QWidget> WindowSet::createIoModuleWindow()
 // communicator window's "Firmware Download" menu item.
 std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
 {
-    m_firmwareStore =
-        std::make_unique<FirmwareImageStore>(FirmwareImageStore::folderFrom(m_context.settings));
     m_firmwareUpdate = std::make_unique<FirmwareUpdate>(m_session->engine(), *m_firmwareStore,
                                                         m_context.brand.modelNames);
     m_voiceUpload = std::make_unique<VoiceUpload>(m_session->engine());
@@ -323,7 +330,33 @@ std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
     if (auto *action =
             m_communicator->findChild<QAction *>(QStringLiteral("actionFirmwareDownload")))
         connect(action, &QAction::triggered, shown, [shown] { shown->open(); });
+    connect(m_communicator->pages().basicData->ui.firmwareButton, &QPushButton::clicked, shown,
+            [shown] { shown->open(); });
+    // After every version read: is there a newer image for this model?
+    connect(&m_session->engine(), &CommandEngine::versionChecked, m_communicator,
+            [this](int firmware) {
+                m_communicator->setNewFirmwareAvailable(
+                    m_firmwareStore->newerThanDevice(m_communicator->modelCode(), firmware));
+            });
+    bindVoiceUploads();
     return window;
+}
+
+void WindowSet::bindVoiceUploads()
+{
+    const auto startDirectory = [this] { return m_start->startDirectory(); };
+    const auto soundFile = [this](QString (VoiceUploadTools::*path)() const) {
+        return [this, path] { return (m_voiceTools.get()->*path)(); };
+    };
+    m_allDownload = std::make_unique<AllDownload>(
+        m_session->engine(), *m_voiceUpload, m_context.scheduler,
+        AllDownload::Files{soundFile(&VoiceUploadTools::dtmfPath),
+                           soundFile(&VoiceUploadTools::sirenPath),
+                           soundFile(&VoiceUploadTools::voiceMenuPath)});
+    m_allDownload->setSend([this] { m_communicator->startSend(); });
+    m_voiceTools = std::make_unique<VoiceUploadTools>(
+        *m_communicator, m_session->engine(), *m_voiceUpload, *m_allDownload, m_context.settings,
+        VoiceUploadTools::Places{startDirectory, [this] { return m_languages->currentCode(); }});
 }
 
 void WindowSet::bindWindows()
@@ -682,6 +715,14 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
         return;
     CommunicatorWindow &communicator = *m_communicator;
     communicator.setStartDirectory(m_start->startDirectory());
+    if (m_voiceTools)
+        m_voiceTools->prepare();
+    // Only a USB connection may switch the uploads to high speed.
+    const bool usb = !m_start->startupSettings().bluetooth;
+    if (m_firmwareUpdate)
+        m_firmwareUpdate->setUsbConnection(usb);
+    if (m_voiceUpload)
+        m_voiceUpload->setUsbConnection(usb);
     // The activation path of the language: a stored value outside "0".."9" applies English, and
     // the menu's check mark follows the language applied.
     m_languages->apply(read.languageCode);

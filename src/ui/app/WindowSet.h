@@ -23,6 +23,8 @@ class HistoryWindow;
 class FirmwareImageStore;
 class FirmwareUpdate;
 class VoiceUpload;
+class AllDownload;
+class VoiceUploadTools;
 class SerialLink;
 class LanguageSwitcher;
 class SchedulerTimer;
@@ -68,6 +70,9 @@ public:
     CompareWindow *compareWindow() const { return m_compareWindow.get(); }
     // The profile and activation of the device window, once one was opened.
     CommunicatorActivation *activation() const { return m_activation.get(); }
+    // The voice uploads of the communicator window, and its "ALL download" sequence.
+    VoiceUploadTools *voiceTools() const { return m_voiceTools.get(); }
+    AllDownload *allDownload() const { return m_allDownload.get(); }
 
     static constexpr int StartTimerMs = 250;
 
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<QWidget> createCommunicatorWindow();
     std::unique_ptr<QWidget> createFirmwareDownloadWindow();
     std::unique_ptr<QWidget> createIoModuleWindow();
+    void bindVoiceUploads();
     void bindWindows();
     void bindDiagnosticWindows();
     // What the handover report shows of the communicator in the window now.
@@ -117,4 +123,6 @@ private:
     std::unique_ptr<CompareWindow> m_compareWindow;
     std::unique_ptr<SerialLink> m_ioModuleLink;
     std::unique_ptr<IoModuleExchange> m_ioModule;
+    std::unique_ptr<AllDownload> m_allDownload;
+    std::unique_ptr<VoiceUploadTools> m_voiceTools;
 };

@@ -296,11 +296,22 @@ void CommunicatorWindow::registerNames()
     control("Távfelügyeleti telefonszám 1", {m.stationPhone1Label, m.stationPhone1});
     control("Távfelügyeleti telefonszám 2", {m.stationPhone2Label, m.stationPhone2});
     control("Élesítés impulzussal", {o.pulseArmCheck});
-    // The voice slots of inputs 3-4 and the tamper live on the "Hangok" page, which is still
-    // to be filled; the names exist so that profiles can be applied already.
-    control("Hangok/Bemenet 3:", {});
-    control("Hangok/Bemenet 4:", {});
-    control("Hangok/Tamper:", {});
+    // The seven message rows of the "Hangok" page, by their captions: the profiles hide the
+    // rows of inputs 3-4 and the tamper on the models without them.
+    {
+        const char *const captions[] = {"Azonosító:", "Bemenet 1:", "Bemenet 2:", "Bemenet 3:",
+                                        "Bemenet 4:", "Tápfesz.:",  "Tamper:"};
+        for (int n = 1; n <= 7; ++n) {
+            QList<QWidget *> row;
+            for (const char *part : {"messageLabel", "messageFile", "messageUpload", "messagePlay",
+                                     "messageStop", "messageRecord"})
+                if (auto *w =
+                        p.voice->findChild<QWidget *>(QLatin1String(part) + QString::number(n)))
+                    row << w;
+            m_controlNames.insert(QStringLiteral("Hangok/") + QString::fromUtf8(captions[n - 1]),
+                                  row);
+        }
+    }
 
     const std::pair<const char *, QAction *> menus[] = {
         {"GSM", ui.menuGsm->menuAction()},
@@ -330,6 +341,7 @@ void CommunicatorWindow::registerNames()
         {"Voice hívás test", ui.actionVoiceCall},
         {"SMS test", ui.actionSmsTest},
         {"Firmware Download", ui.actionFirmwareDownload},
+        {"Voice_MENU download", ui.actionVoiceMenuDownload},
         {"Beállítások", ui.menuSettings->menuAction()},
         {"GSM test", ui.actionGsmTest},
         {"Képernyő felbontás beállítása", ui.actionScreenSize},
@@ -352,6 +364,7 @@ void CommunicatorWindow::registerNames()
         {"FPGA download teszt", ui.actionFpgaTest},
         {"FPGA_VER2", ui.actionFpgaVer2},
         {"FPGA_QZEN", ui.actionFpgaQzen},
+        {"VOICE fejlcéc szerkesztő", ui.actionVoiceHeader},
         {"Gorog karakter", ui.actionGreek},
         {"Special command", ui.menuSpecial->menuAction()},
         {"Event DELETE", ui.actionEventDelete},
@@ -930,6 +943,13 @@ void CommunicatorWindow::bindEngine()
     connect(&engine, &CommandEngine::resendCountChanged, this, [this](int count) {
         m_ui->resendLabel->setText(QStringLiteral("TX_re_semd: ") + QString::number(count));
     });
+    // Every sixth tick of the engine's normal pace.
+    m_firmwareBlink = new QTimer(this);
+    m_firmwareBlink->setInterval(300);
+    connect(m_firmwareBlink, &QTimer::timeout, this, [this] {
+        QLabel *label = m_pages.basicData->ui.newFirmwareLabel;
+        label->setVisible(!label->isVisible());
+    });
     // The PC's clock and the customer beside the buttons, once a second.
     auto *clock = new QTimer(this);
     clock->setInterval(1000);
@@ -1189,6 +1209,32 @@ void CommunicatorWindow::applyLanguageMenuCaption()
 {
     if (m_languageCode == 0)
         m_ui->menuLanguage->setTitle(tr("Nyelv kiválasztása"));
+}
+
+void CommunicatorWindow::showPage(const QString &designedCaption)
+{
+    QWidget *shown = page(designedCaption);
+    // Each tab widget up the chain shows the page that leads to it.
+    for (QWidget *child = shown; child; child = child->parentWidget()) {
+        QWidget *stack = child->parentWidget();
+        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(child);
+    }
+}
+
+void CommunicatorWindow::setNewFirmwareAvailable(bool available)
+{
+    m_newFirmware = available;
+    auto &basic = m_pages.basicData->ui;
+    basic.firmwareButton->setVisible(available);
+    if (!available) {
+        m_firmwareBlink->stop();
+        basic.newFirmwareLabel->hide();
+        return;
+    }
+    basic.newFirmwareLabel->show();
+    if (!m_firmwareBlink->isActive())
+        m_firmwareBlink->start();
 }
 
 void CommunicatorWindow::prepareForOpening(int modelCode)

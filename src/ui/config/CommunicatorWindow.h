@@ -21,6 +21,7 @@ class MemoryImage;
 class QAction;
 class QLabel;
 class QMessageBox;
+class QTimer;
 class SettingsStore;
 
 namespace Ui {
@@ -49,6 +50,8 @@ public:
     // ("OUT2", "Hőméséklet"); nullptr for an unknown name.
     QWidget *page(const QString &designedCaption) const;
     void setPageVisible(const QString &designedCaption, bool visible);
+    // Brings a page (and the pages that hold it) to the front.
+    void showPage(const QString &designedCaption);
     bool isPageVisible(const QString &designedCaption) const;
     QStringList pageNames() const;
     // A control with its label ("Élesítés impulzussal", "Bemenet 3./Típus"); empty when unknown.
@@ -94,8 +97,16 @@ public:
     // --- commands with their questions
     void requestRead();
     void requestSend();
+    // The send without its question (the "ALL download" sequence asks none).
+    void startSend();
     void requestRestart();
     bool confirmationsOff() const;
+    // A result for the user, in a message box that does not hold anything up.
+    void inform(const QString &text);
+    // "Van új elérhető firmware!" blinks on the "Alapadatok" page and the "Firmware" button
+    // shows while the firmware images hold a newer version than the device.
+    void setNewFirmwareAvailable(bool available);
+    bool newFirmwareAvailable() const { return m_newFirmware; }
     // Ticks the item of the language applied in the "Nyelv (Language)" menu.
     void setLanguageChecked(int code);
     // What every language application settles after the texts: the GSM-information and the
@@ -142,12 +153,10 @@ private:
     void bindMenus();
     void bindPages();
     void pageShown(QWidget *container);
-    void startSend();
     // A Yes/No question; `details` stand under it.
     QMessageBox *ask(const QString &text, std::function<void()> onYes, const QString &details = {});
     // The lists that show no selection, each with what a send writes for it.
     QStringList unknownChoices();
-    void inform(const QString &text);
     void askSecurityCode();
     void changeSecurityCode();
     void askNumber(const QString &title, const QString &prompt, std::function<void(int)> then);
@@ -201,4 +210,6 @@ private:
     bool m_progressForRead = true;
     bool m_closeConfirmed = false;
     bool m_unlockOpen = false;
+    bool m_newFirmware = false;
+    QTimer *m_firmwareBlink = nullptr;
 };
