@@ -60,6 +60,14 @@ QString CliOptions::usage()
         "                       (progress on stderr), programming and version read; --image\n"
         "                       replaces the chosen image, --image-version its version (89 is\n"
         "                       8.9), --old loads it over newer firmware too\n"
+        "  production-test [--type NEW|NEW/REPAIR|REPAIR] [--phone N] [--remark TEXT]\n"
+        "                  [--answers FILE] [--config FILE.dat]\n"
+        "                       the factory test of the connected unit, as the GSM test window\n"
+        "                       runs it; the operator's answers (Get 3V, Get 4V, LED ok?,\n"
+        "                       OUT1 is OK?) one per line from FILE or the terminal; logs in\n"
+        "                       the current folder; a step that does not pass within the\n"
+        "                       timeout (default 120 s here) fails the test; exit code 0 only\n"
+        "                       for a passed unit, 9 for a failed one\n"
         "  voice TARGET FILE.wav\n"
         "                       upload an 8 kHz 8-bit mono WAV file to message1 ... message7,\n"
         "                       siren, dtmf or menu\n"
@@ -111,7 +119,8 @@ QString CliOptions::usage()
         "abandoned, device kind not served or file made for another device family, 5 file error,"
         "\n"
         "6 device locked (no or wrong code), 7 the file fails the checks before a write (write, "
-        "set).\n");
+        "set),\n"
+        "8 a provisioned unit reads back otherwise, 9 the unit did not pass the production test.\n");
 }
 
 QString CliOptions::commandName(Command command)
@@ -119,6 +128,8 @@ QString CliOptions::commandName(Command command)
     switch (command) {
     case Command::Identify:
         return QStringLiteral("identify");
+    case Command::ProductionTest:
+        return QStringLiteral("production-test");
     case Command::Read:
         return QStringLiteral("read");
     case Command::Write:
@@ -219,6 +230,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             QString text;
             ok = takeValue(&text);
             o.timeoutSeconds = text.toDouble(&ok);
+            o.timeoutGiven = true;
             if (!ok || o.timeoutSeconds <= 0 || o.timeoutSeconds > 86400)
                 return fail(QStringLiteral("--timeout needs a number of seconds above 0"));
         } else if (arg == QLatin1String("--gps")) {
@@ -227,6 +239,23 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.trace);
         } else if (arg == QLatin1String("--json")) {
             ok = flag(&o.json);
+        } else if (arg == QLatin1String("--type")) {
+            QString text;
+            ok = takeValue(&text);
+            const int type = QStringList{QStringLiteral("NEW"), QStringLiteral("NEW/REPAIR"),
+                                         QStringLiteral("REPAIR")}
+                                 .indexOf(text.toUpper());
+            if (ok && type < 0)
+                return fail(QStringLiteral("--type is NEW, NEW/REPAIR or REPAIR"));
+            o.testType = type;
+        } else if (arg == QLatin1String("--phone")) {
+            ok = takeValue(&o.testPhone);
+        } else if (arg == QLatin1String("--remark")) {
+            ok = takeValue(&o.testRemark);
+        } else if (arg == QLatin1String("--answers")) {
+            ok = takeValue(&o.answersFile);
+        } else if (arg == QLatin1String("--config")) {
+            ok = takeValue(&o.configFile);
         } else if (arg == QLatin1String("--device")) {
             ok = takeValue(&o.device);
         } else if (arg == QLatin1String("--watch")) {
@@ -295,7 +324,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         Command::Set,      Command::History, Command::Status,   Command::Log,
         Command::Modem,    Command::Sim,     Command::Firmware, Command::Voice,
         Command::IoModule, Command::Provision, Command::Doctor,
-        Command::Report};
+        Command::Report, Command::ProductionTest};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -346,6 +375,14 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             return fail(QStringLiteral(
                 "iomodule needs read or write: iomodule read [--json], iomodule write FILE.json"));
         }
+    }
+    if (o.command == Command::ProductionTest) {
+        if (!positional.isEmpty() || outGiven)
+            return fail(QStringLiteral("production-test takes options only: --type, --phone, "
+                                       "--remark, --answers, --config"));
+        // The operator shorts the inputs one by one: a step may wait longer than a transfer.
+        if (!o.timeoutGiven)
+            o.timeoutSeconds = 120;
     }
     if (o.command == Command::Voice) {
         if (positional.size() != 2 || outGiven)

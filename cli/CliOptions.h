@@ -28,13 +28,23 @@ struct CliOptions {
         IoModule,
         Provision,
         Doctor,
-        Report
+        Report,
+        ProductionTest
     };
 
     Command command = Command::None;
     QString port;         // empty: the stored "comport"
     QString settingsFile; // --settings
     double timeoutSeconds = 20;
+    bool timeoutGiven = false;
+    // production-test: the test type (0 NEW, 1 NEW/REPAIR, 2 REPAIR), the number the voice call
+    // dials, the remark, the operator's answers one per line (else the terminal), and the
+    // configuration its "ALL download" writes (else the defaults of an empty device).
+    int testType = 0;
+    QString testPhone;
+    QString testRemark;
+    QString answersFile;
+    QString configFile;
     bool gps = false; // 4800 baud instead of 9600
     bool trace = false;
     bool json = false;        // identify, dump, diff, status, log

@@ -4,6 +4,7 @@
 #include "DiagnosticCommands.h"
 #include "FormCommands.h"
 #include "IoModuleCommand.h"
+#include "ProductionCommand.h"
 #include "ReportCommand.h"
 #include "SecurityCodeSource.h"
 #include "TracingLink.h"
@@ -94,6 +95,15 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     m_diagnostics = new DiagnosticCommands(
         *m_engine, m_options, [this] { progress(); },
         [this](int code, const QString &text) { finish(code, text); }, this);
+    if (m_options.command == CliOptions::Command::ProductionTest) {
+        ProductionCommand::Places places{m_setup.startDirectory, m_setup.sirenPath,
+                                         m_setup.dtmfPath, m_setup.companyText,
+                                         TestSimCards::fromSetting(m_setup.testSimCards),
+                                         m_setup.serviceMode};
+        m_production = new ProductionCommand(
+            *m_engine, m_image, scheduler, m_options, std::move(places), [this] { progress(); },
+            [this](int code, const QString &text) { finish(code, text); }, this);
+    }
     if (m_options.command == CliOptions::Command::IoModule)
         m_ioModule = new IoModuleCommand(
             m_link, scheduler, m_options,
@@ -572,6 +582,9 @@ void CliRun::versionChecked(int firmware)
         return startFirmware();
     case CliOptions::Command::Voice:
         return startVoice();
+    case CliOptions::Command::ProductionTest:
+        m_phase = QStringLiteral("production test");
+        return m_production->start(m_family);
     case CliOptions::Command::None:
     case CliOptions::Command::Dump: // no device: handled before a run starts
     case CliOptions::Command::Diff:
@@ -692,4 +705,10 @@ void CliRun::securityCodeRequested()
     m_watchdog->start();
     m_codeSubmitted = true;
     m_engine->submitSecurityCode(*code);
+}
+
+void CliRun::actAsProductionLine(VirtualDevice &unit)
+{
+    if (m_production)
+        m_production->actAsLine(unit);
 }

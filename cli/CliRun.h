@@ -21,6 +21,8 @@ class HistoryRecorder;
 class VoiceUpload;
 class DiagnosticCommands;
 class IoModuleCommand;
+class ProductionCommand;
+class VirtualDevice;
 class QEventLoop;
 class QTimer;
 class Scheduler;
@@ -61,6 +63,13 @@ public:
         bool waitForDevice = false;
         bool awaitNewDevice = false;
         ConfigFile provisionFile; // provision: the unit's configuration, written and read back
+        // production-test: where its logs go, the sound files of its "ALL download", the test
+        // SIM cards and service mode (the stored "mode").
+        QString startDirectory;
+        QString sirenPath;
+        QString dtmfPath;
+        QString testSimCards;
+        bool serviceMode = false;
     };
 
     CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
@@ -69,6 +78,8 @@ public:
 
     // Runs the command in an event loop of its own; returns the exit code.
     int exec();
+    // production-test on a virtual unit: it behaves as a good unit on the line would.
+    void actAsProductionLine(VirtualDevice &unit);
 
     // After exec(): the device identified ("Orvan GSM (family 72), firmware 8.9"; empty when
     // none answered), the text of the ending (the error, or the success line), and for a
@@ -116,6 +127,7 @@ private:
     bool m_programming = false; // the device installs an image: it is silent for a while
     DiagnosticCommands *m_diagnostics = nullptr;
     IoModuleCommand *m_ioModule = nullptr;
+    ProductionCommand *m_production = nullptr;
     IoModuleConfig m_ioModuleConfig; // iomodule write: the file's outputs
     QEventLoop *m_loop = nullptr;
     QTimer *m_identifyTimer;

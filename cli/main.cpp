@@ -20,10 +20,14 @@
 #include "config/WindowActivation.h"
 #include "firmware/FirmwareImageStore.h"
 #include "history/HistoryStore.h"
+#include "production/TestSimCards.h"
+#include "BuildCodes.h"
+#include "firmware/SoundFiles.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTranslator>
 
@@ -107,6 +111,12 @@ int main(int argc, char *argv[])
     setup.usb = settings.read(QStringLiteral("USB_BLUE")) == QLatin1String("0");
 
     setup.firmwareFolder = FirmwareImageStore::folderFrom(settings);
+    setup.startDirectory = QDir::currentPath();
+    setup.sirenPath = SoundFiles::sirenPath(settings, setup.startDirectory);
+    setup.dtmfPath = SoundFiles::dtmfPath(settings, setup.startDirectory);
+    setup.testSimCards = settings.read(QLatin1String(TestSimCards::SettingName));
+    setup.serviceMode =
+        settings.read(QStringLiteral("mode")) == QLatin1String(BuildCodes::ServiceWord);
 
     if (options->command == CliOptions::Command::Provision) {
         QStringList ports = options->ports();
@@ -178,5 +188,7 @@ int main(int argc, char *argv[])
 
     TracingLink link(*port, options->trace);
     CliRun run(*options, link, QtScheduler::instance(), setup);
+    if (device && options->command == CliOptions::Command::ProductionTest)
+        run.actAsProductionLine(*device);
     return run.exec();
 }

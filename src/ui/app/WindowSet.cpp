@@ -19,6 +19,7 @@
 #include "config/WindowActivation.h"
 #include "devices/IoModuleExchange.h"
 #include "firmware/AllDownload.h"
+#include "production/ProductionTest.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
@@ -49,6 +50,7 @@
 #include "ui/history/HistoryBinding.h"
 #include "ui/history/HistoryWindow.h"
 #include "ui/firmware/VoiceUploadTools.h"
+#include "ui/production/GsmTestWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -57,6 +59,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -189,6 +192,8 @@ void WindowSet::createWindows()
             window = std::make_unique<SmsServiceNumberWindow>(*m_session);
         } else if (role == QLatin1String("MessageWindow")) {
             window = std::make_unique<MessageWindow>(*m_session);
+        } else if (role == QLatin1String("GsmTestWindow") && m_allDownload) {
+            window = createGsmTestWindow();
         } else if (role == QLatin1String("FirmwareDownloadWindow") && m_communicator) {
             window = createFirmwareDownloadWindow();
         } else if (role == QLatin1String("DoorPhoneWindow") && m_session) {
@@ -692,6 +697,68 @@ void WindowSet::openDeviceWindow(int family)
     emit deviceWindowOpened(target);
 }
 
+// The production test runs on the communicator's engine; its window opens from "Beállítások" →
+// "GSM test", which only a start without a read ("Indít/Alapértelmezett konfig", "Fast start")
+// arms. A read of the device disarms it until the program starts again.
+std::unique_ptr<QWidget> WindowSet::createGsmTestWindow()
+{
+    m_productionTest = std::make_unique<ProductionTest>(m_session->engine(), m_context.scheduler,
+                                                        Clock::system());
+    ProductionTest *test = m_productionTest.get();
+    // The sequence's "ALL download" leaves the voice menu out; DTMF VOICE and Sirena VOICE
+    // turn green on the acknowledged end of their uploads.
+    connect(test, &ProductionTest::allDownloadRequested, this, [this, test] {
+        auto sent = std::make_shared<QSet<int>>();
+        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+        *connections << connect(m_allDownload.get(), &AllDownload::uploaded, this,
+                                [sent](VoiceTarget target) { sent->insert(int(target)); });
+        *connections << connect(m_allDownload.get(), &AllDownload::finished, this,
+                                [test, sent, connections](bool, const QString &) {
+                                    for (const QMetaObject::Connection &c : *connections)
+                                        QObject::disconnect(c);
+                                    test->allDownloadFinished(
+                                        sent->contains(int(VoiceTarget::Dtmf)),
+                                        sent->contains(int(VoiceTarget::Siren)));
+                                });
+        m_allDownload->setVoiceMenuIncluded(false);
+        m_allDownload->start();
+    });
+    const auto uploadThen = [this](void (VoiceUploadTools::*upload)()) {
+        return [this, upload](std::function<void(bool)> done) {
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = connect(m_voiceUpload.get(), &VoiceUpload::finished, this,
+                                  [connection, done](bool ok, const QString &) {
+                                      QObject::disconnect(*connection);
+                                      done(ok);
+                                  });
+            (m_voiceTools.get()->*upload)();
+        };
+    };
+    GsmTestWindow::Surroundings surroundings;
+    surroundings.serviceMode = [this] {
+        return m_start && m_start->startupSettings().serviceMode;
+    };
+    surroundings.startDirectory = [this] { return m_start->startDirectory(); };
+    surroundings.deviceType = [this] { return m_session->engine().deviceType(); };
+    surroundings.commandCode = [this] { return m_session->engine().commandCode(); };
+    surroundings.replyTimeout = [this] { return m_session->engine().replyTimeout(); };
+    surroundings.setReplyTimeout = [this](int ticks) {
+        m_session->engine().setReplyTimeout(ticks);
+    };
+    surroundings.uploadSiren = uploadThen(&VoiceUploadTools::uploadSiren);
+    surroundings.uploadDtmf = uploadThen(&VoiceUploadTools::uploadDtmf);
+    auto window = std::make_unique<GsmTestWindow>(*test, m_context.settings, m_context.scheduler,
+                                                  std::move(surroundings));
+    m_gsmTest = window.get();
+    QAction *menuItem = m_communicator->menuItem(QStringLiteral("GSM test"));
+    connect(menuItem, &QAction::triggered, m_gsmTest, &QWidget::show);
+    connect(m_communicator, &CommunicatorWindow::readRequested, this, [this, menuItem] {
+        m_gsmTest->disarm();
+        menuItem->setEnabled(false);
+    });
+    return window;
+}
+
 void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover)
 {
     m_activation = std::make_unique<CommunicatorActivation>(
@@ -749,6 +816,10 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
     communicator.showForm();
     communicator.prepareForOpening(profile.modelCode);
     applyBrandSteps(communicator);
+    // Only a start without a read arms the production test.
+    if (QAction *gsmTest = communicator.menuItem(QStringLiteral("GSM test")))
+        gsmTest->setEnabled(m_gsmTest && m_gsmTest->armed() &&
+                            handover.startMode != DeviceHandover::StartMode::Normal);
 }
 
 // The brand's changes to the communicator window; after the model profile, which would show

@@ -24,6 +24,8 @@ class FirmwareImageStore;
 class FirmwareUpdate;
 class VoiceUpload;
 class AllDownload;
+class GsmTestWindow;
+class ProductionTest;
 class VoiceUploadTools;
 class SerialLink;
 class LanguageSwitcher;
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<QWidget> createFirmwareDownloadWindow();
     std::unique_ptr<QWidget> createIoModuleWindow();
     void bindVoiceUploads();
+    std::unique_ptr<QWidget> createGsmTestWindow();
     void bindWindows();
     void bindDiagnosticWindows();
     // What the handover report shows of the communicator in the window now.
@@ -124,5 +127,7 @@ private:
     std::unique_ptr<SerialLink> m_ioModuleLink;
     std::unique_ptr<IoModuleExchange> m_ioModule;
     std::unique_ptr<AllDownload> m_allDownload;
+    std::unique_ptr<ProductionTest> m_productionTest;
+    GsmTestWindow *m_gsmTest = nullptr;
     std::unique_ptr<VoiceUploadTools> m_voiceTools;
 };

@@ -974,6 +974,7 @@ void CommunicatorWindow::requestRead()
         return;
     }
     m_progressForRead = true;
+    emit readRequested();
     m_session.engine().readAll();
 }
 

@@ -136,6 +136,8 @@ public:
 signals:
     // The window was closed: the program ends.
     void closed();
+    // "Olvasás" starts a read of the whole device.
+    void readRequested();
     // A language was picked in the menu (already stored in "Language").
     void languageChosen(int code);
     // The developer command "Gorog karakter": the Greek catalogue, stored nowhere.

@@ -1,0 +1,207 @@
+#include "ProductionCommand.h"
+
+#include "Console.h"
+#include "VirtualDevice.h"
+#include "app/Clock.h"
+#include "config/ConfigFile.h"
+#include "config/FormCodec.h"
+#include "firmware/AllDownload.h"
+#include "firmware/VoiceUpload.h"
+#include "link/CommandEngine.h"
+#include "link/MemoryImage.h"
+#include "production/OperatorAnswers.h"
+#include "production/ProductionLog.h"
+#include "production/ProductionTest.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+ProductionCommand::ProductionCommand(CommandEngine &engine, MemoryImage &image,
+                                     Scheduler &scheduler, const CliOptions &options, Places places,
+                                     std::function<void()> progress, Finish finish, QObject *parent)
+    : QObject(parent), m_engine(engine), m_image(image), m_options(options),
+      m_places(std::move(places)), m_progress(std::move(progress)), m_finish(std::move(finish)),
+      m_upload(std::make_unique<VoiceUpload>(engine)),
+      m_download(std::make_unique<AllDownload>(
+          engine, *m_upload, scheduler,
+          AllDownload::Files{[this] { return m_places.dtmfPath; },
+                             [this] { return m_places.sirenPath; }, [] { return QString(); }})),
+      m_test(std::make_unique<ProductionTest>(engine, scheduler, Clock::system()))
+{
+    m_download->setVoiceMenuIncluded(false);
+    ProductionTest *test = m_test.get();
+    // Every check, message and upload block is progress: the tool's timeout then measures one
+    // step that does not move.
+    connect(
+        test, &ProductionTest::checkChanged, this,
+        [this](ProductionChecks::Check check, ProductionChecks::State state, const QString &text) {
+            m_progress();
+            const QString caption = text.isEmpty() ? ProductionChecks::caption(check) : text;
+            const char *mark = state == ProductionChecks::State::Passed ? "ok" : "FAILED";
+            Console::printError(QStringLiteral("%1: %2").arg(caption, QLatin1String(mark)));
+        });
+    connect(test, &ProductionTest::message, this, [this](const QString &text) {
+        m_progress();
+        m_lastMessage = text;
+        if (!text.isEmpty())
+            Console::printError(text);
+    });
+    connect(test, &ProductionTest::statusText, this, [this](const QString &) { m_progress(); });
+    connect(m_upload.get(), &VoiceUpload::progressChanged, this, [this] { m_progress(); });
+    connect(&engine, &CommandEngine::progressChanged, this, [this] { m_progress(); });
+    connect(m_download.get(), &AllDownload::captionChanged, this, [this](const QString &caption) {
+        m_progress();
+        Console::printError(caption);
+    });
+    connect(test, &ProductionTest::allDownloadRequested, this, [this, test] {
+        auto sent = std::make_shared<QSet<int>>();
+        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+        *connections << connect(m_download.get(), &AllDownload::uploaded, this,
+                                [sent](VoiceTarget target) { sent->insert(int(target)); });
+        *connections << connect(m_download.get(), &AllDownload::finished, this,
+                                [test, sent, connections](bool, const QString &text) {
+                                    for (const QMetaObject::Connection &c : *connections)
+                                        QObject::disconnect(c);
+                                    Console::printError(text);
+                                    test->allDownloadFinished(
+                                        sent->contains(int(VoiceTarget::Dtmf)),
+                                        sent->contains(int(VoiceTarget::Siren)));
+                                });
+        m_download->start();
+    });
+    connect(test, &ProductionTest::outputQuestion, this, [this, test](const QString &question) {
+        const std::optional<QString> given =
+            answer(question, [](const QString &text) { return !text.isEmpty(); });
+        if (!given) {
+            test->stop();
+            m_finish(Failed,
+                     QStringLiteral("no answer to \"%1\"; the test is not passed").arg(question));
+            return;
+        }
+        test->answerOutput(*given);
+    });
+    connect(test, &ProductionTest::finished, this, [this](bool passed, const QString &text) {
+        if (passed)
+            m_finish(0, text);
+        else
+            m_finish(Failed, text);
+    });
+}
+
+ProductionCommand::~ProductionCommand()
+{
+    if (m_test->running())
+        m_test->stop();
+}
+
+void ProductionCommand::actAsLine(VirtualDevice &unit)
+{
+    unit.modem().software = "Revision:1137B02SIM900M64_ST_ENHANCE";
+    unit.modem().calledPhoneKey = "5";
+    unit.setRegistration(1);
+    unit.setSignal(12);
+    unit.setInputs(0x0F);
+    connect(m_test.get(), &ProductionTest::askInput, this,
+            [&unit](int input) { unit.setInputs(0x0F & ~(1 << (input - 1))); });
+}
+
+std::optional<QString> ProductionCommand::ask(const QString &question)
+{
+    if (!m_options.answersFile.isEmpty()) {
+        if (!m_answerLines) {
+            m_answers = std::make_unique<QFile>(m_options.answersFile);
+            if (!m_answers->open(QIODevice::ReadOnly | QIODevice::Text))
+                return std::nullopt;
+            m_answerLines = std::make_unique<QTextStream>(m_answers.get());
+        }
+        if (m_answerLines->atEnd())
+            return std::nullopt;
+        // An answer is a short line; anything longer is not an answer.
+        return m_answerLines->readLine(200).trimmed();
+    }
+    std::fprintf(stderr, "%s ", qPrintable(question));
+    std::fflush(stderr);
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    return QString::fromStdString(line).left(200).trimmed();
+}
+
+std::optional<QString> ProductionCommand::answer(const QString &question,
+                                                 const std::function<bool(const QString &)> &taken)
+{
+    for (int i = 0; i < OperatorAnswers::MaxTries; ++i) {
+        const std::optional<QString> given = ask(question);
+        if (!given)
+            return std::nullopt;
+        if (taken(*given))
+            return given;
+    }
+    return std::nullopt;
+}
+
+void ProductionCommand::start(int family)
+{
+    ProductionStart start;
+    start.phone = m_options.testPhone;
+    start.testType = m_options.testType;
+    start.remark = m_options.testRemark;
+    start.serviceMode = m_places.serviceMode;
+    start.startDirectory = m_places.startDirectory;
+    start.simCards = m_places.simCards;
+    if (!m_options.answersFile.isEmpty() && !QFile::exists(m_options.answersFile))
+        return m_finish(5, QStringLiteral("%1: no such answers file").arg(m_options.answersFile));
+
+    std::optional<QString> v3, v4;
+    const auto voltage = [&](const QString &question, std::optional<QString> *out) {
+        const std::optional<QString> given = answer(question, [](const QString &text) {
+            return OperatorAnswers::voltage(text).has_value();
+        });
+        if (given)
+            *out = OperatorAnswers::voltage(*given);
+    };
+    voltage(QStringLiteral("Get 3V"), &v3);
+    if (v3)
+        voltage(QStringLiteral("Get 4V"), &v4);
+    const std::optional<QString> led =
+        v4 ? answer(QStringLiteral("LED ok?"),
+                    [](const QString &text) { return OperatorAnswers::led(text).has_value(); })
+           : std::nullopt;
+    if (!v3 || !v4 || !led)
+        return m_finish(Failed, QStringLiteral("the operator's answers are missing; the test did "
+                                               "not start"));
+    start.v3 = *v3;
+    start.v4 = *v4;
+    start.ledOk = *OperatorAnswers::led(*led);
+
+    // What "ALL download" writes: a file, or what the window writes after "Indít/Alapértelmezett
+    // konfig": the defaults of an empty device.
+    MemoryImage &image = m_image;
+    CommunicatorForm form;
+    FormContext context;
+    context.modelCode = family;
+    context.companyText = m_places.companyText;
+    if (!m_options.configFile.isEmpty()) {
+        ConfigFile file;
+        if (const ConfigFile::Result loaded = file.load(m_options.configFile); !loaded)
+            return m_finish(5, loaded.error);
+        MemoryImage decoded = file.image;
+        FormCodec::decodeFile(decoded, file.customer, form, context);
+        image = file.image;
+    } else {
+        form.applyListDefaults();
+        form.fillDefaultTexts();
+    }
+    FormCodec::encodeForSend(form, image, context);
+    m_download->setSend([this] { m_engine.sendAll(); });
+
+    if (!m_test->start(start))
+        return m_finish(Failed, m_test->errorText());
+    Console::printError(
+        QStringLiteral("Start Test (%1)").arg(ProductionLog::stamp(Clock::system().now())));
+}
