@@ -71,3 +71,5 @@ private:
     int m_minor = -1;
     bool m_readComplete = false;
 };
+
+Q_DECLARE_METATYPE(ConverterExchange::Settings)

@@ -60,3 +60,5 @@ private:
     QByteArray m_codes;
     bool m_readComplete = false;
 };
+
+Q_DECLARE_METATYPE(GprsCidExchange::Settings)

@@ -74,3 +74,5 @@ private:
     bool m_readComplete = false;
     int m_badBlocks = 0;
 };
+
+Q_DECLARE_METATYPE(TrackerExchange::Settings)
