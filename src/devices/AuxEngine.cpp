@@ -12,7 +12,7 @@ AuxEngine::AuxEngine(SerialLink &link, Scheduler &scheduler, Environment environ
 {
     connect(&m_link, &SerialLink::received, this, &AuxEngine::onReceived);
     m_timer->onTimeout = [this] { tick(); };
-    m_timer->start(TickMs);
+    m_timer->start(m_env.tickMs);
 }
 
 AuxEngine::~AuxEngine()

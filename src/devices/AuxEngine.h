@@ -37,8 +37,8 @@ public:
         std::function<QString()> portName;
         std::function<bool()> ready = [] { return true; };
         int baud = 9600;
+        int tickMs = 350;
     };
-    static constexpr int TickMs = 350;
     static constexpr int PauseTicks = 3;
 
     AuxEngine(SerialLink &link, Scheduler &scheduler, Environment environment,

@@ -3,11 +3,14 @@
 #include "VirtualScheduler.h"
 #include "VirtualSerialLink.h"
 #include "ui/older/ConverterWindow.h"
+#include "ui/older/GprsCidPage.h"
 #include "ui/older/TrackerWindow.h"
 #include "ui/older/ZoneModuleWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +55,7 @@ private slots:
     void trackerReadEditSend();
     void zoneModuleReadEditSend();
     void converterReadEditSend();
+    void gprsCidPageReadEditSend();
 };
 
 void TestOlderWindows::trackerReadEditSend()
@@ -142,6 +146,36 @@ void TestOlderWindows::converterReadEditSend()
     QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
     QCOMPARE(rig.device.memory().mid(22, 3), QByteArray::fromHex("810a58"));
     QCOMPARE(rig.device.memory().mid(113, 2), QByteArray::fromHex("8813"));
+}
+
+void TestOlderWindows::gprsCidPageReadEditSend()
+{
+    WindowRig rig(VirtualDevice::Model::GprsCid);
+    rig.device.setByte(458, 0x81);
+    GprsCidPage page(rig.port());
+    auto *send = child<QPushButton>(page, "sendButton");
+    QVERIFY(!send->isEnabled());
+    child<QPushButton>(page, "readButton")->click();
+    QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
+    QCOMPARE(child<QComboBox>(page, "periodCombo")->currentIndex(), 1);
+    QVERIFY(child<QRadioButton>(page, "manualAccount")->isChecked());
+    QCOMPARE(child<QLineEdit>(page, "accountEdit")->text(), QStringLiteral("1234"));
+    QVERIFY(!child<QCheckBox>(page, "eventOn16")->isChecked());
+    QCOMPARE(child<QLineEdit>(page, "event16")->text().left(1), QStringLiteral("1"));
+
+    auto *event3 = child<QLineEdit>(page, "event3");
+    event3->clear();
+    QTest::keyClicks(event3, "0123");
+    QCOMPARE(event3->text(), QStringLiteral("A123"));
+    child<QComboBox>(page, "periodCombo")->setCurrentIndex(2);
+    send->click();
+    QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
+    QCOMPARE(rig.device.memory().mid(0, 2), QByteArray::fromHex("0e10"));
+    QCOMPARE(rig.device.memory().mid(260 + 33, 5), QByteArray::fromHex("0a01020358"));
+    // Choosing the automatic account empties and locks the field.
+    child<QRadioButton>(page, "automaticAccount")->setChecked(true);
+    QVERIFY(!child<QLineEdit>(page, "accountEdit")->isEnabled());
+    QCOMPARE(child<QLineEdit>(page, "accountEdit")->text(), QString());
 }
 
 QTEST_MAIN(TestOlderWindows)
