@@ -21,6 +21,12 @@ QString CliOptions::usage()
         "family,\n"
         "                       or one that fails the checks before a write, is refused "
         "unless --force\n"
+        "  tracker read --out FILE.json | tracker write FILE.json\n"
+        "                       the vehicle tracker's server address, port, APN and motion\n"
+        "                       sensor switch (4800 baud); a write reads the tracker first\n"
+        "  converter read --out FILE.json | converter write FILE.json\n"
+        "                       the converter's events, account code, options and APN; a write\n"
+        "                       reads the converter first\n"
         "  clock                set the device's clock to this computer's time\n"
         "  restart              restart the device\n"
         "  dump FILE.dat [--json] [--show-secrets]\n"
@@ -116,6 +122,10 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("firmware");
     case Command::Voice:
         return QStringLiteral("voice");
+    case Command::Tracker:
+        return QStringLiteral("tracker");
+    case Command::Converter:
+        return QStringLiteral("converter");
     case Command::None:
         break;
     }
@@ -228,7 +238,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     static const QList<Command> commands = {
         Command::Identify, Command::Read, Command::Write, Command::Clock,    Command::Restart,
         Command::Dump,     Command::Diff, Command::Check, Command::Set,      Command::History,
-        Command::Status,   Command::Log,  Command::Modem, Command::Firmware, Command::Voice};
+        Command::Status,   Command::Log,  Command::Modem, Command::Firmware, Command::Voice,
+        Command::Tracker,  Command::Converter};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -255,6 +266,18 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
                                        positional.first() != QLatin1String("info")))
             return fail(QStringLiteral("modem needs imei or info: modem imei|info"));
         o.modemFunction = positional.takeFirst();
+    }
+    if (o.command == Command::Tracker || o.command == Command::Converter) {
+        const QString name = commandName(o.command);
+        const QString action = positional.isEmpty() ? QString() : positional.takeFirst();
+        if (action == QLatin1String("read") && positional.isEmpty() && outGiven) {
+            o.moduleAction = action;
+        } else if (action == QLatin1String("write") && positional.size() == 1 && !outGiven) {
+            o.moduleAction = action;
+            o.file = positional.takeFirst();
+        } else {
+            return fail(QStringLiteral("%1 needs read --out FILE.json or write FILE.json").arg(name));
+        }
     }
     if (o.command == Command::Voice) {
         if (positional.size() != 2 || outGiven)
@@ -327,9 +350,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("read needs --out FILE.dat"));
     if (o.command == Command::Log && !outGiven)
         return fail(QStringLiteral("log needs --out FILE.csv"));
-    if (outGiven && o.command != Command::Read && o.command != Command::Log)
-        return fail(
-            QStringLiteral("--out belongs to the read, log, set and history export commands"));
+    if (outGiven && o.command != Command::Read && o.command != Command::Log &&
+        o.command != Command::Tracker && o.command != Command::Converter)
+        return fail(QStringLiteral("--out belongs to the read, log, set, history export, tracker "
+                                   "read and converter read commands"));
     if (o.json && o.command != Command::Identify && o.command != Command::Status &&
         o.command != Command::Log && o.command != Command::Modem && o.command != Command::Dump &&
         o.command != Command::Diff && o.command != Command::Check && o.command != Command::History)

@@ -23,7 +23,9 @@ struct CliOptions {
         Log,
         Modem,
         Firmware,
-        Voice
+        Voice,
+        Tracker,
+        Converter
     };
 
     Command command = Command::None;
@@ -47,6 +49,7 @@ struct CliOptions {
     QString image;         // firmware: --image, in place of the chosen slot's image
     int imageVersion = -1; // firmware: --image-version, in place of the slot's version
     bool old = false;      // firmware: --old, also over newer firmware
+    QString moduleAction;  // tracker, converter: read or write
     QString voiceTarget;   // voice: message1 ... message7, siren, dtmf, menu
     QStringList assignments; // set: NAME=VALUE
     QString historyCommand;  // history: list, show or export
