@@ -122,6 +122,8 @@ TrackerWindow::TrackerWindow(AuxPort port, QWidget *parent) : QMainWindow(parent
             });
     connect(m_exchange.get(), &TrackerExchange::written, this, [this] { setIdle(true); });
     m_errorPanel->setText(QStringLiteral("Error>0"));
+    // Room for the status bar's four panels with the longest operation text.
+    setMinimumWidth(480);
     retranslate();
 }
 
