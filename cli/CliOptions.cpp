@@ -21,6 +21,12 @@ QString CliOptions::usage()
         "family,\n"
         "                       or one that fails the checks before a write, is refused "
         "unless --force\n"
+        "  tracker read --out FILE.json | tracker write FILE.json\n"
+        "                       the vehicle tracker's server address, port, APN and motion\n"
+        "                       sensor switch (4800 baud); a write reads the tracker first\n"
+        "  converter read --out FILE.json | converter write FILE.json\n"
+        "                       the converter's events, account code, options and APN; a write\n"
+        "                       reads the converter first\n"
         "  clock                set the device's clock to this computer's time\n"
         "  restart              restart the device\n"
         "  dump FILE.dat [--json] [--show-secrets]\n"
@@ -103,7 +109,8 @@ QString CliOptions::usage()
         "  --gps                talk at 4800 baud instead of 9600\n"
         "  --trace              every frame sent and received on stderr (security codes masked)\n"
         "  --virtual MODEL      run against a built-in virtual device: orvan, lisket, tarmel,\n"
-        "                       dovrin, norbeak, kav-t08, qzen\n"
+        "                       dovrin, norbeak, kav-t08, qzen, kelpo, zone-module, converter,\n"
+        "                       gprs-cid\n"
         "  --firmware N         the virtual device's firmware number (89 means 8.9)\n"
         "  --version            the program's version\n"
         "  --help               this text\n"
@@ -168,6 +175,10 @@ QString CliOptions::commandName(Command command)
         return QStringLiteral("doctor");
     case Command::Report:
         return QStringLiteral("report");
+    case Command::Tracker:
+        return QStringLiteral("tracker");
+    case Command::Converter:
+        return QStringLiteral("converter");
     case Command::None:
         break;
     }
@@ -324,7 +335,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         Command::Set,      Command::History, Command::Status,   Command::Log,
         Command::Modem,    Command::Sim,     Command::Firmware, Command::Voice,
         Command::IoModule, Command::Provision, Command::Doctor,
-        Command::Report, Command::ProductionTest};
+        Command::Report, Command::ProductionTest, Command::Tracker,
+        Command::Converter};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -383,6 +395,18 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         // The operator shorts the inputs one by one: a step may wait longer than a transfer.
         if (!o.timeoutGiven)
             o.timeoutSeconds = 120;
+    }
+    if (o.command == Command::Tracker || o.command == Command::Converter) {
+        const QString name = commandName(o.command);
+        const QString action = positional.isEmpty() ? QString() : positional.takeFirst();
+        if (action == QLatin1String("read") && positional.isEmpty() && outGiven) {
+            o.moduleAction = action;
+        } else if (action == QLatin1String("write") && positional.size() == 1 && !outGiven) {
+            o.moduleAction = action;
+            o.file = positional.takeFirst();
+        } else {
+            return fail(QStringLiteral("%1 needs read --out FILE.json or write FILE.json").arg(name));
+        }
     }
     if (o.command == Command::Voice) {
         if (positional.size() != 2 || outGiven)
@@ -481,9 +505,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("read needs --out FILE.dat"));
     if (o.command == Command::Log && !outGiven)
         return fail(QStringLiteral("log needs --out FILE.csv"));
-    if (outGiven && o.command != Command::Read && o.command != Command::Log)
-        return fail(
-            QStringLiteral("--out belongs to the read, log, set and history export commands"));
+    if (outGiven && o.command != Command::Read && o.command != Command::Log &&
+        o.command != Command::Tracker && o.command != Command::Converter)
+        return fail(QStringLiteral("--out belongs to the read, log, set, history export, tracker "
+                                   "read and converter read commands"));
     if (o.json && o.command != Command::Identify && o.command != Command::Status &&
         o.command != Command::Log && o.command != Command::Modem && o.command != Command::Dump &&
         o.command != Command::Diff && o.command != Command::Check &&

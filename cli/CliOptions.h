@@ -29,7 +29,9 @@ struct CliOptions {
         Provision,
         Doctor,
         Report,
-        ProductionTest
+        ProductionTest,
+        Tracker,
+        Converter
     };
 
     Command command = Command::None;
@@ -64,6 +66,7 @@ struct CliOptions {
     QString image;         // firmware: --image, in place of the chosen slot's image
     int imageVersion = -1; // firmware: --image-version, in place of the slot's version
     bool old = false;      // firmware: --old, also over newer firmware
+    QString moduleAction;  // tracker, converter: read or write
     QString voiceTarget;   // voice: message1 ... message7, siren, dtmf, menu
     QStringList assignments; // set: NAME=VALUE
     QString historyCommand;  // history: list, show or export

@@ -592,6 +592,8 @@ void CliRun::versionChecked(int firmware)
     case CliOptions::Command::Set:
     case CliOptions::Command::History:
     case CliOptions::Command::Doctor:
+    case CliOptions::Command::Tracker: // their own run, see OlderModuleCommands
+    case CliOptions::Command::Converter:
         break;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "OlderModuleCommands.h"
 #include "FormCommands.h"
 #include "DoctorCommand.h"
 #include "HistoryCommands.h"
@@ -152,7 +153,8 @@ int main(int argc, char *argv[])
     if (!options->virtualModel.isEmpty()) {
         const auto model = VirtualDevice::parseModel(options->virtualModel);
         device = std::make_unique<VirtualDevice>(*model, options->firmware);
-        device->setAnswerBaud(options->gps ? 4800 : 9600);
+        if (!device->isAuxModule()) // the older modules keep the speed they answer at
+            device->setAnswerBaud(options->gps ? 4800 : 9600);
         // A day of events and of signal values, as a device in use would hold them.
         device->setEventLog(VirtualEventLog::day(96, QDateTime::currentDateTime().addSecs(-600)));
         device->setSignalHistory(VirtualEventLog::signalHistory(288));
@@ -187,6 +189,9 @@ int main(int argc, char *argv[])
     }
 
     TracingLink link(*port, options->trace);
+    if (options->command == CliOptions::Command::Tracker ||
+        options->command == CliOptions::Command::Converter)
+        return OlderModuleCommands::run(*options, link, QtScheduler::instance(), setup.portName);
     CliRun run(*options, link, QtScheduler::instance(), setup);
     if (device && options->command == CliOptions::Command::ProductionTest)
         run.actAsProductionLine(*device);

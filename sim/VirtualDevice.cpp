@@ -17,7 +17,7 @@ struct ModelInfo {
     int firmware;
 };
 
-constexpr std::array<ModelInfo, 7> Models{{
+constexpr std::array<ModelInfo, 11> Models{{
     {VirtualDevice::Model::Orvan, "orvan", 'H', 89},
     {VirtualDevice::Model::Lisket, "lisket", 'I', 89},
     {VirtualDevice::Model::Tarmel, "tarmel", 'J', 89},
@@ -25,6 +25,10 @@ constexpr std::array<ModelInfo, 7> Models{{
     {VirtualDevice::Model::Norbeak, "norbeak", 'L', 89},
     {VirtualDevice::Model::KavT08, "kav-t08", '>', 89},
     {VirtualDevice::Model::Qzen, "qzen", 'G', 89},
+    {VirtualDevice::Model::Kelpo, "kelpo", 60, 3},
+    {VirtualDevice::Model::ZoneModule, "zone-module", 61, 4},
+    {VirtualDevice::Model::Converter, "converter", 50, 6},
+    {VirtualDevice::Model::GprsCid, "gprs-cid", 30, 2},
 }};
 
 const ModelInfo &info(VirtualDevice::Model model)
@@ -113,6 +117,87 @@ void trackerDefaults(QByteArray &mem)
     putText(mem, 256, "+36301234567", 16);
 }
 
+// The Kelpo tracker: APN, server address and port in its configuration memory, the older
+// generation's address in every second byte of its block.
+void kelpoDefaults(QByteArray &mem)
+{
+    std::fill_n(mem.data(), 255, '\0');
+    putText(mem, 128, "internet", 32);
+    putText(mem, 160, "192.000.002.010", 15);
+    mem[175] = '/';
+    putText(mem, 176, "05000", 5);
+    QByteArray block(VirtualDevice::AuxBlockSize, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i * 3 + 1);
+    const QByteArray ip = "010.000.000.001";
+    for (int i = 0; i < ip.size(); ++i)
+        block[18 + 2 * i] = ip[i];
+    std::copy_n(block.constData(), block.size(), mem.data() + VirtualDevice::KelpoOlderBlockOffset);
+}
+
+// A value of the zone module: least significant byte first, each byte followed by 0x0C.
+void putZoneValue(QByteArray &mem, qsizetype at, qint32 value)
+{
+    for (int i = 0; i < 4; ++i) {
+        mem[at + 2 * i] = char((quint32(value) >> (8 * i)) & 0xFF);
+        mem[at + 2 * i + 1] = 0x0C;
+    }
+}
+
+// The zone module: a number to call and two zones, the rest of the table empty.
+void zoneModuleDefaults(QByteArray &mem)
+{
+    std::fill_n(mem.data(), 50, '\0');
+    const QByteArray phone = "+36301234567*";
+    std::copy_n(phone.constData(), phone.size(), mem.data() + 30);
+    for (qsizetype at = 114 * 256; at < 122 * 256; at += 8)
+        putZoneValue(mem, at, 0);
+    const qint32 zones[2][4] = {{462530, 190500, 462600, 190700}, {-190500, 170000, -190000, 171000}};
+    for (int z = 0; z < 2; ++z)
+        for (int v = 0; v < 4; ++v)
+            putZoneValue(mem, 114 * 256 + 32 * z + 8 * v, zones[z][v]);
+}
+
+// The converter: its three trouble events, the system account code and the line options.
+void converterDefaults(QByteArray &mem)
+{
+    std::fill_n(mem.data(), 256, '\0');
+    const char events[3][12] = {"\x01\x03\x05\x0A\x0A\x01\x58\x58\x58\x58\x58",
+                                "\x01\x03\x05\x0A\x0A\x02\x58\x58\x58\x58\x58",
+                                "\x83\x03\x05\x0A\x0A\x02\x58\x58\x58\x58\x58"};
+    const int at[3] = {0, 22, 33};
+    for (int e = 0; e < 3; ++e)
+        std::copy_n(events[e], 11, mem.data() + at[e]);
+    const char account[4] = {9, 9, 9, 9};
+    std::copy_n(account, 4, mem.data() + 106);
+    mem[110] = 1;
+    mem[111] = 0;
+    mem[112] = 1;
+    mem[113] = char(510 & 0xFF);
+    mem[114] = char(510 >> 8);
+    const QByteArray apn = "online\r";
+    std::copy_n(apn.constData(), apn.size(), mem.data() + 128);
+}
+
+// The GPRS-CID module: a test report every ten minutes, DTMF line simulator, manual account.
+void gprsCidDefaults(QByteArray &mem)
+{
+    std::fill_n(mem.data(), 20, '\0');
+    mem[0] = char(600 >> 8);
+    mem[1] = char(600 & 0xFF);
+    mem[2] = 1;
+    mem[3] = 0;
+    std::fill_n(mem.data() + 256, 256, char(88));
+    const char account[4] = {1, 2, 3, 4};
+    std::copy_n(account, 4, mem.data() + 256);
+    for (int k = 0; k < 8; ++k) {
+        const char alarm[3] = {1, 3, char(k + 1)};
+        std::copy_n(alarm, 3, mem.data() + 260 + 11 * k);
+        const char restore[3] = {char(3 | 0x80), 3, char(k + 1)};
+        std::copy_n(restore, 3, mem.data() + 348 + 11 * k);
+    }
+}
+
 } // namespace
 
 std::optional<VirtualDevice::Model> VirtualDevice::parseModel(QStringView name)
@@ -170,6 +255,8 @@ VirtualDevice::VirtualDevice(Model model, int firmware)
     default:
         break;
     }
+    if (model == Model::Kelpo)
+        m_answerBaud = 4800;
     resetMemory();
     // Registered at home with a good signal, supply present, memory check passed, 22 °C,
     // no SLIC report and no Contact ID message yet.
@@ -288,6 +375,18 @@ void VirtualDevice::resetMemory()
         m_memory.replace(0, IoModuleConfig::PageSize, IoModuleConfig().page());
         break;
     case Model::Qzen:
+        break;
+    case Model::Kelpo:
+        kelpoDefaults(m_memory);
+        break;
+    case Model::ZoneModule:
+        zoneModuleDefaults(m_memory);
+        break;
+    case Model::Converter:
+        converterDefaults(m_memory);
+        break;
+    case Model::GprsCid:
+        gprsCidDefaults(m_memory);
         break;
     }
     keepIdentity();
@@ -421,8 +520,16 @@ QDateTime VirtualDevice::clock() const
     return t.isValid() && t.date().year() < 2000 ? t.addYears(100) : t;
 }
 
+bool VirtualDevice::isAuxModule() const
+{
+    return m_model == Model::Kelpo || m_model == Model::ZoneModule ||
+           m_model == Model::Converter || m_model == Model::GprsCid;
+}
+
 qsizetype VirtualDevice::requestLength(std::uint8_t command) const
 {
+    if (isAuxModule())
+        return command == 0x80 ? Frame::FrameSize + AuxBlockSize + 1 : Frame::FrameSize;
     switch (Frame::Command(command)) {
     case Frame::Command::WriteBlock:
     case Frame::Command::Unlock:
@@ -572,6 +679,8 @@ void VirtualDevice::handle(QByteArrayView request)
             return;
         }
     }
+    if (isAuxModule() && handleAux(request))
+        return;
     switch (command) {
     case Frame::Command::WriteBlock:
         handleWriteBlock(request);
@@ -702,6 +811,40 @@ void VirtualDevice::handleFrame(QByteArrayView f)
     default:
         ++m_counters.unknown;
         return;
+    }
+}
+
+// The older modules' own requests; false for the byte reads and writes they share with the
+// communicators.
+bool VirtualDevice::handleAux(QByteArrayView request)
+{
+    const auto b = [&](int i) { return std::uint8_t(request[i]); };
+    const qsizetype at = qsizetype(b(2)) * 256 + b(3);
+    switch (b(1)) {
+    case 0x40: {
+        const QByteArray block = m_memory.sliced(at, AuxBlockSize);
+        send(block + char(Frame::dataSum(block)));
+        return true;
+    }
+    case 0x80: {
+        const QByteArrayView block = request.sliced(Frame::FrameSize, AuxBlockSize);
+        if (b(Frame::FrameSize + AuxBlockSize) != Frame::dataSum(block))
+            return true; // a damaged block is not acknowledged
+        setBytes(at, block);
+        send(Frame::reply(0x80, b(2), b(3)));
+        return true;
+    }
+    case 0xFE:
+    case 0xFD:
+    case 0xFF:
+        if (m_model != Model::Converter) {
+            ++m_counters.unknown;
+            return true;
+        }
+        m_converterNotices.append(b(1));
+        return true;
+    default:
+        return false;
     }
 }
 

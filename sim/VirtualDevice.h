@@ -20,7 +20,27 @@
 // puts the chunks it transmits on the line.
 class VirtualDevice {
 public:
-    enum class Model { Orvan, Lisket, Tarmel, Dovrin, Norbeak, KavT08, Qzen };
+    enum class Model {
+        Orvan,
+        Lisket,
+        Tarmel,
+        Dovrin,
+        Norbeak,
+        KavT08,
+        Qzen,
+        // The older modules with windows of their own: the Kelpo tracker (4800 baud), the GPS
+        // zone module, the converter and the GPRS-CID module. They answer byte reads and writes
+        // like the others, and 64-byte blocks (read 00 40 b2 b3, write 00 80 b2 b3 + 64 bytes +
+        // their sum) at memory b2 * 256 + b3; the version query reads byte 254.
+        Kelpo,
+        ZoneModule,
+        Converter,
+        GprsCid,
+    };
+    static constexpr qsizetype AuxBlockSize = 64;
+    // Where the Kelpo tracker's older generation keeps its 64-byte block (the IP address in
+    // every second byte from 18).
+    static constexpr qsizetype KelpoOlderBlockOffset = 0x62 * 256;
 
     static constexpr qsizetype MemorySize = 0x400001;
     static constexpr qsizetype StatusSize = 256;
@@ -192,6 +212,9 @@ public:
     int heartbeatTests() const { return m_heartbeatTests; }
     const QList<int> &testCalls() const { return m_testCalls; }
     int restarts() const { return m_restarts; }
+    bool isAuxModule() const;
+    // The converter's one-way commands taken: 0xFF restart, 0xFE TELNET, 0xFD GSM ROUTE.
+    const QList<int> &converterNotices() const { return m_converterNotices; }
     QByteArray clockDigits() const { return m_clockDigits; } // yyMMddhhmmss as received
     QDateTime clock() const;
 
@@ -224,6 +247,7 @@ private:
     void handleFrame(QByteArrayView f);
     void handleWriteBlock(QByteArrayView packet);
     void handleUnlock(QByteArrayView packet);
+    bool handleAux(QByteArrayView request);
     void takeRawBlocks();
     void send(QByteArray reply);
     void keepIdentity();
@@ -272,6 +296,7 @@ private:
     int m_heartbeatTests = 0;
     QList<int> m_testCalls;
     int m_restarts = 0;
+    QList<int> m_converterNotices;
     QByteArray m_clockDigits;
     QByteArray m_busPanel;
     int m_busPanelQueries = 0;

@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>Kód zákazníka systémových zpráv je povinný</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Nejprve načtěte zařízení!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operace ještě probíhá.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Opravdu zastavit převodník a přejít do režimu TELNET?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Opravdu zastavit převodník a přejít do režimu GSM ROUTE?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Verze: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Opravdu chcete restartovat převodník?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>verze softwaru&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operace ještě probíhá.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Popis</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>Nastavení převodníku: kód Contact ID a přepínač tří systémových zpráv, kód zákazníka systémových zpráv, externí komunikace, záložní cesta, simulátor linky, citlivost handshake a GPRS APN. "Čtení" je načte, "Odeslání" je zapíše.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>Režim TELNET: v nabídce Extra zvolte "Telnet mode" a poté zavřete program. Spusťte terminálový program na sériovém portu s 9600 baud, bez parity, 1 stop bit.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Převodník</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Odpojení modulu</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>odpojení serveru</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>obnovení serveru</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Kód zákazníka systémových zpráv:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Externí komunikace</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Nepoužívá se</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID nepřevedený</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Záložní cesta</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Nepoužitý</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS na externím portu</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS na externím portu, LAN zakázána</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Simulátor linky</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Nepoužívá se</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Zapnuto</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Citlivost handshake</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>Název připojení GPRS APN</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Načíst</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Odeslat</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>restart</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Konec</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Verze</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Nejprve načtěte zařízení!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operace ještě probíhá.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrel nenalezen</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Test:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 minuta</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 minut</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 hodina</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Simulátor linky:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Vypnuto</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>4místný kód zákazníka:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Automatický</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Ruční</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Vstup%1 poplach</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Vstup%1 obnovení</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Sabotážní poplach</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Obnovení sabotáže</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Poplach telefonní linky</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Obnovení telefonní linky</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Odeslat</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Načíst</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Konec</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>Čas odesílání GPRS</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Schéma zapojení</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Konec</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Odeslat nastavení takto?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>Zadaná IP adresa má nesprávnou délku</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Tečka na nesprávném místě...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>Zadaný PORT má nesprávnou délku</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>Příliš dlouhý název APN. Kontaktujte vývojáře...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Načtení všech dat úspěšné!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Čtení /staré/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Čtení /nové/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operace ještě probíhá.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Zápis OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>zápis /staré/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Nejprve načtěte zařízení!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Zápis /nové/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>Verze softwaru PC: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Neplatný znak</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>Konfigurační stránka KELPO</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>Název APN&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>Zakázat G senzor</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Načíst</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Odeslat</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Konec</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Příkazy</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Zápis</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>IP adresy</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Ostatní</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Verze</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Odeslat nastavení takto?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>varování</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Nejprve načtěte zařízení!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operace ještě probíhá.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>verze softwaru&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>chybná hodnota GPS</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Telefonní číslo k upozornění:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Minimální hodnota polohy</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Maximální hodnota polohy</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Načíst</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Odeslat</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Schéma zapojení</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Konec</translation>
         </message>
     </context>
     <context>

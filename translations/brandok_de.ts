@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>Der Kundencode der Systemmeldungen muss ausgefüllt werden</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lesen Sie das Gerät zuerst aus!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Ein Vorgang läuft noch.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Den Umsetzer anhalten und in den TELNET-Modus wechseln?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Den Umsetzer anhalten und in den GSM-ROUTE-Modus wechseln?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Version: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Den Umsetzer wirklich neu starten?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>Softwareversion&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Ein Vorgang läuft noch.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>Die Einstellungen des Umsetzers: Contact-ID-Code und Schalter der drei Systemmeldungen, der Kundencode der Systemmeldungen, die externe Kommunikation, der Reserveweg, der Leitungssimulator, die Handshake-Empfindlichkeit und der GPRS-APN. "Lesen" liest sie aus, "Senden" schreibt sie.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>TELNET-Modus: Wählen Sie im Menü Extra "Telnet mode" und schließen Sie dann das Programm. Starten Sie ein Terminalprogramm am seriellen Port mit 9600 Baud, ohne Parität, 1 Stoppbit.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Umsetzer</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Modul getrennt</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>Server getrennt</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>Server wieder da</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Kundencode der Systemmeldungen:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Externe Kommunikation</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Nicht verwendet</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID unverändert</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Reserveweg</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Nicht benutzt</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS am externen Port</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS am externen Port, LAN gesperrt</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Leitungssimulator</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Nicht verwendet</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Eingeschaltet</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Handshake-Empfindlichkeit</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>GPRS-APN-Verbindungsname</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lesen</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>Neustart</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Version</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lesen Sie das Gerät zuerst aus!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Ein Vorgang läuft noch.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrel nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Testruf:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 Minute</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 Minuten</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 Stunde</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Leitungssimulator:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>4-stelliger Kundencode:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Manuell</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Eingang%1 Alarm</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Eingang%1 Rückstellung</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Sabotagealarm</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Sabotage Rückstellung</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Telefonleitung Alarm</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Telefonleitung Rückstellung</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lesen</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Beenden</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>GPRS-Sendezeit</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Anschlussplan</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Beenden</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Einstellungen so senden?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>Die angegebene IP-Adresse hat die falsche Länge</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Punkt an falscher Stelle...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>Der angegebene PORT hat die falsche Länge</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>APN-Name zu lang. Bitte wenden Sie sich an die Entwickler...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Auslesen erfolgreich!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Lesen /alt/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Lesen /neu/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Ein Vorgang läuft noch.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Schreiben OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>Schreiben /alt/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lesen Sie das Gerät zuerst aus!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Schreiben /neu/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>PC-Softwareversion: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Ungültiges Zeichen</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>KELPO-Konfigurationsseite</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>APN-Name&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>G-Sensor sperren</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lesen</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Befehle</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Schreiben</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>IP-Adressen</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Sonstiges</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Version</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Einstellungen so senden?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>Warnung</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lesen Sie das Gerät zuerst aus!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Ein Vorgang läuft noch.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>Softwareversion&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>ungültiger GPS-Wert</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Zu benachrichtigende Rufnummer:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Position Mindestwert</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Position Höchstwert</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lesen</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Anschlussplan</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Beenden</translation>
         </message>
     </context>
     <context>

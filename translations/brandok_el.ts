@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>Ο κωδικός πελάτη των μηνυμάτων συστήματος είναι υποχρεωτικός</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Διαβάστε πρώτα τη συσκευή!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Μια λειτουργία βρίσκεται ακόμη σε εξέλιξη.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Διακοπή του μετατροπέα και μετάβαση σε λειτουργία TELNET;</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Διακοπή του μετατροπέα και μετάβαση σε λειτουργία GSM ROUTE;</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Έκδοση: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Θέλετε σίγουρα να επανεκκινήσετε τον μετατροπέα;</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>έκδοση λογισμικού&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Μια λειτουργία βρίσκεται ακόμη σε εξέλιξη.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Περιγραφή</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>Οι ρυθμίσεις του μετατροπέα: κωδικός Contact ID και διακόπτης των τριών μηνυμάτων συστήματος, κωδικός πελάτη των μηνυμάτων συστήματος, εξωτερική επικοινωνία, εφεδρική διαδρομή, προσομοιωτής γραμμής, ευαισθησία handshake και GPRS APN. Η "Ανάγνωση" τα διαβάζει, η "Αποστολή" τα γράφει.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>Λειτουργία TELNET: επιλέξτε "Telnet mode" στο μενού Extra και κλείστε το πρόγραμμα. Ξεκινήστε ένα πρόγραμμα τερματικού στη σειριακή θύρα με 9600 baud, χωρίς ισοτιμία, 1 bit τερματισμού.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Μετατροπέας</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Απώλεια μονάδας</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>απώλεια διακομιστή</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>αποκατάσταση διακομιστή</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Κωδικός πελάτη μηνυμάτων συστήματος:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Εξωτερική επικοινωνία</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Δεν χρησιμοποιείται</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID χωρίς μετατροπή</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Εφεδρική διαδρομή</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Δεν χρησιμοποιείται</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS σε εξωτερική θύρα</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS σε εξωτερική θύρα, LAN απενεργό</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Εξομοιωτής γραμμής</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Εκτός χρήσης</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Ενεργό</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Ευαισθησία handshake</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>Όνομα σύνδεσης GPRS APN</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Ανάγνωση</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Αποστολή</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>επανεκκίνηση</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Έξοδος</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Έκδοση</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Διαβάστε πρώτα τη συσκευή!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Μια λειτουργία βρίσκεται ακόμη σε εξέλιξη.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Το Ostrel δεν βρέθηκε</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Τεστ:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 λεπτό</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 λεπτά</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 ώρα</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Προσομοιωτής γραμμής:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Ανενεργό</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>4ψήφιος κωδικός πελάτη:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Αυτόματο</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Χειροκίνητο</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Είσοδος%1 συναγερμός</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Είσοδος%1 αποκατάσταση</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Συναγερμός παραβίασης</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Αποκατάσταση παραβίασης</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Συναγερμός τηλεφωνικής γραμμής</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Αποκατάσταση τηλεφωνικής γραμμής</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Αποστολή</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Ανάγνωση</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Έξοδος</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>Χρόνος αποστολής GPRS</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Σχέδιο καλωδίωσης</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Έξοδος</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Elküldi így a beállításokat?</source>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>Η διεύθυνση IP έχει λάθος μήκος</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Τελεία σε λάθος θέση...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>Η ΘΥΡΑ έχει λάθος μήκος</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>Πολύ μεγάλο όνομα APN. Επικοινωνήστε με τους προγραμματιστές...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Επιτυχής ανάγνωση όλων των δεδομένων!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Ανάγνωση /παλιό/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Ανάγνωση /νέο/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Μια λειτουργία βρίσκεται ακόμη σε εξέλιξη.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Εγγραφή OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>εγγραφή /παλιό/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Διαβάστε πρώτα τη συσκευή!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Εγγραφή /νέο/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>Έκδοση λογισμικού PC: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Μη έγκυρος χαρακτήρας</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>Σελίδα ρυθμίσεων KELPO</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>Όνομα APN&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>Απενεργοποίηση αισθητήρα G</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Ανάγνωση</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Αποστολή</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Έξοδος</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Εντολές</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Εγγραφή</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>Διευθύνσεις IP</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Λοιπά</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Έκδοση</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Elküldi így a beállításokat?</source>
         <message>
             <source>figyelmeztetés</source>
             <translation>προειδοποίηση</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Διαβάστε πρώτα τη συσκευή!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Μια λειτουργία βρίσκεται ακόμη σε εξέλιξη.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>έκδοση λογισμικού&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>λάθος τιμή GPS</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Τηλέφωνο ειδοποίησης:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Ελάχιστη τιμή θέσης</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Μέγιστη τιμή θέσης</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Ανάγνωση</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Αποστολή</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Σχέδιο καλωδίωσης</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Έξοδος</translation>
         </message>
     </context>
     <context>

@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>The account code of the system messages must be filled in</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Read the device first!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>An operation is still in progress.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Stop the converter and enter TELNET mode?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Stop the converter and enter GSM ROUTE mode?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Version: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Do you really want to restart the converter?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>software version&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>An operation is still in progress.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>The converter's settings: the Contact ID code and switch of the three system messages, the account code of the system messages, the external communication, the backup path, the line simulator, the handshake sensitivity and the GPRS APN. "Read" reads them, "Send" writes them.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>TELNET mode: choose "Telnet mode" in the Extra menu, then close the program. Start a terminal program on the serial port at 9600 baud, no parity, 1 stop bit.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Converter</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Module lost</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>server lost</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>server restored</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>System messages account code:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>External communication</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Not used</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID unconverted</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Backup path</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Not used</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS on external port</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS on external port, LAN disabled</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Line simulator</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Not in use</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>On</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Handshake sensitivity</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>GPRS APN connection name</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Read</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>restart</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Version</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Read the device first!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>An operation is still in progress.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrel not found</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Heartbeat:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 minute</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 minutes</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 hour</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Line simulator:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>4-digit account code:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Automatic</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Input%1 alarm</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Input%1 restore</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Tamper alarm</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Tamper restore</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Phone line alarm</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Phone line restore</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Read</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Exit</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>GPRS sending time</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Wiring diagram</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Exit</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Send the settings like this?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>The IP address given has the wrong length</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Decimal point in the wrong place...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>The PORT given has the wrong length</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>APN name too long. Please contact the developers...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Successful readout!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Reading /old/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Reading /new/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>An operation is still in progress.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Write OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>writing /old/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Read the device first!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Writing /new/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>PC software version: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Invalid character</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>KELPO configuration page</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>APN name&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>Disable G sensor</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Read</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Commands</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Write</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>IP addresses</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Version</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Send the settings like this?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>warning</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Read the device first!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>An operation is still in progress.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>software version&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>invalid GPS value</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Phone number to notify:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Position minimum value</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Position maximum value</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Read</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Wiring diagram</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Exit</translation>
         </message>
     </context>
     <context>

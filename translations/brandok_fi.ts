@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>Järjestelmäviestien asiakaskoodi on pakollinen</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lue laite ensin!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Toiminto on vielä kesken.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Pysäytetäänkö muunnin ja siirrytäänkö TELNET-tilaan?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Pysäytetäänkö muunnin ja siirrytäänkö GSM ROUTE -tilaan?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Versio: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Käynnistetäänkö muunnin varmasti uudelleen?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>ohjelmistoversio&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Toiminto on vielä kesken.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Kuvaus</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>Muuntimen asetukset: kolmen järjestelmäviestin Contact ID -koodi ja kytkin, järjestelmäviestien asiakaskoodi, ulkoinen tiedonsiirto, varayhteys, linjasimulaattori, handshake-herkkyys ja GPRS APN. "Luku" lukee ne, "Lähetys" kirjoittaa ne.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>TELNET-tila: valitse Extra-valikosta "Telnet mode" ja sulje sitten ohjelma. Käynnistä pääteohjelma sarjaportissa nopeudella 9600 baud, ei pariteettia, 1 stop-bitti.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Muunnin</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Moduuli katkennut</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>palvelin katkennut</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>palvelin palautunut</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Järjestelmäviestien asiakaskoodi:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Ulkoinen tiedonsiirto</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Ei käytetä</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID muuntamaton</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Varayhteys</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Ei käytössä</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS ulkoisessa portissa</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS ulkoisessa portissa, LAN estetty</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Linjasimulaattori</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Ei käytetä</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Päällä</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Handshake-herkkyys</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>GPRS APN -yhteysnimi</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lue</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Lähetä</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>uudelleenkäynnistys</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Lopeta</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Versio</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lue laite ensin!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Toiminto on vielä kesken.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrelia ei löydy</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Elonmerkki:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 minuutti</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 minuuttia</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 tunti</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Linjasimulaattori:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Ei käytössä</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>4-numeroinen asiakaskoodi:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Automaattinen</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Käsin</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Tulo%1 hälytys</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Tulo%1 palautus</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Sabotaasihälytys</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Sabotaasin palautus</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Puhelinlinjan hälytys</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Puhelinlinjan palautus</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Lähetä</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lue</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Lopeta</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>GPRS-lähetysväli</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Kytkentäkaavio</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Lopeta</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Lähetetäänkö asetukset näin?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>Annetun IP-osoitteen pituus on väärä</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Piste väärässä kohdassa...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>Annetun PORTIN pituus on väärä</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>APN-nimi on liian pitkä. Ota yhteys kehittäjiin...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Tietojen luku onnistui!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Luku /vanha/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Luku /uusi/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Toiminto on vielä kesken.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Kirjoitus OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>kirjoitus /vanha/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lue laite ensin!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Kirjoitus /uusi/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>PC-ohjelmiston versio: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Virheellinen merkki</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>KELPO-asetussivu</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>APN-nimi&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>G-anturi pois</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lue</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Lähetä</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Lopeta</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Komennot</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Kirjoitus</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>IP-osoitteet</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Muut</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Versio</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Lähetetäänkö asetukset näin?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>varoitus</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lue laite ensin!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Toiminto on vielä kesken.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>ohjelmistoversio&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>virheellinen GPS-arvo</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Ilmoitettava puhelinnumero:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Sijainnin vähimmäisarvo</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Sijainnin enimmäisarvo</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lue</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Lähetä</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Kytkentäkaavio</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Lopeta</translation>
         </message>
     </context>
     <context>

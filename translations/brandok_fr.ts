@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>Le code client des messages système est obligatoire</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lisez d'abord l'appareil !</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Une opération est encore en cours.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Arrêter le convertisseur et passer en mode TELNET ?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Arrêter le convertisseur et passer en mode GSM ROUTE ?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Version : 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Voulez-vous vraiment redémarrer le convertisseur ?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>version du logiciel&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Une opération est encore en cours.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>Les réglages du convertisseur : code Contact ID et interrupteur des trois messages système, code client des messages système, communication externe, voie de secours, simulateur de ligne, sensibilité du handshake et APN GPRS. « Lecture » les lit, « Envoi » les écrit.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>Mode TELNET : choisissez « Telnet mode » dans le menu Extra, puis fermez le programme. Lancez un programme terminal sur le port série à 9600 bauds, sans parité, 1 bit de stop.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Convertisseur</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Perte du module</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>perte du serveur</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>serveur rétabli</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Code client des messages système :</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Communication externe</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Non utilisé</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID non converti</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Voie de secours</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Non utilisé</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS sur port externe</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS sur port externe, LAN désactivé</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Simulateur ligne</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Non employé</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Activé</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Sensibilité du handshake</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>Nom de connexion APN GPRS</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lire</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>redémarrage</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Version</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lisez d'abord l'appareil !</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Une opération est encore en cours.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrel introuvable</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Signal de vie :</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 minute</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 minutes</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 heure</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Simulateur de ligne :</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>Code client à 4 chiffres :</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Automatique</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Manuel</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Entrée%1 alarme</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Entrée%1 rétablissement</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Alarme autoprotection</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Rétablissement autoprotection</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Alarme ligne téléphonique</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Rétablissement ligne téléphonique</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lire</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>Période d'envoi GPRS</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Schéma de câblage</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Quitter</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Envoyer les réglages ainsi ?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>L'adresse IP indiquée n'a pas la bonne longueur</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Point mal placé...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>Le PORT indiqué n'a pas la bonne longueur</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>Nom APN trop long. Veuillez contacter les développeurs...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Lecture des données réussie !</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Lecture /ancien/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Lecture /nouveau/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Une opération est encore en cours.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Écriture OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>écriture /ancien/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lisez d'abord l'appareil !</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Écriture /nouveau/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>Version du logiciel PC : 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Caractère non valide</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>Page de configuration KELPO</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>Nom APN&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>Désactiver le capteur G</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lire</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Commandes</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Écriture</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>Adresses IP</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Autres</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Version</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Envoyer les réglages ainsi ?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>avertissement</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lisez d'abord l'appareil !</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Une opération est encore en cours.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>version du logiciel&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>valeur GPS erronée</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Numéro à prévenir :</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Valeur minimale de position</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Valeur maximale de position</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lire</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Schéma de câblage</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Quitter</translation>
         </message>
     </context>
     <context>

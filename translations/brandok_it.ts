@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>Il codice cliente dei messaggi di sistema è obbligatorio</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Leggere prima il dispositivo!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Un'operazione è ancora in corso.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Arrestare il convertitore ed entrare in modalità TELNET?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Arrestare il convertitore ed entrare in modalità GSM ROUTE?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Versione: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Riavviare davvero il convertitore?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>versione software&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Un'operazione è ancora in corso.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Descrizione</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>Le impostazioni del convertitore: codice Contact ID e interruttore dei tre messaggi di sistema, codice cliente dei messaggi di sistema, comunicazione esterna, percorso di riserva, simulatore di linea, sensibilità handshake e APN GPRS. "Lettura" li legge, "Invio" li scrive.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>Modalità TELNET: scegliere "Telnet mode" nel menu Extra, poi chiudere il programma. Avviare un programma terminale sulla porta seriale a 9600 baud, senza parità, 1 bit di stop.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Convertitore</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Modulo perso</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>server perso</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>server ripristinato</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Codice cliente messaggi di sistema:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Comunicazione esterna</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Non utilizzato</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID non convertito</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Percorso di riserva</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Non usato</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS su porta esterna</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS su porta esterna, LAN disattivata</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Simulatore linea</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Non in uso</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Attivo</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Sensibilità handshake</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>Nome connessione APN GPRS</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Leggi</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>riavvio</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Versione</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Leggere prima il dispositivo!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Un'operazione è ancora in corso.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrel non trovato</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Esistenza in vita:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 minuto</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 minuti</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 ora</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Simulatore di linea:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Disattivato</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>Codice cliente a 4 cifre:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Automatico</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Manuale</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Ingresso%1 allarme</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Ingresso%1 ripristino</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Allarme manomissione</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Ripristino manomissione</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Allarme linea telefonica</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Ripristino linea telefonica</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Leggi</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Esci</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>Intervallo invio GPRS</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Schema di collegamento</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Esci</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Inviare le impostazioni così?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>L'indirizzo IP indicato ha una lunghezza errata</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Punto nella posizione errata...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>La PORTA indicata ha una lunghezza errata</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>Nome APN troppo lungo. Contattare gli sviluppatori...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Lettura dei dati riuscita!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Lettura /vecchio/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Lettura /nuovo/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Un'operazione è ancora in corso.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Scrittura OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>scrittura /vecchio/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Leggere prima il dispositivo!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Scrittura /nuovo/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>Versione software PC: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Carattere non valido</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>Pagina di configurazione KELPO</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>Nome APN&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>Disattiva sensore G</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Leggi</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Comandi</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Scrittura</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>Indirizzi IP</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Altro</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Versione</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Inviare le impostazioni così?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>avviso</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Leggere prima il dispositivo!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Un'operazione è ancora in corso.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>versione software&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>valore GPS errato</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Numero da avvisare:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Valore minimo posizione</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Valore massimo posizione</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Leggi</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Schema di collegamento</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Esci</translation>
         </message>
     </context>
     <context>

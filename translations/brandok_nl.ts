@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>De klantcode van de systeemmeldingen is verplicht</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lees eerst het apparaat uit!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Er loopt nog een bewerking.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>De omvormer stoppen en naar TELNET-modus gaan?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>De omvormer stoppen en naar GSM ROUTE-modus gaan?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Versie: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>De omvormer echt herstarten?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>softwareversie&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Er loopt nog een bewerking.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>De instellingen van de omvormer: Contact ID-code en schakelaar van de drie systeemmeldingen, de klantcode van de systeemmeldingen, de externe communicatie, het reservepad, de lijnsimulator, de handshake-gevoeligheid en de GPRS-APN. "Lezen" leest ze uit, "Verzenden" schrijft ze.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>TELNET-modus: kies "Telnet mode" in het menu Extra en sluit daarna het programma. Start een terminalprogramma op de seriële poort met 9600 baud, geen pariteit, 1 stopbit.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Omvormer</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Module weggevallen</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>server weggevallen</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>server hersteld</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Klantcode systeemmeldingen:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Externe communicatie</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Niet gebruikt</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID ongewijzigd</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Reservepad</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Niet gebruikt</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS op externe poort</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS op externe poort, LAN uit</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Lijnsimulator</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Niet in gebruik</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Aan</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Handshake-gevoeligheid</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>GPRS APN-verbindingsnaam</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lezen</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Verzenden</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>herstarten</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Afsluiten</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Versie</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lees eerst het apparaat uit!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Er loopt nog een bewerking.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrel niet gevonden</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Testmelding:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 minuut</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 minuten</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 uur</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Lijnsimulator:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Uit</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>4-cijferige klantcode:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Handmatig</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Ingang%1 alarm</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Ingang%1 herstel</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Sabotagealarm</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Sabotageherstel</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Telefoonlijn alarm</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Telefoonlijn herstel</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Verzenden</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lezen</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Afsluiten</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>GPRS-verzendtijd</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Aansluitschema</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Afsluiten</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ De instellingen zo verzenden?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>Het opgegeven IP-adres heeft een verkeerde lengte</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Punt op de verkeerde plaats...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>De opgegeven POORT heeft een verkeerde lengte</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>APN-naam te lang. Neem contact op met de ontwikkelaars...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Uitlezen gelukt!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Lezen /oud/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Lezen /nieuw/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Er loopt nog een bewerking.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Schrijven OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>schrijven /oud/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lees eerst het apparaat uit!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Schrijven /nieuw/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>PC-softwareversie: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Ongeldig teken</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>KELPO-configuratiepagina</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>APN-naam&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>G-sensor uitschakelen</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lezen</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Verzenden</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Afsluiten</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Opdrachten</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Schrijven</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>IP-adressen</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Overig</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Versie</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ De instellingen zo verzenden?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>waarschuwing</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Lees eerst het apparaat uit!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Er loopt nog een bewerking.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>softwareversie&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>ongeldige GPS-waarde</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Te waarschuwen telefoonnummer:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Minimale positiewaarde</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Maximale positiewaarde</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Lezen</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Verzenden</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Aansluitschema</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Afsluiten</translation>
         </message>
     </context>
     <context>

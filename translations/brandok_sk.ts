@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>Kód zákazníka systémových správ je povinný</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Najprv načítajte zariadenie!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operácia ešte prebieha.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Naozaj zastaviť prevodník a prejsť do režimu TELNET?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Naozaj zastaviť prevodník a prejsť do režimu GSM ROUTE?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Verzia: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Naozaj chcete reštartovať prevodník?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>verzia softvéru&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operácia ešte prebieha.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Popis</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>Nastavenia prevodníka: kód Contact ID a prepínač troch systémových správ, kód zákazníka systémových správ, externá komunikácia, záložná cesta, simulátor linky, citlivosť handshake a GPRS APN. "Čítanie" ich načíta, "Odoslanie" ich zapíše.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>Režim TELNET: v ponuke Extra zvoľte "Telnet mode" a potom zatvorte program. Spustite terminálový program na sériovom porte s 9600 baud, bez parity, 1 stop bit.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Prevodník</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Odpojenie modulu</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>odpojenie servera</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>obnovenie servera</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Kód zákazníka systémových správ:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Externá komunikácia</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Nepoužíva sa</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID neprevedený</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Záložná cesta</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Nepoužitý</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS na externom porte</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS na externom porte, LAN zakázaná</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Simulátor linky</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Nepoužíva sa</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Zapnutý</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Citlivosť handshake</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>Názov pripojenia GPRS APN</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Načítať</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Odoslať</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>reštart</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Koniec</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Verzia</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Najprv načítajte zariadenie!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operácia ešte prebieha.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrel sa nenašiel</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Test:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 minúta</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 minút</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 hodina</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Simulátor linky:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Vypnuté</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>4-miestny kód zákazníka:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Automatický</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Ručný</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Vstup%1 poplach</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Vstup%1 obnovenie</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Sabotážny poplach</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Obnovenie sabotáže</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Poplach telefónnej linky</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Obnovenie telefónnej linky</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Odoslať</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Načítať</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Koniec</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>Čas odosielania GPRS</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Schéma zapojenia</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Koniec</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Odoslať nastavenia takto?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>Zadaná IP adresa má nesprávnu dĺžku</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Bodka na nesprávnom mieste...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>Zadaný PORT má nesprávnu dĺžku</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>Príliš dlhý názov APN. Kontaktujte vývojárov...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Načítanie všetkých údajov úspešné!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Čítanie /staré/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Čítanie /nové/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operácia ešte prebieha.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Zápis OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>zápis /staré/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Najprv načítajte zariadenie!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Zápis /nové/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>Verzia softvéru PC: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Neplatný znak</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>Konfiguračná stránka KELPO</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>Názov APN&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>Zakázať G senzor</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Načítať</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Odoslať</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Koniec</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Príkazy</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Zápis</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>IP adresy</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Ostatné</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Verzia</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Odoslať nastavenia takto?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>upozornenie</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Najprv načítajte zariadenie!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Operácia ešte prebieha.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>verzia softvéru&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>chybná hodnota GPS</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Telefónne číslo na upozornenie:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Minimálna hodnota polohy</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Maximálna hodnota polohy</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Načítať</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Odoslať</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Schéma zapojenia</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Koniec</translation>
         </message>
     </context>
     <context>

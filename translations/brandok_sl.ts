@@ -1061,6 +1061,152 @@
         </message>
     </context>
     <context>
+        <name>ConverterExchange</name>
+        <message>
+            <source>Rendszerüzenetek ügyfélazonositó kitoltése kötelező</source>
+            <translation>Koda stranke sistemskih sporočil je obvezna</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Najprej preberite napravo!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Postopek še poteka.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterWindow</name>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép TELNET módba?</source>
+            <translation>Res ustavim pretvornik in preklopim v način TELNET?</translation>
+        </message>
+        <message>
+            <source>Biztosan leállitja az átalakitót és belép GSM ROUTE módba?</source>
+            <translation>Res ustavim pretvornik in preklopim v način GSM ROUTE?</translation>
+        </message>
+        <message>
+            <source>Verzió: 1.0</source>
+            <translation>Različica: 1.0</translation>
+        </message>
+        <message>
+            <source>Biztosan újra akarja inditani az átalakitót?</source>
+            <translation>Res želite znova zagnati pretvornik?</translation>
+        </message>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>različica programa&gt; 1.</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Postopek še poteka.</translation>
+        </message>
+        <message>
+            <source>Leirás</source>
+            <translation>Opis</translation>
+        </message>
+        <message>
+            <source>Az átalakitó beállitásai: a három rendszerüzenet Contact ID kódja és kapcsolója, a rendszerüzenetek ügyfélazonositója, a külső kommunikáció, a tartalék ág, a vonalszimulátor, a handshake jelérzékenység és a GPRS APN. Az "Olvasás" kiolvassa, az "Elküldés" beirja őket.</source>
+            <translation>Nastavitve pretvornika: koda Contact ID in stikalo treh sistemskih sporočil, koda stranke sistemskih sporočil, zunanja komunikacija, rezervna pot, simulator linije, občutljivost handshake in GPRS APN. "Branje" jih prebere, "Pošlji" jih zapiše.</translation>
+        </message>
+        <message>
+            <source>TELNET mód: válassza az Extra menü "Telnet mode" pontját, majd zárja be a programot. Inditson egy terminál programot a soros porton 9600 baud, paritás nélkül, 1 stop bit beállitással.</source>
+            <translation>Način TELNET: v meniju Extra izberite "Telnet mode", nato zaprite program. Zaženite terminalski program na serijskih vratih s 9600 baud, brez paritete, 1 stop bit.</translation>
+        </message>
+        <message>
+            <source>Rendben</source>
+            <translation>V redu</translation>
+        </message>
+        <message>
+            <source>Konverter</source>
+            <translation>Pretvornik</translation>
+        </message>
+        <message>
+            <source>Modul leszakadás</source>
+            <translation>Izguba modula</translation>
+        </message>
+        <message>
+            <source>szerver leszakadás</source>
+            <translation>izguba strežnika</translation>
+        </message>
+        <message>
+            <source>szerver visszaállás</source>
+            <translation>obnovitev strežnika</translation>
+        </message>
+        <message>
+            <source>Renszerüzenetek ügyfélazonositó kód:</source>
+            <translation>Koda stranke sistemskih sporočil:</translation>
+        </message>
+        <message>
+            <source>Külső kommunikáció</source>
+            <translation>Zunanja komunikacija</translation>
+        </message>
+        <message>
+            <source>Nincs használva</source>
+            <translation>Ni uporabljeno</translation>
+        </message>
+        <message>
+            <source>ContactID konvertálatlan</source>
+            <translation>ContactID nepretvorjen</translation>
+        </message>
+        <message>
+            <source>Tartalék ág</source>
+            <translation>Rezervna pot</translation>
+        </message>
+        <message>
+            <source>Nem használt</source>
+            <translation>Ni v uporabi</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton</source>
+            <translation>GPRS na zunanjih vratih</translation>
+        </message>
+        <message>
+            <source>GPRS külső porton, LAN tiltva</source>
+            <translation>GPRS na zunanjih vratih, LAN onemogočen</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor</source>
+            <translation>Simulator linije</translation>
+        </message>
+        <message>
+            <source>Nem használva</source>
+            <translation>Ne uporablja se</translation>
+        </message>
+        <message>
+            <source>Bekapcsolva</source>
+            <translation>Vklopljeno</translation>
+        </message>
+        <message>
+            <source>Handshake jelérzékenység</source>
+            <translation>Občutljivost handshake</translation>
+        </message>
+        <message>
+            <source>GPRS APN kapcsolodási név</source>
+            <translation>Ime povezave GPRS APN</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Preberi</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Pošlji</translation>
+        </message>
+        <message>
+            <source>újrainditás</source>
+            <translation>ponovni zagon</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Izhod</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Različica</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceSearch</name>
         <message>
             <source>A port neve vezérlőkaraktert tartalmaz, ilyen nevű port nem nyitható meg. Válasszon portot a listából, vagy írja be az eszköz elérési útját.</source>
@@ -1764,6 +1910,96 @@
         </message>
     </context>
     <context>
+        <name>GprsCidExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Najprej preberite napravo!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Postopek še poteka.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GprsCidPage</name>
+        <message>
+            <source>Ostrel nem található</source>
+            <translation>Ostrel ni najden</translation>
+        </message>
+        <message>
+            <source>Életjel:</source>
+            <translation>Test:</translation>
+        </message>
+        <message>
+            <source>1 perces</source>
+            <translation>1 minuta</translation>
+        </message>
+        <message>
+            <source>10 perces</source>
+            <translation>10 minut</translation>
+        </message>
+        <message>
+            <source>1 órás</source>
+            <translation>1 ura</translation>
+        </message>
+        <message>
+            <source>Vonalszimulátor:</source>
+            <translation>Simulator linije:</translation>
+        </message>
+        <message>
+            <source>Kikapcsolva</source>
+            <translation>Izklopljeno</translation>
+        </message>
+        <message>
+            <source>4 jegyű Ügyfélkód:</source>
+            <translation>4-mestna koda stranke:</translation>
+        </message>
+        <message>
+            <source>Automatikus</source>
+            <translation>Samodejno</translation>
+        </message>
+        <message>
+            <source>Kézi</source>
+            <translation>Ročno</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 riasztás</source>
+            <translation>Vhod%1 alarm</translation>
+        </message>
+        <message>
+            <source>Bemenet%1 visszaállás</source>
+            <translation>Vhod%1 obnovitev</translation>
+        </message>
+        <message>
+            <source>Tamper riasztás</source>
+            <translation>Alarm sabotaže</translation>
+        </message>
+        <message>
+            <source>Tamper visszaállás</source>
+            <translation>Obnovitev sabotaže</translation>
+        </message>
+        <message>
+            <source>Telefon v. riasztás</source>
+            <translation>Alarm telefonske linije</translation>
+        </message>
+        <message>
+            <source>Telefon v. visszaállás</source>
+            <translation>Obnovitev telefonske linije</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Pošlji</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Preberi</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Izhod</translation>
+        </message>
+    </context>
+    <context>
         <name>GpsPage</name>
         <message>
             <source>GPS vevő használata</source>
@@ -1784,6 +2020,17 @@
         <message>
             <source>GPRS küldési idő</source>
             <translation>Čas pošiljanja GPRS</translation>
+        </message>
+    </context>
+    <context>
+        <name>GpsWiringWindow</name>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Shema vezave</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Izhod</translation>
         </message>
     </context>
     <context>
@@ -3785,6 +4032,112 @@ Pošljem nastavitve tako?</translation>
         </message>
     </context>
     <context>
+        <name>TrackerExchange</name>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott IP cim</source>
+            <translation>Vneseni IP naslov ima napačno dolžino</translation>
+        </message>
+        <message>
+            <source>Tizedespont nem megfelelő helyen...</source>
+            <translation>Pika na napačnem mestu...</translation>
+        </message>
+        <message>
+            <source>Nem megfelelő hosszúságú a megadott PORT cim</source>
+            <translation>Vnesena VRATA imajo napačno dolžino</translation>
+        </message>
+        <message>
+            <source>Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...</source>
+            <translation>Predolgo ime APN. Obrnite se na razvijalce...</translation>
+        </message>
+        <message>
+            <source>Összes adat kiolvasása sikeres!</source>
+            <translation>Branje vseh podatkov uspešno!</translation>
+        </message>
+        <message>
+            <source>Olvasás /régi/</source>
+            <translation>Branje /staro/</translation>
+        </message>
+        <message>
+            <source>Olvasás /új/</source>
+            <translation>Branje /novo/</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Postopek še poteka.</translation>
+        </message>
+        <message>
+            <source>Irás OK.</source>
+            <translation>Pisanje OK.</translation>
+        </message>
+        <message>
+            <source>írás /régi/</source>
+            <translation>pisanje /staro/</translation>
+        </message>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Najprej preberite napravo!</translation>
+        </message>
+        <message>
+            <source>Írás /új/</source>
+            <translation>Pisanje /novo/</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWindow</name>
+        <message>
+            <source>PC szoftver verzió: 1.0</source>
+            <translation>Različica programa PC: 1.0</translation>
+        </message>
+        <message>
+            <source>Nem megfelelo karakter</source>
+            <translation>Neveljaven znak</translation>
+        </message>
+        <message>
+            <source>KELPO konfigurációs lap</source>
+            <translation>Konfiguracijska stran KELPO</translation>
+        </message>
+        <message>
+            <source>APN Név&gt;</source>
+            <translation>Ime APN&gt;</translation>
+        </message>
+        <message>
+            <source>G sensor tiltása</source>
+            <translation>Onemogoči G senzor</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Preberi</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Pošlji</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Izhod</translation>
+        </message>
+        <message>
+            <source>Parancsok</source>
+            <translation>Ukazi</translation>
+        </message>
+        <message>
+            <source>Irás</source>
+            <translation>Pisanje</translation>
+        </message>
+        <message>
+            <source>IP cimek</source>
+            <translation>IP naslovi</translation>
+        </message>
+        <message>
+            <source>Egyéb</source>
+            <translation>Drugo</translation>
+        </message>
+        <message>
+            <source>Verzió</source>
+            <translation>Različica</translation>
+        </message>
+    </context>
+    <context>
         <name>UnknownChoices</name>
         <message>
             <source>a tárolt érték marad (%1)</source>
@@ -4114,6 +4467,56 @@ Pošljem nastavitve tako?</translation>
         <message>
             <source>figyelmeztetés</source>
             <translation>opozorilo</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleExchange</name>
+        <message>
+            <source>Előbb olvassa ki a készüléket!</source>
+            <translation>Najprej preberite napravo!</translation>
+        </message>
+        <message>
+            <source>Egy művelet még folyamatban van.</source>
+            <translation>Postopek še poteka.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneModuleWindow</name>
+        <message>
+            <source>szoftver verzio&gt; 1.</source>
+            <translation>različica programa&gt; 1.</translation>
+        </message>
+        <message>
+            <source>hiba GPS ertek</source>
+            <translation>napačna vrednost GPS</translation>
+        </message>
+        <message>
+            <source>Értesitendő telefonszám:</source>
+            <translation>Telefonska številka za obvestilo:</translation>
+        </message>
+        <message>
+            <source>Pozició minumum érték</source>
+            <translation>Najmanjša vrednost položaja</translation>
+        </message>
+        <message>
+            <source>Pozició maximum érték</source>
+            <translation>Največja vrednost položaja</translation>
+        </message>
+        <message>
+            <source>Olvasás</source>
+            <translation>Preberi</translation>
+        </message>
+        <message>
+            <source>Elküldés</source>
+            <translation>Pošlji</translation>
+        </message>
+        <message>
+            <source>Bekötési rajz</source>
+            <translation>Shema vezave</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Izhod</translation>
         </message>
     </context>
     <context>

@@ -78,7 +78,8 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     const QCommandLineOption modelOption(
         QStringLiteral("model"),
-        QStringLiteral("orvan, lisket, tarmel, dovrin, norbeak, kav-t08 or qzen."),
+        QStringLiteral("orvan, lisket, tarmel, dovrin, norbeak, kav-t08, qzen, kelpo (4800 baud), "
+                       "zone-module, converter or gprs-cid."),
         QStringLiteral("name"), QStringLiteral("orvan"));
     const QCommandLineOption firmwareOption(QStringLiteral("firmware"),
                                             QStringLiteral("Firmware number (89 means 8.9)."),

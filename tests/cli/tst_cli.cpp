@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
 #include <QSocketNotifier>
@@ -47,6 +50,9 @@ private slots:
     void promptOnTheTerminal();
     void fullDisk();
     void againstDevsim();
+    void olderModuleSettingsThroughAFile();
+    void olderModuleFilesRefused_data();
+    void olderModuleFilesRefused();
 
 private:
     struct Result {
@@ -555,6 +561,71 @@ void TestCli::againstDevsim()
     const QByteArray memory = dumped.readAll();
     QCOMPARE(memory.mid(512, 12), QByteArray("Ajto nyitva\xFF"));
     QCOMPARE(memory.mid(0x350010, 10), QByteArray("192.0.2.10"));
+}
+
+// The converter's settings go to a file and back to the device.
+void TestCli::olderModuleSettingsThroughAFile()
+{
+    const QString file = path(QStringLiteral("converter.json"));
+    Result r = run({"--virtual", "converter", "converter", "read", "--out", file});
+    QCOMPARE(r.exitCode, 0);
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QJsonObject o = QJsonDocument::fromJson(in.readAll()).object();
+    in.close();
+    QCOMPARE(o.value("account").toString(), QStringLiteral("9999"));
+    QCOMPARE(o.value("events").toArray().at(0).toString(), QStringLiteral("135AA1"));
+    // The virtual device starts afresh in every run: the write is judged by its exit code and
+    // report here; the bytes it leaves in the device are compared by the exchange tests.
+    o.insert("account", "12AB");
+    o.insert("sensitivity", 5000);
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(o).toJson());
+    out.close();
+    r = run({"--virtual", "converter", "converter", "write", file});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("written ") + file.toUtf8() + "\n");
+    r = run({"--virtual", "converter", "--timeout", "2", "tracker", "write", file});
+    QCOMPARE(r.exitCode, 5); // the file is the converter's
+    // A tracker that is not there: no answer, and no write reported.
+    const QString trackerFile = path(QStringLiteral("tracker.json"));
+    QFile t(trackerFile);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write(R"({"module":"tracker","ip":"010.001.002.003"})");
+    t.close();
+    r = run({"--virtual", "converter", "--timeout", "2", "tracker", "write", trackerFile});
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY(!r.out.contains("written"));
+}
+
+void TestCli::olderModuleFilesRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("not json") << QByteArray("module=converter") << 5;
+    QTest::newRow("another module") << QByteArray(R"({"module":"tracker"})") << 5;
+    QTest::newRow("sensitivity out of range")
+        << QByteArray(R"({"module":"converter","sensitivity":6000})") << 5;
+    QTest::newRow("text for a number") << QByteArray(R"({"module":"converter","backup":"1"})") << 5;
+    QTest::newRow("short account") << QByteArray(R"({"module":"converter","account":"12"})") << 7;
+    QTest::newRow("zero digit in an event")
+        << QByteArray(R"({"module":"converter","events":["1","10","2"]})") << 7;
+}
+
+void TestCli::olderModuleFilesRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, exitCode);
+    const QString file = path(QStringLiteral("bad.json"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+    out.close();
+    const Result r = run({"--virtual", "converter", "converter", "write", file});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY(!r.out.contains("written"));
+    QVERIFY(!r.err.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

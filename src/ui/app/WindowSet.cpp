@@ -51,6 +51,10 @@
 #include "ui/history/HistoryWindow.h"
 #include "ui/firmware/VoiceUploadTools.h"
 #include "ui/production/GsmTestWindow.h"
+#include "ui/older/ConverterWindow.h"
+#include "ui/older/GpsWiringWindow.h"
+#include "ui/older/TrackerWindow.h"
+#include "ui/older/ZoneModuleWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -208,6 +212,12 @@ void WindowSet::createWindows()
             window = std::make_unique<BusPanelWindow>(*m_session);
         } else if (role == QLatin1String("IoModuleWindow")) {
             window = createIoModuleWindow();
+        } else if (role == QLatin1String("GpsWiringWindow")) {
+            window = std::make_unique<GpsWiringWindow>();
+        } else if (role == QLatin1String("TrackerWindow") ||
+                   role == QLatin1String("ZoneModuleWindow") ||
+                   role == QLatin1String("ConverterWindow")) {
+            window = createOlderModuleWindow(role);
         } else {
             QString title = role;
             if (role == QLatin1String("CommunicatorWindow"))
@@ -227,6 +237,41 @@ void WindowSet::createWindows()
         }
         m_windows.push_back(std::move(window));
     }
+}
+
+std::unique_ptr<QWidget> WindowSet::createOlderModuleWindow(const QString &role)
+{
+    auto &link = m_olderLinks.emplace_back(m_context.deviceLink ? m_context.deviceLink()
+                                                                : std::make_unique<QtSerialLink>());
+    // The port the search found; the port naming's default when nothing is stored.
+    AuxPort port{*link, m_context.scheduler,
+                 [this] {
+                     const QString name = m_context.settings.read(QStringLiteral("comport"));
+                     return name.isEmpty() ? m_context.naming.defaultName() : name;
+                 },
+                 [this] { return m_start && m_start->search().portReleased(); }};
+    const auto closeStart = [this] {
+        if (m_start)
+            m_start->close();
+    };
+    if (role == QLatin1String("TrackerWindow")) {
+        auto window = std::make_unique<TrackerWindow>(port);
+        connect(window.get(), &TrackerWindow::closed, this, closeStart);
+        return window;
+    }
+    if (role == QLatin1String("ZoneModuleWindow")) {
+        auto window = std::make_unique<ZoneModuleWindow>(port, [this] {
+            if (QWidget *wiring = this->window(QStringLiteral("GpsWiringWindow"))) {
+                wiring->show();
+                wiring->raise();
+            }
+        });
+        connect(window.get(), &ZoneModuleWindow::closed, this, closeStart);
+        return window;
+    }
+    auto window = std::make_unique<ConverterWindow>(port);
+    connect(window.get(), &ConverterWindow::closed, this, closeStart);
+    return window;
 }
 
 // The communicator window and its session: the window's own serial port, opened by the engine

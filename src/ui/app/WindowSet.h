@@ -88,6 +88,8 @@ private:
     void readContactText();
     void createWindows();
     std::unique_ptr<QWidget> createCommunicatorWindow();
+    // The older modules' windows: each with a serial link of its own.
+    std::unique_ptr<QWidget> createOlderModuleWindow(const QString &role);
     std::unique_ptr<QWidget> createFirmwareDownloadWindow();
     std::unique_ptr<QWidget> createIoModuleWindow();
     void bindVoiceUploads();
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<StartWindow> m_start;
     std::vector<std::unique_ptr<QWidget>> m_windows;
     std::unique_ptr<SerialLink> m_deviceLink;
+    std::vector<std::unique_ptr<SerialLink>> m_olderLinks;
     std::unique_ptr<CommunicatorSession> m_session;
     std::unique_ptr<HistoryStore> m_history;
     std::unique_ptr<HistoryRecorder> m_historyRecorder; // after the session: it listens to it

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Scheduler;
+class SchedulerTimer;
+class SerialLink;
+
+// One request of an auxiliary device's exchange: the bytes (built when first sent, so that a
+// request can use what an earlier one read), the size of the answer awaited (0: none), and the
+// check that takes the answer (false: ignored, the request is sent again after the pause).
+struct AuxRequest {
+    std::function<QByteArray()> bytes;
+    int replySize = 6;
+    std::function<bool(const QByteArray &reply)> accept;
+};
+
+// The small engine of the older modules' windows (tracker, zone module, converter, GPRS-CID
+// module): its own port and timer. While a plan runs, each tick opens the port if needed, counts
+// the pause down and then sends the current request again; an accepted answer sets the pause to
+// three ticks and sends the next request at once. With no plan the port is closed at the next
+// tick. There is no limit on repetition: the window shows the step and the user may cancel.
+//
+// Answers owed: when a request had to be sent more than once and one copy was answered, the
+// other copies may still be answered late; those answers are dropped instead of being taken for
+// the next request's. They are forgotten when the next request is itself sent again.
+class AuxEngine : public QObject {
+    Q_OBJECT
+public:
+    struct Environment {
+        std::function<QString()> portName;
+        std::function<bool()> ready = [] { return true; };
+        int baud = 9600;
+        int tickMs = 350;
+    };
+    static constexpr int PauseTicks = 3;
+
+    AuxEngine(SerialLink &link, Scheduler &scheduler, Environment environment,
+              QObject *parent = nullptr);
+    ~AuxEngine() override;
+
+    // Starts a plan; refused (false) while another one runs. done runs when the last request
+    // has been answered (or sent, when it awaits no answer).
+    bool run(QList<AuxRequest> plan, std::function<void()> done = {});
+    void cancel();
+    bool busy() const { return m_index < m_plan.size(); }
+    int sentFrames() const { return m_sent; }
+    SerialLink &link() const { return m_link; }
+
+signals:
+    // After every accepted answer: how many requests of the plan are done.
+    void progressed(int done, int total);
+    void finished();
+    void cancelled();
+    void framesSent(int count);
+
+private:
+    void tick();
+    void send();
+    void advance();
+    void onReceived(const QByteArray &bytes);
+    bool ensureOpen();
+
+    SerialLink &m_link;
+    Environment m_env;
+    std::unique_ptr<SchedulerTimer> m_timer;
+    QList<AuxRequest> m_plan;
+    std::function<void()> m_done;
+    qsizetype m_index = 0;
+    QByteArray m_current; // bytes of the current request once built
+    QByteArray m_buffer;
+    int m_pause = 0;
+    int m_copiesSent = 0; // of the current request
+    int m_owed = 0;
+    int m_sent = 0;
+};
