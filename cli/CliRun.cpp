@@ -132,11 +132,16 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
                         beforeWrite ? QStringLiteral("; nothing was written") : QString()));
     });
     connect(m_engine.get(), &CommandEngine::writeFailed, this, [this](const QString &reason) {
+        // The production test's "ALL download" says itself how its send ended.
+        if (m_production)
+            return;
         // What was being sent, as the window keeps a failed send.
         record(HistoryStore::Operation::FailedSend, m_image, reason);
         finish(NotServed, QStringLiteral("%1 failed: %2").arg(m_phase, reason));
     });
     connect(m_engine.get(), &CommandEngine::writeCompleted, this, [this] {
+        if (m_production)
+            return;
         record(HistoryStore::Operation::Send, m_image);
         if (m_options.command == CliOptions::Command::Provision) {
             progress();

@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include "config/TextCodec.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -298,7 +300,7 @@ void TestHistoryWindow::devicesNewestFirst()
     MemoryImage first;
     first.store(0, QByteArrayView(device.memory()).first(MemoryImage::Size));
     MemoryImage other = first;
-    other.store(1536, QByteArray("Vadász Bt.\xFF"));
+    other.store(1536, TextCodec::encode(QStringLiteral("Vadász Bt.")) + '\xFF');
     const QDateTime t(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
     QString error;
     const qint64 a1 = store.add(HistoryStore::Operation::Read, first, t, {}, &error);
@@ -314,7 +316,7 @@ void TestHistoryWindow::devicesNewestFirst()
     QCOMPARE(tree->topLevelItemCount(), 2);
     QVERIFY(tree->topLevelItem(0)->text(0).startsWith("Minta Kft. / "));
     QVERIFY(tree->topLevelItem(0)->text(0).endsWith("(model 72)"));
-    QVERIFY(tree->topLevelItem(1)->text(0).startsWith("Vadász Bt. / "));
+    QVERIFY2(tree->topLevelItem(1)->text(0).startsWith("Vadász Bt. / "), qPrintable(tree->topLevelItem(1)->text(0)));
     const QTreeWidgetItem *newest = tree->topLevelItem(0);
     QCOMPARE(newest->childCount(), 2);
     QCOMPARE(newest->child(0)->text(1), QString("Sikertelen küldés"));
