@@ -19,18 +19,17 @@
 #include "config/WindowActivation.h"
 #include "devices/IoModuleExchange.h"
 #include "firmware/AllDownload.h"
-#include "production/ProductionTest.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
 #include "link/CommunicatorSession.h"
+#include "production/ProductionTest.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
-#include "ui/devices/BusPanelWindow.h"
 #include "ui/config/HandoverReportExport.h"
-#include "ui/diagnostics/ContactWindow.h"
+#include "ui/devices/BusPanelWindow.h"
 #include "ui/devices/DoorPhoneWindow.h"
 #include "ui/devices/GateControlWindow.h"
 #include "ui/devices/GateOptionsWindow.h"
@@ -46,24 +45,24 @@
 #include "ui/diagnostics/SmsServiceNumberWindow.h"
 #include "ui/diagnostics/WiringWindow.h"
 #include "ui/firmware/FirmwareDownloadWindow.h"
+#include "ui/firmware/VoiceUploadTools.h"
 #include "ui/history/CompareWindow.h"
 #include "ui/history/HistoryBinding.h"
 #include "ui/history/HistoryWindow.h"
-#include "ui/firmware/VoiceUploadTools.h"
-#include "ui/production/GsmTestWindow.h"
 #include "ui/older/ConverterWindow.h"
 #include "ui/older/GpsWiringWindow.h"
 #include "ui/older/TrackerWindow.h"
 #include "ui/older/ZoneModuleWindow.h"
+#include "ui/production/GsmTestWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTableWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace {
@@ -580,10 +579,9 @@ HandoverReport::Input WindowSet::handoverInput()
         };
         in.events << EventRecord::Row{cell(1), cell(2), cell(3), cell(4), cell(5)};
     }
-    std::stable_sort(in.events.begin(), in.events.end(),
-                     [](const EventRecord::Row &a, const EventRecord::Row &b) {
-                         return a.date > b.date;
-                     });
+    std::stable_sort(
+        in.events.begin(), in.events.end(),
+        [](const EventRecord::Row &a, const EventRecord::Row &b) { return a.date > b.date; });
     return in;
 }
 
@@ -747,8 +745,8 @@ void WindowSet::openDeviceWindow(int family)
 // arms. A read of the device disarms it until the program starts again.
 std::unique_ptr<QWidget> WindowSet::createGsmTestWindow()
 {
-    m_productionTest = std::make_unique<ProductionTest>(m_session->engine(), m_context.scheduler,
-                                                        Clock::system());
+    m_productionTest =
+        std::make_unique<ProductionTest>(m_session->engine(), m_context.scheduler, Clock::system());
     ProductionTest *test = m_productionTest.get();
     // The sequence's "ALL download" leaves the voice menu out; DTMF VOICE and Sirena VOICE
     // turn green on the acknowledged end of their uploads.
@@ -780,9 +778,7 @@ std::unique_ptr<QWidget> WindowSet::createGsmTestWindow()
         };
     };
     GsmTestWindow::Surroundings surroundings;
-    surroundings.serviceMode = [this] {
-        return m_start && m_start->startupSettings().serviceMode;
-    };
+    surroundings.serviceMode = [this] { return m_start && m_start->startupSettings().serviceMode; };
     surroundings.startDirectory = [this] { return m_start->startDirectory(); };
     surroundings.deviceType = [this] { return m_session->engine().deviceType(); };
     surroundings.commandCode = [this] { return m_session->engine().commandCode(); };
@@ -795,6 +791,9 @@ std::unique_ptr<QWidget> WindowSet::createGsmTestWindow()
     auto window = std::make_unique<GsmTestWindow>(*test, m_context.settings, m_context.scheduler,
                                                   std::move(surroundings));
     m_gsmTest = window.get();
+    if (auto *status =
+            qobject_cast<ModuleStatusWindow *>(this->window(QStringLiteral("ModuleStatusWindow"))))
+        connect(test, &ProductionTest::registered, status, &ModuleStatusWindow::showRegistered);
     QAction *menuItem = m_communicator->menuItem(QStringLiteral("GSM test"));
     connect(menuItem, &QAction::triggered, m_gsmTest, &QWidget::show);
     connect(m_communicator, &CommunicatorWindow::readRequested, this, [this, menuItem] {

@@ -203,8 +203,8 @@ void ModuleStatusWindow::retranslate()
     const QStringList captions{tr("Ügyfélkód:"), tr("Part+Zóna:"), tr("Eseménykód:")};
     int next = 0;
     for (QLabel *l : cidCaptions)
-        if (l != m_account && l != m_partitionZone && l != m_eventCode &&
-            l != m_contactIdWords && next < 3)
+        if (l != m_account && l != m_partitionZone && l != m_eventCode && l != m_contactIdWords &&
+            next < 3)
             l->setText(captions.at(next++));
     m_exit->setText(tr("Kilépés"));
     m_testEnd->setText(tr("Tesztelés END"));
@@ -334,4 +334,9 @@ void ModuleStatusWindow::showRound(const QByteArray &status)
     }
     m_panel0->setText(r.gsmClock);
     m_rounds->setText(QStringLiteral("Connect: ") + QString::number(m_roundCount));
+}
+
+void ModuleStatusWindow::showRegistered()
+{
+    m_panel1->setText(QStringLiteral("REG ok"));
 }

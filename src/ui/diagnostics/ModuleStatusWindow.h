@@ -39,6 +39,8 @@ public:
     }
 
     int linkCounter() const { return m_linkCounter; }
+    // The unit acknowledged the production test's registered mark.
+    void showRegistered();
     void showRound(const QByteArray &status);
     // The one-second timer's work.
     void secondTick();
