@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes, in arbitrary chunks and at arbitrary times, to the command engine in
 // whichever exchange the input selects. Anything but a clean run (crash, sanitizer report,
 // out-of-range read of the receive buffer) is a finding.
-#include "app/Clock.h"
-#include "link/CommunicatorSession.h"
 #include "VirtualLine.h"
 #include "VirtualScheduler.h"
 #include "VirtualSerialLink.h"
+#include "app/Clock.h"
+#include "link/CommunicatorSession.h"
 
 #include <QCoreApplication>
 
@@ -20,14 +20,30 @@ void startExchange(CommandEngine &engine, std::uint8_t selector)
     engine.setFirmwareVersion((selector & 0x08) ? 72 : 89);
     engine.setStartMode((selector & 0x80) ? 0 : 255);
     switch ((selector >> 4) % 8) {
-    case 0: engine.readAll(); break;
-    case 1: engine.sendAll(); break;
-    case 2: engine.readCallerList(); break;
-    case 3: engine.writeCallerList(); break;
-    case 4: engine.checkVersion(true); break;
-    case 5: engine.changeSecurityCode("1234", "99", "99"); break;
-    case 6: engine.monitorOn(); break;
-    default: engine.eraseLogs(); break;
+    case 0:
+        engine.readAll();
+        break;
+    case 1:
+        engine.sendAll();
+        break;
+    case 2:
+        engine.readCallerList();
+        break;
+    case 3:
+        engine.writeCallerList();
+        break;
+    case 4:
+        engine.checkVersion(true);
+        break;
+    case 5:
+        engine.changeSecurityCode("1234", "99", "99");
+        break;
+    case 6:
+        engine.monitorOn();
+        break;
+    default:
+        engine.eraseLogs();
+        break;
     }
 }
 } // namespace
