@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>Test se nespustil: chybí odpověď obsluhy.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>Test paměti přepsal část nastavení modulu. Pokud nyní skončíte nebo přeskočíte, je třeba konfiguraci odeslat znovu. Pokračovat?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>Konfiguraci je třeba znovu odeslat do modulu!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>Der Test wurde nicht gestartet: Eine Antwort des Bedieners fehlt.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>Der Speichertest hat einen Teil der Einstellungen des Moduls überschrieben. Wenn Sie jetzt beenden oder weiterschalten, muss die Konfiguration erneut gesendet werden. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>Die Konfiguration muss erneut an das Modul gesendet werden!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

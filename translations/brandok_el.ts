@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>Η δοκιμή δεν ξεκίνησε: λείπει απάντηση του χειριστή.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>Η δοκιμή μνήμης αντικατέστησε μέρος των ρυθμίσεων της μονάδας. Αν βγείτε ή προχωρήσετε τώρα, η διαμόρφωση πρέπει να σταλεί ξανά. Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>Η διαμόρφωση πρέπει να σταλεί ξανά στη μονάδα!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

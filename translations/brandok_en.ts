@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>The test did not start: an operator answer is missing.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>The memory test has overwritten part of the unit&apos;s settings. If you leave or skip now, the configuration must be sent again. Continue?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>The configuration must be sent to the unit again!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

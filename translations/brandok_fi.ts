@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>Testi ei käynnistynyt: käyttäjän vastaus puuttuu.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>Muistitesti on korvannut osan moduulin asetuksista. Jos lopetat tai ohitat nyt, kokoonpano on lähetettävä uudelleen. Jatketaanko?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>Kokoonpano on lähetettävä moduulille uudelleen!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

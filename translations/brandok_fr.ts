@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>Le test n&apos;a pas démarré : une réponse de l&apos;opérateur manque.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>Le test de mémoire a écrasé une partie des réglages du module. Si vous quittez ou passez maintenant, la configuration doit être renvoyée. Continuer ?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>La configuration doit être renvoyée au module !</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

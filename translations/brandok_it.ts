@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>Il test non è partito: manca una risposta dell&apos;operatore.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>Il test della memoria ha sovrascritto parte delle impostazioni del modulo. Se esce o salta ora, la configurazione deve essere inviata di nuovo. Continuare?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>La configurazione deve essere inviata di nuovo al modulo!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>De test is niet gestart: een antwoord van de operator ontbreekt.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>De geheugentest heeft een deel van de instellingen van de module overschreven. Als u nu stopt of overslaat, moet de configuratie opnieuw worden verzonden. Doorgaan?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>De configuratie moet opnieuw naar de module worden verzonden!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

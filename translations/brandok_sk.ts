@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>Test sa nespustil: chýba odpoveď operátora.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>Test pamäte prepísal časť nastavení modulu. Ak teraz skončíte alebo preskočíte, konfiguráciu treba poslať znova. Pokračovať?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>Konfiguráciu treba znova poslať do modulu!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

@@ -2094,6 +2094,14 @@
         <source>A teszt nem indult el: hiányzik a kezelő válasza.</source>
         <translation>Test se ni začel: manjka odgovor operaterja.</translation>
     </message>
+    <message>
+        <source>A memóriateszt felülírta a modul beállításainak egy részét. Ha most kilép vagy továbblép, a konfigurációt újra el kell küldeni. Folytatja?</source>
+        <translation>Test pomnilnika je prepisal del nastavitev modula. Če zdaj končate ali preskočite, je treba konfiguracijo poslati znova. Nadaljujem?</translation>
+    </message>
+    <message>
+        <source>A konfigurációt újra el kell küldeni a modulra!</source>
+        <translation>Konfiguracijo je treba znova poslati na modul!</translation>
+    </message>
 </context>
 <context>
     <name>HandoverReport</name>

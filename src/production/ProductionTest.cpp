@@ -139,6 +139,14 @@ bool ProductionTest::start(const ProductionStart &parameters)
     return true;
 }
 
+bool ProductionTest::configurationOverwritten() const
+{
+    if (!m_running)
+        return false;
+    const int code = m_engine.commandCode();
+    return m_downloading || (code >= WritePattern && code <= AllDownload) || code == ModemImsi;
+}
+
 void ProductionTest::skipStep()
 {
     if (!m_running)

@@ -89,6 +89,9 @@ public:
     // The window is left: the test ends wherever it is (with monitor off inside the modem part).
     void stop();
     bool running() const { return m_running; }
+    // From the pattern write to the end of "ALL download" the unit's bytes 256-511 hold the
+    // memory test's pattern instead of its configuration.
+    bool configurationOverwritten() const;
     QString errorText() const { return m_error; }
 
     // The owner's "ALL download" ended (configuration write, then the DTMF and siren sounds).

@@ -69,6 +69,7 @@ private slots:
     void serviceControlsAndFieldsAtOpening();
     void badAnswersStartNothing();
     void readAllDisarms();
+    void skippingPastThePatternAsksFirst();
 };
 
 // START with the operator's answers, the whole sequence, and what the operator then sees.
@@ -164,6 +165,28 @@ void GsmTestWindowTest::readAllDisarms()
     panel.window->startTest();
     QVERIFY(!panel.test.running());
     QVERIFY(panel.asked.isEmpty());
+}
+
+// Between the pattern write and the end of "ALL download" the unit holds the pattern instead of
+// bytes 256-511 of its configuration: NEXT asks first, and says the configuration must be sent.
+void GsmTestWindowTest::skippingPastThePatternAsksFirst()
+{
+    Panel panel;
+    panel.service = true;
+    panel.window->show();
+    panel.answers = {QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("Y")};
+    panel.window->startTest();
+    QVERIFY(panel.rig.time.runUntil(
+        [&] { return panel.rig.engine().commandCode() == ProductionTest::ModemOn; }, 120'000));
+    auto *next = panel.child<QPushButton>("nextButton");
+    panel.answers = {QStringLiteral("N")};
+    next->click();
+    QCOMPARE(panel.rig.engine().commandCode(), int(ProductionTest::ModemOn));
+    panel.answers = {QStringLiteral("Y")};
+    next->click();
+    QCOMPARE(panel.rig.engine().commandCode(), int(ProductionTest::ModemImei));
+    QVERIFY2(panel.window->message().contains(QStringLiteral("újra el kell küldeni")),
+             qPrintable(panel.window->message()));
 }
 
 QTEST_MAIN(GsmTestWindowTest)

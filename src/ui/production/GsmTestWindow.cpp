@@ -161,7 +161,10 @@ GsmTestWindow::GsmTestWindow(ProductionTest &test, SettingsStore &settings, Sche
 
     connect(m_start, &QPushButton::clicked, this, &GsmTestWindow::startTest);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_next, &QPushButton::clicked, &m_test, &ProductionTest::skipStep);
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        if (confirmLeavingPattern())
+            m_test.skipStep();
+    });
     connect(m_restartTx, &QPushButton::clicked, this, [this] { m_env.setReplyTimeout(10); });
     connect(m_siren, &QPushButton::clicked, this, [this] {
         if (m_env.uploadSiren)
@@ -252,8 +255,31 @@ void GsmTestWindow::activate()
     m_remark->clear();
 }
 
+bool GsmTestWindow::confirmLeavingPattern()
+{
+    if (!m_test.configurationOverwritten())
+        return true;
+    const QString question = tr("A memóriateszt felülírta a modul beállításainak egy részét. Ha "
+                                "most kilép vagy továbblép, a konfigurációt újra el kell küldeni. "
+                                "Folytatja?");
+    const std::optional<QString> answer =
+        m_env.ask ? m_env.ask(windowTitle(), question)
+                  : std::optional<QString>(QMessageBox::question(this, windowTitle(), question) ==
+                                                   QMessageBox::Yes
+                                               ? QStringLiteral("Y")
+                                               : QString());
+    if (!answer || answer->compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0)
+        return false;
+    m_message->setText(tr("A konfigurációt újra el kell küldeni a modulra!"));
+    return true;
+}
+
 void GsmTestWindow::closeEvent(QCloseEvent *event)
 {
+    if (!confirmLeavingPattern()) {
+        event->ignore();
+        return;
+    }
     m_secondTimer->stop();
     m_test.stop();
     QWidget::closeEvent(event);

@@ -72,6 +72,9 @@ private:
     void secondTick();
     std::optional<QString> askOperator(const QString &title, const QString &label);
     void uploadDone(ProductionChecks::Check check, bool ok);
+    // Leaving or skipping while the unit holds the memory test's pattern: asked first, then the
+    // operator is told that the configuration must be sent again. False: the operator stays.
+    bool confirmLeavingPattern();
 
     ProductionTest &m_test;
     SettingsStore &m_settings;
