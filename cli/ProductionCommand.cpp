@@ -11,10 +11,10 @@
 #include "link/MemoryImage.h"
 #include "production/OperatorAnswers.h"
 #include "production/ProductionLog.h"
+#include "production/ProductionAllDownload.h"
 #include "production/ProductionTest.h"
 
 #include <QFile>
-#include <QSet>
 #include <QTextStream>
 
 #include <cstdio>
@@ -59,20 +59,8 @@ ProductionCommand::ProductionCommand(CommandEngine &engine, MemoryImage &image,
         Console::printError(caption);
     });
     connect(test, &ProductionTest::allDownloadRequested, this, [this, test] {
-        auto sent = std::make_shared<QSet<int>>();
-        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
-        *connections << connect(m_download.get(), &AllDownload::uploaded, this,
-                                [sent](VoiceTarget target) { sent->insert(int(target)); });
-        *connections << connect(m_download.get(), &AllDownload::finished, this,
-                                [test, sent, connections](bool, const QString &text) {
-                                    for (const QMetaObject::Connection &c : *connections)
-                                        QObject::disconnect(c);
-                                    Console::printError(text);
-                                    test->allDownloadFinished(
-                                        sent->contains(int(VoiceTarget::Dtmf)),
-                                        sent->contains(int(VoiceTarget::Siren)));
-                                });
-        m_download->start();
+        runProductionAllDownload(*test, *m_download,
+                                 [](const QString &text) { Console::printError(text); });
     });
     connect(test, &ProductionTest::outputQuestion, this, [this, test](const QString &question) {
         const std::optional<QString> given =

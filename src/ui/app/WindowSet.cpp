@@ -25,6 +25,7 @@
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
 #include "link/CommunicatorSession.h"
+#include "production/ProductionAllDownload.h"
 #include "production/ProductionTest.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
@@ -61,7 +62,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSet>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -748,24 +748,8 @@ std::unique_ptr<QWidget> WindowSet::createGsmTestWindow()
     m_productionTest =
         std::make_unique<ProductionTest>(m_session->engine(), m_context.scheduler, Clock::system());
     ProductionTest *test = m_productionTest.get();
-    // The sequence's "ALL download" leaves the voice menu out; DTMF VOICE and Sirena VOICE
-    // turn green on the acknowledged end of their uploads.
-    connect(test, &ProductionTest::allDownloadRequested, this, [this, test] {
-        auto sent = std::make_shared<QSet<int>>();
-        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
-        *connections << connect(m_allDownload.get(), &AllDownload::uploaded, this,
-                                [sent](VoiceTarget target) { sent->insert(int(target)); });
-        *connections << connect(m_allDownload.get(), &AllDownload::finished, this,
-                                [test, sent, connections](bool, const QString &) {
-                                    for (const QMetaObject::Connection &c : *connections)
-                                        QObject::disconnect(c);
-                                    test->allDownloadFinished(
-                                        sent->contains(int(VoiceTarget::Dtmf)),
-                                        sent->contains(int(VoiceTarget::Siren)));
-                                });
-        m_allDownload->setVoiceMenuIncluded(false);
-        m_allDownload->start();
-    });
+    connect(test, &ProductionTest::allDownloadRequested, this,
+            [this, test] { runProductionAllDownload(*test, *m_allDownload); });
     const auto uploadThen = [this](void (VoiceUploadTools::*upload)()) {
         return [this, upload](std::function<void(bool)> done) {
             auto connection = std::make_shared<QMetaObject::Connection>();
