@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include "../PosixOnly.h"
 
 namespace {
 // An image whose bytes tell where they came from.
@@ -205,8 +205,11 @@ void TestConfigFile::rejectedFilesChangeNothing()
         QVERIFY(QDir(m_dir.path()).mkpath(kind + ".bad"));
     else if (kind == QLatin1String("huge"))
         QVERIFY(writeFile(p, QByteArray(ConfigFile::MaximumSize + 1, '\x33')));
+    else if ((kind == QLatin1String("fifo") || kind == QLatin1String("device")) &&
+             !PosixOnly::available)
+        QSKIP(PosixOnly::NoSpecialFiles);
     else if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        QVERIFY(PosixOnly::makeFifo(p));
     else if (kind == QLatin1String("device"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), p));
 
@@ -247,9 +250,11 @@ void TestConfigFile::saveRefusesNonRegularTargets_data()
 void TestConfigFile::saveRefusesNonRegularTargets()
 {
     QFETCH(QString, kind);
+    if (!PosixOnly::available)
+        QSKIP(PosixOnly::NoSpecialFiles);
     const QString p = path(kind + ".dat");
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        QVERIFY(PosixOnly::makeFifo(p));
     else
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), p));
     ConfigFile file;
