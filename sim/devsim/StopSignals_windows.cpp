@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 namespace StopSignals {
