@@ -152,7 +152,8 @@ void zoneModuleDefaults(QByteArray &mem)
     std::copy_n(phone.constData(), phone.size(), mem.data() + 30);
     for (qsizetype at = 114 * 256; at < 122 * 256; at += 8)
         putZoneValue(mem, at, 0);
-    const qint32 zones[2][4] = {{462530, 190500, 462600, 190700}, {-190500, 170000, -190000, 171000}};
+    const qint32 zones[2][4] = {{462530, 190500, 462600, 190700},
+                                {-190500, 170000, -190000, 171000}};
     for (int z = 0; z < 2; ++z)
         for (int v = 0; v < 4; ++v)
             putZoneValue(mem, 114 * 256 + 32 * z + 8 * v, zones[z][v]);
@@ -490,7 +491,22 @@ void VirtualDevice::corruptReplyTo(RequestMatch matches)
 
 void VirtualDevice::truncateReplyTo(RequestMatch matches, int bytes)
 {
-    m_planned.append({OneShot::Truncate, std::move(matches), bytes});
+    m_planned.append({OneShot::Truncate, std::move(matches), 0, bytes});
+}
+
+void VirtualDevice::splitReplyTo(RequestMatch matches, int chunkBytes, qint64 gapUs)
+{
+    m_planned.append({OneShot::Split, std::move(matches), gapUs, std::max(1, chunkBytes)});
+}
+
+void VirtualDevice::mergeReplyTo(RequestMatch matches)
+{
+    m_planned.append({OneShot::Merge, std::move(matches)});
+}
+
+void VirtualDevice::silenceFrom(RequestMatch matches, qint64 ms)
+{
+    m_planned.append({OneShot::Silence, std::move(matches), ms});
 }
 
 std::optional<VirtualDevice::PlannedFault> VirtualDevice::takePlanned(OneShot kind,
@@ -522,8 +538,8 @@ QDateTime VirtualDevice::clock() const
 
 bool VirtualDevice::isAuxModule() const
 {
-    return m_model == Model::Kelpo || m_model == Model::ZoneModule ||
-           m_model == Model::Converter || m_model == Model::GprsCid;
+    return m_model == Model::Kelpo || m_model == Model::ZoneModule || m_model == Model::Converter ||
+           m_model == Model::GprsCid;
 }
 
 qsizetype VirtualDevice::requestLength(std::uint8_t command) const
@@ -570,17 +586,26 @@ void VirtualDevice::receive(QByteArrayView bytes)
             ++m_counters.lost;
             continue;
         }
+        if (const auto silence = takePlanned(OneShot::Silence, request)) {
+            ++m_counters.lost;
+            silenceForMs(silence->delayUs);
+            m_input.clear();
+            return;
+        }
         const auto delay = takePlanned(OneShot::Delay, request);
         m_replyDelayUs = delay ? delay->delayUs : 0;
         m_duplicateReply = takePlanned(OneShot::Duplicate, request).has_value();
         m_dropReply = takePlanned(OneShot::Drop, request).has_value();
         m_corruptReply = takePlanned(OneShot::Corrupt, request).has_value();
         const auto truncate = takePlanned(OneShot::Truncate, request);
-        m_truncateReply = truncate ? int(truncate->delayUs) : -1;
+        m_truncateReply = truncate ? truncate->bytes : -1;
+        m_splitReply = takePlanned(OneShot::Split, request);
+        m_mergeReply = takePlanned(OneShot::Merge, request).has_value();
         handle(request);
         m_replyDelayUs = 0;
-        m_duplicateReply = m_dropReply = m_corruptReply = false;
+        m_duplicateReply = m_dropReply = m_corruptReply = m_mergeReply = false;
         m_truncateReply = -1;
+        m_splitReply.reset();
         takeRawBlocks();
     }
 }
@@ -592,15 +617,29 @@ void VirtualDevice::takeRawBlocks()
     while (m_rawBlocksLeft > 0 && m_input.size() >= Frame::BlockSize) {
         const QByteArray block = m_input.first(Frame::BlockSize);
         m_input.remove(0, Frame::BlockSize);
+        if (takePlanned(OneShot::Lose, block)) {
+            ++m_counters.lost; // the bytes never arrived: the next block takes this page
+            continue;
+        }
         m_log.append(block);
         ++m_counters.requests;
+        if (const auto silence = takePlanned(OneShot::Silence, block)) {
+            ++m_counters.lost;
+            silenceForMs(silence->delayUs);
+            m_input.clear();
+            return;
+        }
+        const auto delay = takePlanned(OneShot::Delay, block);
+        m_replyDelayUs = delay ? delay->delayUs : 0;
         m_dropReply = takePlanned(OneShot::Drop, block).has_value();
         m_corruptReply = takePlanned(OneShot::Corrupt, block).has_value();
+        m_mergeReply = takePlanned(OneShot::Merge, block).has_value();
         const int page = m_rawPage + m_rawIndex;
         setBytes(qsizetype(page) * Frame::BlockSize, block);
         m_pagesWritten.append(page);
         send(QByteArray(1, char(page & 0xFF)));
-        m_dropReply = m_corruptReply = false;
+        m_replyDelayUs = 0;
+        m_dropReply = m_corruptReply = m_mergeReply = false;
         ++m_rawIndex;
         --m_rawBlocksLeft;
     }
@@ -898,20 +937,23 @@ void VirtualDevice::send(QByteArray reply)
         reply.prepend(m_held);
         m_held.clear();
     }
-    if (m_mergeNext > 0) {
-        --m_mergeNext;
+    if (std::exchange(m_mergeReply, false) || m_mergeNext > 0) {
+        if (m_mergeNext > 0)
+            --m_mergeNext;
         m_held = reply;
         return;
     }
     ++m_counters.replies;
     if (!m_transmit)
         return;
-    const qsizetype step = m_chunkBytes > 0 ? m_chunkBytes : reply.size();
+    const int chunkBytes = m_splitReply ? m_splitReply->bytes : m_chunkBytes;
+    const qint64 gapUs = m_splitReply ? m_splitReply->delayUs : m_chunkGapUs;
+    const qsizetype step = chunkBytes > 0 ? chunkBytes : reply.size();
     qint64 delay = m_extraDelayUs + m_replyDelayUs;
     for (int copy = 0; copy < (m_duplicateReply ? 2 : 1); ++copy) {
         for (qsizetype at = 0; at < reply.size(); at += step) {
             m_transmit(reply.sliced(at, std::min(step, reply.size() - at)), delay);
-            delay += m_chunkGapUs;
+            delay += gapUs;
         }
     }
 }

@@ -186,6 +186,14 @@ public:
     void corruptReplyTo(RequestMatch matches);
     // The reply to the matching request is cut after `bytes` bytes.
     void truncateReplyTo(RequestMatch matches, int bytes);
+    // The reply to the matching request comes in chunks of chunkBytes, each gapUs after the
+    // start of the one before: a reply that straddles the host's reply timeout.
+    void splitReplyTo(RequestMatch matches, int chunkBytes, qint64 gapUs);
+    // The reply to the matching request is held back and sent together with the next reply.
+    void mergeReplyTo(RequestMatch matches);
+    // The matching request unplugs the device for ms: it goes unanswered, and so does
+    // everything that arrives until the time is up.
+    void silenceFrom(RequestMatch matches, qint64 ms);
     // Every switch back to a well-behaved device (lock state untouched).
     void clearFaults();
 
@@ -274,11 +282,12 @@ private:
     qint64 m_extraDelayUs = 0;
     std::optional<qint64> m_silentUntilUs;
     std::mt19937 m_rng{20150301u};
-    enum class OneShot { Lose, Delay, Duplicate, Drop, Corrupt, Truncate };
+    enum class OneShot { Lose, Delay, Duplicate, Drop, Corrupt, Truncate, Split, Merge, Silence };
     struct PlannedFault {
         OneShot kind;
         RequestMatch matches;
-        qint64 delayUs = 0; // Truncate: the bytes kept
+        qint64 delayUs = 0; // Delay, Split: the gap; Silence: the time silent
+        int bytes = 0;      // Truncate: the bytes kept; Split: the chunk size
     };
     QList<PlannedFault> m_planned;
     // Taken from the plan for the request being answered.
@@ -287,6 +296,8 @@ private:
     bool m_dropReply = false;
     bool m_corruptReply = false;
     int m_truncateReply = -1;
+    std::optional<PlannedFault> m_splitReply;
+    bool m_mergeReply = false;
     std::optional<PlannedFault> takePlanned(OneShot kind, QByteArrayView request);
 
     QList<QByteArray> m_log;

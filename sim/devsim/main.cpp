@@ -1,31 +1,21 @@
 // brandok-devsim: a virtual device on a pseudo-terminal, for running the program end to end
 // without hardware. Prints the terminal's path on stdout and serves until SIGTERM or SIGINT.
+// (On Windows, which has no pseudo-terminals, it says what is needed instead and ends.)
 
 #include "PtyHost.h"
+#include "StopSignals.h"
 #include "VirtualDevice.h"
 #include "VirtualEventLog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QTime>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
-}
 
 // A configuration file: image bytes 0-1023, six 128-byte customer blocks, then the image from
 // 1024 on. Anything else is taken as a raw image from offset 0.
@@ -179,17 +169,10 @@ int main(int argc, char *argv[])
         }
     }
 
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        std::perror("devsim: pipe");
+    if (!StopSignals::quitOn(app, &error)) {
+        std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         return 1;
     }
-    QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
 
     // A device in use: the signal wanders, input 1 opens and closes, the GSM clock runs.
     QTimer life;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
@@ -44,6 +45,20 @@ mode_t kindOf(const QString &path, int *failure)
 
 } // namespace
 
+bool isWindowsDeviceName(const QString &path)
+{
+    // Both separators count on Windows, whatever system the rule runs on.
+    const QString native = QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (native.startsWith(QLatin1String("\\\\.\\")))
+        return true;
+    // Windows ignores what follows the first dot and trailing blanks: "nul.txt" is NUL too.
+    const QString base =
+        native.section(QLatin1Char('\\'), -1).section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    static const QRegularExpression device(
+        QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|COM[0-9]|LPT[0-9])$"));
+    return device.match(base).hasMatch();
+}
+
 QString error(const QString &path, const QString &reason)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
@@ -84,7 +99,7 @@ QString openForReading(QFile &file, const QString &path)
     const QFileInfo info(path);
     if (info.isDir())
         return error(path, QStringLiteral("is a directory"));
-    if (info.exists() && !info.isFile())
+    if ((info.exists() && !info.isFile()) || isWindowsDeviceName(path))
         return notRegular(path);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -113,7 +128,7 @@ QString checkWritable(const QString &path)
     const QFileInfo info(path);
     if (info.isDir())
         return error(path, QStringLiteral("is a directory"));
-    if (info.exists() && !info.isFile())
+    if ((info.exists() && !info.isFile()) || isWindowsDeviceName(path))
         return notRegular(path);
     return {};
 #endif

@@ -21,6 +21,12 @@ QString openForReading(QFile &file, const QString &path);
 // writes a configuration into a device. Returns an empty string when it may, else the message.
 QString checkWritable(const QString &path);
 
+// Whether Windows takes the path for a device rather than a file: a name such as CON, NUL,
+// COM3 or LPT1 (in any folder, with any extension) or a path in the device namespace
+// (\\.\COM12). On Windows such paths are refused like device nodes elsewhere; the rule is
+// plain text, so it is the same everywhere.
+bool isWindowsDeviceName(const QString &path);
+
 // Writes the bytes through QSaveFile: a save that fails or is interrupted leaves the file it
 // would replace as it was. Returns an empty string on success, else the message.
 QString writeAtomically(const QString &path, QByteArrayView bytes);

@@ -152,6 +152,23 @@ void CommandEngine::endDrain()
     step();
 }
 
+// The reply timeout ran out with part of an answer in. Had the request gone out again at once,
+// the rest of that answer would begin the buffer for the repeat's answer and pass for part of
+// it (an answer without a sum cannot tell). So the rest is waited for as long as a drain waits
+// for a quiet line; an answer that stalled that long is taken as lost, and the request is
+// repeated as usual.
+bool CommandEngine::waitForRestOfAnswer()
+{
+    const int partial = m_rx.count();
+    if (m_unanswered == 0 || partial == 0 || partial >= m_replySize)
+        return false;
+    const int window = 2 * defaultTimeoutTicks();
+    if (m_quietTicks >= window)
+        return false;
+    m_replyTimeout = window - m_quietTicks;
+    return true;
+}
+
 void CommandEngine::openPortIfClosed()
 {
     if (!m_link.isOpen()) {
@@ -182,6 +199,7 @@ void CommandEngine::tick()
         }
         if (m_timer->interval() != tickIntervalMs())
             m_timer->setInterval(tickIntervalMs());
+        m_quietTicks = std::min(m_quietTicks + 1, 1'000'000);
         if (m_replyTimeout > 0) {
             --m_replyTimeout;
         } else if (m_draining) {
@@ -189,6 +207,8 @@ void CommandEngine::tick()
         } else if (m_settling) {
             m_settling = false;
             completeRead();
+        } else if (waitForRestOfAnswer()) {
+            return;
         } else {
             m_rx.clear();
             step();
@@ -802,6 +822,7 @@ void CommandEngine::endOfConfigurationWrite()
 
 void CommandEngine::received(const QByteArray &bytes)
 {
+    m_quietTicks = 0;
     // A request sent without evaluating its answer (the developer menu's) can still be
     // refused by a locked device.
     const bool refusal = m_code == Idle && m_unanswered == 0 && Frame::isLockNotice(bytes);

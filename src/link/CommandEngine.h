@@ -247,6 +247,7 @@ private:
     void giveUpRequest();
     bool drainBeforeSending();
     void endDrain();
+    bool waitForRestOfAnswer();
     int defaultTimeoutTicks() const;
     int blockTransferSteps() const;
     void startSettle();
@@ -300,6 +301,7 @@ private:
     qint64 m_receivedSince = 0; // bytes received since the current request first went out
     qint64 m_owedBytes = 0;
     bool m_draining = false;
+    int m_quietTicks = 0; // busy ticks since bytes last arrived
     // After the last reply of a read the line must stay quiet for a moment: bytes then mean
     // that some answer was duplicated or shifted, and the read is not trusted.
     bool m_settling = false;

@@ -8,6 +8,9 @@
 namespace {
 constexpr int FastBaud = 256000;
 constexpr int FastFirmware = 88;
+// A device left without requests for a second returns to its normal speed; at the fast
+// speed's timeout this many unanswered requests in a row take that long.
+constexpr int FastRepeatsBeforeSwitch = 20;
 } // namespace
 
 EventLogRead::EventLogRead(QObject *parent) : QObject(parent) {}
@@ -26,6 +29,7 @@ bool EventLogRead::running(const CommandEngine &engine) const
 void EventLogRead::start(CommandEngine &engine)
 {
     m_counter = FirstRequest;
+    m_repeats = 0;
     engine.receiveBuffer().clear();
     engine.startExchange(CommandEngine::EventLogStart, true);
 }
@@ -50,19 +54,23 @@ void EventLogRead::step(CommandEngine &engine)
     SerialLink &link = engine.serialLink();
     switch (engine.commandCode()) {
     case CommandEngine::EventLogStart:
-        link.setBaudRate(engine.environment().gpsChecked() ? 4800 : 9600);
         m_fast = engine.environment().usbConnection() && engine.firmwareVersion() >= FastFirmware;
-        if (m_fast)
-            engine.sendExchangeNotice(Frame::highSpeed());
-        // The device gets this long to change its speed before the first block request.
-        engine.setReplyTimeout(5);
+        switchSpeed(engine);
         engine.setCommandCode(CommandEngine::EventLogFirstBlock);
         return;
     case CommandEngine::EventLogFirstBlock:
         m_counter = FirstRequest;
+        m_repeats = 0;
         engine.setCommandCode(CommandEngine::EventLogBlock);
         [[fallthrough]];
     case CommandEngine::EventLogBlock:
+        if (m_fast && ++m_repeats > FastRepeatsBeforeSwitch) {
+            // Long unanswered (unplugged for a moment, say): the device may be back at its
+            // normal speed, so it is asked to switch again before the block is asked for.
+            m_repeats = 0;
+            switchSpeed(engine);
+            return;
+        }
         if (m_fast)
             link.setBaudRate(FastBaud);
         engine.sendExchangeRequest(Frame::readEventBlock(std::uint16_t(m_counter)),
@@ -72,6 +80,15 @@ void EventLogRead::step(CommandEngine &engine)
     default:
         return;
     }
+}
+
+void EventLogRead::switchSpeed(CommandEngine &engine)
+{
+    engine.serialLink().setBaudRate(engine.environment().gpsChecked() ? 4800 : 9600);
+    if (m_fast)
+        engine.sendExchangeNotice(Frame::highSpeed());
+    // The device gets this long to change its speed before the next block request.
+    engine.setReplyTimeout(5);
 }
 
 void EventLogRead::evaluate(CommandEngine &engine)
@@ -91,6 +108,7 @@ void EventLogRead::evaluate(CommandEngine &engine)
     const QByteArray block(rx.bytes().data(), Frame::EventBlockSize);
     rx.clear();
     engine.exchangeReplyTaken();
+    m_repeats = 0;
     // The block's last record is the oldest of the four.
     for (int slot = EventRecord::PerBlock - 1; slot >= 0; --slot) {
         const QByteArray record = block.sliced(slot * EventRecord::Size, EventRecord::Size);

@@ -35,7 +35,10 @@ signals:
 
 private:
     void finish(CommandEngine &engine);
+    // The port to the normal speed and, for a fast read, the device asked to switch.
+    void switchSpeed(CommandEngine &engine);
 
     int m_counter = FirstRequest; // number of the next block request: 4 + records read
     bool m_fast = false;
+    int m_repeats = 0; // block requests since the last block taken
 };

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include "../PosixOnly.h"
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT
@@ -70,8 +70,10 @@ private slots:
     // the store reads nothing and writes nothing there instead of waiting for a writer.
     void nonRegularSettingsFileIsRefused()
     {
+        if (!PosixOnly::available)
+            QSKIP(PosixOnly::NoSpecialFiles);
         const QString fifo = iniPath("fifo.ini");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(PosixOnly::makeFifo(fifo));
         const SettingsStore::Location location = SettingsStore::brandKey("Brandok", fifo);
         QVERIFY(SettingsStore::fileProblem(location).contains(fifo));
         SettingsStore store(location);

@@ -14,12 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../PosixOnly.h"
+
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 // Runs the built brandok-cli against its in-process virtual device, a brandok-devsim terminal
 // and a terminal where nothing answers.
@@ -165,8 +168,10 @@ void TestCli::fileErrors()
     QVERIFY(shortFile.open(QIODevice::WriteOnly));
     shortFile.write(QByteArray(1000, '\0'));
     shortFile.close();
-    if (!QFileInfo::exists(path("fifo.dat")))
-        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.dat")).constData(), 0600), 0);
+    if (!PosixOnly::available && QByteArray(QTest::currentDataTag()).contains("FIFO"))
+        QSKIP(PosixOnly::NoSpecialFiles);
+    if (PosixOnly::available && !QFileInfo::exists(path("fifo.dat")))
+        QVERIFY(PosixOnly::makeFifo(path("fifo.dat")));
     for (QString &a : arguments)
         if (a.endsWith(QLatin1String(".dat")))
             a = path(a);
@@ -199,8 +204,10 @@ void TestCli::refusedSettingsAndPortNames()
     QFETCH(QString, storedPort);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, reason);
-    if (!QFileInfo::exists(path("fifo.ini")))
-        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.ini")).constData(), 0600), 0);
+    if (!PosixOnly::available && QByteArray(QTest::currentDataTag()).contains("FIFO"))
+        QSKIP(PosixOnly::NoSpecialFiles);
+    if (PosixOnly::available && !QFileInfo::exists(path("fifo.ini")))
+        QVERIFY(PosixOnly::makeFifo(path("fifo.ini")));
     {
         QSettings ini(path("s.ini"), QSettings::IniFormat);
         ini.setValue("GSM/Brandok/comport", storedPort);
@@ -398,6 +405,7 @@ void TestCli::lockedDevice()
 
 void TestCli::silentPortTimesOut()
 {
+#ifdef Q_OS_UNIX
     // A terminal whose other end never answers.
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     QVERIFY(master >= 0);
@@ -408,6 +416,9 @@ void TestCli::silentPortTimesOut()
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.contains("no answer"), r.err.constData());
     QVERIFY(r.err.contains("identification"));
+#else
+    QSKIP(PosixOnly::NoPseudoTerminals);
+#endif
 }
 
 void TestCli::deviceRefusingEverything_data()
@@ -419,6 +430,7 @@ void TestCli::deviceRefusingEverything_data()
 
 void TestCli::deviceRefusingEverything()
 {
+#ifdef Q_OS_UNIX
     // A device on a terminal that answers every request, its identification included, with a
     // lock notice: never taken for a device of family 255.
     QFETCH(QStringList, environment);
@@ -451,6 +463,9 @@ void TestCli::deviceRefusingEverything()
     QVERIFY(cli.readAllStandardOutput().isEmpty());
     QVERIFY2(err.contains("locked"), err.constData());
     QVERIFY(refusals > 0);
+#else
+    QSKIP(PosixOnly::NoPseudoTerminals);
+#endif
 }
 
 void TestCli::promptOnTheTerminal_data()
@@ -462,6 +477,7 @@ void TestCli::promptOnTheTerminal_data()
 
 void TestCli::promptOnTheTerminal()
 {
+#ifdef Q_OS_UNIX
     QFETCH(QByteArray, answer);
     // The prompt's terminal: the tool reads the code from it with echo off.
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -507,6 +523,9 @@ void TestCli::promptOnTheTerminal()
     QVERIFY(echoOn());
     ::close(slave);
     ::close(master);
+#else
+    QSKIP(PosixOnly::NoPseudoTerminals);
+#endif
 }
 
 void TestCli::fullDisk()
@@ -532,6 +551,7 @@ void TestCli::fullDisk()
 
 void TestCli::againstDevsim()
 {
+#ifdef Q_OS_UNIX
     const QString dump = path("devsim.bin");
     QProcess devsim;
     devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -561,6 +581,9 @@ void TestCli::againstDevsim()
     const QByteArray memory = dumped.readAll();
     QCOMPARE(memory.mid(512, 12), QByteArray("Ajto nyitva\xFF"));
     QCOMPARE(memory.mid(0x350010, 10), QByteArray("192.0.2.10"));
+#else
+    QSKIP(PosixOnly::NoPseudoTerminals);
+#endif
 }
 
 // The converter's settings go to a file and back to the device.

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include "../PosixOnly.h"
 
 // brandok-cli's dump and diff: every setting of a configuration file by its stable name.
 class TestCliForm : public QObject {
@@ -184,6 +184,8 @@ void TestCliForm::controlCharactersEscaped()
 void TestCliForm::fullOutput()
 {
     // Results that cannot be written are a failure with the system's reason.
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full, a device that is always full");
     QProcess cli;
     cli.setStandardInputFile(QProcess::nullDevice());
     cli.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -260,7 +262,9 @@ void TestCliForm::missingFile()
     QVERIFY(r.out.isEmpty());
     QVERIFY(r.err.contains("missing.dat"));
     // A FIFO is refused at once instead of being waited on.
-    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.dat")).constData(), 0600), 0);
+    if (!PosixOnly::available)
+        QSKIP(PosixOnly::NoSpecialFiles);
+    QVERIFY(PosixOnly::makeFifo(path("fifo.dat")));
     const Result fifo = run({"dump", path("fifo.dat")});
     QCOMPARE(fifo.exitCode, 5);
     QVERIFY(fifo.err.contains("not a regular file"));
@@ -376,9 +380,9 @@ void TestCliForm::doorPhoneSettings()
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.contains("Dovrin GSM"));
     const Result dumped = run({"dump", read});
-    for (const char *line : {"doorMicrophoneLevel = 5", "doorSpeakerLevel = 5",
-                             "doorNightBlock = false", "doorNightFrom = 23", "doorNightUntil = 6",
-                             "maxTalkSeconds = 30", "ringSeconds = 30"})
+    for (const char *line :
+         {"doorMicrophoneLevel = 5", "doorSpeakerLevel = 5", "doorNightBlock = false",
+          "doorNightFrom = 23", "doorNightUntil = 6", "maxTalkSeconds = 30", "ringSeconds = 30"})
         QVERIFY2(dumped.out.contains(QLatin1String(line) + QLatin1Char('\n')), line);
 
     const QString changed = path("dovrin-night.dat");

@@ -1,6 +1,7 @@
 // brandok-cli's iomodule command: the outputs read from and written to a virtual KAV-T08 on a
 // brandok-devsim terminal (what the module keeps is checked in its memory dump), and the
 // refusals of files, devices and arguments it cannot serve.
+#include "../PosixOnly.h"
 #include "VirtualDevice.h"
 #include "devices/IoModuleConfig.h"
 #include "link/Frame.h"
@@ -18,6 +19,8 @@ private slots:
 
     void writeThenReadBack()
     {
+        if (!PosixOnly::available)
+            QSKIP(PosixOnly::NoPseudoTerminals);
         const QString dump = path("module.bin");
         QProcess devsim;
         devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);

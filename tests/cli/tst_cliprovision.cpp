@@ -1,3 +1,4 @@
+#include "../PosixOnly.h"
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
 
@@ -39,8 +40,8 @@ private:
         for (const QString &pair : environment)
             env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(BRANDOK_CLI), QStringList{"--settings", "settings.ini"} +
-                                                   arguments);
+        cli.start(QStringLiteral(BRANDOK_CLI),
+                  QStringList{"--settings", "settings.ini"} + arguments);
         Result r;
         if (!cli.waitForFinished(limitMs)) {
             cli.kill();
@@ -107,20 +108,19 @@ void TestCliProvision::badUnitsFiles_data()
     QTest::newRow("unknown setting")
         << QByteArray("unit;phones.1;ringTone\r\nU1;+36301111111;3\r\n") << 2
         << "row 1: column 3 names an unknown setting \"ringTone\"";
-    QTest::newRow("no unit column") << QByteArray("phones.1\n+36301111111\n") << 2
-                                    << "row 1: no \"unit\" column";
+    QTest::newRow("no unit column")
+        << QByteArray("phones.1\n+36301111111\n") << 2 << "row 1: no \"unit\" column";
     QTest::newRow("missing cell")
         << QByteArray("unit;phones.1;phones.2\nU1;+36301111111;+36302222222\nU2;+36303333333\n")
         << 2 << "row 3: no value for \"phones.2\" (column 3)";
-    QTest::newRow("too many cells")
-        << QByteArray("unit,phones.1\nU1,+36301111111,+36302222222\n") << 2
-        << "row 2: 3 cells, the header names 2";
+    QTest::newRow("too many cells") << QByteArray("unit,phones.1\nU1,+36301111111,+36302222222\n")
+                                    << 2 << "row 2: 3 cells, the header names 2";
     QTest::newRow("duplicate unit")
         << QByteArray("unit;phones.1\nU1;+36301111111\n\nU1;+36302222222\n") << 2
         << "row 4: unit \"U1\" is already on row 2";
-    QTest::newRow("not UTF-8")
-        << QByteArray("unit;customer.customerName\nU1;Kovacs\nU2;Kov\xe1\x63s\n") << 2
-        << "row 3 is not UTF-8 text";
+    QTest::newRow("not UTF-8") << QByteArray(
+                                      "unit;customer.customerName\nU1;Kovacs\nU2;Kov\xe1\x63s\n")
+                               << 2 << "row 3 is not UTF-8 text";
     QTest::newRow("UTF-16") << QByteArray("\xff\xfeu\0n\0i\0t\0", 10) << 2 << "UTF-16";
     QTest::newRow("quote left open")
         << QByteArray("unit;customer.customerName\nU1;\"Kovacs\nU2;x\n") << 2
@@ -167,6 +167,8 @@ void TestCliProvision::badUnitsFiles()
 // with --retry-failed and the code at hand, finishes the locked one.
 void TestCliProvision::batchOnThreeDevices()
 {
+    if (!PosixOnly::available)
+        QSKIP(PosixOnly::NoPseudoTerminals);
     std::array<std::unique_ptr<QProcess>, 3> devsims;
     QStringList ports;
     for (int i = 0; i < 3; ++i) {
@@ -174,21 +176,25 @@ void TestCliProvision::batchOnThreeDevices()
         devsims[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{"--model", "orvan"};
         if (i == 1)
-            arguments << "--lock" << "sesame";
+            arguments << "--lock"
+                      << "sesame";
         devsims[i]->start(QStringLiteral(BRANDOK_DEVSIM), arguments);
         QVERIFY(devsims[i]->waitForStarted());
         QVERIFY(devsims[i]->waitForReadyRead(10'000));
         ports << QString::fromLocal8Bit(devsims[i]->readLine()).trimmed();
     }
-    const QString units = write(QStringLiteral("three.csv"),
-                                "\xEF\xBB\xBFunit;phones.1;customer.customerName\r\n"
-                                "U1;+36301111111;\"Kov\xc3\xa1\x63s; Bt.\"\r\n"
-                                "U2;+36302222222;Nagy\r\n"
-                                "U3;+36303333333;\"\"\r\n");
+    const QString units =
+        write(QStringLiteral("three.csv"), "\xEF\xBB\xBFunit;phones.1;customer.customerName\r\n"
+                                           "U1;+36301111111;\"Kov\xc3\xa1\x63s; Bt.\"\r\n"
+                                           "U2;+36302222222;Nagy\r\n"
+                                           "U3;+36303333333;\"\"\r\n");
     const QString folder = path("three");
     QDir().mkpath(folder);
-    const QStringList batch{"--port", ports.join(QLatin1Char(',')), "provision", "--template",
-                            m_template, "--units", units, "--report", folder};
+    const QStringList batch{"--port",    ports.join(QLatin1Char(',')),
+                            "provision", "--template",
+                            m_template,  "--units",
+                            units,       "--report",
+                            folder};
 
     const Result first = run(batch);
     QVERIFY2(first.exitCode == 1, qPrintable(first.err.right(600)));
@@ -231,8 +237,8 @@ void TestCliProvision::batchOnThreeDevices()
     QCOMPARE(reportJson(folder), lines);
 
     // The locked unit again, with its code: only U2 runs, on its own port.
-    const Result retry = run(batch + QStringList{"--retry-failed"},
-                             {"BRANDOK_SECURITY_CODE=sesame"});
+    const Result retry =
+        run(batch + QStringList{"--retry-failed"}, {"BRANDOK_SECURITY_CODE=sesame"});
     QCOMPARE(retry.exitCode, 0);
     QVERIFY2(retry.err.contains("unit 1 of 1 (U2): waiting for a device on " + ports[1]),
              qPrintable(retry.err));
@@ -258,8 +264,8 @@ void TestCliProvision::virtualUnitsOneAfterAnother()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("unit,phones.2\nA-1,+36201234567\nA-2,+36201234568\n");
     f.close();
-    const Result r = run({"--virtual", "orvan", "provision", "--template", m_template, "--units",
-                          units});
+    const Result r =
+        run({"--virtual", "orvan", "provision", "--template", m_template, "--units", units});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err.right(600)));
     const QJsonArray lines = reportJson(path("virtual"));
     QCOMPARE(lines.size(), 2);
@@ -273,6 +279,8 @@ void TestCliProvision::virtualUnitsOneAfterAnother()
 // one answers behind the same name.
 void TestCliProvision::onePortDeviceAfterDevice()
 {
+    if (!PosixOnly::available)
+        QSKIP(PosixOnly::NoPseudoTerminals);
     const QString port = path("jig");
     const auto startDevice = [&](QProcess &devsim, const QString &dump) {
         devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -282,8 +290,8 @@ void TestCliProvision::onePortDeviceAfterDevice()
     };
     QProcess first;
     QVERIFY(startDevice(first, path("first.bin")));
-    const QString units = write(QStringLiteral("jig.csv"),
-                                "unit;phones.1\nJ1;+36301111111\nJ2;+36302222222\n");
+    const QString units =
+        write(QStringLiteral("jig.csv"), "unit;phones.1\nJ1;+36301111111\nJ2;+36302222222\n");
     QDir().mkpath(path("jig-report"));
     QProcess batch;
     batch.setStandardInputFile(QProcess::nullDevice());
@@ -291,8 +299,7 @@ void TestCliProvision::onePortDeviceAfterDevice()
                 {"--settings", "settings.ini", "--port", port, "provision", "--template",
                  m_template, "--units", units, "--report", path("jig-report")});
     QByteArray err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += batch.readAllStandardError()).contains("unit J1: ok"),
-                             60'000);
+    QTRY_VERIFY_WITH_TIMEOUT((err += batch.readAllStandardError()).contains("unit J1: ok"), 60'000);
     // The first device still answers: the second unit does not take it.
     QTest::qWait(3'000);
     err += batch.readAllStandardError();

@@ -1,4 +1,5 @@
 #include "config/ConfigFile.h"
+#include "config/UserFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include "../PosixOnly.h"
 
 namespace {
 // An image whose bytes tell where they came from.
@@ -49,6 +50,8 @@ private slots:
     void saveErrorsNameTheFile();
     void saveRefusesNonRegularTargets_data();
     void saveRefusesNonRegularTargets();
+    void windowsDeviceNames_data();
+    void windowsDeviceNames();
     void imageCustomerCopy_data();
     void imageCustomerCopy();
     void randomBytesNeverCrash();
@@ -205,8 +208,11 @@ void TestConfigFile::rejectedFilesChangeNothing()
         QVERIFY(QDir(m_dir.path()).mkpath(kind + ".bad"));
     else if (kind == QLatin1String("huge"))
         QVERIFY(writeFile(p, QByteArray(ConfigFile::MaximumSize + 1, '\x33')));
+    else if ((kind == QLatin1String("fifo") || kind == QLatin1String("device")) &&
+             !PosixOnly::available)
+        QSKIP(PosixOnly::NoSpecialFiles);
     else if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        QVERIFY(PosixOnly::makeFifo(p));
     else if (kind == QLatin1String("device"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), p));
 
@@ -247,9 +253,11 @@ void TestConfigFile::saveRefusesNonRegularTargets_data()
 void TestConfigFile::saveRefusesNonRegularTargets()
 {
     QFETCH(QString, kind);
+    if (!PosixOnly::available)
+        QSKIP(PosixOnly::NoSpecialFiles);
     const QString p = path(kind + ".dat");
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        QVERIFY(PosixOnly::makeFifo(p));
     else
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), p));
     ConfigFile file;
@@ -261,6 +269,33 @@ void TestConfigFile::saveRefusesNonRegularTargets()
     QVERIFY(!after.isFile());
     if (kind == QLatin1String("device"))
         QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/null"));
+}
+
+void TestConfigFile::windowsDeviceNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("device");
+    QTest::newRow("NUL") << "NUL" << true;
+    QTest::newRow("con in a folder") << "C:/Users/tech/con" << true;
+    QTest::newRow("serial port with an extension") << "D:\\configs\\COM3.dat" << true;
+    QTest::newRow("printer port, blank before the dot") << "lpt1 .csv" << true;
+    QTest::newRow("console input") << "conin$" << true;
+    QTest::newRow("device namespace") << "\\\\.\\COM12" << true;
+    QTest::newRow("device namespace, forward slashes") << "//./PhysicalDrive0" << true;
+    QTest::newRow("plain file") << "C:/Users/tech/orvan.dat" << false;
+    QTest::newRow("a name that starts like one") << "console.dat" << false;
+    QTest::newRow("COM with two digits") << "com10.dat" << false;
+    QTest::newRow("device name as a folder") << "C:/nul/orvan.dat" << false;
+    QTest::newRow("long-path prefix") << "\\\\?\\C:\\x\\orvan.dat" << false;
+}
+
+// Windows opens these names as devices in any folder: a load or save there is refused like
+// a device node elsewhere, never reading a port or the console as a file.
+void TestConfigFile::windowsDeviceNames()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, device);
+    QCOMPARE(UserFile::isWindowsDeviceName(path), device);
 }
 
 void TestConfigFile::imageCustomerCopy_data()

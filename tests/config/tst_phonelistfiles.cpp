@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include "../PosixOnly.h"
 
 using namespace PhoneListFiles;
 
@@ -335,8 +335,10 @@ void TestPhoneListFiles::fileErrors()
     QCOMPARE(readAll(path("old.csv")), QByteArray("1;\r\n;\r\n"));
 
     // A FIFO is refused at once both ways and stays a FIFO; so is the own profile's file.
+    if (!PosixOnly::available)
+        QSKIP(PosixOnly::NoSpecialFiles);
     const QString fifo = path("fifo.csv");
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(PosixOnly::makeFifo(fifo));
     const ReadResult fromFifo = read(fifo, Grid::CallerList, Format::Csv);
     QVERIFY(!fromFifo.ok);
     QVERIFY2(fromFifo.error.contains(QStringLiteral("not a regular file")),

@@ -1,4 +1,5 @@
 #include "../link/EngineRig.h"
+#include "../link/LineFaults.h"
 #include "firmware/FirmwareHex.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
@@ -85,7 +86,9 @@ QList<int> pages(int from, int count)
         out << p;
     return out;
 }
+enum class Targeted { None, SilenceMidway, CorruptedAcknowledgement };
 } // namespace
+Q_DECLARE_METATYPE(Targeted)
 
 class FirmwareUpdateTest : public QObject {
     Q_OBJECT
@@ -341,6 +344,73 @@ private slots:
         QVERIFY(!r.succeeded());
         r.rig.time.advance(5'000);
         QVERIFY(r.device().programmingCommands().isEmpty());
+    }
+
+    void faultyLineNeverGivesAFalseSuccess_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<quint32>("seed"); // 0: only the targeted fault
+        QTest::addColumn<Targeted>("targeted");
+        QTest::addColumn<int>("outcome"); // 1 success, 0 failure, -1 either
+        const QList<std::pair<int, const char *>> formats = {
+            {81, "raw blocks"}, {85, "packets"}, {89, "packets at high speed"}};
+        for (const auto &[firmware, name] : formats) {
+            for (quint32 seed = 1; seed <= 4; ++seed)
+                QTest::addRow("%s, seed %u", name, seed)
+                    << firmware << seed << Targeted::None << -1;
+            // Raw blocks stop at the first missing or wrong acknowledgement; a packet is sent
+            // again (and at high speed the speed falls back to the normal one).
+            QTest::addRow("%s, silent for 6 s in the middle", name)
+                << firmware << 0u << Targeted::SilenceMidway << (firmware < 82 ? 0 : 1);
+            QTest::addRow("%s, a corrupted acknowledgement", name)
+                << firmware << 0u << Targeted::CorruptedAcknowledgement << (firmware < 82 ? 0 : 1);
+        }
+    }
+    // A download through a line that delays, loses, damages, cuts and regroups answers, or goes
+    // silent for a while: the device is programmed only when every page it got holds the
+    // image, and success is reported only then.
+    void faultyLineNeverGivesAFalseSuccess()
+    {
+        QFETCH(int, firmware);
+        QFETCH(quint32, seed);
+        QFETCH(Targeted, targeted);
+        QFETCH(int, outcome);
+        const bool raw = firmware < 82;
+        const int pagesSent = raw ? FirmwareUpdate::RawBlocks : FirmwareImageStore::PageCount;
+        const QByteArray image = syntheticImage(0).first(256 * pagesSent);
+        QList<QByteArray> requests; // what a download sends, page by page
+        for (int p = 0; p < pagesSent; ++p)
+            requests << (raw ? image.sliced(256 * p, 256)
+                             : Frame::writeBlock(std::uint16_t(0x3E00 + p),
+                                                 image.sliced(256 * p, 256)));
+        UpdateRig r(firmware);
+        QVERIFY(r.query());
+        QStringList faults;
+        switch (targeted) {
+        case Targeted::None:
+            faults = LineFaults::plan(r.device(), requests, seed, 4);
+            break;
+        case Targeted::SilenceMidway:
+            r.device().silenceFrom([&](QByteArrayView q) { return q == requests.at(100); }, 6'000);
+            break;
+        case Targeted::CorruptedAcknowledgement:
+            r.device().corruptReplyTo([&](QByteArrayView q) { return q == requests.at(100); });
+            break;
+        }
+        r.update.start();
+        QVERIFY2(r.runToEnd(3'600'000), qPrintable(faults.join("; ")));
+        r.rig.time.advance(10'000); // what was sent reaches the device
+        const QString why = r.outcome() + " / " + faults.join("; ");
+        const bool exact = r.deviceImage().first(image.size()) == image;
+        if (r.succeeded()) {
+            QVERIFY2(exact, qPrintable(why));
+            QCOMPARE(r.device().programmingCommands(), QList<int>{0xAA});
+        } else if (!r.device().programmingCommands().isEmpty()) {
+            QVERIFY2(exact, qPrintable(why)); // programmed, but the version read went wrong
+        }
+        if (outcome >= 0)
+            QVERIFY2(r.succeeded() == bool(outcome), qPrintable(why));
+        QCOMPARE(r.rig.engine().commandCode(), 0);
     }
 
     void legacyDeviceIsTrustedWhenTwoRepliesAgree()

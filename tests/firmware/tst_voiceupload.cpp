@@ -1,4 +1,5 @@
 #include "../link/EngineRig.h"
+#include "../link/LineFaults.h"
 #include "WavFixtures.h"
 #include "firmware/VoiceUpload.h"
 #include "firmware/WavFile.h"
@@ -58,7 +59,9 @@ QList<int> pages(int from, int count)
         out << p;
     return out;
 }
+enum class Targeted { None, SilenceMidway, CorruptedAcknowledgement };
 } // namespace
+Q_DECLARE_METATYPE(Targeted)
 
 class VoiceUploadTest : public QObject {
     Q_OBJECT
@@ -192,6 +195,63 @@ private slots:
         QVERIFY(!r.ok());
         QCOMPARE(r.text(), QStringLiteral("Hibás átvitel"));
         QCOMPARE(r.rig.device->pagesWritten(), pages(0x500, 4));
+    }
+
+    void faultyLineNeverGivesAFalseSuccess_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<quint32>("seed"); // 0: only the targeted fault
+        QTest::addColumn<Targeted>("targeted");
+        QTest::addColumn<int>("outcome"); // 1 success, 0 failure, -1 either
+        const QList<std::pair<int, const char *>> formats = {
+            {72, "raw blocks"}, {84, "packets"}, {89, "packets at high speed"}};
+        for (const auto &[firmware, name] : formats) {
+            for (quint32 seed = 1; seed <= 6; ++seed)
+                QTest::addRow("%s, seed %u", name, seed)
+                    << firmware << seed << Targeted::None << -1;
+            QTest::addRow("%s, silent for 6 s in the middle", name)
+                << firmware << 0u << Targeted::SilenceMidway << (firmware == 84 ? 1 : 0);
+            QTest::addRow("%s, a corrupted acknowledgement", name)
+                << firmware << 0u << Targeted::CorruptedAcknowledgement << (firmware < 82 ? 0 : 1);
+        }
+    }
+    // An upload through a line that delays, loses, damages, cuts and regroups answers, or goes
+    // silent for a while: success is reported only when the device holds every block of the
+    // sound as it was meant.
+    void faultyLineNeverGivesAFalseSuccess()
+    {
+        QFETCH(int, firmware);
+        QFETCH(quint32, seed);
+        QFETCH(Targeted, targeted);
+        QFETCH(int, outcome);
+        const QByteArray samples = pattern(30 * 256 - 100);
+        const QList<QByteArray> blocks = VoiceUpload::blocksFor(samples, 255);
+        QList<QByteArray> requests;
+        for (int b = 0; b < blocks.size(); ++b)
+            requests << (firmware < 82 ? blocks.at(b)
+                                       : Frame::writeBlock(std::uint16_t(0x300 + b), blocks.at(b)));
+        VoiceRig r(firmware);
+        QStringList faults;
+        switch (targeted) {
+        case Targeted::None:
+            faults = LineFaults::plan(*r.rig.device, requests, seed, 4);
+            break;
+        case Targeted::SilenceMidway:
+            r.rig.device->silenceFrom([&](QByteArrayView q) { return q == requests.at(12); },
+                                      6'000);
+            break;
+        case Targeted::CorruptedAcknowledgement:
+            r.rig.device->corruptReplyTo([&](QByteArrayView q) { return q == requests.at(12); });
+            break;
+        }
+        QVERIFY2(r.run(VoiceTarget::Message2, fileFor(samples)), qPrintable(faults.join("; ")));
+        r.rig.time.advance(10'000); // what was sent reaches the device
+        const QString why = r.text() + " / " + faults.join("; ");
+        if (r.ok())
+            QVERIFY2(r.pagesAt(0x300, int(blocks.size())) == blocks.join(), qPrintable(why));
+        if (outcome >= 0)
+            QVERIFY2(r.ok() == bool(outcome), qPrintable(why));
+        QCOMPARE(r.rig.engine().commandCode(), 0);
     }
 
     void targetsByName()

@@ -10,13 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
+#endif
 #include <optional>
 
 // The history of reads and sends, fed by a session against the virtual device in virtual
@@ -242,10 +243,13 @@ bool createEmpty(const QString &file)
 }
 
 // The file may not be written: read-only for a user, immutable for root (whom permissions do
-// not stop). Undone when the guard goes.
+// not stop; on Windows the read-only attribute stops everyone). Undone when the guard goes.
 struct ReadOnlyFile {
     explicit ReadOnlyFile(const QString &file) : path(QFile::encodeName(file))
     {
+#ifndef Q_OS_LINUX
+        ok = QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
+#else
         if (::geteuid() != 0) {
             ok = QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
             return;
@@ -257,9 +261,11 @@ struct ReadOnlyFile {
         if (fd >= 0)
             ::close(fd);
         immutable = ok;
+#endif
     }
     ~ReadOnlyFile()
     {
+#ifdef Q_OS_LINUX
         if (immutable) {
             const int fd = ::open(path.constData(), O_RDONLY);
             int flags = 0;
@@ -270,6 +276,7 @@ struct ReadOnlyFile {
             if (fd >= 0)
                 ::close(fd);
         }
+#endif
         QFile::setPermissions(QString::fromLocal8Bit(path), QFile::ReadOwner | QFile::WriteOwner);
     }
     QByteArray path;
@@ -277,8 +284,10 @@ struct ReadOnlyFile {
     bool immutable = false;
 };
 
-// The disk fills up a few bytes past the file's present end, for this process's writes.
+// The disk fills up a few bytes past the file's present end, for this process's writes (a
+// file size limit; Linux only, elsewhere `ok` stays false and the case is skipped).
 struct DiskFullPast {
+#ifdef Q_OS_LINUX
     explicit DiskFullPast(const QString &file)
     {
         ::signal(SIGXFSZ, SIG_IGN);
@@ -287,8 +296,14 @@ struct DiskFullPast {
         limit.rlim_cur = rlim_t(QFileInfo(file).size() + 100);
         ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
-    ~DiskFullPast() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+    ~DiskFullPast()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+    }
     rlimit saved{};
+#else
+    explicit DiskFullPast(const QString &) {}
+#endif
     bool ok = false;
 };
 
@@ -339,6 +354,9 @@ void TestHistory::unusableFileNeverStopsATransfer()
         std::optional<DiskFullPast> full;
         if (kind == "full") {
             full.emplace(file);
+#ifndef Q_OS_LINUX
+            QSKIP("a full disk is imitated with a file size limit, which only Linux has");
+#endif
             QVERIFY(full->ok);
         }
         QVERIFY(rig.time.runUntil([&] { return read.size() == 1; }, 120'000));

@@ -1,4 +1,5 @@
 #include "EngineRig.h"
+#include "LineFaults.h"
 #include "VirtualEventLog.h"
 #include "diagnostics/EventRecord.h"
 #include "diagnostics/StatusReport.h"
@@ -50,6 +51,7 @@ QList<QByteArray> statusRequests(int from, int to)
 }
 
 enum class Fault { None, Drop, Corrupt, Noise, Split };
+enum class Targeted { None, SilenceMidway, HalvesAcrossTheTimeout };
 void applyFault(VirtualDevice &device, Fault fault)
 {
     switch (fault) {
@@ -71,6 +73,7 @@ void applyFault(VirtualDevice &device, Fault fault)
 }
 } // namespace
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Targeted)
 
 class DiagnosticExchangesTest : public QObject {
     Q_OBJECT
@@ -84,6 +87,8 @@ private slots:
     void eventLogAtHighSpeed();
     void eventLogOfAFullDevice();
     void eventLogStopAndBadBlocks();
+    void eventLogThroughAFaultyLine_data();
+    void eventLogThroughAFaultyLine();
     void signalHistory_data();
     void signalHistory();
     void signalHistoryRepeatsADamagedBlock();
@@ -300,6 +305,71 @@ void DiagnosticExchangesTest::eventLogStopAndBadBlocks()
     const int seen = int(rows.size());
     rig.time.advance(10'000);
     QCOMPARE(rows.size(), seen);
+}
+
+void DiagnosticExchangesTest::eventLogThroughAFaultyLine_data()
+{
+    QTest::addColumn<quint32>("seed"); // 0: only the targeted fault
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<Targeted>("targeted");
+    for (quint32 seed = 1; seed <= 12; ++seed)
+        QTest::addRow("seed %u%s", seed, seed % 3 == 0 ? " at high speed" : "")
+            << seed << (seed % 3 == 0) << Targeted::None;
+    QTest::newRow("silent for 6 s in the middle") << 0u << false << Targeted::SilenceMidway;
+    QTest::newRow("silent in the middle at high speed") << 0u << true << Targeted::SilenceMidway;
+    QTest::newRow("answers in halves across the timeout")
+        << 0u << false << Targeted::HalvesAcrossTheTimeout;
+    QTest::newRow("answers in halves across the timeout at high speed")
+        << 0u << true << Targeted::HalvesAcrossTheTimeout;
+}
+
+// A log read through a line that delays, loses, cuts and regroups answers, or goes silent for
+// a while, ends with every record as the device holds it, in order. The event log asks again
+// without limit, so it never ends as failed; it must never end with a wrong record. (Event
+// blocks carry no sum: a byte changed on the line cannot be told from the device's own, so
+// this line never changes bytes.)
+void DiagnosticExchangesTest::eventLogThroughAFaultyLine()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, usb);
+    QFETCH(Targeted, targeted);
+    Rig rig(VirtualDevice::Model::Orvan, 89, usb);
+    const QList<QByteArray> log = events(40);
+    rig.device->setEventLog(log);
+    QList<QByteArray> requests; // ten full blocks and the one that ends the log
+    for (int counter = EventLogRead::FirstRequest; counter <= 44; counter += 4)
+        requests << Frame::readEventBlock(std::uint16_t(counter));
+    QStringList faults;
+    switch (targeted) {
+    case Targeted::None:
+        // The engine waits two reply timeouts of quiet for the rest of an answer: 30 ms at
+        // the fast speed.
+        faults = LineFaults::plan(*rig.device, requests, seed, 3,
+                                  LineFaults::All & ~LineFaults::Corrupt, usb ? 25'000 : 1'500'000);
+        break;
+    case Targeted::SilenceMidway:
+        rig.device->silenceFrom([&](QByteArrayView r) { return r == requests.at(5); }, 6'000);
+        break;
+    case Targeted::HalvesAcrossTheTimeout:
+        // The first half comes shortly before the reply timeout, the second after it: the rest
+        // of that answer must not begin the answer to a repeated request.
+        if (usb) {
+            rig.device->setExtraDelayUs(35'000);
+            rig.device->setSplit(Frame::EventBlockSize / 2, 20'000);
+        } else {
+            rig.device->setSplit(Frame::EventBlockSize / 2, 3'000'000);
+        }
+        break;
+    }
+    EventLogRead &read = rig.session->eventLog();
+    QList<QByteArray> rows;
+    connect(&read, &EventLogRead::recordRead, this, [&](int, const QByteArray &r) { rows << r; });
+    QSignalSpy finished(&read, &EventLogRead::finished);
+    read.start(rig.engine());
+    QVERIFY2(rig.idleWithin(600'000), qPrintable(faults.join("; ")));
+    QVERIFY2(rows == log, qPrintable(faults.join("; ")));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0), (QList<QVariant>{int(log.size()), true}));
 }
 
 void DiagnosticExchangesTest::signalHistory_data()

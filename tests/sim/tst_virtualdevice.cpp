@@ -341,7 +341,18 @@ void TestVirtualDevice::unlockAndRestart()
     QCOMPARE(open.ask(read), value);
 }
 
-enum class Fault { Drop, Corrupt, Split, Merge, Noise, Silence, Delay };
+enum class Fault {
+    Drop,
+    Corrupt,
+    Split,
+    Merge,
+    Noise,
+    Silence,
+    Delay,
+    SplitOne,
+    MergeOne,
+    SilenceFrom
+};
 
 void TestVirtualDevice::faults_data()
 {
@@ -374,6 +385,15 @@ void TestVirtualDevice::faults_data()
                                 << false << false << 0LL;
     QTest::newRow("delay") << int(Fault::Delay) << 3'000'000 << QList<int>{6} << QList<int>{6}
                            << true << true << 3'000'000LL;
+    // Faults aimed at the first request only.
+    QTest::newRow("split one reply")
+        << int(Fault::SplitOne) << 4 << QList<int>{4, 2} << QList<int>{6} << true << true << 0LL;
+    QTest::newRow("merge one reply")
+        << int(Fault::MergeOne) << 0 << QList<int>{} << QList<int>{12} << false << true << 0LL;
+    QTest::newRow("silent 1 s from one request")
+        << int(Fault::SilenceFrom) << 1000 << QList<int>{} << QList<int>{6} << false << true << 0LL;
+    QTest::newRow("silent 3 s from one request")
+        << int(Fault::SilenceFrom) << 3000 << QList<int>{} << QList<int>{} << false << false << 0LL;
 }
 
 void TestVirtualDevice::faults()
@@ -389,6 +409,7 @@ void TestVirtualDevice::faults()
     Bench bench;
     bench.nowUs = 10'000'000;
     VirtualDevice &d = bench.device;
+    const auto isFirst = [](QByteArrayView r) { return r == Frame::readByte(255); };
     switch (Fault(fault)) {
     case Fault::Drop:
         d.dropReplies(param);
@@ -411,6 +432,15 @@ void TestVirtualDevice::faults()
     case Fault::Delay:
         d.setExtraDelayUs(param);
         break;
+    case Fault::SplitOne:
+        d.splitReplyTo(isFirst, param, 0);
+        break;
+    case Fault::MergeOne:
+        d.mergeReplyTo(isFirst);
+        break;
+    case Fault::SilenceFrom:
+        d.silenceFrom(isFirst, param);
+        break;
     }
     const QByteArray first = bench.ask(Frame::readByte(255));
     QCOMPARE(bench.chunkSizes(), firstChunks);
@@ -425,7 +455,7 @@ void TestVirtualDevice::faults()
     };
     QCOMPARE(good(first, Frame::reply(0x00, 0xFF, 'H')), firstGood);
     QCOMPARE(good(second, Frame::reply(0x00, 0xFE, 89)), secondGood);
-    if (Fault(fault) == Fault::Merge)
+    if (Fault(fault) == Fault::Merge || Fault(fault) == Fault::MergeOne)
         QCOMPARE(second.first(6), Frame::reply(0x00, 0xFF, 'H'));
 
     // Clearing the faults gives a well-behaved device again.

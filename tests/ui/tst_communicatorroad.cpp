@@ -1,6 +1,8 @@
 // The everyday road of a technician, offscreen and in virtual time: the program finds a
 // virtual communicator, "Indít" opens its window, the configuration is read and shown, an
 // edit is sent back and lands in the device's memory.
+#include "../PosixOnly.h"
+#include "ProgramRoad.h"
 #include "VirtualDevice.h"
 #include "VirtualLine.h"
 #include "VirtualScheduler.h"
@@ -15,7 +17,6 @@
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
-#include "ProgramRoad.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -247,6 +248,8 @@ private slots:
         road.click("sendButton");
         QVERIFY(road.runUntilIdle(120'000));
 
+        if (!PosixOnly::available)
+            QSKIP(PosixOnly::NoPseudoTerminals);
         const QString dump = road.dir.filePath("devsim.bin");
         QProcess devsim;
         devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
