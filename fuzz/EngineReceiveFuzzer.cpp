@@ -1,13 +1,13 @@
 // Feeds arbitrary bytes, in arbitrary chunks and at arbitrary times, to the command engine in
 // whichever exchange the input selects. Anything but a clean run (crash, sanitizer report,
-// out-of-range read of the receive buffer) is a finding.
+// out-of-range read of the receive buffer) is a finding. Every run has an engine, a line and a
+// clock of its own; only the image's memory is reused, cleared as a new one.
+#include "FuzzInput.h"
 #include "VirtualLine.h"
 #include "VirtualScheduler.h"
 #include "VirtualSerialLink.h"
 #include "app/Clock.h"
-#include "link/CommunicatorSession.h"
-
-#include <QCoreApplication>
+#include "link/CommandEngine.h"
 
 #include <array>
 #include <cstddef>
@@ -50,10 +50,7 @@ void startExchange(CommandEngine &engine, std::uint8_t selector)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    FuzzInput::application();
     if (size < 1)
         return 0;
 
@@ -62,8 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     line.addPort("COM1");
     auto link = line.createLink();
     FixedClock clock(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
-    CommunicatorSession session(*link, time, clock, {});
-    CommandEngine &engine = session.engine();
+    MemoryImage &image = FuzzInput::clearedImage();
+    CommandEngine engine(*link, time, clock, image, {});
+    // As the session does: a completed read becomes the image.
+    QObject::connect(&engine, &CommandEngine::readCompleted,
+                     [&](const MemoryImage &read) { image = read; });
     engine.start();
     startExchange(engine, data[0]);
     time.advance(200); // the port opens on a tick

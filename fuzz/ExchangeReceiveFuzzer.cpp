@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes, in arbitrary chunks and at arbitrary times, to the engine while one of
 // the exchanges kept in classes of their own runs: the status poll, the event log, the signal
 // history, the modem functions, the firmware update, the voice upload and the production test.
-// Anything but a clean run (crash, sanitizer report, out-of-range read) is a finding.
+// Anything but a clean run (crash, sanitizer report, out-of-range read) is a finding. Every run
+// has an engine and exchanges of its own; only the image's memory is reused, cleared as a new one.
 #include "FuzzInput.h"
 #include "VirtualLine.h"
 #include "VirtualScheduler.h"
@@ -11,7 +12,11 @@
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
 #include "firmware/WavFile.h"
-#include "link/CommunicatorSession.h"
+#include "link/CommandEngine.h"
+#include "link/EventLogRead.h"
+#include "link/ModemExchange.h"
+#include "link/SignalHistoryRead.h"
+#include "link/StatusPoll.h"
 #include "production/ProductionTest.h"
 
 #include <QFile>
@@ -47,13 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FixedClock clock(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
     CommandEngine::Environment environment;
     environment.usbConnection = [selector] { return (selector & 0x40) != 0; };
-    CommunicatorSession session(*link, time, clock, environment);
-    CommandEngine &engine = session.engine();
+    CommandEngine engine(*link, time, clock, FuzzInput::clearedImage(), environment);
+    // The diagnostic exchanges, registered with the engine as the session registers them.
+    StatusPoll statusPoll;
+    EventLogRead eventLog;
+    SignalHistoryRead signalHistory;
+    ModemExchange modem;
+    for (EngineExchange *exchange :
+         std::initializer_list<EngineExchange *>{&statusPoll, &eventLog, &signalHistory, &modem})
+        engine.addExchange(exchange);
     engine.setDeviceType(std::array{71, 72, 73, 74, 75, 76, 100}[(selector >> 4) % 7]);
     engine.setFirmwareVersion((selector & 0x80) ? 72 : 89);
     engine.start();
 
-    const FirmwareImageStore store(QStringLiteral(BRANDOK_SYNTHETIC_FIRMWARE));
+    // The images on disk never change: one store serves every run.
+    static const FirmwareImageStore store(QStringLiteral(BRANDOK_SYNTHETIC_FIRMWARE));
     FirmwareUpdate firmware(engine, store, {"Orvan", "Lisket", "Tarmel", "Dovrin"});
     VoiceUpload voice(engine);
     voice.setUsbConnection((selector & 0x40) != 0);
@@ -67,19 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     switch (selector % 9) {
     case 0:
-        session.statusPoll().start(engine);
+        statusPoll.start(engine);
         break;
     case 1:
-        session.eventLog().start(engine);
+        eventLog.start(engine);
         break;
     case 2:
-        session.signalHistory().start(engine);
+        signalHistory.start(engine);
         break;
     case 3:
-        session.modem().readImei(engine);
+        modem.readImei(engine);
         break;
     case 4:
-        session.modem().readInformation(engine);
+        modem.readInformation(engine);
         break;
     case 5:
         firmware.queryProcessor();

@@ -49,16 +49,22 @@ public:
     }
 
 private:
+    // Once the device has nothing more, it is not asked again: a row count beyond the file's
+    // lines would otherwise ask (and allocate a chunk) for every missing line.
     bool refill()
     {
+        if (m_atEnd)
+            return false;
         m_chunk = m_device.read(1 << 16);
         m_pos = 0;
-        return !m_chunk.isEmpty();
+        m_atEnd = m_chunk.isEmpty();
+        return !m_atEnd;
     }
 
     QIODevice &m_device;
     QByteArray m_chunk;
     qsizetype m_pos = 0;
+    bool m_atEnd = false;
 };
 
 QString field(QByteArrayView bytes)
