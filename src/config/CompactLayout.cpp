@@ -4,6 +4,7 @@
 #include "link/CallerList.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -58,7 +59,108 @@ const QList<Range> &reducedOnlyRanges()
     return ranges;
 }
 
+// The settings of those areas by name: whole names, or a prefix ending in ".".
+const QStringList &compactSettings()
+{
+    static const QStringList names{
+        QStringLiteral("entryDelaySeconds"),
+        QStringLiteral("exitDelaySeconds"),
+        QStringLiteral("expansionType"),
+        QStringLiteral("armWithPulse"),
+        QStringLiteral("lineSimulatorMode"),
+        QStringLiteral("lineVoltage"),
+        QStringLiteral("jammerOutput1"),
+        QStringLiteral("jammerOutput2"),
+        QStringLiteral("doorMicrophoneLevel"),
+        QStringLiteral("doorSpeakerLevel"),
+        QStringLiteral("maxTalkSeconds"),
+        QStringLiteral("doorNightBlock"),
+        QStringLiteral("doorNightFrom"),
+        QStringLiteral("doorNightUntil"),
+        QStringLiteral("outputs.3."),
+        QStringLiteral("outputs.4."),
+        QStringLiteral("gpsSpecialMode1"),
+        QStringLiteral("gpsLogSeconds"),
+        QStringLiteral("gprsSendSeconds"),
+        QStringLiteral("dailySmsLimit"),
+        QStringLiteral("smsRetries"),
+        QStringLiteral("firmwareVersion"),
+        QStringLiteral("firmwareBuild"),
+        QStringLiteral("customer."),
+        QStringLiteral("pcSecurityCode"),
+        QStringLiteral("zoneNames."),
+        QStringLiteral("contactIds."),
+        QStringLiteral("servers."),
+        QStringLiteral("callers."),
+    };
+    return names;
+}
+
+const QStringList &reducedOnlySettings()
+{
+    static const QStringList names{
+        QStringLiteral("txLevel"),
+        QStringLiteral("rxLevel"),
+        QStringLiteral("heartbeatCycleMinutes"),
+        QStringLiteral("powerAlarmVoltage"),
+        QStringLiteral("disarmSms"),
+        QStringLiteral("armSms"),
+        QStringLiteral("autoDisarmEnabled"),
+        QStringLiteral("autoDisarmHour"),
+        QStringLiteral("autoArmEnabled"),
+        QStringLiteral("autoArmHour"),
+        QStringLiteral("autoAlarmOnPowerUp"),
+        QStringLiteral("allCallsToLine"),
+        QStringLiteral("simAllNumbersBlocked"),
+        QStringLiteral("voiceMenuDisabled"),
+        QStringLiteral("heartbeatVoiceCallToPhone1"),
+        QStringLiteral("dialToneDisabled"),
+        QStringLiteral("accountCode"),
+        // Every own code but the open/close one, which lies behind 1170.
+        QStringLiteral("ownCodes.input1."),
+        QStringLiteral("ownCodes.input2."),
+        QStringLiteral("ownCodes.input3."),
+        QStringLiteral("ownCodes.input4."),
+        QStringLiteral("ownCodes.tamper."),
+        QStringLiteral("ownCodes.power."),
+        QStringLiteral("ownCodes.testReport."),
+        QStringLiteral("ownCodes.heartbeat."),
+    };
+    return names;
+}
+
+bool named(const QStringList &names, const QString &name)
+{
+    // "disarmSms" also names "disarmSms.disabled"; "outputs.3." names "outputs.3.mode".
+    return std::any_of(names.begin(), names.end(), [&name](const QString &n) {
+        return name == n || (name.startsWith(n) && (n.endsWith(QLatin1Char('.')) ||
+                                                    name.at(n.size()) == QLatin1Char('.')));
+    });
+}
+
 } // namespace
+
+bool showsSetting(FormLayout layout, const QString &name)
+{
+    if (layout == FormLayout::Full)
+        return true;
+    if (named(compactSettings(), name))
+        return false;
+    return layout == FormLayout::Compact || !named(reducedOnlySettings(), name);
+}
+
+FormLayout defaultFor(int family)
+{
+    switch (family) {
+    case 70:
+    case 80:
+    case 90:
+    case 100:
+        return FormLayout::Compact;
+    default:
+        return FormLayout::Full;
+    }
+}
 
 QList<Range> skippedRanges(FormLayout layout)
 {

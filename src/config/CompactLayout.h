@@ -23,6 +23,13 @@ struct Range {
 QList<Range> skippedRanges(FormLayout layout);
 // Whether the layout handles the field at this image index.
 bool handles(FormLayout layout, int address);
+// Whether the layout handles the setting of this name (the names `brandok-cli dump` prints).
+bool showsSetting(FormLayout layout, const QString &name);
+// The layout a device of this family is served with when none is asked for: the older
+// communicators (70, 80, 90, 100) the compact one, everything else the full one. The Q-ZEN
+// module (71) answers both editions alike and keeps the full layout unless asked.
+FormLayout defaultFor(int family);
+
 // The names the command-line tool takes: "full", "compact", "compact-lite". Anything else
 // gives Full with ok cleared.
 FormLayout fromName(const QString &name, bool *ok = nullptr);

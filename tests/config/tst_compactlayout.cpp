@@ -2,6 +2,7 @@
 #include "config/CompactLayout.h"
 #include "config/FieldCodec.h"
 #include "config/FormCodec.h"
+#include "config/FormSettings.h"
 #include "config/MemoryMap.h"
 #include "link/CallerList.h"
 #include "link/MemoryImage.h"
@@ -326,6 +327,53 @@ private slots:
         QCOMPARE(form.ownCodes, expected.ownCodes);
         QCOMPARE(form.callers[0].number, expected.callers[0].number);
         QVERIFY(form == expected);
+    }
+
+    void settingNamesFollowTheFields_data() { encodeLeavesSkippedBytesAsRead_data(); }
+    // The names the tool shows for a layout are exactly the settings a read under that layout
+    // fills: a setting that keeps whatever the form held before is one it does not show.
+    void settingNamesFollowTheFields()
+    {
+        QFETCH(FormLayout, layout);
+        const MemoryImage image = markedImage();
+        const CommunicatorForm a = markedForm(image);
+        CommunicatorForm b;
+        b.firmwareVersion = a.firmwareVersion; // the RX level is read through it
+        const auto settings = [](const CommunicatorForm &f) {
+            QHash<QString, QString> values;
+            for (const FormSettings::Setting &s : FormSettings::list(f))
+                values.insert(s.name, s.value);
+            return values;
+        };
+        const auto decoded = [&](CommunicatorForm f) {
+            MemoryImage copy = image;
+            FormContext context;
+            context.layout = layout;
+            FormCodec::decode(copy, f, context);
+            FormCodec::decodeCallerList(copy, f, context);
+            return settings(f);
+        };
+        const QHash<QString, QString> before = settings(a);
+        const QHash<QString, QString> beforeB = settings(b);
+        const QHash<QString, QString> fromA = decoded(a);
+        const QHash<QString, QString> fromB = decoded(b);
+        int compared = 0;
+        for (auto it = fromA.begin(); it != fromA.end(); ++it) {
+            const QString &name = it.key();
+            // Which recipient items are disabled follows the phone numbers, not the field.
+            if (!fromB.contains(name) || before.value(name) == beforeB.value(name) ||
+                name.endsWith(QLatin1String(".disabled")))
+                continue;
+            ++compared;
+            const bool read = it.value() == fromB.value(name);
+            QVERIFY2(read == CompactLayout::showsSetting(layout, name), qPrintable(name));
+        }
+        QVERIFY(compared > 40);
+        QVERIFY(
+            CompactLayout::showsSetting(FormLayout::Compact, QStringLiteral("armSms.disabled")));
+        QVERIFY(!CompactLayout::showsSetting(layout, QStringLiteral("outputs.3.mode")));
+        QVERIFY(CompactLayout::showsSetting(layout, QStringLiteral("outputs.1.mode")));
+        QVERIFY(CompactLayout::showsSetting(layout, QStringLiteral("ownCodes.openClose.code")));
     }
 };
 
