@@ -563,9 +563,10 @@ void CliRun::versionChecked(int firmware)
         if (const QString mismatch = familyMismatch(); !mismatch.isEmpty())
             return finish(NotServed, mismatch);
         m_engine->setContactIdOption(true);
-        if (m_fileSize < ConfigFile::FileSize) {
-            // The file holds only the start of the layout: as the window opens such a file over
-            // the image it has, the rest comes from the device, never from zeros.
+        // The file holds only the start of the layout: as the window opens such a file over
+        // the image it has, the rest comes from the device, never from zeros. Under a compact
+        // layout the fields it does not handle come from the device too, whatever the file says.
+        if (m_fileSize < ConfigFile::FileSize || m_layout != FormLayout::Full) {
             m_phase = QStringLiteral("read before the write");
             m_engine->readAll();
             return;
@@ -649,6 +650,8 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
         std::clamp<qint64>(m_fileSize - ConfigFile::TailOffset, 0, ConfigFile::TailBytes);
     laid.image.store(0, m_file.image.view(0, ConfigFile::HeadBytes));
     laid.image.store(ConfigFile::HeadBytes, m_file.image.view(ConfigFile::HeadBytes, tail));
+    for (const CompactLayout::Range &r : CompactLayout::skippedRanges(m_layout))
+        laid.image.store(r.first, deviceImage.view(r.first, r.last - r.first + 1));
     laid.customer = m_file.customer;
     // A send that would put something wrong into the device is refused; warnings are shown
     // and the send goes on. Checked on what would be sent, the device's bytes included: older

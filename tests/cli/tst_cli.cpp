@@ -723,6 +723,15 @@ void TestCli::compactRoundTripLeavesTheDeviceAsItWas()
     const QString file = path(model + ".dat");
     const Result read = run(port + editionArgs + QStringList{"read", "--out", file});
     QVERIFY2(read.exitCode == 0, read.err.constData());
+    {
+        // Whatever the file holds in the fields outside the layout never reaches the device.
+        ConfigFile config;
+        QVERIFY(config.load(file));
+        for (const CompactLayout::Range &r : CompactLayout::skippedRanges(FormLayout(layout)))
+            for (int a = r.first; a <= std::min(r.last, 0x1FFF); ++a)
+                config.image.set(a, config.image.at(a) ^ 0x55);
+        QVERIFY(config.save(file));
+    }
     const Result write = run(port + editionArgs + QStringList{"write", file});
     QVERIFY2(write.exitCode == 0, write.err.constData());
     QVERIFY(write.out.contains("device clock set"));
