@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include "VirtualDevice.h"
+#include "config/CompactLayout.h"
 #include "firmware/VoiceUpload.h"
 
 QString CliOptions::usage()
@@ -110,8 +111,15 @@ QString CliOptions::usage()
         "  --trace              every frame sent and received on stderr (security codes masked)\n"
         "  --virtual MODEL      run against a built-in virtual device: orvan, lisket, tarmel,\n"
         "                       dovrin, norbeak, kav-t08, qzen, kelpo, zone-module, converter,\n"
-        "                       gprs-cid\n"
+        "                       gprs-cid, one-input, four-input, gps-module, cid-module,\n"
+        "                       qzen-compact\n"
         "  --firmware N         the virtual device's firmware number (89 means 8.9)\n"
+        "  --edition compact|compact-lite\n"
+        "                       identify, read, write, dump, diff: the older communicator\n"
+        "                       modules' field layout (compact-lite leaves out a few more\n"
+        "                       fields); fields outside it keep the bytes the device holds.\n"
+        "                       Without it the one-input, four-input, GPS and Contact ID\n"
+        "                       modules (families 70, 80, 90, 100) get the compact layout\n"
         "  --version            the program's version\n"
         "  --help               this text\n"
         "\n"
@@ -127,7 +135,8 @@ QString CliOptions::usage()
         "\n"
         "6 device locked (no or wrong code), 7 the file fails the checks before a write (write, "
         "set),\n"
-        "8 a provisioned unit reads back otherwise, 9 the unit did not pass the production test.\n");
+        "8 a provisioned unit reads back otherwise, 9 the unit did not pass the production "
+        "test.\n");
 }
 
 QString CliOptions::commandName(Command command)
@@ -273,6 +282,11 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.watch);
         } else if (arg == QLatin1String("--show-secrets")) {
             ok = flag(&o.showSecrets);
+        } else if (arg == QLatin1String("--edition")) {
+            ok = takeValue(&o.edition);
+            if (ok && o.edition != QLatin1String("compact") &&
+                o.edition != QLatin1String("compact-lite"))
+                return fail(QStringLiteral("--edition is compact or compact-lite"));
         } else if (arg == QLatin1String("--force")) {
             ok = flag(&o.force);
         } else if (arg == QLatin1String("--virtual")) {
@@ -330,13 +344,14 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
     static const QList<Command> commands = {
-        Command::Identify, Command::Read,    Command::Write,    Command::Clock,
-        Command::Restart,  Command::Dump,    Command::Diff,     Command::Check,
-        Command::Set,      Command::History, Command::Status,   Command::Log,
-        Command::Modem,    Command::Sim,     Command::Firmware, Command::Voice,
-        Command::IoModule, Command::Provision, Command::Doctor,
-        Command::Report, Command::ProductionTest, Command::Tracker,
-        Command::Converter};
+        Command::Identify, Command::Read,     Command::Write,
+        Command::Clock,    Command::Restart,  Command::Dump,
+        Command::Diff,     Command::Check,    Command::Set,
+        Command::History,  Command::Status,   Command::Log,
+        Command::Modem,    Command::Sim,      Command::Firmware,
+        Command::Voice,    Command::IoModule, Command::Provision,
+        Command::Doctor,   Command::Report,   Command::ProductionTest,
+        Command::Tracker,  Command::Converter};
     for (Command c : commands)
         if (commandName(c) == name)
             o.command = c;
@@ -405,7 +420,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             o.moduleAction = action;
             o.file = positional.takeFirst();
         } else {
-            return fail(QStringLiteral("%1 needs read --out FILE.json or write FILE.json").arg(name));
+            return fail(
+                QStringLiteral("%1 needs read --out FILE.json or write FILE.json").arg(name));
         }
     }
     if (o.command == Command::Voice) {
@@ -416,7 +432,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         if (!VoiceUpload::targetNamed(o.voiceTarget))
             return fail(QStringLiteral("unknown voice target \"%1\"").arg(o.voiceTarget));
     }
-    const bool provisionOptions = templateGiven || !o.units.isEmpty() || !o.reportDir.isEmpty() || o.retryFailed;
+    const bool provisionOptions =
+        templateGiven || !o.units.isEmpty() || !o.reportDir.isEmpty() || o.retryFailed;
     if (o.command == Command::Provision) {
         if (o.file.isEmpty() || o.units.isEmpty())
             return fail(QStringLiteral("provision needs --template T.dat and --units UNITS.csv"));
@@ -522,6 +539,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("--watch belongs to the status command"));
     if (o.force && o.command != Command::Write && o.command != Command::Set)
         return fail(QStringLiteral("--force belongs to the write and set commands"));
+    if (!o.edition.isEmpty() && o.command != Command::Identify && o.command != Command::Read &&
+        o.command != Command::Write && o.command != Command::Dump && o.command != Command::Diff)
+        return fail(QStringLiteral("--edition belongs to the identify, read, write, dump and diff "
+                                   "commands"));
     if (firmwareGiven && o.virtualModel.isEmpty())
         return fail(QStringLiteral("--firmware needs --virtual"));
     if (!o.virtualModel.isEmpty() && !o.port.isEmpty())

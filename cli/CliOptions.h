@@ -68,15 +68,18 @@ struct CliOptions {
     bool old = false;      // firmware: --old, also over newer firmware
     QString moduleAction;  // tracker, converter: read or write
     QString voiceTarget;   // voice: message1 ... message7, siren, dtmf, menu
-    QStringList assignments; // set: NAME=VALUE
-    QString historyCommand;  // history: list, show or export
-    qint64 historyId = 0;    // history show and export
-    QString device;          // history list --device: a text the device's identity contains
-    QString units;           // provision: --units, one unit a row
-    QString reportDir;       // provision: --report, where the batch report is kept
-    bool retryFailed = false; // provision: units reported as failed are tried again
+    QStringList assignments;   // set: NAME=VALUE
+    QString historyCommand;    // history: list, show or export
+    qint64 historyId = 0;      // history show and export
+    QString device;            // history list --device: a text the device's identity contains
+    QString units;             // provision: --units, one unit a row
+    QString reportDir;         // provision: --report, where the batch report is kept
+    bool retryFailed = false;  // provision: units reported as failed are tried again
     bool reportStatus = false; // report --status: the module status from the device
     bool reportLog = false;    // report --log: the last events from the device
+    // --edition: "compact" or "compact-lite" serves the device or the files through the compact
+    // editions' field layout; empty: chosen by the device's (or the file's) family.
+    QString edition;
 
     // The ports of --port: a list separated by commas names one port for each unit in turn.
     QStringList ports() const;

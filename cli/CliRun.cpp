@@ -39,11 +39,20 @@ constexpr int WatchdogMs = 100;
 constexpr int ReopenMs = 1000;
 constexpr int GoneAfterMs = 1500;
 constexpr int ReopenAfterMs = 3000;
+// The engine moves the configuration byte by byte, bytes 0-1023, below firmware 7.3.
+constexpr int ByteTransferBelowFirmware = 73;
+constexpr int ByteTransferBytes = 1024;
 
+// The older communicator modules of the compact editions speak the communicators' protocol.
+bool isOlderCommunicator(int family)
+{
+    return family == DeviceFamily::FourInput || family == DeviceFamily::OneInput ||
+           family == DeviceFamily::GpsModule || family == DeviceFamily::ContactIdModule;
+}
 bool servesCommunicator(int family)
 {
     return (family >= DeviceFamily::Model1 && family <= DeviceFamily::GpsUnit) ||
-           family == DeviceFamily::QZen;
+           family == DeviceFamily::QZen || isOlderCommunicator(family);
 }
 // The engine serves a Q-ZEN module as model 1, as the communicator window does; the form keeps
 // 71 as its model code.
@@ -67,8 +76,8 @@ QString modelName(int family)
         DeviceFamily::recognisedName(family, BrandRecord::forCode(Edition{}.brandCode));
     if (!name.isEmpty())
         return name;
-    if (family == DeviceFamily::QZen)
-        return QStringLiteral("Q-ZEN");
+    if (const QString compact = DeviceFamily::compactStatusText(family); !compact.isEmpty())
+        return compact;
     return QStringLiteral("Unknown device");
 }
 
@@ -96,8 +105,10 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
         *m_engine, m_options, [this] { progress(); },
         [this](int code, const QString &text) { finish(code, text); }, this);
     if (m_options.command == CliOptions::Command::ProductionTest) {
-        ProductionCommand::Places places{m_setup.startDirectory, m_setup.sirenPath,
-                                         m_setup.dtmfPath, m_setup.companyText,
+        ProductionCommand::Places places{m_setup.startDirectory,
+                                         m_setup.sirenPath,
+                                         m_setup.dtmfPath,
+                                         m_setup.companyText,
                                          TestSimCards::fromSetting(m_setup.testSimCards),
                                          m_setup.serviceMode};
         m_production = new ProductionCommand(
@@ -124,8 +135,9 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     connect(m_engine.get(), &CommandEngine::readCompleted, this, &CliRun::readCompleted);
     // The engine's reason says what the device holds now; a read before a write changed nothing.
     connect(m_engine.get(), &CommandEngine::readFailed, this, [this](const QString &reason) {
-        const bool beforeWrite = m_options.command == CliOptions::Command::Write ||
-                                 (m_options.command == CliOptions::Command::Provision && !m_written);
+        const bool beforeWrite =
+            m_options.command == CliOptions::Command::Write ||
+            (m_options.command == CliOptions::Command::Provision && !m_written);
         finish(NotServed,
                QStringLiteral("%1 failed: %2%3")
                    .arg(m_phase, reason,
@@ -500,6 +512,14 @@ void CliRun::identified(int family)
                           .arg(modelName(family))
                           .arg(family)
                           .arg(CliOptions::commandName(m_options.command)));
+    m_layout = FormCommands::layoutFor(m_options, family);
+    // The compact editions serve the older module line only.
+    if (m_layout != FormLayout::Full && !isOlderCommunicator(family) &&
+        family != DeviceFamily::QZen)
+        return finish(NotServed, QStringLiteral("%1 (family %2) is not served by the %3 edition")
+                                     .arg(modelName(family))
+                                     .arg(family)
+                                     .arg(m_options.edition));
     if (!hasVersionCheck(family))
         return versionChecked(0);
     m_phase = QStringLiteral("version check");
@@ -519,10 +539,16 @@ void CliRun::versionChecked(int firmware)
             QString json = QStringLiteral("{\"family\":%1,\"model\":%2")
                                .arg(m_family)
                                .arg(jsonString(modelName(m_family)));
-            json += firmware > 0 ? QStringLiteral(",\"firmware\":%1}").arg(firmware)
-                                 : QStringLiteral(",\"firmware\":null}");
-            return finish(Success, json);
+            json += firmware > 0 ? QStringLiteral(",\"firmware\":%1").arg(firmware)
+                                 : QStringLiteral(",\"firmware\":null");
+            if (m_layout != FormLayout::Full)
+                json +=
+                    QStringLiteral(",\"layout\":%1").arg(jsonString(CompactLayout::name(m_layout)));
+            return finish(Success, json + QLatin1Char('}'));
         }
+        if (m_layout != FormLayout::Full)
+            return finish(Success, deviceText() + QStringLiteral("; layout ") +
+                                       CompactLayout::name(m_layout));
         return finish(Success, deviceText());
     case CliOptions::Command::Read:
         m_phase = QStringLiteral("read");
@@ -530,16 +556,17 @@ void CliRun::versionChecked(int firmware)
         m_engine->readAll();
         return;
     case CliOptions::Command::Provision:
-        Console::printError(QStringLiteral("  %1 on %2: writing").arg(deviceText(),
-                                                                       m_setup.portName));
+        Console::printError(
+            QStringLiteral("  %1 on %2: writing").arg(deviceText(), m_setup.portName));
         [[fallthrough]];
     case CliOptions::Command::Write:
         if (const QString mismatch = familyMismatch(); !mismatch.isEmpty())
             return finish(NotServed, mismatch);
         m_engine->setContactIdOption(true);
-        if (m_fileSize < ConfigFile::FileSize) {
-            // The file holds only the start of the layout: as the window opens such a file over
-            // the image it has, the rest comes from the device, never from zeros.
+        // The file holds only the start of the layout: as the window opens such a file over
+        // the image it has, the rest comes from the device, never from zeros. Under a compact
+        // layout the fields it does not handle come from the device too, whatever the file says.
+        if (m_fileSize < ConfigFile::FileSize || m_layout != FormLayout::Full) {
             m_phase = QStringLiteral("read before the write");
             m_engine->readAll();
             return;
@@ -576,8 +603,7 @@ void CliRun::versionChecked(int firmware)
             m_options.reportStatus, m_options.reportLog,
             [this](const QByteArray &status, const QList<QByteArray> &records) {
                 progress();
-                ReportCommand::DeviceData data{deviceText(), status, m_family, m_firmware,
-                                               records};
+                ReportCommand::DeviceData data{deviceText(), status, m_family, m_firmware, records};
                 QString message;
                 const int code = ReportCommand::write(m_options, m_file, data, &message);
                 finish(code, message);
@@ -624,10 +650,18 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
         std::clamp<qint64>(m_fileSize - ConfigFile::TailOffset, 0, ConfigFile::TailBytes);
     laid.image.store(0, m_file.image.view(0, ConfigFile::HeadBytes));
     laid.image.store(ConfigFile::HeadBytes, m_file.image.view(ConfigFile::HeadBytes, tail));
+    for (const CompactLayout::Range &r : CompactLayout::skippedRanges(m_layout))
+        laid.image.store(r.first, deviceImage.view(r.first, r.last - r.first + 1));
     laid.customer = m_file.customer;
     // A send that would put something wrong into the device is refused; warnings are shown
-    // and the send goes on. Checked on what would be sent, the device's bytes included.
-    const QList<WriteChecks::Finding> findings = FormCommands::checkFile(laid);
+    // and the send goes on. Checked on what would be sent, the device's bytes included: older
+    // firmware is written byte by byte, its first kilobyte only, so the rest is checked as an
+    // erased device holds it (a read of such a device leaves it zero, which is no setting).
+    ConfigFile checked = laid;
+    if (m_engine->firmwareVersion() < ByteTransferBelowFirmware)
+        for (int a = ByteTransferBytes; a < MemoryImage::Size; ++a)
+            checked.image.set(a, 0xFF);
+    const QList<WriteChecks::Finding> findings = FormCommands::checkFile(checked, m_layout);
     std::fputs(FormCommands::findingsText(findings).toUtf8().constData(), stderr);
     if (WriteChecks::hasErrors(findings) && !m_options.force)
         return finish(FailsChecks, QStringLiteral("%1 fails the checks before a write; nothing "
@@ -637,10 +671,13 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
     m_image = laid.image;
     // Through the form, as the window sends: the tool and the window send the same bytes.
     // A Q-ZEN module's window calls model 1 by that name, in the company text too.
-    const QString company = m_family == DeviceFamily::QZen && !m_setup.companyField
-                                ? QStringLiteral("Q-ZEN")
-                                : m_setup.companyText;
-    FormCommands::packForSend(laid, m_image, m_family, company);
+    // The older modules' company text stays as the device holds it.
+    QString company = m_family == DeviceFamily::QZen && !m_setup.companyField
+                          ? QStringLiteral("Q-ZEN")
+                          : m_setup.companyText;
+    if (m_layout != FormLayout::Full)
+        company = QString();
+    FormCommands::packForSend(laid, m_image, m_family, company, m_layout);
     m_sent = m_image;
     m_engine->sendAll();
 }

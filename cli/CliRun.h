@@ -1,9 +1,10 @@
 #pragma once
 
 #include "CliOptions.h"
+#include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
-#include "history/HistoryStore.h"
 #include "devices/IoModuleConfig.h"
+#include "history/HistoryStore.h"
 #include "history/SettingsCompare.h"
 #include "link/MemoryImage.h"
 
@@ -42,7 +43,7 @@ public:
             4, // transfer abandoned by the protocol, or a device kind the command does not serve
         FileError = 5,
         Locked = 6,
-        FailsChecks = 7, // the file fails the checks before a write
+        FailsChecks = 7,     // the file fails the checks before a write
         ReadBackDiffers = 8, // provision: the device holds other settings than were written
     };
 
@@ -140,15 +141,16 @@ private:
     bool m_lockNoticeSeen = false;
     QString m_phase;
     int m_family = 0;
+    FormLayout m_layout = FormLayout::Full; // the fields a write packs, chosen on identification
     int m_firmware = 0;
     bool m_identifying = false;
     bool m_codeSubmitted = false;
     bool m_finished = false;
-    bool m_written = false;       // provision: the write is done, the read back runs
-    bool m_silenceSeen = false;   // provision: the previous device has gone quiet
-    qint64 m_lastAnswerMs = 0;    // provision: when identification was last answered
-    qint64 m_lastReopenMs = 0;    // provision: when the port was last opened afresh
-    MemoryImage m_sent;           // provision: the image as it was sent
+    bool m_written = false;     // provision: the write is done, the read back runs
+    bool m_silenceSeen = false; // provision: the previous device has gone quiet
+    qint64 m_lastAnswerMs = 0;  // provision: when identification was last answered
+    qint64 m_lastReopenMs = 0;  // provision: when the port was last opened afresh
+    MemoryImage m_sent;         // provision: the image as it was sent
     QString m_endText;
     QList<SettingsCompare::Change> m_readBackDifferences;
     int m_exit = Success;

@@ -70,7 +70,11 @@ int dump(const CliOptions &o)
     ConfigFile file;
     if (!load(o.file, file))
         return FileError;
-    const QList<FormSettings::Setting> settings = FormSettings::list(formOf(file));
+    const FormLayout layout = layoutFor(o, file.image.at(255));
+    QList<FormSettings::Setting> settings = FormSettings::list(formOf(file, layout));
+    settings.removeIf([layout](const FormSettings::Setting &s) {
+        return !CompactLayout::showsSetting(layout, s.name);
+    });
     QString out;
     if (o.json) {
         QStringList members;
@@ -91,8 +95,13 @@ int diff(const CliOptions &o)
     ConfigFile b;
     if (!load(o.file, a) || !load(o.file2, b))
         return FileError;
-    const QList<SettingsCompare::Change> differences =
-        SettingsCompare::differences(formOf(a), formOf(b), o.showSecrets);
+    // Compared through the first file's layout: a field it leaves alone is no difference.
+    const FormLayout layout = layoutFor(o, a.image.at(255));
+    QList<SettingsCompare::Change> differences =
+        SettingsCompare::differences(formOf(a, layout), formOf(b, layout), o.showSecrets);
+    differences.removeIf([layout](const SettingsCompare::Change &c) {
+        return !CompactLayout::showsSetting(layout, c.name);
+    });
     QString out;
     if (o.json) {
         QStringList items;
@@ -292,9 +301,15 @@ Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool
     return applied;
 }
 
-CommunicatorForm formOf(const ConfigFile &file)
+CommunicatorForm formOf(const ConfigFile &file, FormLayout layout)
 {
-    return CompareSource::formOf(file);
+    return CompareSource::formOf(file, layout);
+}
+
+FormLayout layoutFor(const CliOptions &options, int family)
+{
+    return options.edition.isEmpty() ? CompactLayout::defaultFor(family)
+                                     : CompactLayout::fromName(options.edition);
 }
 
 ConfigFile fileOfImage(const MemoryImage &image)
@@ -302,9 +317,14 @@ ConfigFile fileOfImage(const MemoryImage &image)
     return CompareSource::fileOf(image);
 }
 
-QList<WriteChecks::Finding> checkFile(const ConfigFile &file)
+QList<WriteChecks::Finding> checkFile(const ConfigFile &file, FormLayout layout)
 {
-    return WriteChecks::check(formOf(file), contextFor(file.image).modelCode);
+    QList<WriteChecks::Finding> findings =
+        WriteChecks::check(formOf(file, layout), contextFor(file.image).modelCode);
+    findings.removeIf([layout](const WriteChecks::Finding &f) {
+        return !f.setting.isEmpty() && !CompactLayout::showsSetting(layout, f.setting);
+    });
+    return findings;
 }
 
 QString findingsText(const QList<WriteChecks::Finding> &findings)
@@ -317,12 +337,13 @@ QString findingsText(const QList<WriteChecks::Finding> &findings)
 }
 
 void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode,
-                 const QString &companyText)
+                 const QString &companyText, FormLayout layout)
 {
     CommunicatorForm form;
     FormContext context;
     context.modelCode = modelCode;
     context.companyText = companyText;
+    context.layout = layout;
     FormCodec::decodeFile(image, file.customer, form, context);
     FormCodec::encodeForSend(form, image, context);
 }

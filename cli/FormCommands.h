@@ -3,6 +3,7 @@
 #include "CliOptions.h"
 
 #include "config/CommunicatorForm.h"
+#include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
 #include "history/WriteChecks.h"
 
@@ -36,21 +37,26 @@ Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool
               bool showSecrets = false);
 
 // The settings a file shows when the window opens it.
-CommunicatorForm formOf(const ConfigFile &file);
+CommunicatorForm formOf(const ConfigFile &file, FormLayout layout = FormLayout::Full);
+// The field layout of a command: --edition when given, else the one the family of the device
+// (or of the file's identification byte) is served with.
+FormLayout layoutFor(const CliOptions &options, int family);
 // A device image as a configuration file: the customer fields from the image's own copies,
 // as a read saves it.
 ConfigFile fileOfImage(const MemoryImage &image);
 
-// The checks before a write on the settings a file shows when the window opens it.
-QList<WriteChecks::Finding> checkFile(const ConfigFile &file);
+// The checks before a write on the settings a file shows when the window opens it; a layout
+// leaves out the findings on settings it does not handle.
+QList<WriteChecks::Finding> checkFile(const ConfigFile &file, FormLayout layout = FormLayout::Full);
 // One finding a line: "error: <message> [rule]".
 QString findingsText(const QList<WriteChecks::Finding> &findings);
 
 // The window's transfers on a file's image: open it as the window does (customer fields from
 // the file's blocks, the image's own copies winning) and pack it as the window's send does,
 // back into `image`. `modelCode` is the device family (72 ... 76); `companyText` is what the
-// window writes as the company text (WindowActivation::companyText).
+// window writes as the company text (WindowActivation::companyText; a null string leaves
+// those bytes). The fields outside `layout` keep the bytes `image` holds.
 void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode,
-                 const QString &companyText);
+                 const QString &companyText, FormLayout layout = FormLayout::Full);
 
 } // namespace FormCommands

@@ -17,7 +17,7 @@ struct ModelInfo {
     int firmware;
 };
 
-constexpr std::array<ModelInfo, 11> Models{{
+constexpr std::array<ModelInfo, 16> Models{{
     {VirtualDevice::Model::Orvan, "orvan", 'H', 89},
     {VirtualDevice::Model::Lisket, "lisket", 'I', 89},
     {VirtualDevice::Model::Tarmel, "tarmel", 'J', 89},
@@ -29,6 +29,11 @@ constexpr std::array<ModelInfo, 11> Models{{
     {VirtualDevice::Model::ZoneModule, "zone-module", 61, 4},
     {VirtualDevice::Model::Converter, "converter", 50, 6},
     {VirtualDevice::Model::GprsCid, "gprs-cid", 30, 2},
+    {VirtualDevice::Model::OneInput, "one-input", 'P', 40},
+    {VirtualDevice::Model::FourInput, "four-input", 'F', 40},
+    {VirtualDevice::Model::GpsModule, "gps-module", 'Z', 40},
+    {VirtualDevice::Model::CidModule, "cid-module", 'd', 40},
+    {VirtualDevice::Model::QzenCompact, "qzen-compact", 'G', 40},
 }};
 
 const ModelInfo &info(VirtualDevice::Model model)
@@ -254,6 +259,9 @@ VirtualDevice::VirtualDevice(Model model, int firmware)
         m_processor = {10, 75, 3};
         break;
     default:
+        // The older communicators report their own code as the hardware code.
+        if (isOlderCommunicator(model))
+            m_processor = {10, familyCode(model), 3};
         break;
     }
     if (model == Model::Kelpo)
@@ -366,6 +374,11 @@ void VirtualDevice::resetMemory()
     case Model::Lisket:
     case Model::Tarmel:
     case Model::Dovrin:
+    case Model::OneInput:
+    case Model::FourInput:
+    case Model::GpsModule:
+    case Model::CidModule:
+    case Model::QzenCompact:
         communicatorDefaults(m_memory, m_model);
         break;
     case Model::Norbeak:
@@ -534,6 +547,12 @@ QDateTime VirtualDevice::clock() const
         QDateTime::fromString(QString::fromLatin1(m_clockDigits), QStringLiteral("yyMMddHHmmss"));
     // Two-digit years are this century's.
     return t.isValid() && t.date().year() < 2000 ? t.addYears(100) : t;
+}
+
+bool VirtualDevice::isOlderCommunicator(Model model)
+{
+    return model == Model::OneInput || model == Model::FourInput || model == Model::GpsModule ||
+           model == Model::CidModule || model == Model::QzenCompact;
 }
 
 bool VirtualDevice::isAuxModule() const

@@ -36,6 +36,16 @@ public:
         ZoneModule,
         Converter,
         GprsCid,
+        // The older communicators of the compact editions: the one-input, four-input, GPS
+        // and Contact ID modules and the Q-ZEN module as those editions know it (code 71 with
+        // a configured memory and an older firmware). They speak the communicators' protocol
+        // with an older firmware, so transfers go byte by byte (records for the Contact ID
+        // module).
+        OneInput,
+        FourInput,
+        GpsModule,
+        CidModule,
+        QzenCompact,
     };
     static constexpr qsizetype AuxBlockSize = 64;
     // Where the Kelpo tracker's older generation keeps its 64-byte block (the IP address in
@@ -221,6 +231,8 @@ public:
     const QList<int> &testCalls() const { return m_testCalls; }
     int restarts() const { return m_restarts; }
     bool isAuxModule() const;
+    // One of the older communicators the compact editions serve (70, 71, 80, 90, 100).
+    static bool isOlderCommunicator(Model model);
     // The converter's one-way commands taken: 0xFF restart, 0xFE TELNET, 0xFD GSM ROUTE.
     const QList<int> &converterNotices() const { return m_converterNotices; }
     QByteArray clockDigits() const { return m_clockDigits; } // yyMMddhhmmss as received

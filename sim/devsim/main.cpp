@@ -68,8 +68,10 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     const QCommandLineOption modelOption(
         QStringLiteral("model"),
-        QStringLiteral("orvan, lisket, tarmel, dovrin, norbeak, kav-t08, qzen, kelpo (4800 baud), "
-                       "zone-module, converter or gprs-cid."),
+        QStringLiteral(
+            "orvan, lisket, tarmel, dovrin, norbeak, kav-t08, qzen, kelpo (4800 baud), "
+            "zone-module, converter, gprs-cid, or the compact editions' older communicators "
+            "one-input, four-input, gps-module, cid-module and qzen-compact."),
         QStringLiteral("name"), QStringLiteral("orvan"));
     const QCommandLineOption firmwareOption(QStringLiteral("firmware"),
                                             QStringLiteral("Firmware number (89 means 8.9)."),

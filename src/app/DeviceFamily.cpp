@@ -29,4 +29,65 @@ QString recognisedName(int code, const BrandRecord &brand)
     }
 }
 
+bool opensCompactWindow(int code)
+{
+    switch (code) {
+    case GprsCid:
+    case Converter:
+    case Kelpo:
+    case FourInput:
+    case QZen:
+    case OneInput:
+    case GpsModule:
+    case ContactIdModule:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString compactStatusText(int code)
+{
+    switch (code) {
+    case GprsCid:
+        return QStringLiteral("O-GPRS-CID found");
+    case Converter:
+        return QStringLiteral("GPRS to ContacdID konverter");
+    case Kelpo:
+        return QStringLiteral("O_GPS_KELPO");
+    case ZoneModule:
+        return QStringLiteral("O_GPS_SKELDA");
+    case FourInput:
+        return QStringLiteral("O-4");
+    case QZen:
+        return QStringLiteral("Q-ZEN");
+    case OneInput:
+        return QStringLiteral("O-1");
+    case GpsModule:
+        return QStringLiteral("O-GPS");
+    case ContactIdModule:
+        return QStringLiteral("O_CID");
+    default:
+        return {};
+    }
+}
+
+QString compactPanelText(int code)
+{
+    switch (code) {
+    case FourInput:
+        return QStringLiteral("O-4");
+    case QZen:
+        return QStringLiteral("Q-ZEN");
+    case OneInput:
+        return QStringLiteral("O-1_PC");
+    case GpsModule:
+        return QStringLiteral("O-GPS");
+    case ContactIdModule:
+        return QStringLiteral("O-CID");
+    default:
+        return {};
+    }
+}
+
 } // namespace DeviceFamily

@@ -27,6 +27,24 @@ DeviceSearch::DeviceSearch(SerialLink &link, Scheduler &scheduler, SettingsStore
 
 DeviceSearch::~DeviceSearch() = default;
 
+QByteArray DeviceSearch::compactSecondRequest()
+{
+    return Frame::encode(0xA0, 0xFE, 0x00, 0x00);
+}
+
+void DeviceSearch::setCompact(bool compact)
+{
+    m_compact = compact;
+    if (compact)
+        setBaudRate(m_settings.read(QStringLiteral("mode")) == QLatin1String("KELPO") ? 4800
+                                                                                      : 9600);
+}
+
+bool DeviceSearch::opensWindow(int code) const
+{
+    return m_compact ? DeviceFamily::opensCompactWindow(code) : DeviceFamily::opensWindow(code);
+}
+
 void DeviceSearch::startTimers()
 {
     m_pollTimer->start(FirstPollMs);
@@ -137,7 +155,7 @@ void DeviceSearch::restartProgress()
 
 bool DeviceSearch::startDevice()
 {
-    if (!DeviceFamily::opensWindow(m_family))
+    if (!opensWindow(m_family))
         return false;
     m_openWindowTimer->start(OpenWindowMs);
     emit startButtonsEnabled(false);
@@ -154,10 +172,12 @@ void DeviceSearch::tryOut(int family)
 void DeviceSearch::openWindowTimeout()
 {
     m_openWindowTimer->stop();
-    if (!DeviceFamily::opensWindow(m_family))
+    if (!opensWindow(m_family))
         return;
     m_assembler.clear();
-    m_state = Idle;
+    // The GPRS-CID module's page works on the search's own port, which stays open.
+    if (m_state != GprsCid)
+        m_state = Idle;
     emit openWindowRequested(m_family);
 }
 
@@ -192,7 +212,14 @@ void DeviceSearch::pollStep()
     case Idle:
         break;
     case Identify:
-        if (++m_identifyTicks >= IdentifyTicks) {
+        if (m_compact) {
+            const bool first = m_identifyTicks < CompactRequestTicks;
+            m_identifyTicks = (m_identifyTicks + 1) % (2 * CompactRequestTicks);
+            if (first)
+                sendIdentification();
+            else
+                m_link.write(compactSecondRequest());
+        } else if (++m_identifyTicks >= IdentifyTicks) {
             m_identifyTicks = 0;
             m_state = SwitchSpeed;
         } else {
@@ -204,6 +231,8 @@ void DeviceSearch::pollStep()
             setGps(!m_gps);
         m_identifyTicks = 0;
         m_state = Identify;
+        break;
+    case GprsCid:
         break;
     case ReconnectClose:
         m_link.close();
@@ -278,7 +307,10 @@ void DeviceSearch::frameReceived(const QByteArray &frame)
     if (m_state == Identify) {
         m_family = data;
         emit familyShown(data);
-        recognise(data);
+        if (m_compact)
+            recogniseCompact(data);
+        else
+            recognise(data);
     } else if ((m_state == ScanSend || m_state == ScanCheck) && data > 10 && data < 254) {
         m_scanAnswered = true;
     }
@@ -301,6 +333,26 @@ void DeviceSearch::recognise(int code)
         emit startButtonsEnabled(true);
         emit tryOutButtonsEnabled(false);
     }
+}
+
+// A module of the older line opens its window without a start button; any other code (62 and
+// 72-76 of the full edition among them) is only shown as a number and the search goes on.
+void DeviceSearch::recogniseCompact(int code)
+{
+    if (!DeviceFamily::opensCompactWindow(code))
+        return;
+    setStatusText(DeviceFamily::compactStatusText(code));
+    stopProgress();
+    m_assembler.clear();
+    if (code == DeviceFamily::GprsCid) {
+        m_state = GprsCid;
+    } else {
+        // The device window opens its own port on this one: let it go now.
+        m_state = Idle;
+        m_link.close();
+        m_portReleased = true;
+    }
+    emit openWindowRequested(code);
 }
 
 void DeviceSearch::setStatusText(const QString &text)

@@ -18,6 +18,9 @@ class SettingsStore;
 // alternates 9600 and 4800 baud, scans the ports on request, and tells which model answered.
 // A state machine driven by the poll timer (3000 ms to the first tick, then 150 ms) and by
 // received bytes; the window only shows what it reports and forwards the user's actions.
+//
+// The compact editions search for the older module line instead (setCompact): no speed switch,
+// two requests in turn, and a recognised module opens its window without a start button.
 class DeviceSearch : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +33,9 @@ public:
         ScanOpen = 50,
         ScanSend = 51,
         ScanCheck = 52,
+        // Compact editions: a GPRS-CID module answered. The port stays open for its page and
+        // the search sends nothing more.
+        GprsCid = 30,
     };
     Q_ENUM(State)
 
@@ -39,6 +45,9 @@ public:
     static constexpr int OpenWindowMs = 1300;
     static constexpr int PauseTicks = 3;
     static constexpr int IdentifyTicks = 5;
+    // Compact editions: four ticks send the identification request, the next four this one.
+    static constexpr int CompactRequestTicks = 4;
+    static QByteArray compactSecondRequest(); // A0 FE 00 00 62 9D
 
     DeviceSearch(SerialLink &link, Scheduler &scheduler, SettingsStore &settings,
                  const PortNaming &naming, BrandRecord brand, QObject *parent = nullptr);
@@ -54,6 +63,12 @@ public:
     // Opens the port by name (a failed open is silent) and remembers it for the speed switch.
     void openPort(const QString &name);
     void setState(State state) { m_state = state; }
+    // The compact editions' search: 9600 baud (4800 when "mode" is "KELPO"), never switched;
+    // the identification request and the second request in turn, four ticks each; a code of
+    // the older module line (DeviceFamily::opensCompactWindow) starts the open-window step at
+    // once, any other code keeps the search running.
+    void setCompact(bool compact);
+    bool compact() const { return m_compact; }
 
     // --- user actions
     // A port list entry was picked: "ERROR" for an entry that is not a port, otherwise the
@@ -121,6 +136,8 @@ private:
     void received(const QByteArray &bytes);
     void frameReceived(const QByteArray &frame);
     void recognise(int code);
+    void recogniseCompact(int code);
+    bool opensWindow(int code) const;
     void sendIdentification();
     void setStatusText(const QString &text);
     void startProgress();
@@ -145,6 +162,7 @@ private:
     QString m_refusedPortName; // a name with a control character, already reported
     int m_baud = 9600;
     bool m_gps = false;
+    bool m_compact = false;
     bool m_portReleased = false;
     int m_family = 0;
     int m_identifyTicks = 0;

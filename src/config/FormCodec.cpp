@@ -489,6 +489,11 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     // replaces an earlier edit, so byte 140 goes back as the image holds it.
     f.busPanelSetTemperature.reset();
 
+    // A field the layout leaves alone keeps the form's value.
+    const auto handled = [&](int address) {
+        return CompactLayout::handles(context.layout, address);
+    };
+
     // 1. Phone numbers.
     for (int i = 0; i < 8; ++i)
         f.phones[i] = readPhone(image, M::Phones + M::PhoneWidth * i);
@@ -501,12 +506,13 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     };
     for (int i = 0; i < 6; ++i) {
         const int at = M::Customer + M::TextWidth * i;
-        if (filled(at))
+        if (handled(at) && filled(at))
             f.customer[i] = TextCodec::readDeviceText(image, at, M::TextWidth);
     }
-    f.pcSecurityCode = filled(M::PcSecurityCode)
-                           ? TextCodec::readDeviceText(image, M::PcSecurityCode, M::TextWidth)
-                           : QString();
+    if (handled(M::PcSecurityCode))
+        f.pcSecurityCode = filled(M::PcSecurityCode)
+                               ? TextCodec::readDeviceText(image, M::PcSecurityCode, M::TextWidth)
+                               : QString();
 
     // 3. Inputs 1-4.
     for (int i = 0; i < 4; ++i) {
@@ -545,12 +551,16 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     readRecord(image, M::RecordTemperature, f.temperature, false);
     f.disarmText = readEventText(image, M::DisarmText);
     f.armText = readEventText(image, M::ArmText);
-    const std::uint8_t disarm = image.at(M::AutoDisarm);
-    f.autoDisarmEnabled = disarm != 0;
-    f.autoDisarmHour = clip(disarm & 127, 0, 23);
-    const std::uint8_t arm = image.at(M::AutoArm);
-    f.autoArmEnabled = arm != 0;
-    f.autoArmHour = clip(arm & 127, 0, 23);
+    if (handled(M::AutoDisarm)) {
+        const std::uint8_t disarm = image.at(M::AutoDisarm);
+        f.autoDisarmEnabled = disarm != 0;
+        f.autoDisarmHour = clip(disarm & 127, 0, 23);
+    }
+    if (handled(M::AutoArm)) {
+        const std::uint8_t arm = image.at(M::AutoArm);
+        f.autoArmEnabled = arm != 0;
+        f.autoArmHour = clip(arm & 127, 0, 23);
+    }
     auto threshold = [&](TemperatureThreshold &t, int address) {
         if (f.temperature.type != 0) {
             const std::uint8_t b = image.at(address);
@@ -574,14 +584,21 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
         f.antiJammer.smsText = readEventText(image, M::JammerText);
         f.refreshPage(Page::AntiJammer);
     }
-    f.disarmSms.setMask(image.at(M::DisarmSms));
-    f.armSms.setMask(image.at(M::ArmSms));
+    if (handled(M::DisarmSms))
+        f.disarmSms.setMask(image.at(M::DisarmSms));
+    if (handled(M::ArmSms))
+        f.armSms.setMask(image.at(M::ArmSms));
     f.refreshPage(Page::OpenClose);
-    f.jammerOutput1 = bit(image.at(M::JammerOutputs), 0);
-    f.jammerOutput2 = bit(image.at(M::JammerOutputs), 1);
-    f.lineSimulatorMode = listIndex(image.at(M::LineSimulatorMode), 3);
-    f.lineVoltage = lineVoltageFromByte(image.at(M::LineVoltage));
-    f.powerAlarmVoltage = voltageIndex(image.at(M::PowerAlarmVoltage));
+    if (handled(M::JammerOutputs)) {
+        f.jammerOutput1 = bit(image.at(M::JammerOutputs), 0);
+        f.jammerOutput2 = bit(image.at(M::JammerOutputs), 1);
+    }
+    if (handled(M::LineSimulatorMode))
+        f.lineSimulatorMode = listIndex(image.at(M::LineSimulatorMode), 3);
+    if (handled(M::LineVoltage))
+        f.lineVoltage = lineVoltageFromByte(image.at(M::LineVoltage));
+    if (handled(M::PowerAlarmVoltage))
+        f.powerAlarmVoltage = voltageIndex(image.at(M::PowerAlarmVoltage));
     f.restoreText = readEventText(image, M::RestoreText);
     const std::uint8_t redirect = image.at(M::SmsRedirect);
     f.smsRedirect = redirect != 255;
@@ -589,23 +606,34 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
         f.smsRedirectPhone = listIndex(redirect, 8);
     f.ringSeconds = readByteClipped(image, M::RingTime, 3, 180);
     f.callRepetitions = readByteClipped(image, M::CallRepetitions, 1, 180);
-    f.maxTalkSeconds = readByteClipped(image, M::MaxTalkTime, 1, 255);
-    f.doorMicrophoneLevel = readByteClipped(image, M::DoorMicrophone, 0, 9);
-    f.doorSpeakerLevel = readByteClipped(image, M::DoorSpeaker, 0, 9);
-    f.doorNightBlock = image.at(M::DoorNightBlock) != 0;
-    f.doorNightFrom = readByteClipped(image, M::DoorNightFrom, 0, 23);
-    f.doorNightUntil = readByteClipped(image, M::DoorNightUntil, 0, 23);
-    f.dailySmsLimit = image.at(M::DailySmsLimit);
-    f.smsRetries = readByteClipped(image, M::SmsRetries, 2, 250);
+    if (handled(M::MaxTalkTime))
+        f.maxTalkSeconds = readByteClipped(image, M::MaxTalkTime, 1, 255);
+    if (handled(M::DoorMicrophone)) {
+        f.doorMicrophoneLevel = readByteClipped(image, M::DoorMicrophone, 0, 9);
+        f.doorSpeakerLevel = readByteClipped(image, M::DoorSpeaker, 0, 9);
+    }
+    if (handled(M::DoorNightBlock)) {
+        f.doorNightBlock = image.at(M::DoorNightBlock) != 0;
+        f.doorNightFrom = readByteClipped(image, M::DoorNightFrom, 0, 23);
+        f.doorNightUntil = readByteClipped(image, M::DoorNightUntil, 0, 23);
+    }
+    if (handled(M::DailySmsLimit)) {
+        f.dailySmsLimit = image.at(M::DailySmsLimit);
+        f.smsRetries = readByteClipped(image, M::SmsRetries, 2, 250);
+    }
     f.inputFilter = inputFilterIndex(image.at(M::InputFilter), f.inputFilter);
-    f.entryDelaySeconds = readByteClipped(image, M::EntryDelay, 2, 255);
-    f.exitDelaySeconds = readByteClipped(image, M::ExitDelay, 2, 255);
+    if (handled(M::EntryDelay)) {
+        f.entryDelaySeconds = readByteClipped(image, M::EntryDelay, 2, 255);
+        f.exitDelaySeconds = readByteClipped(image, M::ExitDelay, 2, 255);
+    }
     f.smsSecurityCode = TextCodec::decode(image.view(M::SmsSecurityCode, 4));
-    f.expansionType = listIndex(image.at(M::ExpansionType), 3);
-    f.armWithPulse = bit(image.at(M::ExpansionFlags), 0);
+    if (handled(M::ExpansionType)) {
+        f.expansionType = listIndex(image.at(M::ExpansionType), 3);
+        f.armWithPulse = bit(image.at(M::ExpansionFlags), 0);
+    }
 
     // 8. Server records.
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < 4 && handled(M::ServerBlocks); ++s) {
         ServerBlock &b = f.servers[s];
         const int at = M::ServerBlocks + M::ServerBlockSize * s;
         const std::uint8_t protocol = image.at(at + 245);
@@ -633,8 +661,11 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
 
     // 10. Outputs.
     for (int o = 0; o < 4; ++o) {
+        if (!handled(M::OutputFlags[o]))
+            continue;
         OutputSettings &out = f.outputs[o];
-        const std::uint8_t ext = image.at(M::OutputExtended[o]);
+        // Without the extended byte the flags decide.
+        const std::uint8_t ext = handled(M::OutputExtended[o]) ? image.at(M::OutputExtended[o]) : 0;
         if (ext != 0 && ext != 255) {
             // The extended mode decides; the boxes keep what they showed.
             out.mode = listIndex(ext + 2, OutputSettings::ModeCount);
@@ -664,13 +695,15 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     f.idMessageBeforeEvent = bit(o76, 5);
     f.heartbeatContactId = bit(o76, 6);
     f.openCloseContactId = bit(o76, 7);
-    const std::uint8_t o122 = image.at(M::Options122);
-    f.autoAlarmOnPowerUp = bit(o122, 0);
-    f.allCallsToLine = bit(o122, 1);
-    f.simAllNumbersBlocked = bit(o122, 3);
-    f.voiceMenuDisabled = bit(o122, 4);
-    f.heartbeatVoiceCallToPhone1 = bit(o122, 5);
-    f.dialToneDisabled = bit(o122, 6);
+    if (handled(M::Options122)) {
+        const std::uint8_t o122 = image.at(M::Options122);
+        f.autoAlarmOnPowerUp = bit(o122, 0);
+        f.allCallsToLine = bit(o122, 1);
+        f.simAllNumbersBlocked = bit(o122, 3);
+        f.voiceMenuDisabled = bit(o122, 4);
+        f.heartbeatVoiceCallToPhone1 = bit(o122, 5);
+        f.dialToneDisabled = bit(o122, 6);
+    }
     const std::uint8_t o81 = image.at(M::Options81);
     f.gpsReceiverUsed = !bit(o81, 0);
     f.nmeaCodes = bit(o81, 1);
@@ -681,12 +714,18 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     f.voiceCallAfterSms = bit(o81, 6);
     f.smsToControllerOnArming = bit(o81, 7);
     f.testReportMinutes = clip(readBE16(image, M::TestReport), 0, 65000);
-    f.gpsSpecialMode1 = bit(image.at(M::GpsFlags), 0);
-    f.gpsLogSeconds = clip(readLE16(image, M::GpsLogTime) + 1, 1, 65000);
-    f.gprsSendSeconds = clip(readLE16(image, M::GprsSendTime), 1, 65000);
-    f.firmwareVersion = image.at(M::FirmwareVersion);
-    const std::uint8_t build = image.at(M::FirmwareBuild);
-    f.firmwareBuild = build > 254 ? 0 : build;
+    if (handled(M::GpsFlags)) {
+        f.gpsSpecialMode1 = bit(image.at(M::GpsFlags), 0);
+        f.gpsLogSeconds = clip(readLE16(image, M::GpsLogTime) + 1, 1, 65000);
+    }
+    if (handled(M::GprsSendTime))
+        f.gprsSendSeconds = clip(readLE16(image, M::GprsSendTime), 1, 65000);
+    if (handled(M::FirmwareVersion))
+        f.firmwareVersion = image.at(M::FirmwareVersion);
+    if (handled(M::FirmwareBuild)) {
+        const std::uint8_t build = image.at(M::FirmwareBuild);
+        f.firmwareBuild = build > 254 ? 0 : build;
+    }
     f.smsHeader = TextCodec::readDeviceText(image, M::SmsHeader, M::SmsHeaderWidth);
     f.dtmfTxGain = readByteClipped(image, M::DtmfTxGain, 1, 80);
     f.dtmfRxGain = readByteClipped(image, M::DtmfRxGain, 1, 80);
@@ -694,7 +733,7 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
     f.pstnRxGain = readByteClipped(image, M::PstnRxGain, 1, 80);
 
     // 12. Zone and Contact ID grids.
-    for (int r = 0; r < M::TableRows; ++r) {
+    for (int r = 0; r < M::TableRows && handled(M::ZoneNameTable); ++r) {
         const int at = M::ZoneNameTable + M::TableRecordSize * r;
         ZoneNameRow &row = f.zoneNames[r];
         if (unusedRecord(image.at(at))) {
@@ -704,7 +743,7 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
             row.name = readTableName(image, at + M::TableNameOffset);
         }
     }
-    for (int r = 0; r < M::TableRows; ++r) {
+    for (int r = 0; r < M::TableRows && handled(M::ContactIdTable); ++r) {
         const int at = M::ContactIdTable + M::TableRecordSize * r;
         ContactIdRow &row = f.contactIds[r];
         const std::uint8_t q = image.at(at);
@@ -719,29 +758,45 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
             row.recipients = image.at(at + 4);
         }
     }
-    f.contactIdRecipientsFilled = true;
+    if (handled(M::ContactIdTable))
+        f.contactIdRecipientsFilled = true;
 
     // 13. Monitoring phones, account code, own codes.
     f.monitoringPhone1 = TextCodec::readRawText(image, M::MonitoringPhone1, 16);
     f.monitoringPhone2 = TextCodec::readRawText(image, M::MonitoringPhone2, 16);
-    f.accountCode = readDigits(image, M::AccountCode, 4);
+    if (handled(M::AccountCode))
+        f.accountCode = readDigits(image, M::AccountCode, 4);
     for (int j = 0; j < CommunicatorForm::OwnCodeCount; ++j) {
         const int at = M::OwnCodes + 8 * M::OwnCodeSlots[j];
+        if (!handled(at))
+            continue;
         f.ownCodes[j].code = readDigits(image, at, 3);
         f.ownCodes[j].zone = readDigits(image, at + 3, 3);
     }
 
-    // 14. TX and RX levels, heartbeat cycle, the test report period's second copy.
-    f.txLevel = listIndex(image.at(M::TxLevel) - 1, 9);
-    f.rxLevel = rxLevelIndex(image.at(M::RxLevel), context.modelCode, f.firmwareVersion);
-    f.heartbeatCycleMinutes = clip(readBE16(image, M::HeartbeatCycle), 1, 65000);
-    f.testReportMinutes = clip(readBE16(image, M::TestReportCopy), 0, 65000);
+    // 14. TX and RX levels, heartbeat cycle, the test report period's second copy (without
+    // it, the first copy stands).
+    if (handled(M::TxLevel)) {
+        f.txLevel = listIndex(image.at(M::TxLevel) - 1, 9);
+        f.rxLevel = rxLevelIndex(image.at(M::RxLevel), context.modelCode, f.firmwareVersion);
+    }
+    if (handled(M::HeartbeatCycle))
+        f.heartbeatCycleMinutes = clip(readBE16(image, M::HeartbeatCycle), 1, 65000);
+    if (handled(M::TestReportCopy))
+        f.testReportMinutes = clip(readBE16(image, M::TestReportCopy), 0, 65000);
 }
 
 void encode(CommunicatorForm &form, MemoryImage &image, const FormContext &context)
 {
     applySendRules(form, context);
+    // The fields the layout leaves alone go back to the device as they were read.
+    QList<QByteArray> kept;
+    const QList<CompactLayout::Range> skipped = CompactLayout::skippedRanges(context.layout);
+    for (const CompactLayout::Range &r : skipped)
+        kept << image.view(r.first, r.last - r.first + 1).toByteArray();
     writeForm(form, image, context);
+    for (qsizetype i = 0; i < skipped.size(); ++i)
+        image.store(skipped[i].first, kept[i]);
 }
 
 void encode(const CommunicatorForm &form, MemoryImage &image, const FormContext &context)
@@ -757,6 +812,8 @@ bool callerRightsCount(const CommunicatorForm &form, const FormContext &context)
 
 void decodeCallerList(const MemoryImage &image, CommunicatorForm &form, const FormContext &context)
 {
+    if (!CompactLayout::handles(context.layout, CallerList::slotOffset(0)))
+        return;
     const bool rights = callerRightsCount(form, context);
     for (int n = 0; n < int(form.callers.size()); ++n) {
         const int at = CallerList::slotOffset(n);
@@ -767,6 +824,8 @@ void decodeCallerList(const MemoryImage &image, CommunicatorForm &form, const Fo
 
 void encodeCallerList(const CommunicatorForm &form, MemoryImage &image, const FormContext &context)
 {
+    if (!CompactLayout::handles(context.layout, CallerList::slotOffset(0)))
+        return;
     const bool rights = callerRightsCount(form, context);
     for (int n = 0; n < CallerList::Slots; ++n) {
         if (n >= int(form.callers.size())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommunicatorForm.h"
+#include "CompactLayout.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ struct FormContext {
     // The company text for bytes 384..399 (at most 15 characters); a null string leaves those
     // bytes as they are.
     QString companyText;
+    // The fields this window handles: a field outside the layout keeps its form value on
+    // decode and its image bytes on encode.
+    FormLayout layout = FormLayout::Full;
 };
 
 // The two transfers between the memory image and the communicator form, in the order the

@@ -4,12 +4,13 @@
 
 namespace CompareSource {
 
-CommunicatorForm formOf(const ConfigFile &file)
+CommunicatorForm formOf(const ConfigFile &file, FormLayout layout)
 {
     CommunicatorForm form;
     MemoryImage image = file.image;
     FormContext context;
     context.modelCode = image.at(255); // the DeviceFamily byte
+    context.layout = layout;
     FormCodec::decodeFile(image, file.customer, form, context);
     return form;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/CommunicatorForm.h"
+#include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
 #include "link/MemoryImage.h"
 
@@ -14,8 +15,9 @@ namespace CompareSource {
 
 enum class Kind { Window, LastRead, File, HistoryEntry, EmptyDevice };
 
-// A file as the window shows it when it opens the file.
-CommunicatorForm formOf(const ConfigFile &file);
+// A file as the window shows it when it opens the file (through the layout's fields; the
+// others keep the form's defaults).
+CommunicatorForm formOf(const ConfigFile &file, FormLayout layout = FormLayout::Full);
 // A device image (a read, a history entry): the customer fields from the image's own copies.
 CommunicatorForm formOf(const MemoryImage &image);
 ConfigFile fileOf(const MemoryImage &image);

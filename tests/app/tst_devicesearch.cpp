@@ -39,6 +39,23 @@ struct SearchRig {
         search.openPort(port);
         search.setState(DeviceSearch::Identify);
     }
+    // A compact edition's activation: the search takes its speed from "mode" itself.
+    void activateCompact(const QString &port = "COM1")
+    {
+        search.setCompact(true);
+        search.startTimers();
+        search.openPort(port);
+        search.setState(DeviceSearch::Identify);
+    }
+    // The requests that went out on the wire, in order.
+    QList<QByteArray> requestsOnTheWire() const
+    {
+        QList<QByteArray> sent;
+        for (const VirtualLine::TraceEntry &e : line.trace())
+            if (e.direction == VirtualLine::Direction::ToDevice)
+                sent << e.bytes;
+        return sent;
+    }
     bool runUntilRecognised(qint64 limitMs)
     {
         return time.runUntil(
@@ -317,6 +334,177 @@ private slots:
         rig.time.advance(3000 + 150 * 3);
         QCOMPARE(rig.search.portName(), QString("COM3"));
         QCOMPARE(rig.search.state(), DeviceSearch::Identify);
+    }
+
+    // The compact search: four identification requests, then four of the second request, in
+    // turn, at 9600 baud for ever; nothing else goes out and the speed never changes.
+    void compactSearchAlternatesTheTwoRequests()
+    {
+        SearchRig rig;
+        rig.line.addPort("COM1");
+        QSignalSpy gps(&rig.search, &DeviceSearch::gpsChanged);
+        rig.activateCompact();
+        rig.time.advance(3000 + 15 * 150);
+        const QByteArray identify = QByteArray::fromHex("0000ff0001fe");
+        const QByteArray second = QByteArray::fromHex("a0fe0000629d");
+        QCOMPARE(DeviceSearch::compactSecondRequest(), second);
+        QList<QByteArray> expected;
+        for (int round = 0; round < 2; ++round)
+            expected << identify << identify << identify << identify << second << second << second
+                     << second;
+        QCOMPARE(rig.requestsOnTheWire(), expected);
+        for (const VirtualLine::TraceEntry &e : rig.line.trace())
+            QCOMPARE(e.baud, 9600);
+        QCOMPARE(gps.size(), 0);
+        QCOMPARE(rig.search.state(), DeviceSearch::Identify);
+    }
+
+    // Each module of the older line opens its window on its first answer, without a start
+    // button. The GPRS-CID module keeps the port open for its page and is asked nothing more;
+    // the others release the port at once.
+    void compactCodesOpenTheirWindowAtOnce_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("gprs-cid") << "gprs-cid" << 30 << "O-GPRS-CID found";
+        QTest::newRow("converter") << "converter" << 50 << "GPRS to ContacdID konverter";
+        QTest::newRow("kelpo") << "kelpo" << 60 << "O_GPS_KELPO";
+        QTest::newRow("four-input") << "four-input" << 70 << "O-4";
+        QTest::newRow("qzen-compact") << "qzen-compact" << 71 << "Q-ZEN";
+        QTest::newRow("qzen") << "qzen" << 71 << "Q-ZEN";
+        QTest::newRow("one-input") << "one-input" << 80 << "O-1";
+        QTest::newRow("gps-module") << "gps-module" << 90 << "O-GPS";
+        QTest::newRow("cid-module") << "cid-module" << 100 << "O_CID";
+    }
+    void compactCodesOpenTheirWindowAtOnce()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, family);
+        QFETCH(QString, label);
+        SearchRig rig;
+        VirtualDevice &device = rig.attach("COM1", *VirtualDevice::parseModel(model));
+        device.setAnswerBaud(9600); // the Kelpo tracker too: "mode" is not "KELPO" here
+        QSignalSpy open(&rig.search, &DeviceSearch::openWindowRequested);
+        QSignalSpy shown(&rig.search, &DeviceSearch::familyShown);
+        rig.activateCompact();
+        QVERIFY(rig.time.runUntil([&] { return !open.isEmpty(); }, 3200));
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first().at(0).toInt(), family);
+        QCOMPARE(shown.last().at(0).toInt(), family);
+        QCOMPARE(rig.search.deviceFamily(), family);
+        QCOMPARE(rig.search.statusText(), label);
+        QVERIFY(!rig.search.progressRunning());
+        // The first request was answered: no start button, no open-window delay.
+        QVERIFY(rig.time.elapsedMs() < 3050);
+
+        rig.time.advance(3000);
+        QCOMPARE(device.requestLog(), QList<QByteArray>{Frame::readByte(255)});
+        QCOMPARE(open.size(), 1);
+        if (family == 30) {
+            QCOMPARE(rig.search.state(), DeviceSearch::GprsCid);
+            QVERIFY(rig.link->isOpen());
+            QVERIFY(!rig.search.portReleased());
+        } else {
+            QCOMPARE(rig.search.state(), DeviceSearch::Idle);
+            QVERIFY(rig.search.portReleased());
+            QVERIFY(!rig.link->isOpen());
+            QVERIFY(rig.line.createLink()->open("COM1"));
+        }
+    }
+
+    // The full edition's codes, the zone module's 61 and a code nobody knows: shown as a
+    // number, nothing opens, and the search goes on with its pause after every answer.
+    void compactSearchIgnoresOtherCodes_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("family");
+        QTest::newRow("kav-t08 62") << "kav-t08" << 62;
+        QTest::newRow("orvan 72") << "orvan" << 72;
+        QTest::newRow("lisket 73") << "lisket" << 73;
+        QTest::newRow("tarmel 74") << "tarmel" << 74;
+        QTest::newRow("dovrin 75") << "dovrin" << 75;
+        QTest::newRow("norbeak 76") << "norbeak" << 76;
+        QTest::newRow("zone module 61") << "zone-module" << 61;
+    }
+    void compactSearchIgnoresOtherCodes()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, family);
+        SearchRig rig;
+        VirtualDevice &device = rig.attach("COM1", *VirtualDevice::parseModel(model));
+        QSignalSpy open(&rig.search, &DeviceSearch::openWindowRequested);
+        QSignalSpy shown(&rig.search, &DeviceSearch::familyShown);
+        rig.activateCompact();
+        rig.time.advance(3000 + 30 * 150);
+        QCOMPARE(open.size(), 0);
+        QCOMPARE(rig.search.state(), DeviceSearch::Identify);
+        QVERIFY(rig.link->isOpen());
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().at(0).toInt(), family);
+        QVERIFY(rig.search.progressRunning());
+        // Each answered identification request is followed by three quiet ticks; the second
+        // request is not answered and goes out on every tick.
+        const QByteArray identify = Frame::readByte(255);
+        const QByteArray second = DeviceSearch::compactSecondRequest();
+        QList<qint64> times;
+        QList<QByteArray> sent;
+        for (const VirtualLine::TraceEntry &e : rig.line.trace())
+            if (e.direction == VirtualLine::Direction::ToDevice) {
+                times << e.startUs / 1000;
+                sent << e.bytes;
+            }
+        const QList<QByteArray> expected{identify, identify, identify, identify, second,
+                                         second,   second,   second,   identify, identify};
+        QCOMPARE(sent.first(10), expected);
+        QCOMPARE(times.first(10),
+                 (QList<qint64>{3000, 3600, 4200, 4800, 5400, 5550, 5700, 5850, 6000, 6600}));
+        QCOMPARE(device.requestLog().first(4), (QList<QByteArray>(4, identify)));
+    }
+
+    void compactSearchIgnoresAnUnknownCode()
+    {
+        SearchRig rig;
+        rig.line.addPort("COM1");
+        QSignalSpy open(&rig.search, &DeviceSearch::openWindowRequested);
+        QSignalSpy shown(&rig.search, &DeviceSearch::familyShown);
+        rig.activateCompact();
+        rig.time.advance(3000);
+        emit rig.link->received(Frame::reply(0, 0xFF, 'X'));
+        rig.time.advance(10 * 150);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(0).toInt(), int('X'));
+        QCOMPARE(open.size(), 0);
+        QCOMPARE(rig.search.state(), DeviceSearch::Identify);
+        QVERIFY(rig.search.statusText() != QLatin1String("Q-ZEN"));
+        // The search goes on after the pause.
+        QCOMPARE(rig.requestsOnTheWire().size(), 1 + 10 - 3);
+    }
+
+    // "mode" = "KELPO": the whole search runs at 4800 baud and finds the tracker.
+    void compactSearchRunsAt4800InKelpoMode()
+    {
+        SearchRig rig;
+        rig.settings.write("mode", "KELPO");
+        VirtualDevice &device = rig.attach("COM1", VirtualDevice::Model::Kelpo);
+        QCOMPARE(device.answerBaud(), 4800);
+        QSignalSpy open(&rig.search, &DeviceSearch::openWindowRequested);
+        rig.activateCompact();
+        QVERIFY(rig.time.runUntil([&] { return !open.isEmpty(); }, 3200));
+        QCOMPARE(open.first().at(0).toInt(), 60);
+        QVERIFY(!rig.line.trace().isEmpty());
+        for (const VirtualLine::TraceEntry &e : rig.line.trace())
+            QCOMPARE(e.baud, 4800);
+
+        // Without it, 9600 for ever: a tracker that answers only at 4800 is never found.
+        SearchRig plain;
+        plain.attach("COM1", VirtualDevice::Model::Kelpo);
+        QSignalSpy none(&plain.search, &DeviceSearch::openWindowRequested);
+        plain.activateCompact();
+        plain.time.advance(3000 + 40 * 150);
+        QCOMPARE(none.size(), 0);
+        QCOMPARE(plain.link->baudRate(), 9600);
+        QCOMPARE(plain.requestsOnTheWire().size(), 41);
     }
 
     void startHandsThePortOver()

@@ -1,6 +1,9 @@
 #include "VirtualDevice.h"
+#include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
+#include "config/FormCodec.h"
 #include "link/Frame.h"
+#include "link/MemoryImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +59,12 @@ private slots:
     void olderModuleSettingsThroughAFile();
     void olderModuleFilesRefused_data();
     void olderModuleFilesRefused();
+    void compactRoundTripLeavesTheDeviceAsItWas_data();
+    void compactRoundTripLeavesTheDeviceAsItWas();
+    void compactDumpShowsTheLayoutsSettings();
+    void compactEditionRefusesOtherDevices_data();
+    void compactEditionRefusesOtherDevices();
+    void moduleFallingSilentMidReadIsNoSuccess();
 
 private:
     struct Result {
@@ -653,3 +662,208 @@ void TestCli::olderModuleFilesRefused()
 
 QTEST_GUILESS_MAIN(TestCli)
 #include "tst_cli.moc"
+
+namespace {
+// A brandok-devsim serving one model on a terminal, stopped and dumped at the end.
+struct Devsim {
+    QProcess process;
+    QString port;
+    bool start(const QStringList &arguments)
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(BRANDOK_DEVSIM), arguments);
+        if (!process.waitForStarted() || !process.waitForReadyRead(10'000))
+            return false;
+        port = QString::fromLocal8Bit(process.readLine()).trimmed();
+        return !port.isEmpty();
+    }
+    ~Devsim()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(process.processId()), SIGCONT);
+            process.terminate();
+            process.waitForFinished(10'000);
+        }
+    }
+};
+
+} // namespace
+
+// An older communicator read into a file and the file written back leaves the device's memory
+// exactly as it was. The device starts with a byte of its own in every field outside the
+// layout, and with the handled fields as the window packs them (a first send normalises what a
+// factory-fresh memory holds; the test takes that step itself, through the same codec).
+void TestCli::compactRoundTripLeavesTheDeviceAsItWas_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("one-input, byte by byte") << "one-input" << 40 << "" << int(FormLayout::Compact);
+    QTest::newRow("cid-module, records, lite")
+        << "cid-module" << 40 << "compact-lite" << int(FormLayout::ReducedCompact);
+    QTest::newRow("gps-module, blocks") << "gps-module" << 89 << "" << int(FormLayout::Compact);
+    QTest::newRow("qzen-compact, blocks, asked")
+        << "qzen-compact" << 89 << "compact" << int(FormLayout::Compact);
+}
+
+void TestCli::compactRoundTripLeavesTheDeviceAsItWas()
+{
+    QFETCH(QString, model);
+    QFETCH(int, firmware);
+    QFETCH(QString, edition);
+    QFETCH(int, layout);
+    VirtualDevice device(*VirtualDevice::parseModel(model), firmware);
+    MemoryImage image;
+    image.store(0, device.memory());
+    for (const CompactLayout::Range &r : CompactLayout::skippedRanges(FormLayout(layout)))
+        for (int a = r.first; a <= r.last; ++a)
+            image.set(a, std::uint8_t((a * 31 + 7) % 251 + 1));
+    const MemoryImage marked = image;
+    {
+        CommunicatorForm form;
+        FormContext context;
+        context.modelCode = device.familyCode(device.model());
+        context.layout = FormLayout(layout);
+        context.companyText = QString(); // the tool leaves an older module's company text
+        FormCodec::decode(image, form, context);
+        FormCodec::encodeForSend(form, image, context);
+    }
+    device.loadImage(image.bytes());
+    const QByteArray seeded = device.memory();
+    const QString seed = path(model + "-seed.bin");
+    const QString dump = path(model + "-dump.bin");
+    {
+        QFile f(seed);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(seeded) == seeded.size());
+    }
+    Devsim devsim;
+    QVERIFY(devsim.start({"--model", model, "--firmware", QString::number(firmware), "--image",
+                          seed, "--dump", dump}));
+    const QStringList port{"--port", devsim.port};
+    const QStringList editionArgs =
+        edition.isEmpty() ? QStringList{} : QStringList{"--edition", edition};
+    const QString file = path(model + ".dat");
+    const Result read = run(port + editionArgs + QStringList{"read", "--out", file});
+    QVERIFY2(read.exitCode == 0, read.err.constData());
+    {
+        // Whatever the file holds in the fields outside the layout never reaches the device.
+        ConfigFile config;
+        QVERIFY(config.load(file));
+        for (const CompactLayout::Range &r : CompactLayout::skippedRanges(FormLayout(layout)))
+            for (int a = r.first; a <= std::min(r.last, 0x1FFF); ++a)
+                config.image.set(a, config.image.at(a) ^ 0x55);
+        QVERIFY(config.save(file));
+    }
+    const Result write = run(port + editionArgs + QStringList{"write", file});
+    QVERIFY2(write.exitCode == 0, write.err.constData());
+    QVERIFY(write.out.contains("device clock set"));
+    devsim.process.terminate();
+    QVERIFY(devsim.process.waitForFinished(10'000));
+    QFile dumped(dump);
+    QVERIFY(dumped.open(QIODevice::ReadOnly));
+    const QByteArray memory = dumped.readAll();
+    QCOMPARE(memory.size(), seeded.size());
+    qsizetype first = 0;
+    while (first < memory.size() && memory[first] == seeded[first])
+        ++first;
+    QVERIFY2(memory == seeded, qPrintable(QStringLiteral("first difference at %1").arg(first)));
+    // The skipped fields hold their marks, the device's own bytes from the start.
+    for (const CompactLayout::Range &r : CompactLayout::skippedRanges(FormLayout(layout)))
+        if (r.first != 254)
+            QVERIFY2(memory.mid(r.first, r.last - r.first + 1) ==
+                         marked.view(r.first, r.last - r.first + 1).toByteArray(),
+                     qPrintable(QString::number(r.first)));
+}
+
+void TestCli::compactDumpShowsTheLayoutsSettings()
+{
+    const QString file = path("compact-dump.dat");
+    const Result read = run({"--virtual", "gps-module", "--firmware", "89", "read", "--out", file});
+    QVERIFY2(read.exitCode == 0, read.err.constData());
+    const Result full = run({"dump", file, "--edition", "compact"});
+    QCOMPARE(full.exitCode, 0);
+    QVERIFY(full.out.startsWith("phones.1 = +36301234567\n"));
+    QVERIFY(full.out.contains("\ntxLevel = "));
+    QVERIFY(!full.out.contains("entryDelaySeconds"));
+    QVERIFY(!full.out.contains("servers."));
+    QVERIFY(!full.out.contains("outputs.3."));
+    // Chosen by the file's family (90) without --edition.
+    QCOMPARE(run({"dump", file}).out, full.out);
+    const Result lite = run({"dump", file, "--edition", "compact-lite"});
+    QVERIFY(!lite.out.contains("txLevel"));
+    QVERIFY(!lite.out.contains("accountCode"));
+    QVERIFY(lite.out.contains("ownCodes.openClose.code"));
+
+    // A difference in a field the layout leaves alone is none.
+    ConfigFile config;
+    QVERIFY(config.load(file));
+    config.image.set(98, 77); // entry delay
+    const QString other = path("compact-dump-2.dat");
+    QVERIFY(config.save(other));
+    QCOMPARE(run({"diff", file, other}).exitCode, 0);
+    QCOMPARE(run({"diff", file, other, "--edition", "compact"}).exitCode, 0);
+    config.image.set(70, 3); // heartbeat days
+    QVERIFY(config.save(other));
+    const Result differs = run({"diff", file, other});
+    QCOMPARE(differs.exitCode, 1);
+    QCOMPARE(differs.out, QByteArray("heartbeatDays: 7 -> 3\n"));
+}
+
+void TestCli::compactEditionRefusesOtherDevices_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("full edition's communicator")
+        << QStringList{"--virtual", "orvan", "--edition", "compact", "read", "--out", "x.dat"}
+        << QByteArray("Orvan GSM (family 72) is not served by the compact edition");
+    QTest::newRow("zone module") << QStringList{"--virtual",    "zone-module", "--edition",
+                                                "compact-lite", "write",       "x.dat"}
+                                 << QByteArray("is not a communicator");
+    QTest::newRow("converter identified, read asked")
+        << QStringList{"--virtual", "converter", "read", "--out", "x.dat"}
+        << QByteArray("GPRS to ContacdID konverter (family 50) is not a communicator");
+    QTest::newRow("edition on another command")
+        << QStringList{"--virtual", "one-input", "--edition", "compact", "clock"}
+        << QByteArray("--edition belongs to");
+    QTest::newRow("unknown edition") << QStringList{"dump", "x.dat", "--edition", "lite"}
+                                     << QByteArray("--edition is compact or compact-lite");
+}
+
+void TestCli::compactEditionRefusesOtherDevices()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    QDir::setCurrent(m_dir.path());
+    {
+        // A file for the write to fail on the device, not on the file.
+        ConfigFile config;
+        config.image.fill(0xFF);
+        QVERIFY(config.save(path("x.dat")));
+    }
+    const Result r = run(arguments);
+    QVERIFY(r.exitCode == 2 || r.exitCode == 4);
+    QVERIFY2(r.err.contains(message), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+}
+
+// A module that stops answering in the middle of a read: an error naming the read, and no file.
+void TestCli::moduleFallingSilentMidReadIsNoSuccess()
+{
+    Devsim devsim;
+    QVERIFY(devsim.start({"--model", "four-input"}));
+    const QString file = path("silent.dat");
+    QProcess cli;
+    cli.start(QStringLiteral(BRANDOK_CLI),
+              {"--port", devsim.port, "--timeout", "1", "read", "--out", file});
+    QVERIFY(cli.waitForStarted());
+    QTest::qWait(700); // identified, the byte read under way
+    ::kill(pid_t(devsim.process.processId()), SIGSTOP);
+    QVERIFY(cli.waitForFinished(20'000));
+    ::kill(pid_t(devsim.process.processId()), SIGCONT);
+    QCOMPARE(cli.exitCode(), 3);
+    const QByteArray err = cli.readAllStandardError();
+    QVERIFY2(err.contains("no answer from the device") && err.contains("(read)"), err.constData());
+    QVERIFY(cli.readAllStandardOutput().isEmpty());
+    QVERIFY(!QFileInfo::exists(file));
+}

@@ -1,4 +1,6 @@
 #include "EngineRig.h"
+#include "config/CompactLayout.h"
+#include "config/FormCodec.h"
 #include "link/CallerList.h"
 #include "link/CommunicatorSession.h"
 #include "link/Frame.h"
@@ -30,6 +32,87 @@ private slots:
         QCOMPARE(image.view(0, 1024), QByteArrayView(rig.device->memory()).first(1024));
         QCOMPARE(image.view(1024, 4096), QByteArrayView(QByteArray(4096, '\0')));
         QVERIFY(status.contains({3, QString("Összes adat kiolvasása sikeres!")}));
+    }
+
+    // The older communicators of the compact editions: version check, read (byte by byte, the
+    // Contact ID module by records), the form through the compact layout, and the write back.
+    // The device ends with the edited settings, and with its own bytes wherever the layout,
+    // the transfer or the engine's fixed bytes leave them.
+    void olderCommunicatorsThroughTheCompactLayout_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<FormLayout>("layout");
+        QTest::addColumn<int>("family");
+        QTest::newRow("one-input")
+            << int(VirtualDevice::Model::OneInput) << FormLayout::Compact << 80;
+        QTest::newRow("four-input, lite")
+            << int(VirtualDevice::Model::FourInput) << FormLayout::ReducedCompact << 70;
+        QTest::newRow("gps-module")
+            << int(VirtualDevice::Model::GpsModule) << FormLayout::Compact << 90;
+        QTest::newRow("cid-module")
+            << int(VirtualDevice::Model::CidModule) << FormLayout::Compact << 100;
+        QTest::newRow("qzen-compact, lite")
+            << int(VirtualDevice::Model::QzenCompact) << FormLayout::ReducedCompact << 71;
+    }
+    void olderCommunicatorsThroughTheCompactLayout()
+    {
+        QFETCH(int, model);
+        QFETCH(FormLayout, layout);
+        QFETCH(int, family);
+        EngineRig rig(VirtualDevice::Model(model), -1);
+        if (family == 71)
+            rig.engine().setDeviceType(72); // served as model 1
+        for (const CompactLayout::Range &r : CompactLayout::skippedRanges(layout))
+            for (int a = r.first; a <= std::min(r.last, 0x1FFF); ++a)
+                rig.device->setByte(a, std::uint8_t((a * 31 + 7) % 251 + 1));
+        const QByteArray marked = rig.device->memory();
+        QCOMPARE(int(std::uint8_t(marked[255])), family);
+
+        QSignalSpy read(rig.session.get(), &CommunicatorSession::imageRead);
+        rig.engine().checkVersion();
+        QVERIFY(rig.runUntilIdle(10'000));
+        QCOMPARE(rig.engine().firmwareVersion(), 40);
+        rig.engine().readAll();
+        QVERIFY(rig.time.runUntil([&] { return read.size() == 1; }, 600'000));
+        const int readBytes = family == 100 ? 0x2000 : 1024;
+        QCOMPARE(rig.requests(family == 100 ? Frame::Command::ReadRecord : Frame::Command::ReadByte)
+                     .size(),
+                 family == 100 ? 256 : 1 + 1024);
+        QCOMPARE(rig.session->image().view(0, readBytes), QByteArrayView(marked).first(readBytes));
+
+        CommunicatorForm form;
+        FormContext context;
+        context.modelCode = family;
+        context.layout = layout;
+        MemoryImage &image = rig.session->image();
+        FormCodec::decode(image, form, context);
+        QCOMPARE(form.heartbeatDays, 7);
+        form.heartbeatDays = 3;
+        form.phones[1] = QStringLiteral("+36209999999");
+        form.entryDelaySeconds = 99; // not this layout's: stays as the device holds it
+        form.outputs[3].timeSeconds = 1000;
+        FormCodec::encodeForSend(form, image, context);
+
+        QSignalSpy written(&rig.engine(), &CommandEngine::writeCompleted);
+        rig.engine().sendAll();
+        QVERIFY(rig.time.runUntil([&] { return written.size() == 1; }, 3'600'000));
+        // The engine leaves 75, the firmware and family bytes and the company text alone.
+        QCOMPARE(rig.requests(Frame::Command::WriteByte).size(), 1024 - 3 - 16);
+        const QByteArray after = rig.device->memory();
+        QCOMPARE(int(std::uint8_t(after[70])), 3);
+        QCOMPARE(after.mid(272, 13), QByteArray("+36209999999\xFF"));
+        for (const CompactLayout::Range &r : CompactLayout::skippedRanges(layout)) {
+            const int n = std::min(r.last, 0x1FFF) - r.first + 1;
+            if (n > 0)
+                QVERIFY2(after.mid(r.first, n) == marked.mid(r.first, n),
+                         qPrintable(QString::number(r.first)));
+        }
+        QCOMPARE(after.mid(1024), marked.mid(1024));
+        for (int a = 0; a < 1024; ++a) {
+            const bool fixed = a == 75 || a == 254 || a == 255 || (a >= 384 && a <= 399);
+            QVERIFY2(std::uint8_t(after[a]) == (fixed ? std::uint8_t(marked[a]) : image.at(a)),
+                     qPrintable(QString::number(a)));
+        }
     }
 
     void byteWiseWriteSkipsFixedBytes_data()

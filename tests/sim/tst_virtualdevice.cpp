@@ -86,6 +86,11 @@ void TestVirtualDevice::modelNames_data()
     QTest::newRow("norbeak") << "norbeak" << int(Model::Norbeak) << 76;
     QTest::newRow("kav-t08") << "kav-t08" << int(Model::KavT08) << 62;
     QTest::newRow("qzen") << "qzen" << int(Model::Qzen) << 71;
+    QTest::newRow("one-input") << "one-input" << int(Model::OneInput) << 80;
+    QTest::newRow("four-input") << "Four-Input" << int(Model::FourInput) << 70;
+    QTest::newRow("gps-module") << "gps-module" << int(Model::GpsModule) << 90;
+    QTest::newRow("cid-module") << "cid-module" << int(Model::CidModule) << 100;
+    QTest::newRow("qzen-compact") << "qzen-compact" << int(Model::QzenCompact) << 71;
 }
 
 void TestVirtualDevice::modelNames()
