@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -82,7 +81,8 @@ SearchWindow::SearchWindow(const Edition &edition, const BrandRecord &brand, QWi
     setPalette(palette);
 
     auto *layout = new QVBoxLayout(this);
-    auto *panels = new QGridLayout;
+    // One row: the panels a window hides leave no gap.
+    auto *panels = new QHBoxLayout;
     for (int i = 0; i < DevicePanels; ++i) {
         auto *frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("devicePanel%1").arg(i + 1));
@@ -107,7 +107,7 @@ SearchWindow::SearchWindow(const Edition &edition, const BrandRecord &brand, QWi
         frame->setVisible(m_devices[i].shown);
         m_panelFrames[i] = frame;
         m_captions[i] = caption;
-        panels->addWidget(frame, i / 3, i % 3);
+        panels->addWidget(frame);
     }
     // The three model labels of the "KELPO" mode are the captions of the model-1, GPS and
     // last panels.
