@@ -57,12 +57,12 @@ struct PortRig {
 class ComPortWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // The list shows the existing ports, selects the stored one and writes nothing.
+    // The list shows the existing ports, selects the one in use and writes nothing.
     void activationSelectsStoredPort_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty: the first listed") << "" << "COM1";
         QTest::newRow("listed") << "COM3" << "COM3";
         QTest::newRow("not listed") << "COM12" << "";
     }
@@ -154,8 +154,10 @@ private slots:
     {
         QFETCH(QString, how);
         PortRig rig;
+        rig.settings.write("comport", "COM12"); // not listed: nothing selected
         rig.open();
         auto *list = rig.window->findChild<QListWidget *>("portList");
+        QVERIFY(rig.window->selectedPort().isEmpty());
         if (how != "ok")
             list->setCurrentRow(4);
         QSignalSpy finished(rig.window.get(), &ComPortWindow::finished);
@@ -163,7 +165,7 @@ private slots:
             QTest::keyClick(rig.window.get(), Qt::Key_Escape);
         else
             rig.button(how == "ok" ? "okButton" : "cancelButton")->click();
-        QVERIFY(rig.settings.read("comport").isEmpty());
+        QCOMPARE(rig.settings.read("comport"), QString("COM12"));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
     }

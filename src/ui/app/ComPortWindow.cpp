@@ -120,7 +120,7 @@ QString ComPortWindow::storedName(const QString &entry)
     return entry;
 }
 
-// Each showing lists the ports that exist now and selects the stored one; nothing is written.
+// Each showing lists the ports that exist now and selects the one in use; nothing is written.
 void ComPortWindow::activate()
 {
     m_ended = false;
@@ -129,8 +129,14 @@ void ComPortWindow::activate()
     const QString stored = PortNaming::displayName(m_settings.read(QStringLiteral("comport")));
     m_list->clearSelection();
     m_list->setCurrentRow(-1);
+    // An empty "comport" means the first listed port: that entry shows as the one in use. A
+    // stored name that is not listed selects nothing, so OK cannot store a port unasked.
+    if (stored.isEmpty() && m_list->count() > 0) {
+        m_list->setCurrentRow(0);
+        return;
+    }
     for (int i = 0; i < m_list->count(); ++i)
-        if (!stored.isEmpty() && m_list->item(i)->text() == stored) {
+        if (m_list->item(i)->text() == stored) {
             m_list->setCurrentRow(i);
             break;
         }
