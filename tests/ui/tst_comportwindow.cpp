@@ -62,9 +62,12 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("empty: the first listed") << "" << "COM1";
-        QTest::newRow("listed") << "COM3" << "COM3";
-        QTest::newRow("not listed") << "COM12" << "";
+        QTest::newRow("empty: the first listed") << ""
+                                                 << "COM1";
+        QTest::newRow("listed") << "COM3"
+                                << "COM3";
+        QTest::newRow("not listed") << "COM12"
+                                    << "";
     }
     void activationSelectsStoredPort()
     {
@@ -126,8 +129,8 @@ private slots:
         QCOMPARE(rig.window->selectedPort(), QString("COM2"));
         QVERIFY(!rig.result());
         for (const QByteArray &reply :
-             {Frame::reply(Frame::ReplyMarker, 0xFF, 10), Frame::reply(Frame::ReplyMarker, 0xFF, 254),
-              QByteArray::fromHex("ab00ff480000")}) {
+             {Frame::reply(Frame::ReplyMarker, 0xFF, 10),
+              Frame::reply(Frame::ReplyMarker, 0xFF, 254), QByteArray::fromHex("ab00ff480000")}) {
             rig.window->startSearch();
             rig.time.advance(2 * ComPortWindow::StepMs);
             emit rig.link->received(reply);

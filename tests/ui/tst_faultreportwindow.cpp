@@ -47,10 +47,7 @@ struct Rig {
         window.setEditionVariant(40);
     }
     ~Rig() { line.detach("COM1"); }
-    QPushButton *sendButton() const
-    {
-        return window.findChild<QPushButton *>("faultReportButton");
-    }
+    QPushButton *sendButton() const { return window.findChild<QPushButton *>("faultReportButton"); }
 };
 
 // Answers the modal dialogs that open next, in order; each answer gets the dialog.
@@ -124,9 +121,8 @@ private slots:
         answers.queue.push_back([](QWidget *w) { type(w, "12345"); });
         answers.queue.push_back([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
         rig.sendButton()->click();
-        QCOMPARE(answers.seen,
-                 QStringList({"Filenév|Kérem adja meg az IMEI számát az eszköznek",
-                              "Nem megfelelő IMEI szám!"}));
+        QCOMPARE(answers.seen, QStringList({"Filenév|Kérem adja meg az IMEI számát az eszköznek",
+                                            "Nem megfelelő IMEI szám!"}));
         QVERIFY(!rig.window.faultReport().sending());
     }
 
@@ -139,7 +135,8 @@ private slots:
         bool closed = false;
         connect(&server, &QTcpServer::newConnection, &server, [&] {
             QTcpSocket *client = server.nextPendingConnection();
-            connect(client, &QTcpSocket::readyRead, &server, [&, client] { received += client->readAll(); });
+            connect(client, &QTcpSocket::readyRead, &server,
+                    [&, client] { received += client->readAll(); });
             connect(client, &QTcpSocket::disconnected, &server, [&] { closed = true; });
         });
         QVERIFY(server.listen(QHostAddress::LocalHost));
@@ -169,13 +166,14 @@ private slots:
 
         // The report itself, to the test server's port.
         QSignalSpy finished(&rig.window.faultReport(), &FaultReport::finished);
-        rig.window.faultReport().send("127.0.0.1",
-                                      FaultReport::bytes({"356938035643809", 41, "Nem hív", monitor}),
-                                      server.serverPort());
+        rig.window.faultReport().send(
+            "127.0.0.1", FaultReport::bytes({"356938035643809", 41, "Nem hív", monitor}),
+            server.serverPort());
         QVERIFY(finished.wait(5000));
         QTRY_VERIFY(closed);
-        QCOMPARE(received, QByteArray("DUN_START356938035643809 Szoftver verzi\xf3:41\nNem h\xedv\n") +
-                               monitor.toLatin1() + "DUN_STOP");
+        QCOMPARE(received,
+                 QByteArray("DUN_START356938035643809 Szoftver verzi\xf3:41\nNem h\xedv\n") +
+                     monitor.toLatin1() + "DUN_STOP");
         auto *result = rig.window.findChild<QMessageBox *>("faultReportResult");
         QVERIFY(result);
         QCOMPARE(result->text(), QString("OK"));

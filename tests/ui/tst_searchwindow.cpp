@@ -25,8 +25,7 @@ Edition compact()
 
 // The search window of an edition with its settings in a temporary INI.
 struct SearchRig {
-    explicit SearchRig(Edition edition = compact())
-        : window(edition, BrandRecord::forCode(1))
+    explicit SearchRig(Edition edition = compact()) : window(edition, BrandRecord::forCode(1))
     {
         window.setSettings(&settings);
     }
@@ -67,7 +66,7 @@ private slots:
         const struct {
             int code, firmware;
             bool shown;
-        } expected[] = {{80, 50, true}, {71, 50, true}, {30, -1, false},
+        } expected[] = {{80, 50, true},  {71, 50, true},  {30, -1, false},
                         {50, -1, false}, {90, -1, false}, {100, -1, true}};
         for (int i = 0; i < SearchWindow::DevicePanels; ++i) {
             QCOMPARE(rig.window.devicePanel(i).demoCode, expected[i].code);
@@ -137,10 +136,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("exit");
         QTest::addColumn<QString>("comPortOk");
-        QTest::newRow("Magyar") << 0 << "Keresés... QZEN" << "&Kilépés" << "Rendben (Exit)";
-        QTest::newRow("English") << 1 << "Search... VLKM" << "&Exit" << "Ok (Exit)";
-        QTest::newRow("German") << 2 << "GSM die inspektion" << "&Beenden" << "Ok (Beenden)";
-        QTest::newRow("Sloven") << 3 << "GSM preverba" << "&Izhod" << "Ok (Izhod)";
+        QTest::newRow("Magyar") << 0 << "Keresés... QZEN"
+                                << "&Kilépés"
+                                << "Rendben (Exit)";
+        QTest::newRow("English") << 1 << "Search... VLKM"
+                                 << "&Exit"
+                                 << "Ok (Exit)";
+        QTest::newRow("German") << 2 << "GSM die inspektion"
+                                << "&Beenden"
+                                << "Ok (Beenden)";
+        QTest::newRow("Sloven") << 3 << "GSM preverba"
+                                << "&Izhod"
+                                << "Ok (Izhod)";
     }
     void languageFlags()
     {

@@ -26,7 +26,7 @@ constexpr QSize FlagSize(48, 32);
 // module, the converter, the GPS module and the Contact ID module. The compact editions show
 // the model-1 panel as the Q-ZEN module; the full edition shows only that panel.
 std::array<SearchWindow::DevicePanel, SearchWindow::DevicePanels> panelsOf(const Edition &edition,
-                                                                          const BrandRecord &brand)
+                                                                           const BrandRecord &brand)
 {
     if (edition.isFull())
         return {{{QStringLiteral("1"), 80, 50, false},
@@ -63,7 +63,6 @@ constexpr std::array<LanguageCaptions, 4> Captions = {{
 constexpr std::array<const char *, 4> CompactCaptions = {"Keresés... QZEN", "Search... VLKM",
                                                          "GSM die inspektion", "GSM preverba"};
 
-
 } // namespace
 
 SearchWindow::SearchWindow(const Edition &edition, const BrandRecord &brand, QWidget *parent)
@@ -90,12 +89,12 @@ SearchWindow::SearchWindow(const Edition &edition, const BrandRecord &brand, QWi
         auto *column = new QVBoxLayout(frame);
         auto *picture = new QLabel(frame);
         picture->setAlignment(Qt::AlignCenter);
-        picture->setPixmap(Artwork::modelPicture(m_devices[i].demoCode, m_devices[i].caption,
-                                                 PictureSize));
+        picture->setPixmap(
+            Artwork::modelPicture(m_devices[i].demoCode, m_devices[i].caption, PictureSize));
         auto *caption = new QLabel(m_devices[i].caption, frame);
         caption->setAlignment(Qt::AlignCenter);
-        caption->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
-                                   .arg(CaptionColour.name()));
+        caption->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold;").arg(CaptionColour.name()));
         column->addWidget(picture);
         column->addWidget(caption);
         // The popup: a right click on the panel offers the demo of its device.
@@ -351,8 +350,8 @@ void SearchWindow::setLamp(int flag, const QString &state)
 {
     m_lampStates[flag] = state;
     m_lamps[flag]->setProperty("lamp", state);
-    const QString colour = state == QLatin1String("red") ? QStringLiteral("red")
-                                                         : QStringLiteral("lime");
+    const QString colour =
+        state == QLatin1String("red") ? QStringLiteral("red") : QStringLiteral("lime");
     m_lamps[flag]->setStyleSheet(
         QStringLiteral("background: %1; border-radius: 7px; border: 1px solid #333;").arg(colour));
 }
@@ -398,8 +397,7 @@ void SearchWindow::retranslate()
     m_informationText->setText(
         tr("Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert "
            "modul ablakát magától megnyitja."));
-    m_redText->setText(
-        tr("Bemutató modul nélkül: jobb egérgomb egy képen, majd \"Start DEMO\"."));
+    m_redText->setText(tr("Bemutató modul nélkül: jobb egérgomb egy képen, majd \"Start DEMO\"."));
 }
 
 void SearchWindow::showEvent(QShowEvent *event)

@@ -11,9 +11,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QInputDialog>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -179,8 +179,8 @@ void MonitorWindow::askFaultReport()
     confirm.setObjectName(QStringLiteral("faultReportPreview"));
     confirm.setWindowTitle(tr("Elküld"));
     auto *layout = new QVBoxLayout(&confirm);
-    layout->addWidget(new QLabel(
-        tr("Ez a szöveg megy el a(z) %1 szerverre. Elküldi?").arg(server), &confirm));
+    layout->addWidget(
+        new QLabel(tr("Ez a szöveg megy el a(z) %1 szerverre. Elküldi?").arg(server), &confirm));
     auto *preview = new QPlainTextEdit(FaultReport::preview(content, secretCodes()), &confirm);
     preview->setReadOnly(true);
     layout->addWidget(preview);
@@ -209,10 +209,9 @@ bool MonitorWindow::sendFaultReport(const QString &imei, const QString &descript
 void MonitorWindow::showReportResult(bool sent)
 {
     m_send->setEnabled(true);
-    auto *box = new QMessageBox(sent ? QMessageBox::Information : QMessageBox::Warning,
-                                windowTitle(),
-                                sent ? QStringLiteral("OK") : tr("Sikertelen küldés"),
-                                QMessageBox::Ok, this);
+    auto *box = new QMessageBox(
+        sent ? QMessageBox::Information : QMessageBox::Warning, windowTitle(),
+        sent ? QStringLiteral("OK") : tr("Sikertelen küldés"), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("faultReportResult"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
