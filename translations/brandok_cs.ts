@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>Číst/zapisovat 250 čísel</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (konec)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Zrušit</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Návod pro instalatéra</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Modul namontujte bez napětí; anténu umístěte svisle, mimo kovový kryt.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Vložte SIM kartu. Vypněte požadavek na PIN kód nebo jej zadejte v programu.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Zapojte vstupy a výstupy podle „Schématu zapojení“ a poté zapněte napájení (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Připojte modul k počítači. Program jej vyhledá a otevře okno modulu.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Tlačítkem „Čtení“ načtěte nastavení, nastavte telefonní čísla a vstupy a tlačítkem „Odeslání“ je zapište zpět.</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Zkontrolujte činnost: v okně „Stav modulu“ zkontrolujte sílu signálu a poté odešlete zkušební poplach.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Není nastaven server pro hlášení poruch (nastavení &quot;supportServer&quot;), proto hlášení nelze odeslat.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Zadejte prosím IMEI číslo zařízení</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Nesprávné IMEI číslo!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Popis poruchy</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Popište prosím projev poruchy</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>Tento text se odešle na server %1. Odeslat?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Odeslání se nezdařilo</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Odeslat nastavení takto?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Připojte modul k počítači. Program jej vyhledá a okno rozpoznaného modulu otevře sám.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Ukázka bez modulu: pravé tlačítko myši na obrázku, potom &quot;Start DEMO&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>Přenos telefonního seznamu SIM byl přerušen.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>%1. řádek: na SIM kartu lze zapsat nejvýše %2 záznamů</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>250 Nummern lesen/schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (beenden)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Installationsanleitung</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Montieren Sie das Modul im spannungslosen Zustand; bringen Sie die Antenne senkrecht außerhalb von Metallgehäusen an.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Setzen Sie die SIM-Karte ein. Schalten Sie die PIN-Abfrage aus oder geben Sie die PIN im Programm ein.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Schließen Sie die Ein- und Ausgänge gemäß dem „Anschlussplan“ an und schalten Sie dann die Versorgung ein (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Verbinden Sie das Modul mit dem Computer. Das Programm findet es und öffnet das Fenster des Moduls.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Lesen Sie die Einstellungen mit „Lesen“ aus, stellen Sie Telefonnummern und Eingänge ein und schreiben Sie sie mit „Senden“ zurück.</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Prüfen Sie die Funktion: Sehen Sie im Fenster „Modulstatus“ die Feldstärke an und senden Sie dann einen Probealarm.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Einstellungen so senden?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Es ist kein Server für Fehlerberichte eingestellt (Einstellung „supportServer“), daher kann der Fehlerbericht nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Bitte geben Sie die IMEI-Nummer des Geräts ein</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Ungültige IMEI-Nummer!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Fehlerbeschreibung</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Bitte beschreiben Sie den Fehler</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>Dieser Text wird an den Server %1 gesendet. Senden?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Senden fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Einstellungen so senden?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Verbinden Sie das Modul mit dem Computer. Das Programm sucht es und öffnet das Fenster des erkannten Moduls selbst.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Vorführung ohne Modul: rechte Maustaste auf ein Bild, dann „Start DEMO“.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Einstellungen so senden?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>Die Übertragung des SIM-Telefonbuchs wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>Zeile %1: höchstens %2 Einträge können auf die SIM-Karte geschrieben werden</translation>
     </message>
 </context>
 <context>

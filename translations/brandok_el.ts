@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Ακύρωση</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>Ανάγνωση/εγγραφή 250 αριθμών</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (έξοδος)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Άκυρο</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Οδηγός εγκατάστασης</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Τοποθετήστε τη μονάδα χωρίς τάση· στερεώστε την κεραία κάθετα, έξω από μεταλλικό περίβλημα.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Τοποθετήστε την κάρτα SIM. Απενεργοποιήστε το αίτημα PIN ή εισαγάγετε το PIN στο πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Συνδέστε τις εισόδους και τις εξόδους σύμφωνα με το «Διάγραμμα συνδεσμολογίας» και ενεργοποιήστε την τροφοδοσία (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Συνδέστε τη μονάδα στον υπολογιστή. Το πρόγραμμα τη βρίσκει και ανοίγει το παράθυρό της.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Διαβάστε τις ρυθμίσεις με «Ανάγνωση», ορίστε τους αριθμούς τηλεφώνου και τις εισόδους και γράψτε τις πίσω με «Αποστολή».</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Ελέγξτε τη λειτουργία: δείτε την ισχύ σήματος στο παράθυρο «Κατάσταση μονάδας» και στείλτε δοκιμαστικό συναγερμό.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>Nyomtatás</source>
         <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Δεν έχει οριστεί διακομιστής αναφορών βλαβών (ρύθμιση &quot;supportServer&quot;), γι&apos; αυτό η αναφορά δεν μπορεί να σταλεί.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Εισαγάγετε τον αριθμό IMEI της συσκευής</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Μη έγκυρος αριθμός IMEI!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Περιγραφή βλάβης</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Περιγράψτε τη βλάβη</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Αποστολή</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>Αυτό το κείμενο θα σταλεί στον διακομιστή %1. Αποστολή;</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Η αποστολή απέτυχε</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Elküldi így a beállításokat?</source>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Συνδέστε τη μονάδα στον υπολογιστή. Το πρόγραμμα την αναζητά και ανοίγει μόνο του το παράθυρο της μονάδας που αναγνώρισε.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Επίδειξη χωρίς μονάδα: δεξί κλικ σε μια εικόνα και μετά &quot;Start DEMO&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>Η μεταφορά του τηλεφωνικού καταλόγου SIM διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>Γραμμή %1: στην κάρτα SIM γράφονται το πολύ %2 καταχωρίσεις</translation>
     </message>
 </context>
 <context>

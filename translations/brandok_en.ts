@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>Read/write 250 numbers</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (exit)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Installer guide</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Mount the module with the power off; place the antenna upright, outside any metal housing.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Insert the SIM card. Switch off the PIN request, or enter the PIN code in the program.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Wire the inputs and outputs as the &quot;Wiring diagram&quot; shows, then switch on the power supply (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Connect the module to the computer. The program finds it and opens the module&apos;s window.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Read the settings with &quot;Read&quot;, set the phone numbers and the inputs, then write them back with &quot;Send&quot;.</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Check the operation: look at the signal strength in the &quot;Module status&quot; window, then send a test alarm.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Send the settings like this?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Print</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>No server for fault reports is set (the &quot;supportServer&quot; setting), so the fault report cannot be sent.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Please enter the device&apos;s IMEI number</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Invalid IMEI number!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Fault description</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Please describe the fault</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>This text goes to the server %1. Send it?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Sending failed</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Send the settings like this?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Connect the module to the computer. The program searches for it and opens the window of the module it recognises by itself.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Demonstration without a module: right-click a picture, then &quot;Start DEMO&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Send the settings like this?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>The SIM phone book transfer was interrupted.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>Row %1: at most %2 entries can be written to the SIM card</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Keskeytä</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>Lue/kirjoita 250 numeroa</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (lopeta)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Peruuta</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Asentajan ohje</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Asenna moduuli jännitteettömänä; sijoita antenni pystyyn metallikotelon ulkopuolelle.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Aseta SIM-kortti. Poista PIN-kysely käytöstä tai anna PIN-koodi ohjelmassa.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Kytke tulot ja lähdöt &quot;Kytkentäkaavion&quot; mukaan ja kytke sitten virta (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Liitä moduuli tietokoneeseen. Ohjelma löytää sen ja avaa moduulin ikkunan.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Lue asetukset &quot;Luku&quot;-painikkeella, aseta puhelinnumerot ja tulot ja kirjoita ne takaisin &quot;Lähetys&quot;-painikkeella.</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Tarkista toiminta: katso kentänvoimakkuus &quot;Moduulin tila&quot; -ikkunasta ja lähetä sitten testihälytys.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Tulosta</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Vikailmoitusten palvelinta ei ole asetettu (asetus &quot;supportServer&quot;), joten vikailmoitusta ei voi lähettää.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Tiedostonimi</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Anna laitteen IMEI-numero</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Virheellinen IMEI-numero!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Vian kuvaus</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Kuvaile vika</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Lähetä</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>Tämä teksti lähetetään palvelimelle %1. Lähetetäänkö?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Lähetys epäonnistui</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Lähetetäänkö asetukset näin?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Liitä moduuli tietokoneeseen. Ohjelma etsii sen ja avaa tunnistetun moduulin ikkunan itse.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Esittely ilman moduulia: napsauta kuvaa hiiren oikealla painikkeella ja valitse &quot;Start DEMO&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>SIM-puhelinluettelon siirto keskeytyi.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>Rivi %1: SIM-kortille voi kirjoittaa enintään %2 merkintää</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>Lire/écrire 250 numéros</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (quitter)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Guide d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Montez le module hors tension ; placez l&apos;antenne verticalement, hors de tout boîtier métallique.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Insérez la carte SIM. Désactivez la demande de code PIN ou saisissez le code PIN dans le programme.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Câblez les entrées et les sorties selon le « Schéma de câblage », puis mettez l&apos;alimentation sous tension (12 V CC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Raccordez le module à l&apos;ordinateur. Le programme le trouve et ouvre la fenêtre du module.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Lisez les réglages avec « Lecture », réglez les numéros de téléphone et les entrées, puis réécrivez-les avec « Envoi ».</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Vérifiez le fonctionnement : consultez le niveau de signal dans la fenêtre « État du module », puis envoyez une alarme de test.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Aucun serveur de rapports de panne n&apos;est défini (réglage &quot;supportServer&quot;) ; le rapport ne peut pas être envoyé.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Veuillez saisir le numéro IMEI de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Numéro IMEI incorrect !</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Description de la panne</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Veuillez décrire la panne</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>Ce texte sera envoyé au serveur %1. L&apos;envoyer ?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Échec de l&apos;envoi</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Envoyer les réglages ainsi ?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Raccordez le module à l&apos;ordinateur. Le programme le recherche et ouvre lui-même la fenêtre du module reconnu.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Démonstration sans module : clic droit sur une image, puis « Start DEMO ».</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>Le transfert du répertoire SIM a été interrompu.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>Ligne %1 : au plus %2 entrées peuvent être écrites sur la carte SIM</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>Leggi/scrivi 250 numeri</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (esci)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Guida per l&apos;installatore</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Montare il modulo senza alimentazione; collocare l&apos;antenna in verticale, fuori da involucri metallici.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Inserire la SIM. Disattivare la richiesta del PIN oppure inserire il PIN nel programma.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Collegare ingressi e uscite secondo lo &quot;Schema di collegamento&quot;, poi accendere l&apos;alimentazione (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Collegare il modulo al computer. Il programma lo trova e apre la finestra del modulo.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Leggere le impostazioni con &quot;Lettura&quot;, impostare i numeri di telefono e gli ingressi, poi riscriverle con &quot;Invio&quot;.</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Verificare il funzionamento: controllare il livello del segnale nella finestra &quot;Stato del modulo&quot;, poi inviare un allarme di prova.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Nessun server per le segnalazioni di guasto è impostato (impostazione &quot;supportServer&quot;), quindi la segnalazione non può essere inviata.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Inserire il numero IMEI del dispositivo</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Numero IMEI non valido!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Descrizione del guasto</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Descrivere il guasto</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>Questo testo viene inviato al server %1. Inviare?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Invio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Inviare le impostazioni così?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Collegare il modulo al computer. Il programma lo cerca e apre da solo la finestra del modulo riconosciuto.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Dimostrazione senza modulo: tasto destro su un&apos;immagine, poi &quot;Start DEMO&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>Il trasferimento della rubrica SIM è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>Riga %1: sulla SIM si possono scrivere al massimo %2 voci</translation>
     </message>
 </context>
 <context>

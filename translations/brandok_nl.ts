@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>250 nummers lezen/schrijven</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (afsluiten)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Installatiehandleiding</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Monteer de module spanningsloos; plaats de antenne verticaal, buiten een metalen behuizing.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Plaats de simkaart. Schakel de pincodevraag uit of voer de pincode in het programma in.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Sluit de in- en uitgangen aan volgens het &quot;Aansluitschema&quot; en schakel daarna de voeding in (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Sluit de module aan op de computer. Het programma vindt hem en opent het venster van de module.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Lees de instellingen met &quot;Lezen&quot;, stel de telefoonnummers en ingangen in en schrijf ze terug met &quot;Verzenden&quot;.</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Controleer de werking: bekijk de signaalsterkte in het venster &quot;Modulestatus&quot; en verstuur daarna een testalarm.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Er is geen server voor foutmeldingen ingesteld (instelling &quot;supportServer&quot;), daarom kan de foutmelding niet worden verzonden.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Voer het IMEI-nummer van het apparaat in</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Ongeldig IMEI-nummer!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Foutbeschrijving</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Beschrijf de fout</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>Deze tekst gaat naar de server %1. Verzenden?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Verzenden mislukt</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ De instellingen zo verzenden?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Sluit de module aan op de computer. Het programma zoekt hem en opent zelf het venster van de herkende module.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Demonstratie zonder module: klik met de rechtermuisknop op een afbeelding en kies &quot;Start DEMO&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>De overdracht van het SIM-telefoonboek is afgebroken.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>Rij %1: er kunnen hoogstens %2 items op de simkaart worden geschreven</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>Čítať/zapisovať 250 čísel</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>OK (koniec)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Zrušiť</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Návod pre inštalatéra</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Modul namontujte bez napätia; anténu umiestnite zvisle, mimo kovového krytu.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Vložte SIM kartu. Vypnite požiadavku na PIN kód alebo ho zadajte v programe.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Zapojte vstupy a výstupy podľa „Schémy zapojenia“ a potom zapnite napájanie (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Pripojte modul k počítaču. Program ho vyhľadá a otvorí okno modulu.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Tlačidlom „Čítanie“ načítajte nastavenia, nastavte telefónne čísla a vstupy a tlačidlom „Odoslanie“ ich zapíšte späť.</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Skontrolujte činnosť: v okne „Stav modulu“ pozrite silu signálu a potom pošlite skúšobný poplach.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Nie je nastavený server pre hlásenia porúch (nastavenie &quot;supportServer&quot;), preto hlásenie nemožno odoslať.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Názov súboru</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Zadajte prosím IMEI číslo zariadenia</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Nesprávne IMEI číslo!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Popis poruchy</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Opíšte prosím prejav poruchy</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Odoslať</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>Tento text sa odošle na server %1. Odoslať?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Odoslanie zlyhalo</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Odoslať nastavenia takto?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Pripojte modul k počítaču. Program ho vyhľadá a okno rozpoznaného modulu otvorí sám.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Ukážka bez modulu: pravé tlačidlo myši na obrázku, potom &quot;Start DEMO&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>Prenos telefónneho zoznamu SIM bol prerušený.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>%1. riadok: na SIM kartu možno zapísať najviac %2 záznamov</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,21 @@
         <source>Megszakítás</source>
         <translation>Prekini</translation>
     </message>
+    <message>
+        <source>250db szám ir/olvas</source>
+        <translation>Beri/piši 250 številk</translation>
+    </message>
+</context>
+<context>
+    <name>ComPortWindow</name>
+    <message>
+        <source>Rendben (kilép)</source>
+        <translation>V redu (izhod)</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Prekliči</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -2380,6 +2395,41 @@
     </message>
 </context>
 <context>
+    <name>InstallerGuideWindow</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Navodila za monterja</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>1. A modult feszültségmentes állapotban szerelje fel, az antennát fém burkolaton kívül, függőlegesen helyezze el.</source>
+        <translation>1. Modul namestite brez napajanja; anteno postavite navpično, zunaj kovinskega ohišja.</translation>
+    </message>
+    <message>
+        <source>2. Helyezze be a SIM kártyát. A PIN kód kérését kapcsolja ki, vagy a programban adja meg a PIN kódot.</source>
+        <translation>2. Vstavite kartico SIM. Izklopite zahtevo za PIN ali vnesite PIN v programu.</translation>
+    </message>
+    <message>
+        <source>3. Kösse be a bemeneteket és a kimeneteket a &quot;Bekötési rajz&quot; szerint, majd kapcsolja be a tápellátást (12 V DC).</source>
+        <translation>3. Vhode in izhode priključite po »Shemi vezave«, nato vklopite napajanje (12 V DC).</translation>
+    </message>
+    <message>
+        <source>4. Csatlakoztassa a modult a számítógéphez. A program megkeresi, és megnyitja a modul ablakát.</source>
+        <translation>4. Modul povežite z računalnikom. Program ga poišče in odpre okno modula.</translation>
+    </message>
+    <message>
+        <source>5. Az &quot;Olvasás&quot; gombbal olvassa ki a beállításokat, állítsa be a telefonszámokat és a bemeneteket, majd az &quot;Elküldés&quot; gombbal írja vissza.</source>
+        <translation>5. Z gumbom »Branje« preberite nastavitve, nastavite telefonske številke in vhode, nato jih z gumbom »Pošiljanje« zapišite nazaj.</translation>
+    </message>
+    <message>
+        <source>6. Ellenőrizze a működést: a &quot;Modul állapot megjelenítése&quot; ablakban nézze meg a térerőt, majd küldjön próba riasztást.</source>
+        <translation>6. Preverite delovanje: v oknu »Stanje modula« poglejte moč signala, nato pošljite preizkusni alarm.</translation>
+    </message>
+</context>
+<context>
     <name>IoModuleExchange</name>
     <message>
         <source>A modul hibás nyugtát küldött (%1 helyett %2).</source>
@@ -2872,6 +2922,42 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>Nyomtatás</source>
         <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a hibabejelentések szervere (&quot;supportServer&quot; beállítás), ezért a hibajelentés nem küldhető el.</source>
+        <translation>Strežnik za prijave napak ni nastavljen (nastavitev &quot;supportServer&quot;), zato prijave ni mogoče poslati.</translation>
+    </message>
+    <message>
+        <source>Filenév</source>
+        <translation>Ime datoteke</translation>
+    </message>
+    <message>
+        <source>Kérem adja meg az IMEI számát az eszköznek</source>
+        <translation>Vnesite številko IMEI naprave</translation>
+    </message>
+    <message>
+        <source>Nem megfelelő IMEI szám!</source>
+        <translation>Neveljavna številka IMEI!</translation>
+    </message>
+    <message>
+        <source>Hiba leírása</source>
+        <translation>Opis napake</translation>
+    </message>
+    <message>
+        <source>Kérem írja le a hibajelenséget</source>
+        <translation>Opišite napako</translation>
+    </message>
+    <message>
+        <source>Elküld</source>
+        <translation>Pošlji</translation>
+    </message>
+    <message>
+        <source>Ez a szöveg megy el a(z) %1 szerverre. Elküldi?</source>
+        <translation>To besedilo bo poslano strežniku %1. Pošljem?</translation>
+    </message>
+    <message>
+        <source>Sikertelen küldés</source>
+        <translation>Pošiljanje ni uspelo</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3642,17 @@ Pošljem nastavitve tako?</translation>
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Csatlakoztassa a modult a számítógéphez. A program megkeresi, és a felismert modul ablakát magától megnyitja.</source>
+        <translation>Modul povežite z računalnikom. Program ga poišče in sam odpre okno prepoznanega modula.</translation>
+    </message>
+    <message>
+        <source>Bemutató modul nélkül: jobb egérgomb egy képen, majd &quot;Start DEMO&quot;.</source>
+        <translation>Predstavitev brez modula: desni klik na sliko, nato &quot;Start DEMO&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -3710,6 +3807,10 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>A SIM telefonkönyv átvitele megszakadt.</source>
         <translation>Prenos imenika SIM je bil prekinjen.</translation>
+    </message>
+    <message>
+        <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
+        <translation>%1. vrstica: na kartico SIM je mogoče zapisati največ %2 vnosov</translation>
     </message>
 </context>
 <context>

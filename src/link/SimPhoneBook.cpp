@@ -142,10 +142,15 @@ QString SimPhoneBook::write(CommandEngine &engine, const QList<Entry> &rows)
 {
     if (running(engine))
         return ModemExchange::busyText();
-    for (int r = 1; r <= std::min<int>(LastEntry, rows.size()); ++r) {
+    for (int r = 1; r <= rows.size(); ++r) {
         const Entry &row = rows[r - 1];
         if (row.number.isEmpty())
             continue;
+        // With a limit, a filled row the read could not have reached is not dropped unseen.
+        if (m_limit > 0 && (r > m_limit || targetIndex(row, r) > m_limit))
+            return tr("%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára").arg(r).arg(m_limit);
+        if (r > lastEntry())
+            break;
         if (const QString problem = ModemExchange::numberProblem(row.number); !problem.isEmpty())
             return tr("%1. sor: %2").arg(r).arg(problem);
     }
@@ -156,7 +161,7 @@ QString SimPhoneBook::write(CommandEngine &engine, const QList<Entry> &rows)
     m_rows = rows;
     m_row = 1;
     m_failed = 0;
-    emit progressChanged(0, std::max(1, std::min<int>(LastEntry, rows.size())));
+    emit progressChanged(0, std::max(1, std::min<int>(lastEntry(), rows.size())));
     return {};
 }
 
@@ -193,7 +198,7 @@ void SimPhoneBook::step(CommandEngine &engine)
 // The next filled row from the current one on goes out; without one the write ends.
 void SimPhoneBook::advanceWrite(CommandEngine &engine)
 {
-    const int last = std::min<int>(LastEntry, m_rows.size());
+    const int last = std::min<int>(lastEntry(), m_rows.size());
     while (m_row <= last && m_rows[m_row - 1].number.isEmpty())
         ++m_row;
     emit progressChanged(m_row - 1, std::max(1, last));
@@ -229,7 +234,7 @@ void SimPhoneBook::evaluate(CommandEngine &engine)
             rx.clear();
             ++m_index;
             emit progressChanged(std::min(m_index - 1, ReadProgressMax), ReadProgressMax);
-            if (m_index < ReadEndsFrom)
+            if (m_index < ReadEndsFrom && m_index <= lastEntry())
                 engine.stepNow();
             else
                 end(engine, true, tr("GSM telefonkönyv olvasás kész!"));
@@ -242,7 +247,7 @@ void SimPhoneBook::evaluate(CommandEngine &engine)
         m_entries << *entry;
         emit entryRead(*entry);
         emit progressChanged(std::min(m_index, ReadProgressMax), ReadProgressMax);
-        if (m_index >= LastEntry) {
+        if (m_index >= lastEntry()) {
             end(engine, true, tr("GSM telefonkönyv olvasás kész!"));
             return;
         }

@@ -37,6 +37,13 @@ public:
 
     explicit SimPhoneBook(ModemExchange &modem, QObject *parent = nullptr);
 
+    // The compact edition's entry limit (100, or 250 with its box ticked): a read ends after
+    // the entry of that index, and a write covers the same indices and refuses a filled row
+    // beyond them. Without a limit the range is 1-249.
+    void setEntryLimit(int limit) { m_limit = limit; }
+    void clearEntryLimit() { m_limit = 0; }
+    int lastEntry() const { return m_limit > 0 ? m_limit : LastEntry; }
+
     // Each returns why nothing started (another command runs, a number that cannot be sent),
     // or an empty text.
     QString read(CommandEngine &engine);
@@ -79,6 +86,7 @@ private:
     int m_index = 1;
     int m_row = 1; // the grid row being written (1-based)
     int m_failed = 0;
+    int m_limit = 0; // 0: none
     QList<Entry> m_entries;
     QList<Entry> m_rows;
 };

@@ -58,6 +58,9 @@ private slots:
     void simReadStopsAtFirstEmptyEntryFrom21();
     void simReadEndsAfterEntry249();
     void simWriteSendsEachFilledRowToItsIndex();
+    void simEntryLimit_data();
+    void simEntryLimit();
+    void simEntryLimitRefusesRowsBeyondIt();
     void simWriteRefusesNumbersThatCouldEndTheCommand_data();
     void simWriteRefusesNumbersThatCouldEndTheCommand();
     void namesCannotEndTheCommand_data();
@@ -160,6 +163,62 @@ void ModemFunctionsTest::simWriteSendsEachFilledRowToItsIndex()
     QCOMPARE(full.modem().phoneBook.size(), 249);
     QVERIFY(!full.modem().phoneBook.contains(250));
     QCOMPARE(full.sim().failedEntries(), 0);
+}
+
+// The compact edition's limit: a full SIM card is read up to the entry of that index, and a
+// full list is written to the same indices.
+void ModemFunctionsTest::simEntryLimit_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("box clear") << 100;
+    QTest::newRow("box ticked") << 250;
+}
+
+void ModemFunctionsTest::simEntryLimit()
+{
+    QFETCH(int, limit);
+    ModemRig rig;
+    rig.fillSim(1, 250);
+    rig.sim().setEntryLimit(limit);
+    QVERIFY(rig.sim().read(rig.engine()).isEmpty());
+    QVERIFY(rig.done(240'000));
+    QCOMPARE(rig.sim().entries().size(), limit);
+    QCOMPARE(rig.sim().entries().last().index, limit);
+    QCOMPARE(rig.device->requestLog(),
+             rig.around(QList<QByteArray>{SelectSim} + readRequests(1, limit)));
+
+    ModemRig write;
+    write.sim().setEntryLimit(limit);
+    QList<Entry> rows;
+    for (int r = 1; r <= limit; ++r)
+        rows << Entry{r, "+3630" + QString::number(2000000 + r), "N" + QString::number(r)};
+    QVERIFY(write.sim().write(write.engine(), rows).isEmpty());
+    QVERIFY(write.done(240'000));
+    QCOMPARE(write.modem().phoneBook.size(), limit);
+    QCOMPARE(write.modem().phoneBook.lastKey(), limit);
+    QCOMPARE(write.modem().phoneBook[limit],
+             (VirtualModem::SimEntry{"+3630" + QByteArray::number(2000000 + limit),
+                                     "N" + QByteArray::number(limit)}));
+    QCOMPARE(write.sim().failedEntries(), 0);
+}
+
+// A filled row past the limit, or one that names an index past it, is refused before anything
+// goes out instead of being left out unseen.
+void ModemFunctionsTest::simEntryLimitRefusesRowsBeyondIt()
+{
+    ModemRig rig;
+    rig.sim().setEntryLimit(100);
+    QList<Entry> rows(101);
+    rows[0] = {0, "+36301111111", "Anna"};
+    rows[100] = {0, "+36302222222", "Bea"};
+    QVERIFY(rig.sim().write(rig.engine(), rows).contains(QLatin1String("101")));
+    rows[100] = {};
+    rows[4] = {150, "+36303333333", "Cecil"};
+    QVERIFY(rig.sim().write(rig.engine(), rows).contains(QLatin1String("5.")));
+    QVERIFY(rig.device->requestLog().isEmpty());
+    // Cleared again: the full edition's range.
+    rig.sim().clearEntryLimit();
+    QCOMPARE(rig.sim().lastEntry(), SimPhoneBook::LastEntry);
 }
 
 void ModemFunctionsTest::simWriteRefusesNumbersThatCouldEndTheCommand_data()

@@ -13,6 +13,7 @@
 #include "ui/diagnostics/SmsServiceNumberWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -88,6 +89,7 @@ class ModemWindowsTest : public QObject {
 private slots:
     void simPageReadsAndUploadsThroughTheModem();
     void simPageRefusesBadNumbersAndCanCancel();
+    void simPageEntryLimitBox();
     void menuFunctionsAskAndReport();
     void monitorAtSendsLinesOnlyWhileTheModemListens();
     void monitorAtClosesWhenTheModemNeverAnswers();
@@ -139,6 +141,41 @@ void ModemWindowsTest::simPageReadsAndUploadsThroughTheModem()
                                         "AT+CPBW=004,\"+3612345\",129,\"SIM4\"\r"}));
     QCOMPARE(rig.view.statusPanel(3), QStringLiteral("GSM Telefonkönyv beírás sikeres!"));
     QVERIFY(!rig.device.modemActive());
+}
+
+// The compact edition's box: 100 entries while clear, 250 while ticked; the full edition has
+// no box and keeps its own range.
+void ModemWindowsTest::simPageEntryLimitBox()
+{
+    WindowRig rig;
+    for (int i = 1; i <= 130; ++i)
+        rig.modem().phoneBook[i] = {"+3630" + QByteArray::number(1000000 + i), "N"};
+    const auto &c = rig.view.pages().callerList->ui;
+    QVERIFY(c.simEntryLimitCheck->isHidden());
+    rig.view.setSimEntryLimitShown(true);
+    QVERIFY(!c.simEntryLimitCheck->isHidden());
+    QVERIFY(!c.simEntryLimitCheck->isChecked());
+    QCOMPARE(c.simEntryLimitCheck->text(), QStringLiteral("250db szám ir/olvas"));
+    rig.view.show();
+    c.simReadButton->click();
+    rig.time.advance(1'500);
+    QVERIFY(!c.simEntryLimitCheck->isEnabled());
+    QVERIFY(rig.done(240'000));
+    QCOMPARE(c.simGrid->rowCount(), 100);
+    QCOMPARE(cell(c.simGrid, 99, 0), QStringLiteral("100"));
+    QVERIFY(c.simEntryLimitCheck->isEnabled());
+
+    c.simEntryLimitCheck->setChecked(true);
+    c.simReadButton->click();
+    QVERIFY(rig.done(240'000));
+    QCOMPARE(c.simGrid->rowCount(), 130);
+    QCOMPARE(rig.session.simPhoneBook().lastEntry(), 250);
+
+    rig.view.setSimEntryLimitShown(false);
+    QVERIFY(c.simEntryLimitCheck->isHidden());
+    c.simReadButton->click();
+    QVERIFY(rig.done(240'000));
+    QCOMPARE(rig.session.simPhoneBook().lastEntry(), SimPhoneBook::LastEntry);
 }
 
 void ModemWindowsTest::simPageRefusesBadNumbersAndCanCancel()

@@ -14,6 +14,7 @@
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/diagnostics/ContactWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
+#include "ui/diagnostics/InstallerGuideWindow.h"
 #include "ui/diagnostics/MessageWindow.h"
 #include "ui/diagnostics/MonitorWindow.h"
 #include "ui/diagnostics/ScreenSizeWindow.h"
@@ -95,6 +96,21 @@ constexpr QRgb AudioColour = 0x00838f;
 class ServiceWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The installer's notes: a fixed text that cannot be edited, and "Kilépés" closes.
+    void installerGuideIsReadOnly()
+    {
+        InstallerGuideWindow window;
+        window.show();
+        QCOMPARE(window.windowTitle(), QString("Telepítői leírás"));
+        auto *text = window.findChild<QPlainTextEdit *>("guideText");
+        QVERIFY(text->isReadOnly());
+        QVERIFY(window.text().startsWith("1. "));
+        auto *exit = window.findChild<QPushButton *>("exitButton");
+        QCOMPARE(exit->text(), QString("Kilépés"));
+        exit->click();
+        QVERIFY(!window.isVisible());
+    }
+
     // Each model's terminal block as the window draws it; the pictures follow the layout.
     void wiringWindowPerModel_data()
     {

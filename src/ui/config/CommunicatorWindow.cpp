@@ -512,12 +512,13 @@ void CommunicatorWindow::bindPages()
     // The SIM phone book moves by its own buttons through the modem; its upload needs a list
     // first.
     c.simUploadButton->setEnabled(false);
-    auto *simTransfer =
+    m_simTransfer =
         new SimCardTransfer(m_session,
                             {c.simGrid, c.simReadButton, c.simUploadButton, c.simLoadButton,
-                             c.addRowButton, c.simCancelButton, c.simProgress},
+                             c.addRowButton, c.simCancelButton, c.simProgress,
+                             c.simEntryLimitCheck},
                             this);
-    connect(simTransfer, &SimCardTransfer::message, this, &CommunicatorWindow::inform);
+    connect(m_simTransfer, &SimCardTransfer::message, this, &CommunicatorWindow::inform);
     using PhoneListFiles::Grid;
     connect(c.callerLoadButton, &QPushButton::clicked, this,
             [this] { loadPhoneList(Grid::CallerList); });
@@ -1271,6 +1272,11 @@ void CommunicatorWindow::setEditionVariant(int variant)
 {
     m_editionVariant = variant;
     applySizeWording();
+}
+
+void CommunicatorWindow::setSimEntryLimitShown(bool shown)
+{
+    m_simTransfer->setEntryLimitShown(shown);
 }
 
 // The full edition sizes its window; the compact editions speak of the screen resolution.

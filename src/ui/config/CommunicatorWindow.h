@@ -23,6 +23,7 @@ class QLabel;
 class QMessageBox;
 class QTimer;
 class SettingsStore;
+class SimCardTransfer;
 
 namespace Ui {
 class CommunicatorWindow;
@@ -119,6 +120,8 @@ public:
     int languageCode() const { return m_languageCode; }
     // 50: the full edition (the window-size wording of the size menu item), 40: compact.
     void setEditionVariant(int variant);
+    // The compact edition (not the reduced one): the SIM page's "250db szám ir/olvas" box.
+    void setSimEntryLimitShown(bool shown);
     // Where "custom.dat" lives.
     void setStartDirectory(const QString &directory);
     // A fresh opening: first pages in front, the caller search cleared, the caller rows
@@ -198,6 +201,7 @@ private:
     CommunicatorForm &m_form; // the session's: every window and the tool share one form
     int m_modelCode = 72;
     int m_editionVariant = 50;
+    SimCardTransfer *m_simTransfer = nullptr;
     QString m_startDirectory;
     int m_languageCode = 1;
     QString m_companyText;

@@ -2,6 +2,7 @@
 
 #include "link/CommunicatorSession.h"
 
+#include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -36,12 +37,30 @@ SimCardTransfer::SimCardTransfer(CommunicatorSession &session, Widgets widgets, 
             });
 }
 
+void SimCardTransfer::setEntryLimitShown(bool shown)
+{
+    m_entryLimitShown = shown;
+    if (m_w.entryLimit)
+        m_w.entryLimit->setVisible(shown);
+}
+
+void SimCardTransfer::applyEntryLimit()
+{
+    SimPhoneBook &sim = m_session.simPhoneBook();
+    if (m_entryLimitShown && m_w.entryLimit)
+        sim.setEntryLimit(m_w.entryLimit->isChecked() ? 250 : 100);
+    else
+        sim.clearEntryLimit();
+}
+
 void SimCardTransfer::setRunning(bool running)
 {
     m_w.progress->setVisible(running);
     m_w.cancel->setVisible(running);
     for (QPushButton *button : {m_w.read, m_w.upload, m_w.load, m_w.addRow})
         button->setEnabled(!running);
+    if (m_w.entryLimit)
+        m_w.entryLimit->setEnabled(!running);
 }
 
 void SimCardTransfer::addRow(int index, const QString &number, const QString &name)
@@ -55,6 +74,7 @@ void SimCardTransfer::addRow(int index, const QString &number, const QString &na
 
 void SimCardTransfer::read()
 {
+    applyEntryLimit();
     const QString refused = m_session.simPhoneBook().read(m_session.engine());
     if (!refused.isEmpty()) {
         emit message(refused);
@@ -78,6 +98,7 @@ void SimCardTransfer::upload()
         };
         rows.append({text(0).toInt(), text(1), text(2)});
     }
+    applyEntryLimit();
     const QString refused = m_session.simPhoneBook().write(m_session.engine(), rows);
     if (!refused.isEmpty()) {
         emit message(refused);

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class CommunicatorSession;
+class QCheckBox;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -22,12 +23,16 @@ public:
         QPushButton *addRow = nullptr;
         QPushButton *cancel = nullptr;
         QProgressBar *progress = nullptr;
+        QCheckBox *entryLimit = nullptr; // "250db szám ir/olvas"
     };
 
     SimCardTransfer(CommunicatorSession &session, Widgets widgets, QObject *parent = nullptr);
 
     void read();
     void upload();
+    // The compact edition's box: read and write 100 entries, or 250 while it is ticked.
+    // Without the box the full edition's range applies.
+    void setEntryLimitShown(bool shown);
 
 signals:
     // Why a transfer did not start, or how a write ended with refused entries.
@@ -35,8 +40,10 @@ signals:
 
 private:
     void setRunning(bool running);
+    void applyEntryLimit();
     void addRow(int index, const QString &number, const QString &name);
 
     CommunicatorSession &m_session;
     Widgets m_w;
+    bool m_entryLimitShown = false;
 };

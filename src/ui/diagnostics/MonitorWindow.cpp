@@ -1,13 +1,19 @@
 #include "MonitorWindow.h"
 
 #include "app/Scheduler.h"
+#include "app/SettingsStore.h"
+#include "config/FormSettings.h"
 #include "config/TextCodec.h"
+#include "diagnostics/FaultReport.h"
 #include "link/CommunicatorSession.h"
 
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,7 +24,8 @@
 #include <QVBoxLayout>
 
 MonitorWindow::MonitorWindow(CommunicatorSession &session, Scheduler &scheduler, QWidget *parent)
-    : QWidget(parent), m_session(session), m_stampTimer(scheduler.createTimer())
+    : QWidget(parent), m_session(session), m_stampTimer(scheduler.createTimer()),
+      m_report(std::make_unique<FaultReport>(scheduler))
 {
     setObjectName(QStringLiteral("MonitorWindow"));
     setWindowModality(Qt::ApplicationModal);
@@ -61,10 +68,13 @@ MonitorWindow::MonitorWindow(CommunicatorSession &session, Scheduler &scheduler,
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_print = new QPushButton(this);
     m_print->setEnabled(false);
+    m_send = new QPushButton(this);
+    m_send->setObjectName(QStringLiteral("faultReportButton"));
+    m_send->setVisible(false);
     m_exit = new QPushButton(this);
     m_exit->setObjectName(QStringLiteral("exitButton"));
     m_exit->setDefault(true);
-    for (QPushButton *b : {m_clear, m_save, m_print})
+    for (QPushButton *b : {m_clear, m_save, m_send, m_print})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(m_exit);
@@ -83,6 +93,9 @@ MonitorWindow::MonitorWindow(CommunicatorSession &session, Scheduler &scheduler,
         if (!saveText(name, &error))
             QMessageBox::warning(this, windowTitle(), error);
     });
+    connect(m_send, &QPushButton::clicked, this, &MonitorWindow::askFaultReport);
+    connect(m_report.get(), &FaultReport::finished, this,
+            [this](bool sent, const QString &) { showReportResult(sent); });
     connect(&m_session.engine(), &CommandEngine::monitorText, this, &MonitorWindow::append);
     connect(m_sendAt, &QPushButton::clicked, this, [this] { sendLine(false); });
     connect(m_smsEnd, &QPushButton::clicked, this, [this] { sendLine(true); });
@@ -106,6 +119,103 @@ MonitorWindow::MonitorWindow(CommunicatorSession &session, Scheduler &scheduler,
 }
 
 MonitorWindow::~MonitorWindow() = default;
+
+void MonitorWindow::setEditionVariant(int variant)
+{
+    m_send->setVisible(variant != 50);
+}
+
+void MonitorWindow::setSettings(SettingsStore *settings)
+{
+    m_settings = settings;
+}
+
+QString MonitorWindow::supportServer() const
+{
+    return m_settings ? m_settings->read(QStringLiteral("supportServer")).trimmed() : QString();
+}
+
+// The codes of the form that the preview hides: security codes and passwords.
+QStringList MonitorWindow::secretCodes() const
+{
+    QStringList codes;
+    for (const FormSettings::Setting &setting : FormSettings::list(m_session.form()))
+        if (setting.secret && !setting.value.isEmpty())
+            codes << setting.value;
+    return codes;
+}
+
+void MonitorWindow::askFaultReport()
+{
+    if (m_report->sending())
+        return;
+    const QString server = supportServer();
+    if (server.isEmpty()) {
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("Nincs megadva a hibabejelentések szervere (\"supportServer\" beállítás), "
+               "ezért a hibajelentés nem küldhető el."));
+        return;
+    }
+    bool ok = false;
+    const QString imei =
+        QInputDialog::getText(this, tr("Filenév"), tr("Kérem adja meg az IMEI számát az eszköznek"),
+                              QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    if (!FaultReport::imeiAccepted(imei)) {
+        QMessageBox::warning(this, windowTitle(), tr("Nem megfelelő IMEI szám!"));
+        return;
+    }
+    const QString description = QInputDialog::getMultiLineText(
+        this, tr("Hiba leírása"), tr("Kérem írja le a hibajelenséget"), QString(), &ok);
+    if (!ok)
+        return;
+
+    // What goes out is shown first, codes hidden, and sent only when the user agrees.
+    const FaultReport::Content content{imei, m_session.engine().firmwareVersion(), description,
+                                       text()};
+    QDialog confirm(this);
+    confirm.setObjectName(QStringLiteral("faultReportPreview"));
+    confirm.setWindowTitle(tr("Elküld"));
+    auto *layout = new QVBoxLayout(&confirm);
+    layout->addWidget(
+        new QLabel(tr("Ez a szöveg megy el a(z) %1 szerverre. Elküldi?").arg(server), &confirm));
+    auto *preview = new QPlainTextEdit(FaultReport::preview(content, secretCodes()), &confirm);
+    preview->setReadOnly(true);
+    layout->addWidget(preview);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, &confirm);
+    connect(buttons, &QDialogButtonBox::accepted, &confirm, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &confirm, &QDialog::reject);
+    layout->addWidget(buttons);
+    confirm.resize(560, 420);
+    if (confirm.exec() != QDialog::Accepted)
+        return;
+    sendFaultReport(imei, description);
+}
+
+bool MonitorWindow::sendFaultReport(const QString &imei, const QString &description)
+{
+    const QString server = supportServer();
+    if (server.isEmpty() || !FaultReport::imeiAccepted(imei) || m_report->sending())
+        return false;
+    const FaultReport::Content content{imei, m_session.engine().firmwareVersion(), description,
+                                       text()};
+    m_send->setEnabled(false);
+    return m_report->send(server, FaultReport::bytes(content));
+}
+
+// The monitor text stays as it was whatever the outcome.
+void MonitorWindow::showReportResult(bool sent)
+{
+    m_send->setEnabled(true);
+    auto *box = new QMessageBox(
+        sent ? QMessageBox::Information : QMessageBox::Warning, windowTitle(),
+        sent ? QStringLiteral("OK") : tr("Sikertelen küldés"), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("faultReportResult"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
 
 void MonitorWindow::setForm(Form form)
 {
@@ -144,6 +254,7 @@ void MonitorWindow::retranslate()
     m_clear->setText(tr("Monitorablak törlése"));
     m_save->setText(tr("Mentés fájlba"));
     m_print->setText(tr("Nyomtatás"));
+    m_send->setText(tr("Elküld"));
     m_sendAt->setText(QStringLiteral("Send AT"));
     m_smsEnd->setText(QStringLiteral("SMS end"));
 }

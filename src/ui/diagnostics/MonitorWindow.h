@@ -5,7 +5,9 @@
 #include <memory>
 
 class CommunicatorSession;
+class FaultReport;
 class Scheduler;
+class SettingsStore;
 class SchedulerTimer;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,16 @@ public:
     Form form() const { return m_form; }
 
     void setLogo(const QPixmap &logo);
+    // 50 the full edition; the compact editions (40) offer the fault report ("Elküld").
+    void setEditionVariant(int variant);
+    // Where the support server's address ("supportServer") is kept.
+    void setSettings(SettingsStore *settings);
+    // "Elküld": asks for the IMEI and the description, shows what goes out and sends it.
+    void askFaultReport();
+    // Sends the report of the current monitor text to the support server, without asking.
+    // Returns whether the report went on its way.
+    bool sendFaultReport(const QString &imei, const QString &description);
+    FaultReport &faultReport() { return *m_report; }
     QString text() const;
     bool saveText(const QString &fileName, QString *error = nullptr) const;
     // The time stamp timer's work.
@@ -51,6 +63,9 @@ private:
     void appendLine(const QString &line);
     void sendLine(bool smsEnd);
     void setConsoleReady(bool ready);
+    QString supportServer() const;
+    QStringList secretCodes() const;
+    void showReportResult(bool sent);
 
     CommunicatorSession &m_session;
     std::unique_ptr<SchedulerTimer> m_stampTimer;
@@ -62,6 +77,9 @@ private:
     QPushButton *m_clear = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_print = nullptr;
+    QPushButton *m_send = nullptr;
+    SettingsStore *m_settings = nullptr;
+    std::unique_ptr<FaultReport> m_report;
     QLineEdit *m_input = nullptr;
     QPushButton *m_sendAt = nullptr;
     QPushButton *m_smsEnd = nullptr;
