@@ -22,7 +22,7 @@ AuxEngine::~AuxEngine()
 
 bool AuxEngine::run(QList<AuxRequest> plan, std::function<void()> done)
 {
-    if (busy() || plan.isEmpty())
+    if (busy() || plan.isEmpty() || m_env.demo())
         return false;
     m_plan = std::move(plan);
     m_done = std::move(done);

@@ -22,6 +22,12 @@ public:
     QString panelText(Panel panel) const;
     QString modelLabelText(int index) const;
 
+signals:
+    void demoRequested(int family, int firmware); // firmware -1: none given
+    void comPortRequested();
+    void exitRequested();
+    void languageChosen(const QString &code);
+
 public slots:
     void showPortName(const QString &name);
     void showFamily(int code);

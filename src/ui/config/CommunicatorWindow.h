@@ -119,6 +119,9 @@ public:
     int languageCode() const { return m_languageCode; }
     // 50: the full edition (the window-size wording of the size menu item), 40: compact.
     void setEditionVariant(int variant);
+    // The compact editions' own version text for "Verzió" and status panel 4, instead of the
+    // title and the program date; `shown` false: the edition has none, the item is hidden.
+    void setVersionText(const QString &text, bool shown);
     // Where "custom.dat" lives.
     void setStartDirectory(const QString &directory);
     // A fresh opening: first pages in front, the caller search cleared, the caller rows
@@ -198,6 +201,7 @@ private:
     CommunicatorForm &m_form; // the session's: every window and the tool share one form
     int m_modelCode = 72;
     int m_editionVariant = 50;
+    QString m_versionText; // empty: the title and the program date
     QString m_startDirectory;
     int m_languageCode = 1;
     QString m_companyText;

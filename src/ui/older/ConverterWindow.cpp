@@ -29,7 +29,7 @@ ConverterWindow::ConverterWindow(AuxPort port, QWidget *parent) : QMainWindow(pa
 {
     setObjectName(QStringLiteral("ConverterWindow"));
     m_engine = std::make_unique<AuxEngine>(port.link, port.scheduler,
-                                           AuxEngine::Environment{port.portName, port.ready, 9600});
+                                           AuxEngine::Environment{.portName = port.portName, .ready = port.ready, .demo = port.demo});
     m_exchange = std::make_unique<ConverterExchange>(*m_engine);
 
     auto *central = new QWidget(this);

@@ -20,7 +20,7 @@ GprsCidPage::GprsCidPage(AuxPort port, QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("GprsCidPage"));
     m_engine = std::make_unique<AuxEngine>(
         port.link, port.scheduler,
-        AuxEngine::Environment{port.portName, port.ready, 9600, GprsCidExchange::TickMs});
+        AuxEngine::Environment{.portName = port.portName, .ready = port.ready, .tickMs = GprsCidExchange::TickMs, .demo = port.demo});
     m_exchange = std::make_unique<GprsCidExchange>(*m_engine);
 
     auto *grid = new QGridLayout(this);

@@ -22,7 +22,7 @@ TrackerWindow::TrackerWindow(AuxPort port, QWidget *parent) : QMainWindow(parent
     setObjectName(QStringLiteral("TrackerWindow"));
     m_engine = std::make_unique<AuxEngine>(
         port.link, port.scheduler,
-        AuxEngine::Environment{port.portName, port.ready, TrackerExchange::Baud});
+        AuxEngine::Environment{.portName = port.portName, .ready = port.ready, .baud = TrackerExchange::Baud, .demo = port.demo});
     m_exchange = std::make_unique<TrackerExchange>(*m_engine);
 
     auto *central = new QWidget(this);

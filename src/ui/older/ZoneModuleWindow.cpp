@@ -20,7 +20,7 @@ ZoneModuleWindow::ZoneModuleWindow(AuxPort port, std::function<void()> openWirin
 {
     setObjectName(QStringLiteral("ZoneModuleWindow"));
     m_engine = std::make_unique<AuxEngine>(port.link, port.scheduler,
-                                           AuxEngine::Environment{port.portName, port.ready, 9600});
+                                           AuxEngine::Environment{.portName = port.portName, .ready = port.ready, .demo = port.demo});
     m_exchange = std::make_unique<ZoneModuleExchange>(*m_engine);
 
     auto *grid = new QGridLayout(this);
