@@ -12,6 +12,7 @@
 #include "i18n/Edition.h"
 #include "i18n/EditionProfile.h"
 #include "link/CommunicatorSession.h"
+#include "ui/app/SearchWindow.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
