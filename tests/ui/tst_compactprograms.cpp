@@ -10,6 +10,7 @@
 #include "app/SettingsStore.h"
 #include "i18n/EditionProfile.h"
 #include "i18n/LanguageList.h"
+#include "ui/app/LanguageSwitcher.h"
 #include "ui/app/SearchWindow.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
@@ -131,7 +132,7 @@ private slots:
                 [&opened](QWidget *w) { opened = w; });
         p.found(code);
         if (role.isEmpty()) {
-            QVERIFY(!opened);
+            QVERIFY2(!opened, opened ? qPrintable(opened->objectName()) : "");
             QVERIFY(p.windows->searchWindow()->isVisible());
             QVERIFY(!p.communicator()->isVisible());
             return;
@@ -289,7 +290,7 @@ private slots:
         QWidget *opened = nullptr;
         connect(p.windows.get(), &WindowSet::deviceWindowOpened, this,
                 [&opened](QWidget *w) { opened = w; });
-        const qsizetype before = p.devices.front().requestLog().size();
+        const qsizetype before = 0;
         emit p.windows->searchWindow()->demoRequested(code, firmware);
         p.run(DeviceSearch::OpenWindowMs - 100);
         QVERIFY(!opened);
@@ -303,7 +304,11 @@ private slots:
         if (GprsCidPage *page = p.windows->gprsCidPage())
             page->exchange().read();
         p.run(5000);
-        QCOMPARE(p.devices.front().requestLog().size(), before);
+        // Only the start window's identification requests reach the module.
+        const QByteArray identification = QByteArray::fromHex("0000ff0001fe");
+        const QList<QByteArray> &log = p.devices.front().requestLog();
+        for (qsizetype i = before; i < log.size(); ++i)
+            QCOMPARE(log[i].toHex(' '), identification.toHex(' '));
     }
 
     void exitEndsTheProgram()

@@ -70,6 +70,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 // Device windows: closing one of them closes the start window, which ends the program.
 const QStringList DeviceWindows = {
@@ -198,6 +200,9 @@ void WindowSet::start()
         enterCompactMode(m_start->search());
         bindCompactSearch();
     }
+    // The start window's activation writes the brand's default language; a first start is
+    // one without a language before it.
+    m_languageAsked = m_context.settings.read(QStringLiteral("Language")).isEmpty();
     m_start->show();
     if (m_context.edition.isCompact())
         m_startTimer->start(StartTimerMs);
@@ -409,7 +414,11 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     // The brand's steps run again after every language, which may have put captions back.
     connect(m_languages.get(), &LanguageSwitcher::applied, window.get(), [this] {
         applyBrandSteps(*m_communicator);
-        CompactMenus::apply(*m_communicator, m_context.edition);
+        // After the window's own retranslation, which the new catalogue has queued.
+        QMetaObject::invokeMethod(
+            m_communicator,
+            [this] { CompactMenus::apply(*m_communicator, m_context.edition); },
+            Qt::QueuedConnection);
     });
     m_session->engine().start();
     return window;
@@ -980,7 +989,8 @@ void WindowSet::startTimerFired()
     // without one the language window asks first and restarts this timer when it closes.
     m_startTimer->stop();
     m_start->hide();
-    if (!m_context.settings.read(QStringLiteral("Language")).isEmpty()) {
+    if (!std::exchange(m_languageAsked, false) &&
+        !m_context.settings.read(QStringLiteral("Language")).isEmpty()) {
         SearchWindow *search = searchWindow();
         search->setWindowModality(Qt::ApplicationModal);
         search->show();

@@ -41,7 +41,10 @@ QAction *descriptionItem(CommunicatorWindow &window, const Edition &edition)
     if (edition.isFull() || edition.reduced)
         return nullptr;
     QAction *wiring = window.menuItem(QStringLiteral("Bekötési rajz"));
-    QMenu *menu = wiring ? qobject_cast<QMenu *>(wiring->parent()) : nullptr;
+    QMenu *menu = nullptr;
+    for (QObject *holder : wiring ? wiring->associatedObjects() : QObjectList())
+        if (!menu)
+            menu = qobject_cast<QMenu *>(holder);
     if (!menu)
         return nullptr;
     if (auto *existing = menu->findChild<QAction *>(QLatin1String(DescriptionItem)))
