@@ -212,8 +212,16 @@ int runProgram(int argc, char *argv[], const Edition &edition, const char *versi
         QStringLiteral("door"),
         QStringLiteral("Developer aid: tick the start window's \"door\" box, so that an Orvan or "
                        "Lisket opens the gate-control view."));
+    const QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QStringLiteral("Developer aid (compact editions): open the window of this device code "
+                       "(30, 50, 60, 61, 70, 71, 80, 90, 100) without a device, as the search "
+                       "window's \"Start DEMO\" does."),
+        QStringLiteral("code"));
     parser.addOptions({settingsOption, exitWhenShownOption, screenshotOption, autostartOption,
                        screenshotPagesOption, screenshotWindowsOption, doorOption});
+    if (edition.isCompact())
+        parser.addOption(demoOption);
     parser.process(app);
 
     SettingsStore settings(SettingsStore::brandKey(profile.settingsTitle, settingsFile));
@@ -226,6 +234,18 @@ int runProgram(int argc, char *argv[], const Edition &edition, const char *versi
                      Qt::QueuedConnection);
     windows.start();
 
+    if (edition.isCompact() && parser.isSet(demoOption)) {
+        bool ok = false;
+        const int code = parser.value(demoOption).toInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "--demo takes a device code\n");
+            return 2;
+        }
+        // Once the search window is up, as a user would choose the panel.
+        QTimer::singleShot(WindowSet::StartTimerMs + ScreenshotDelayMs, &app, [&windows, code] {
+            emit windows.searchWindow()->demoRequested(code, -1);
+        });
+    }
     if (parser.isSet(exitWhenShownOption))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
 
