@@ -118,7 +118,9 @@ void shootCompactWindows(QApplication &app, WindowSet &windows, const QString &f
                          const auto shoot = [&app, shown, folder] {
                              app.exit(shown && savePages(shown, folder) ? 0 : 1);
                          };
-                         if (window == windows.communicatorWindow() && windows.session()) {
+                         // Without a device ("Start DEMO") there is no read to wait for.
+                         if (window == windows.communicatorWindow() && windows.session() &&
+                             !windows.startWindow()->handover().demoMode) {
                              QObject::connect(windows.session(), &CommunicatorSession::imageRead,
                                               &app, [&app, shoot] {
                                                   QTimer::singleShot(ScreenshotDelayMs, &app,
