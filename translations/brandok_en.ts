@@ -872,7 +872,7 @@
     <name>CompactMenus</name>
     <message>
         <source>Telepítői leírás</source>
-        <translation>Installer's description</translation>
+        <translation>Installer&apos;s description</translation>
     </message>
     <message>
         <source>Funciók</source>
@@ -4345,7 +4345,7 @@ Send the settings like this?</translation>
     </message>
     <message>
         <source>Telepítői leírás</source>
-        <translation>Installer's description</translation>
+        <translation>Installer&apos;s description</translation>
     </message>
 </context>
 <context>

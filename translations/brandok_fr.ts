@@ -872,7 +872,7 @@
     <name>CompactMenus</name>
     <message>
         <source>Telepítői leírás</source>
-        <translation>Description pour l'installateur</translation>
+        <translation>Description pour l&apos;installateur</translation>
     </message>
     <message>
         <source>Funciók</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Voice hívás test (Nincs HANG!)</source>
-        <translation>Test d'appel vocal (sans son !)</translation>
+        <translation>Test d&apos;appel vocal (sans son !)</translation>
     </message>
 </context>
 <context>
@@ -4345,7 +4345,7 @@ Envoyer les réglages ainsi ?</translation>
     </message>
     <message>
         <source>Telepítői leírás</source>
-        <translation>Description pour l'installateur</translation>
+        <translation>Description pour l&apos;installateur</translation>
     </message>
 </context>
 <context>

@@ -872,7 +872,7 @@
     <name>CompactMenus</name>
     <message>
         <source>Telepítői leírás</source>
-        <translation>Descrizione per l'installatore</translation>
+        <translation>Descrizione per l&apos;installatore</translation>
     </message>
     <message>
         <source>Funciók</source>
@@ -4345,7 +4345,7 @@ Inviare le impostazioni così?</translation>
     </message>
     <message>
         <source>Telepítői leírás</source>
-        <translation>Descrizione per l'installatore</translation>
+        <translation>Descrizione per l&apos;installatore</translation>
     </message>
 </context>
 <context>
