@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <list>
 #include <memory>
@@ -89,8 +90,18 @@ private slots:
 
         Program first(Reduced, QString());
         QVERIFY(!first.windows->startWindow()->isVisible());
-        QVERIFY(first.shown("LanguageWindow"));
+        QWidget *language = first.windows->window("LanguageWindow");
+        QVERIFY(language->isVisible());
         QVERIFY(!first.windows->searchWindow()->isVisible());
+        // Closing it does nothing; a flag stores the language, and the search follows.
+        QVERIFY(!language->close());
+        QVERIFY(language->isVisible());
+        QCOMPARE(language->findChildren<QToolButton *>().size(), 4);
+        language->findChild<QToolButton *>("flag3")->click();
+        QCOMPARE(first.settings.read("Language"), QStringLiteral("3"));
+        first.run(WindowSet::StartTimerMs + 50);
+        QVERIFY(!language->isVisible());
+        QVERIFY(first.windows->searchWindow()->isVisible());
     }
 
     void deviceCodeOpensItsWindow_data()

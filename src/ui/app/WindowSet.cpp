@@ -1,6 +1,7 @@
 #include "WindowSet.h"
 
 #include "LanguageSwitcher.h"
+#include "LanguageWindow.h"
 #include "PlaceholderWindow.h"
 #include "SearchWindow.h"
 #include "StartWindow.h"
@@ -276,6 +277,15 @@ void WindowSet::createWindows()
             window = std::make_unique<BusPanelWindow>(*m_session);
         } else if (role == QLatin1String("IoModuleWindow")) {
             window = createIoModuleWindow();
+        } else if (role == QLatin1String("LanguageWindow") && m_context.edition.isCompact()) {
+            // A flag stores the language and starts the start timer again, which goes on to
+            // the search; the language timer applies the choice.
+            auto language = std::make_unique<LanguageWindow>(m_context.settings, m_context.edition);
+            connect(language.get(), &LanguageWindow::chosen, this, [this] {
+                m_languages->startTimer();
+                m_startTimer->start(StartTimerMs);
+            });
+            window = std::move(language);
         } else if (role == QLatin1String("GpsWiringWindow")) {
             window = std::make_unique<GpsWiringWindow>();
         } else if (role == QLatin1String("TrackerWindow") ||
@@ -370,8 +380,9 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     };
     m_session = std::make_unique<CommunicatorSession>(*m_deviceLink, m_context.scheduler,
                                                       Clock::system(), std::move(environment));
-    m_history = std::make_unique<HistoryStore>(
-        HistoryStore::pathFor(m_context.settings, m_context.brand.readerTitle));
+    // Each edition keeps its history beside its own settings.
+    m_history = std::make_unique<HistoryStore>(HistoryStore::pathFor(
+        m_context.settings, EditionProfile::of(m_context.edition, m_context.brand).settingsTitle));
     m_historyRecorder =
         std::make_unique<HistoryRecorder>(*m_session, Clock::system(), m_history.get());
     m_historyRecorder->setEnabled(HistoryStore::enabledIn(m_context.settings));
