@@ -7,8 +7,7 @@
 
 AuxEngine::AuxEngine(SerialLink &link, Scheduler &scheduler, Environment environment,
                      QObject *parent)
-    : QObject(parent), m_link(link), m_env(std::move(environment)),
-      m_timer(scheduler.createTimer())
+    : QObject(parent), m_link(link), m_env(std::move(environment)), m_timer(scheduler.createTimer())
 {
     connect(&m_link, &SerialLink::received, this, &AuxEngine::onReceived);
     m_timer->onTimeout = [this] { tick(); };

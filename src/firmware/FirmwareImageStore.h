@@ -17,7 +17,7 @@ enum class FirmwareSlot { Orvan, OrvanHardware76, Lisket, Tarmel, Dovrin, Compac
 struct FirmwareSlotInfo {
     FirmwareSlot slot;
     int processor;
-    int hardware; // -1: any
+    int hardware;           // -1: any
     QString fileName;       // in the firmware folder
     QString displayVersion; // empty: none
     int numericVersion;     // compared with the device's firmware number (89 = 8.9); -1: none

@@ -5,7 +5,7 @@
 struct Edition {
     int brandCode = 1;
     int editionVariant = 50; // 50 the full edition, 40 the compact ones
-    bool reduced = false; // the reduced compact edition
+    bool reduced = false;    // the reduced compact edition
 
     bool isFull() const { return editionVariant == 50; }
     bool isCompact() const { return !isFull(); }

@@ -68,9 +68,8 @@ QString localeName(int code, const Edition &edition)
 {
     if (edition.isFull())
         return localeName(code);
-    return code >= 0 && code < CompactCount
-               ? QString::fromLatin1(compactLanguages[code].locale)
-               : QString();
+    return code >= 0 && code < CompactCount ? QString::fromLatin1(compactLanguages[code].locale)
+                                            : QString();
 }
 
 int fullCode(int code, const Edition &edition)

@@ -218,18 +218,18 @@ private slots:
         const int none = -1;
         const int compact = int(FirmwareSlot::CompactJ10);
         const int reduced = int(FirmwareSlot::ReducedJ10);
-        QTest::newRow("J10, device older") << false << 10 << 40 << "Processor: J10" << compact
-                                           << true << false << false;
-        QTest::newRow("J10, same version") << false << 10 << 41 << "Processor: J10" << compact
-                                           << true << false << false;
-        QTest::newRow("J10, device newer") << false << 10 << 42 << "Processor: J10" << compact
-                                           << false << true << false;
+        QTest::newRow("J10, device older")
+            << false << 10 << 40 << "Processor: J10" << compact << true << false << false;
+        QTest::newRow("J10, same version")
+            << false << 10 << 41 << "Processor: J10" << compact << true << false << false;
+        QTest::newRow("J10, device newer")
+            << false << 10 << 42 << "Processor: J10" << compact << false << true << false;
         QTest::newRow("reduced J10, no comparison")
             << true << 10 << 90 << "Processor: J10" << reduced << false << false << true;
         QTest::newRow("J11 starts at once without an image")
             << false << 11 << 41 << "Processor: J11" << none << false << false << true;
-        QTest::newRow("other processor") << false << 12 << 41 << "Processor: ???" << none << false
-                                         << false << false;
+        QTest::newRow("other processor")
+            << false << 12 << 41 << "Processor: ???" << none << false << false << false;
     }
     void compactChoice()
     {

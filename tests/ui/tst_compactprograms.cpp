@@ -50,7 +50,7 @@ struct Program {
             settings.write("Language", language);
         settings.write("comport", "COM1");
         line.attach("COM1", &devices.emplace_back(model));
-        AppContext context{settings, *link, time, naming, edition, BrandRecord::forCode(1),
+        AppContext context{settings,  *link, time, naming, edition, BrandRecord::forCode(1),
                            dir.path()};
         context.deviceLink = [this] { return std::unique_ptr<SerialLink>(line.createLink()); };
         windows = std::make_unique<WindowSet>(context);
@@ -172,8 +172,8 @@ private slots:
             for (const char *page : {"Telefonszámok", "Bemenet 1.", "Be8", "Kimenet 1.",
                                      "Életjel küldése", "Hőmérséklet", "GPS", "CID/SMS", "Hangok"})
                 QVERIFY2(p.communicator()->isPageVisible(QString::fromUtf8(page)), page);
-            for (const char *page : {"Vezérlő telefonszámok", "Kimenet 2.", "Vonalszimulátor",
-                                     "Anti-Jammer", "Admin"})
+            for (const char *page :
+                 {"Vezérlő telefonszámok", "Kimenet 2.", "Vonalszimulátor", "Anti-Jammer", "Admin"})
                 QVERIFY2(!p.communicator()->isPageVisible(QString::fromUtf8(page)), page);
         }
     }
@@ -188,16 +188,15 @@ private slots:
     {
         QFETCH(bool, reduced);
         Program p(reduced ? Reduced : Compact);
-        for (const char *role : {"GateControlWindow", "DoorPhoneWindow", "IoModuleWindow",
-                                 "BusPanelWindow", "GsmTestWindow", "GsmInfoWindow",
-                                 "BrandPictureWindow"})
+        for (const char *role :
+             {"GateControlWindow", "DoorPhoneWindow", "IoModuleWindow", "BusPanelWindow",
+              "GsmTestWindow", "GsmInfoWindow", "BrandPictureWindow"})
             QVERIFY2(!p.windows->window(QString::fromLatin1(role)), role);
-        for (const char *role : {"SearchWindow", "ComPortWindow", "LanguageWindow",
-                                 "CommunicatorWindow", "ModuleStatusWindow", "MonitorWindow",
-                                 "WiringWindow", "ScreenSizeWindow", "EventLogWindow",
-                                 "SignalChartWindow", "ContactWindow", "FirmwareDownloadWindow",
-                                 "TrackerWindow", "ZoneModuleWindow", "GpsWiringWindow",
-                                 "ConverterWindow"})
+        for (const char *role :
+             {"SearchWindow", "ComPortWindow", "LanguageWindow", "CommunicatorWindow",
+              "ModuleStatusWindow", "MonitorWindow", "WiringWindow", "ScreenSizeWindow",
+              "EventLogWindow", "SignalChartWindow", "ContactWindow", "FirmwareDownloadWindow",
+              "TrackerWindow", "ZoneModuleWindow", "GpsWiringWindow", "ConverterWindow"})
             QVERIFY2(p.windows->window(QString::fromLatin1(role)), role);
         for (const char *role : {"SmsServiceNumberWindow", "MessageWindow", "DescriptionWindow"})
             QCOMPARE(p.windows->window(QString::fromLatin1(role)) != nullptr, !reduced);
@@ -218,9 +217,9 @@ private slots:
                                  "Kapcsoalt", "Fejlesztői parancsok"})
             QVERIFY2(!item(name)->isVisible(), name);
         QVERIFY(!item("Monitor")->isEnabled());
-        for (const char *name : {"GSM szoftver verzió", "Modul állapot megjelenítése",
-                                 "SIM PIN kód kikapcsolása", "IMEI number", "Adathívás test",
-                                 "SMS test", "Help", "Saját Profil", "Bekötési rajz"})
+        for (const char *name :
+             {"GSM szoftver verzió", "Modul állapot megjelenítése", "SIM PIN kód kikapcsolása",
+              "IMEI number", "Adathívás test", "SMS test", "Help", "Saját Profil", "Bekötési rajz"})
             QVERIFY2(item(name)->isVisible(), name);
         QCOMPARE(item("Karbantartás")->text(), QStringLiteral("Funciók"));
         QCOMPARE(item("Help")->text(), QStringLiteral("Leírások"));
@@ -256,9 +255,9 @@ private slots:
         // The version text: the compact edition's own, none in the reduced one.
         QCOMPARE(item("Verzió")->isVisible(), !reduced);
         QCOMPARE(w->statusPanel(4),
-                 reduced ? QString()
-                         : QStringLiteral(
-                               "Q-ZEN Read program version 2013.01.23 / GSM Firmware: 4.1"));
+                 reduced
+                     ? QString()
+                     : QStringLiteral("Q-ZEN Read program version 2013.01.23 / GSM Firmware: 4.1"));
     }
 
     // The compact menus survive a change of language, which puts the designed captions back.
@@ -286,8 +285,8 @@ private slots:
         QTest::addColumn<QString>("role");
         QTest::newRow("Q-ZEN") << 71 << 50 << int(VirtualDevice::Model::Qzen)
                                << "CommunicatorWindow";
-        QTest::newRow("converter") << 50 << -1 << int(VirtualDevice::Model::Converter)
-                                   << "ConverterWindow";
+        QTest::newRow("converter")
+            << 50 << -1 << int(VirtualDevice::Model::Converter) << "ConverterWindow";
         QTest::newRow("GPRS-CID") << 30 << -1 << int(VirtualDevice::Model::GprsCid)
                                   << "StartWindow";
     }

@@ -5,5 +5,7 @@
 
 int main(int argc, char *argv[])
 {
-    return runProgram(argc, argv, Edition{BRANDOK_BRAND_CODE, BRANDOK_EDITION_VARIANT, BRANDOK_REDUCED}, PROGRAM_VERSION);
+    return runProgram(argc, argv,
+                      Edition{BRANDOK_BRAND_CODE, BRANDOK_EDITION_VARIANT, BRANDOK_REDUCED},
+                      PROGRAM_VERSION);
 }

@@ -112,24 +112,22 @@ void shootCompactWindows(QApplication &app, WindowSet &windows, const QString &f
         if (QWidget *search = windows.searchWindow(); search && search->isVisible())
             saveShown(search);
     });
-    QObject::connect(&windows, &WindowSet::deviceWindowOpened, &app,
-                     [&app, &windows, folder](QWidget *window) {
-                         QPointer<QWidget> shown(window);
-                         const auto shoot = [&app, shown, folder] {
-                             app.exit(shown && savePages(shown, folder) ? 0 : 1);
-                         };
-                         // Without a device ("Start DEMO") there is no read to wait for.
-                         if (window == windows.communicatorWindow() && windows.session() &&
-                             !windows.startWindow()->handover().demoMode) {
-                             QObject::connect(windows.session(), &CommunicatorSession::imageRead,
-                                              &app, [&app, shoot] {
-                                                  QTimer::singleShot(ScreenshotDelayMs, &app,
-                                                                     shoot);
-                                              });
-                             return;
-                         }
-                         QTimer::singleShot(ScreenshotDelayMs, &app, shoot);
-                     });
+    QObject::connect(
+        &windows, &WindowSet::deviceWindowOpened, &app, [&app, &windows, folder](QWidget *window) {
+            QPointer<QWidget> shown(window);
+            const auto shoot = [&app, shown, folder] {
+                app.exit(shown && savePages(shown, folder) ? 0 : 1);
+            };
+            // Without a device ("Start DEMO") there is no read to wait for.
+            if (window == windows.communicatorWindow() && windows.session() &&
+                !windows.startWindow()->handover().demoMode) {
+                QObject::connect(
+                    windows.session(), &CommunicatorSession::imageRead, &app,
+                    [&app, shoot] { QTimer::singleShot(ScreenshotDelayMs, &app, shoot); });
+                return;
+            }
+            QTimer::singleShot(ScreenshotDelayMs, &app, shoot);
+        });
     QTimer::singleShot(PagesGiveUpMs, &app, [&app] {
         std::fprintf(stderr, "no device window within 120 s\n");
         app.exit(1);
@@ -150,8 +148,8 @@ int runProgram(int argc, char *argv[], const Edition &edition, const char *versi
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString settingsFile = settingsFileFromArguments(arguments);
     // A settings file that is a FIFO or a device would hold the program at its first read.
-    if (const QString problem =
-            SettingsStore::fileProblem(SettingsStore::brandKey(profile.settingsTitle, settingsFile));
+    if (const QString problem = SettingsStore::fileProblem(
+            SettingsStore::brandKey(profile.settingsTitle, settingsFile));
         !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         QApplication app(argc, argv);

@@ -61,10 +61,10 @@
 #include "ui/production/GsmTestWindow.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -163,8 +163,8 @@ bool WindowSet::editionHas(const Edition &edition, const QString &role)
         QStringLiteral("GsmInfoWindow"),     QStringLiteral("BrandPictureWindow")};
     if (fullOnly.contains(role))
         return false;
-    if (edition.reduced && (role == QLatin1String("SmsServiceNumberWindow") ||
-                            role == QLatin1String("MessageWindow")))
+    if (edition.reduced &&
+        (role == QLatin1String("SmsServiceNumberWindow") || role == QLatin1String("MessageWindow")))
         return false;
     return true;
 }
@@ -312,9 +312,8 @@ void WindowSet::createWindows()
         m_windows.push_back(std::move(window));
     }
     if (editionHas(m_context.edition, QStringLiteral("DescriptionWindow")))
-        m_descriptionWindow =
-            std::make_unique<PlaceholderWindow>(QStringLiteral("DescriptionWindow"),
-                                                tr("Telepítői leírás"));
+        m_descriptionWindow = std::make_unique<PlaceholderWindow>(
+            QStringLiteral("DescriptionWindow"), tr("Telepítői leírás"));
 }
 
 std::unique_ptr<QWidget> WindowSet::createOlderModuleWindow(const QString &role)
@@ -427,8 +426,7 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
         applyBrandSteps(*m_communicator);
         // After the window's own retranslation, which the new catalogue has queued.
         QMetaObject::invokeMethod(
-            m_communicator,
-            [this] { CompactMenus::apply(*m_communicator, m_context.edition); },
+            m_communicator, [this] { CompactMenus::apply(*m_communicator, m_context.edition); },
             Qt::QueuedConnection);
     });
     m_session->engine().start();
@@ -1067,7 +1065,8 @@ void WindowSet::showGprsCidPage()
                      [this] { return m_start && m_start->handover().demoMode; }};
         m_gprsCid = new GprsCidPage(port, m_start.get());
         connect(m_gprsCid, &GprsCidPage::quitRequested, m_start.get(), &QWidget::close);
-        for (QWidget *child : m_start->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QWidget *child :
+             m_start->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (child != m_gprsCid && !child->isWindow())
                 child->hide();
         if (QLayout *layout = m_start->layout())

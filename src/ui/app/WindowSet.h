@@ -152,6 +152,6 @@ private:
     std::unique_ptr<QWidget> m_descriptionWindow;
     std::unique_ptr<SchedulerTimer> m_demoTimer;
     int m_demoFamily = 0;
-    bool m_languageAsked = false; // a first start: the language window asks before the search
+    bool m_languageAsked = false;     // a first start: the language window asks before the search
     GprsCidPage *m_gprsCid = nullptr; // a child of the start window
 };

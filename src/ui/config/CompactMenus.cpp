@@ -23,12 +23,18 @@ namespace CompactMenus {
 QStringList absentItems(const Edition &edition)
 {
     QStringList items = {
-        QStringLiteral("Óra szinkronizálása"), QStringLiteral("GSM információk"),
-        QStringLiteral("Reset GSM"),           QStringLiteral("Phone Line RESET"),
-        QStringLiteral("PC biztonsági kód"),   QStringLiteral("Monitor+AT"),
-        QStringLiteral("BUS panel"),           QStringLiteral("Voice_MENU download"),
-        QStringLiteral("GSM test"),            QStringLiteral("Fejlesztői parancsok"),
-        QStringLiteral("Special command"),     QStringLiteral("Kapcsoalt"),
+        QStringLiteral("Óra szinkronizálása"),
+        QStringLiteral("GSM információk"),
+        QStringLiteral("Reset GSM"),
+        QStringLiteral("Phone Line RESET"),
+        QStringLiteral("PC biztonsági kód"),
+        QStringLiteral("Monitor+AT"),
+        QStringLiteral("BUS panel"),
+        QStringLiteral("Voice_MENU download"),
+        QStringLiteral("GSM test"),
+        QStringLiteral("Fejlesztői parancsok"),
+        QStringLiteral("Special command"),
+        QStringLiteral("Kapcsoalt"),
     };
     if (edition.reduced)
         items << QStringLiteral("SMS szerviz szám beállítása")
