@@ -169,6 +169,17 @@ bool WindowSet::editionHas(const Edition &edition, const QString &role)
     return true;
 }
 
+// The port the search found ("comport"); without one, the port the older modules' own program
+// kept, then the platform's default.
+QString WindowSet::olderModulePort() const
+{
+    QString name = m_context.settings.read(QStringLiteral("comport"));
+    if (name.isEmpty())
+        name = SettingsStore(SettingsStore::olderKey(m_context.settings.location().iniFile))
+                   .read(QStringLiteral("comport"));
+    return name.isEmpty() ? m_context.naming.defaultName() : name;
+}
+
 int WindowSet::contentLanguage() const
 {
     return LanguageList::fullCode(m_languages->currentCode(), m_context.edition);
@@ -321,11 +332,7 @@ std::unique_ptr<QWidget> WindowSet::createOlderModuleWindow(const QString &role)
     auto &link = m_olderLinks.emplace_back(m_context.deviceLink ? m_context.deviceLink()
                                                                 : std::make_unique<QtSerialLink>());
     // The port the search found; the port naming's default when nothing is stored.
-    AuxPort port{*link, m_context.scheduler,
-                 [this] {
-                     const QString name = m_context.settings.read(QStringLiteral("comport"));
-                     return name.isEmpty() ? m_context.naming.defaultName() : name;
-                 },
+    AuxPort port{*link, m_context.scheduler, [this] { return olderModulePort(); },
                  [this] { return m_start && m_start->search().portReleased(); },
                  [this] { return m_start && m_start->handover().demoMode; }};
     const auto closeStart = [this] {
@@ -1056,11 +1063,7 @@ void WindowSet::openCompactWindow(int family)
 void WindowSet::showGprsCidPage()
 {
     if (!m_gprsCid) {
-        AuxPort port{m_context.link, m_context.scheduler,
-                     [this] {
-                         const QString name = m_context.settings.read(QStringLiteral("comport"));
-                         return name.isEmpty() ? m_context.naming.defaultName() : name;
-                     },
+        AuxPort port{m_context.link, m_context.scheduler, [this] { return olderModulePort(); },
                      [] { return true; },
                      [this] { return m_start && m_start->handover().demoMode; }};
         m_gprsCid = new GprsCidPage(port, m_start.get());

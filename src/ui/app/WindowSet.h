@@ -120,6 +120,7 @@ private:
     void showGprsCidPage();
     void bindCompactSearch();
     void showComPortWindow();
+    QString olderModulePort() const;
     // The language code in the full list, for what is kept by language (names, voice files).
     int contentLanguage() const;
     void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
