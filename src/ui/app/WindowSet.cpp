@@ -215,9 +215,12 @@ void WindowSet::start()
     // The start window's activation writes the brand's default language; a first start is
     // one without a language before it.
     m_languageAsked = m_context.settings.read(QStringLiteral("Language")).isEmpty();
-    m_start->show();
-    if (m_context.edition.isCompact())
+    m_start->show(); // runs its activation: settings, port, search
+    if (m_context.edition.isCompact()) {
+        // The compact editions search behind the search window; the start window stays hidden.
+        m_start->hide();
         m_startTimer->start(StartTimerMs);
+    }
 }
 
 // "contact.txt" in the start directory replaces the brand's contact text; without the file the
@@ -1078,7 +1081,11 @@ void WindowSet::showGprsCidPage()
     m_gprsCid->show();
     if (QWidget *search = searchWindow())
         search->close();
+    // Showing the window runs its activation again, which would put the search back into its
+    // identify state; the module's page keeps the state the search chose for it.
+    const DeviceSearch::State state = m_start->search().state();
     m_start->show();
+    m_start->search().setState(state);
     m_start->raise();
     emit deviceWindowOpened(m_start.get());
 }
