@@ -1,13 +1,20 @@
 # What an installed Brandok consists of, and the Debian package made of it (scripts/package).
 include(GNUInstallDirs)
 
-install(TARGETS brandok brandok-cli brandok-devsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/dist/brandok.desktop
+install(TARGETS brandok hollex hollex-lite brandok-cli brandok-devsim
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/dist/brandok.desktop ${PROJECT_SOURCE_DIR}/dist/hollex.desktop
+              ${PROJECT_SOURCE_DIR}/dist/hollex-lite.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/org.brandok.Brandok.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps RENAME brandok.png)
+# The compact editions share the program's icon under their own names.
+foreach(program IN ITEMS hollex hollex-lite)
+    install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/icon.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps RENAME ${program}.png)
+endforeach()
 # The firmware image folder the program looks in when there is none beside it.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/dist/firmware/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/brandok/firmware)
@@ -44,7 +51,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Brandok reads, changes and sends the configuration of GSM alarm communicators, gate openers,\n"
     "door phones and I/O expansion modules over a serial port, reads their event logs and live\n"
     "status, and uploads firmware and voice messages. brandok-cli does the same from the command\n"
-    "line; brandok-devsim serves a virtual device for trying it without hardware.")
+    "line; brandok-devsim serves a virtual device for trying it without hardware. hollex and\n"
+    "hollex-lite are the compact editions for the older module line (Q-ZEN, one- and\n"
+    "four-input, GPS and Contact ID modules, Kelpo tracker, converter, GPRS-CID module).")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_STRIP_FILES ON)

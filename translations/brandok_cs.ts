@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Popis pro montážníka</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Funkce</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Popisy</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Aktualizace softwaru</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>Číslo SMS centra</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Zjištění kreditu (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Test hlasového hovoru (bez zvuku!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Odeslat nastavení takto?</translation>
         <translation>Historii nelze uložit; samotný přenos proběhl v pořádku.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Popis pro montážníka</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Installationsanleitung</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Beschreibungen</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Software-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>SMS-Zentralennummer</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Guthabenabfrage (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Sprachanruftest (kein Ton!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Einstellungen so senden?</translation>
         <translation>Der Verlauf kann nicht gespeichert werden; die Übertragung selbst wurde ordnungsgemäß abgeschlossen.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Installationsanleitung</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Οδηγίες εγκαταστάτη</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Λειτουργίες</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Περιγραφές</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Ενημέρωση λογισμικού</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>Αριθμός κέντρου SMS</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Ερώτημα υπολοίπου (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Δοκιμή φωνητικής κλήσης (χωρίς ήχο!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Elküldi így a beállításokat?</source>
         <translation>Το ιστορικό δεν μπορεί να αποθηκευτεί· η ίδια η μεταφορά ολοκληρώθηκε κανονικά.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Οδηγίες εγκαταστάτη</translation>
     </message>
 </context>
 <context>

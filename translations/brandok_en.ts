@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Installer&apos;s description</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Descriptions</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>SMS centre number</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Balance query (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Voice call test (no sound!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Send the settings like this?</translation>
         <translation>The history cannot be saved; the transfer itself completed normally.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Installer&apos;s description</translation>
     </message>
 </context>
 <context>

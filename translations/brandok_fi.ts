@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Asentajan ohje</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Toiminnot</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Kuvaukset</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Ohjelmistopäivitys</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>Tekstiviestikeskuksen numero</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Saldokysely (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Äänipuhelun testi (ei ääntä!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Lähetetäänkö asetukset näin?</translation>
         <translation>Historiaa ei voi tallentaa; itse siirto päättyi normaalisti.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Asentajan ohje</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Description pour l&apos;installateur</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Descriptions</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>Numéro du centre SMS</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Consultation du solde (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Test d&apos;appel vocal (sans son !)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Envoyer les réglages ainsi ?</translation>
         <translation>L&apos;historique ne peut pas être enregistré ; le transfert lui-même s&apos;est terminé normalement.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Description pour l&apos;installateur</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Descrizione per l&apos;installatore</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Funzioni</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Descrizioni</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>Numero del centro SMS</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Verifica del credito (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Test chiamata vocale (senza audio!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Inviare le impostazioni così?</translation>
         <translation>Non è possibile salvare la cronologia; il trasferimento si è comunque concluso regolarmente.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Descrizione per l&apos;installatore</translation>
     </message>
 </context>
 <context>

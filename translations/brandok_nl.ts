@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Beschrijving voor de installateur</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Functies</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Beschrijvingen</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Software bijwerken</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>Nummer SMS-centrale</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Tegoed opvragen (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Test spraakoproep (geen geluid!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ De instellingen zo verzenden?</translation>
         <translation>De geschiedenis kan niet worden opgeslagen; de overdracht zelf is normaal afgerond.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Beschrijving voor de installateur</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Popis pre inštalatéra</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Funkcie</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Popisy</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Aktualizácia softvéru</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>Číslo SMS centra</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Zistenie kreditu (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Test hlasového hovoru (bez zvuku!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Odoslať nastavenia takto?</translation>
         <translation>Históriu nemožno uložiť; samotný prenos prebehol v poriadku.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Popis pre inštalatéra</translation>
     </message>
 </context>
 <context>

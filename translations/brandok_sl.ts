@@ -884,6 +884,37 @@
     </message>
 </context>
 <context>
+    <name>CompactMenus</name>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Navodila za monterja</translation>
+    </message>
+    <message>
+        <source>Funciók</source>
+        <translation>Funkcije</translation>
+    </message>
+    <message>
+        <source>Leírások</source>
+        <translation>Opisi</translation>
+    </message>
+    <message>
+        <source>Szoftver frissítés</source>
+        <translation>Posodobitev programske opreme</translation>
+    </message>
+    <message>
+        <source>SMS központ telefonszám</source>
+        <translation>Številka SMS centra</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezés (T-Mobile)</source>
+        <translation>Poizvedba o stanju (T-Mobile)</translation>
+    </message>
+    <message>
+        <source>Voice hívás test (Nincs HANG!)</source>
+        <translation>Preizkus glasovnega klica (brez zvoka!)</translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>Az ablak tartalma</source>
@@ -4412,6 +4443,10 @@ Pošljem nastavitve tako?</translation>
         <translation>Zgodovine ni mogoče shraniti; sam prenos je bil uspešno zaključen.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Telepítői leírás</source>
+        <translation>Navodila za monterja</translation>
     </message>
 </context>
 <context>

@@ -419,3 +419,66 @@ QList<ProfileChange> firmwareGating(const ModelProfile &profile, int v, int carr
     }
     return out;
 }
+
+QStringList ModelProfile::compactPages(bool reduced)
+{
+    QStringList pages = {QStringLiteral("Telefonszámok"),
+                         QStringLiteral("Bemenet 1."),
+                         QStringLiteral("Bemenet 2."),
+                         QStringLiteral("Bemenet 3."),
+                         QStringLiteral("Bemenet 4."),
+                         QStringLiteral("Be5"),
+                         QStringLiteral("Be6"),
+                         QStringLiteral("Be7"),
+                         QStringLiteral("Be8"),
+                         QStringLiteral("Kimenet 1."),
+                         QStringLiteral("Tamper"),
+                         QStringLiteral("Tápmonitor"),
+                         QStringLiteral("Életjel küldése"),
+                         QStringLiteral("Egyéb"),
+                         QStringLiteral("Hőmérséklet"),
+                         QStringLiteral("GPS"),
+                         QStringLiteral("Sebesség"),
+                         QStringLiteral("Emelés"),
+                         QStringLiteral("GPRS"),
+                         QStringLiteral("CID/SMS"),
+                         QStringLiteral("Hangok")};
+    if (!reduced)
+        pages << QStringLiteral("Távfelügyelet") << QStringLiteral("Nyitás/zárás");
+    return pages;
+}
+
+ModelProfile ModelProfile::forCompactDevice(int code, bool reduced, bool demo)
+{
+    struct Texts {
+        int code;
+        const char *name;  // the model name carrier
+        const char *panel; // status-bar panel 1
+    };
+    static const Texts table[] = {
+        {70, "O-4", "O-4"},     {71, "Q-ZEN", "Q-ZEN"},  {80, "O-1", "O-1_PC"},
+        {90, "O-GPS", "O-GPS"}, {100, "O_CID", "O-CID"},
+    };
+    ModelProfile profile;
+    for (const Texts &t : table) {
+        if (t.code != code)
+            continue;
+        profile.family = code;
+        profile.modelCode = code;
+        profile.demo = demo;
+        profile.displayName = QString::fromLatin1(t.name);
+        profile.panelName = QString::fromLatin1(t.panel);
+    }
+    if (!profile.opensWindow())
+        return profile;
+    // Every page gets an explicit state: the compact window shows exactly its own pages.
+    const QStringList shown = compactPages(reduced);
+    for (const Row &row : Rows) {
+        if (row.target != Target::Page)
+            continue;
+        const QString name = QString::fromUtf8(row.name);
+        profile.changes << change(Target::Page, name,
+                                  shown.contains(name) ? Action::Show : Action::Hide);
+    }
+    return profile;
+}

@@ -69,6 +69,14 @@ struct ModelProfile {
     static ModelProfile forDevice(int family, bool qzen, const BrandRecord &brand, bool demo,
                                   bool service, bool gateControl);
 
+    // The compact editions' communicator profile of an older module: 70 (four inputs), 71
+    // (Q-ZEN), 80 (one input), 90 (GPS) and 100 (Contact ID). Every code shows the same pages;
+    // the reduced compact edition leaves out "Távfelügyelet" and "Nyitás/zárás". Other codes
+    // give family 0.
+    static ModelProfile forCompactDevice(int code, bool reduced, bool demo);
+    // The pages the compact communicator window shows (designed names of the window).
+    static QStringList compactPages(bool reduced);
+
     // Whether a family opens a window at all (72-76 and 62).
     bool opensWindow() const { return family != 0; }
     // The last change for a name and target in `changes`, or nullptr.

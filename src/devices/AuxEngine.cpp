@@ -7,8 +7,7 @@
 
 AuxEngine::AuxEngine(SerialLink &link, Scheduler &scheduler, Environment environment,
                      QObject *parent)
-    : QObject(parent), m_link(link), m_env(std::move(environment)),
-      m_timer(scheduler.createTimer())
+    : QObject(parent), m_link(link), m_env(std::move(environment)), m_timer(scheduler.createTimer())
 {
     connect(&m_link, &SerialLink::received, this, &AuxEngine::onReceived);
     m_timer->onTimeout = [this] { tick(); };
@@ -22,7 +21,7 @@ AuxEngine::~AuxEngine()
 
 bool AuxEngine::run(QList<AuxRequest> plan, std::function<void()> done)
 {
-    if (busy() || plan.isEmpty())
+    if (busy() || plan.isEmpty() || m_env.demo())
         return false;
     m_plan = std::move(plan);
     m_done = std::move(done);

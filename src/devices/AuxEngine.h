@@ -38,6 +38,8 @@ public:
         std::function<bool()> ready = [] { return true; };
         int baud = 9600;
         int tickMs = 350;
+        // The window was opened by "Start DEMO": no byte is ever sent and every plan is refused.
+        std::function<bool()> demo = [] { return false; };
     };
     static constexpr int PauseTicks = 3;
 
@@ -45,8 +47,8 @@ public:
               QObject *parent = nullptr);
     ~AuxEngine() override;
 
-    // Starts a plan; refused (false) while another one runs. done runs when the last request
-    // has been answered (or sent, when it awaits no answer).
+    // Starts a plan; refused (false) while another one runs, and in demo mode. done runs when the
+    // last request has been answered (or sent, when it awaits no answer).
     bool run(QList<AuxRequest> plan, std::function<void()> done = {});
     void cancel();
     bool busy() const { return m_index < m_plan.size(); }

@@ -74,3 +74,28 @@ FirmwareChoice FirmwareChoice::chooseUnchecked(const ProcessorInfo &info)
     }
     return c;
 }
+
+FirmwareChoice FirmwareChoice::chooseCompact(const ProcessorInfo &info,
+                                             const FirmwareImageStore &store, bool reduced)
+{
+    FirmwareChoice c;
+    if (info.processor == 10) {
+        c.processorLine = QStringLiteral("Processor: J10");
+        c.numberLines = {QStringLiteral("SW:") + QString::number(info.firmware),
+                         QStringLiteral("HW:") + QString::number(info.hardware),
+                         QStringLiteral("BW:") + QString::number(info.boot)};
+        c.known = true;
+        c.slot = reduced ? FirmwareSlot::ReducedJ10 : FirmwareSlot::CompactJ10;
+        if (reduced) {
+            c.startAtOnce = true;
+        } else {
+            c.startEnabled = store.numericVersion(*c.slot) >= info.firmware;
+            c.noNewerFirmware = !c.startEnabled;
+        }
+    } else if (info.processor == 11) {
+        c.processorLine = QStringLiteral("Processor: J11");
+        c.known = true;
+        c.startAtOnce = true;
+    }
+    return c;
+}

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,11 @@ struct FirmwareChoice {
     bool known = false; // a row of the table matched (the engine goes idle either way)
     bool startEnabled = false;
     bool noNewerFirmware = false; // the red "no newer firmware" line
+    // The compact editions: the download starts without the Start button.
+    bool startAtOnce = false;
+    // The compact editions name the firmware, hardware and boot numbers "SW:", "HW:", "BW:";
+    // empty: the full edition's lines.
+    QStringList numberLines;
 
     // modelNames: the brand's names of the Orvan, Lisket, Tarmel and Dovrin models.
     static FirmwareChoice choose(const ProcessorInfo &info, const FirmwareImageStore &store,
@@ -38,4 +44,9 @@ struct FirmwareChoice {
     // Devices with firmware 29 or 68 answer without a usable checksum: plain lines, Start
     // always offered, no comparison; hardware 75 is not recognised on this path.
     static FirmwareChoice chooseUnchecked(const ProcessorInfo &info);
+    // The compact editions' older modules: processor 10 gets the edition's one image, offered
+    // when it is not older than the device's firmware; the reduced edition starts it at once,
+    // without comparing. Processor 11 starts at once with no image, which ends as a fault.
+    static FirmwareChoice chooseCompact(const ProcessorInfo &info, const FirmwareImageStore &store,
+                                        bool reduced);
 };

@@ -26,6 +26,10 @@ const QList<FirmwareSlotInfo> &FirmwareImageStore::slotTable()
         {FirmwareSlot::Lisket, 12, 73, QStringLiteral("lisket.hex"), QStringLiteral("8.9.3"), 89},
         {FirmwareSlot::Tarmel, 10, 74, QStringLiteral("tarmel.hex"), QStringLiteral("8.9.3"), 89},
         {FirmwareSlot::Dovrin, 10, 75, QStringLiteral("dovrin.hex"), QStringLiteral("8.9_1"), 89},
+        {FirmwareSlot::CompactJ10, 10, -1, QStringLiteral("j10-v4.1.hex"),
+         QStringLiteral("J10_V4.1"), 41},
+        {FirmwareSlot::ReducedJ10, 10, -1, QStringLiteral("j10-v3.1.hex"),
+         QStringLiteral("J10_V3.1"), 31},
     };
     return table;
 }

@@ -11,12 +11,13 @@ class SettingsStore;
 
 // The image slots a communicator update can choose from, keyed by the processor and hardware
 // codes the device reports.
-enum class FirmwareSlot { Orvan, OrvanHardware76, Lisket, Tarmel, Dovrin };
+// The compact editions carry one image each for the older modules' processor 10.
+enum class FirmwareSlot { Orvan, OrvanHardware76, Lisket, Tarmel, Dovrin, CompactJ10, ReducedJ10 };
 
 struct FirmwareSlotInfo {
     FirmwareSlot slot;
     int processor;
-    int hardware;
+    int hardware;           // -1: any
     QString fileName;       // in the firmware folder
     QString displayVersion; // empty: none
     int numericVersion;     // compared with the device's firmware number (89 = 8.9); -1: none

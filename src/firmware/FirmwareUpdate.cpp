@@ -96,14 +96,16 @@ void FirmwareUpdate::evaluateProcessor()
             return;
         }
         info = raw;
-        choice = FirmwareChoice::chooseUnchecked(*raw);
+        choice = m_compact ? FirmwareChoice::chooseCompact(*raw, m_store, m_reduced)
+                           : FirmwareChoice::chooseUnchecked(*raw);
     } else {
         info = ProcessorInfo::fromReply(rx.bytes());
         m_channel.clearReceived();
         if (!info)
             return;
         m_channel.replyTaken();
-        choice = FirmwareChoice::choose(*info, m_store, m_modelNames);
+        choice = m_compact ? FirmwareChoice::chooseCompact(*info, m_store, m_reduced)
+                           : FirmwareChoice::choose(*info, m_store, m_modelNames);
     }
     m_info = info;
     m_choice = choice;
@@ -113,6 +115,8 @@ void FirmwareUpdate::evaluateProcessor()
     if (!unchecked)
         emit processorReported(*info);
     emit choiceMade(choice);
+    if (choice.startAtOnce)
+        start();
 }
 
 // --- download ------------------------------------------------------------------------------

@@ -37,6 +37,13 @@ public:
 
     // "USB" in the start window (else "Bluetooth"): only USB may switch to high speed.
     void setUsbConnection(bool usb) { m_usb = usb; }
+    // The compact editions choose among their own image by their own rules (FirmwareChoice::
+    // chooseCompact); reduced: the reduced compact edition.
+    void setCompactEdition(bool compact, bool reduced)
+    {
+        m_compact = compact;
+        m_reduced = reduced;
+    }
 
     // After a confirmed update the voice menu goes up too, from the file the function names,
     // unless switched off ("Voice menu download disabled").
@@ -95,6 +102,8 @@ private:
     EngineChannel m_channel;
     const FirmwareImageStore &m_store;
     std::array<QString, 4> m_modelNames;
+    bool m_compact = false;
+    bool m_reduced = false;
     bool m_usb = true;
 
     std::optional<ProcessorInfo> m_info;

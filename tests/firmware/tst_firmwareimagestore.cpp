@@ -204,6 +204,60 @@ private slots:
         QCOMPARE(c.noNewerFirmware, noNewer);
     }
 
+    // The compact editions: one image for processor 10 (J10_V4.1, 41; reduced J10_V3.1, 31).
+    void compactChoice_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::addColumn<int>("processor");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("slot"); // -1: none
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<bool>("noNewer");
+        QTest::addColumn<bool>("atOnce");
+        const int none = -1;
+        const int compact = int(FirmwareSlot::CompactJ10);
+        const int reduced = int(FirmwareSlot::ReducedJ10);
+        QTest::newRow("J10, device older")
+            << false << 10 << 40 << "Processor: J10" << compact << true << false << false;
+        QTest::newRow("J10, same version")
+            << false << 10 << 41 << "Processor: J10" << compact << true << false << false;
+        QTest::newRow("J10, device newer")
+            << false << 10 << 42 << "Processor: J10" << compact << false << true << false;
+        QTest::newRow("reduced J10, no comparison")
+            << true << 10 << 90 << "Processor: J10" << reduced << false << false << true;
+        QTest::newRow("J11 starts at once without an image")
+            << false << 11 << 41 << "Processor: J11" << none << false << false << true;
+        QTest::newRow("other processor")
+            << false << 12 << 41 << "Processor: ???" << none << false << false << false;
+    }
+    void compactChoice()
+    {
+        QFETCH(bool, reduced);
+        QFETCH(int, processor);
+        QFETCH(int, firmware);
+        QFETCH(QString, line);
+        QFETCH(int, slot);
+        QFETCH(bool, start);
+        QFETCH(bool, noNewer);
+        QFETCH(bool, atOnce);
+        const FirmwareImageStore store(Synthetic);
+        const FirmwareChoice c =
+            FirmwareChoice::chooseCompact({processor, 7, firmware, 3}, store, reduced);
+        QCOMPARE(c.processorLine, line);
+        QCOMPARE(c.slot ? int(*c.slot) : -1, slot);
+        QCOMPARE(c.startEnabled, start);
+        QCOMPARE(c.noNewerFirmware, noNewer);
+        QCOMPARE(c.startAtOnce, atOnce);
+        if (processor == 10)
+            QCOMPARE(c.numberLines, (QStringList{QStringLiteral("SW:%1").arg(firmware),
+                                                 QStringLiteral("HW:7"), QStringLiteral("BW:3")}));
+        QCOMPARE(FirmwareImageStore::info(FirmwareSlot::CompactJ10).displayVersion,
+                 QStringLiteral("J10_V4.1"));
+        QCOMPARE(FirmwareImageStore::info(FirmwareSlot::ReducedJ10).displayVersion,
+                 QStringLiteral("J10_V3.1"));
+    }
+
     void processorReplyNeedsItsChecksum()
     {
         const QByteArray good = Frame::encode(10, 72, 89, 3);

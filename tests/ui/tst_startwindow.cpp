@@ -230,6 +230,8 @@ private slots:
         QFETCH(bool, searchWindowShown);
         AppRig rig;
         rig.edition.editionVariant = variant;
+        // A language chosen before: a first start asks for one in the language window first.
+        rig.settings.write("Language", "1");
         rig.start();
         rig.advance(WindowSet::StartTimerMs);
         QCOMPARE(rig.windows->searchWindow()->isVisible(), searchWindowShown);

@@ -24,9 +24,9 @@ LanguageSwitcher::~LanguageSwitcher()
 
 bool LanguageSwitcher::apply(int code)
 {
-    if (code < 0 || code >= LanguageList::Count)
+    if (code < 0 || code >= LanguageList::count(m_edition))
         return false;
-    const QString locale = LanguageList::localeName(code);
+    const QString locale = LanguageList::localeName(code, m_edition);
     if (!install(code == 0 ? QString() : locale, locale))
         return false;
     m_code = code;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Edition.h"
+
 #include <QObject>
 
 #include <memory>
@@ -37,6 +39,8 @@ public:
     bool apply(int code);
     // Applies the Greek catalogue; "Language" is left as it is.
     bool applyGreek();
+    // The edition's language list: four languages in the compact editions, ten in the full one.
+    void setEdition(const Edition &edition) { m_edition = edition; }
     // The code applied last; Greek (-1) before the first application and while the Greek
     // catalogue is shown.
     int currentCode() const { return m_code; }
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<SchedulerTimer> m_timer;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QTranslator> m_qtTranslator;
+    Edition m_edition;
     int m_code = -1;
     bool m_greek = false;
 };

@@ -68,6 +68,12 @@ public:
     // A click on language flag 0-3.
     void chooseLanguage(int code);
 
+signals:
+    void demoRequested(int family, int firmware); // firmware -1: none given
+    void comPortRequested();
+    void exitRequested();
+    void languageChosen(const QString &code);
+
 public slots:
     void showPortName(const QString &name);
     void showFamily(int code);

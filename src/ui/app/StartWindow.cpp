@@ -48,8 +48,8 @@ StartWindow::StartWindow(const AppContext &context, QWidget *parent)
     m_tryOutButtons = {m_ui->tryOutButton1, m_ui->tryOutButton2, m_ui->tryOutButton3,
                        m_ui->tryOutButton4};
 
-    for (int code = 0; code < LanguageList::Count; ++code)
-        m_ui->languageList->addItem(LanguageList::caption(code));
+    for (int code = 0; code < LanguageList::count(m_context.edition); ++code)
+        m_ui->languageList->addItem(LanguageList::caption(code, m_context.edition));
     m_ui->languageList->setCurrentIndex(-1);
     fillPortList();
     setServiceControlsVisible(false);
@@ -302,7 +302,7 @@ void StartWindow::languageApplied(int code)
 
 void StartWindow::pickLanguage(int index)
 {
-    if (index < 0 || index >= LanguageList::Count)
+    if (index < 0 || index >= LanguageList::count(m_context.edition))
         return;
     m_context.settings.write(QStringLiteral("Language"), QString::number(index));
     m_search->restartProgress();

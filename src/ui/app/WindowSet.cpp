@@ -1,6 +1,7 @@
 #include "WindowSet.h"
 
 #include "LanguageSwitcher.h"
+#include "LanguageWindow.h"
 #include "PlaceholderWindow.h"
 #include "SearchWindow.h"
 #include "StartWindow.h"
@@ -24,11 +25,14 @@
 #include "firmware/VoiceUpload.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
+#include "i18n/EditionProfile.h"
+#include "i18n/LanguageList.h"
 #include "link/CommunicatorSession.h"
 #include "production/ProductionAllDownload.h"
 #include "production/ProductionTest.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
+#include "ui/config/CompactMenus.h"
 #include "ui/config/HandoverReportExport.h"
 #include "ui/devices/BusPanelWindow.h"
 #include "ui/devices/DoorPhoneWindow.h"
@@ -51,6 +55,7 @@
 #include "ui/history/HistoryBinding.h"
 #include "ui/history/HistoryWindow.h"
 #include "ui/older/ConverterWindow.h"
+#include "ui/older/GprsCidPage.h"
 #include "ui/older/GpsWiringWindow.h"
 #include "ui/older/TrackerWindow.h"
 #include "ui/older/ZoneModuleWindow.h"
@@ -60,16 +65,35 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 // Device windows: closing one of them closes the start window, which ends the program.
 const QStringList DeviceWindows = {
     QStringLiteral("CommunicatorWindow"), QStringLiteral("DoorPhoneWindow"),
     QStringLiteral("GateControlWindow"), QStringLiteral("IoModuleWindow")};
+
+// The compact editions' search. The compact mode belongs to the search itself; while a search
+// without it is linked in, the compact editions search as the full one does.
+template <typename Search> void enterCompactMode(Search &search)
+{
+    if constexpr (requires { search.setCompact(true); })
+        search.setCompact(true);
+}
+
+// The device codes of the older modules that open a window of their own.
+enum CompactCode : int {
+    GprsCidCode = 30,
+    ConverterCode = 50,
+    KelpoCode = 60,
+    ZoneModuleCode = 61,
+};
 } // namespace
 
 const QStringList &WindowSet::creationOrder()
@@ -115,9 +139,50 @@ const QStringList &WindowSet::creationOrder()
 WindowSet::WindowSet(const AppContext &context, QObject *parent)
     : QObject(parent), m_context(context),
       m_languages(std::make_unique<LanguageSwitcher>(context.settings, context.scheduler)),
-      m_startTimer(context.scheduler.createTimer())
+      m_startTimer(context.scheduler.createTimer()), m_demoTimer(context.scheduler.createTimer())
 {
+    m_languages->setEdition(context.edition);
     m_startTimer->onTimeout = [this] { startTimerFired(); };
+    m_demoTimer->setSingleShot(true);
+    m_demoTimer->onTimeout = [this] {
+        m_demoTimer->stop();
+        openDeviceWindow(m_demoFamily);
+    };
+}
+
+bool WindowSet::editionHas(const Edition &edition, const QString &role)
+{
+    if (role == QLatin1String("DescriptionWindow"))
+        return edition.isCompact() && !edition.reduced;
+    if (edition.isFull())
+        return true;
+    static const QStringList fullOnly = {
+        QStringLiteral("GateControlWindow"), QStringLiteral("GateOptionsWindow"),
+        QStringLiteral("DoorPhoneWindow"),   QStringLiteral("IoModuleWindow"),
+        QStringLiteral("BusPanelWindow"),    QStringLiteral("GsmTestWindow"),
+        QStringLiteral("GsmInfoWindow"),     QStringLiteral("BrandPictureWindow")};
+    if (fullOnly.contains(role))
+        return false;
+    if (edition.reduced &&
+        (role == QLatin1String("SmsServiceNumberWindow") || role == QLatin1String("MessageWindow")))
+        return false;
+    return true;
+}
+
+// The port the search found ("comport"); without one, the port the older modules' own program
+// kept, then the platform's default.
+QString WindowSet::olderModulePort() const
+{
+    QString name = m_context.settings.read(QStringLiteral("comport"));
+    if (name.isEmpty())
+        name = SettingsStore(SettingsStore::olderKey(m_context.settings.location().iniFile))
+                   .read(QStringLiteral("comport"));
+    return name.isEmpty() ? m_context.naming.defaultName() : name;
+}
+
+int WindowSet::contentLanguage() const
+{
+    return LanguageList::fullCode(m_languages->currentCode(), m_context.edition);
 }
 
 WindowSet::~WindowSet()
@@ -125,6 +190,7 @@ WindowSet::~WindowSet()
     // The other windows go first, the start window (and its port) last.
     m_compareWindow.reset();
     m_historyWindow.reset();
+    m_descriptionWindow.reset();
     while (!m_windows.empty())
         m_windows.pop_back();
     m_start.reset();
@@ -142,9 +208,19 @@ void WindowSet::start()
     readContactText();
     createWindows();
     bindWindows();
-    m_start->show();
-    if (!m_context.edition.isFull())
+    if (m_context.edition.isCompact()) {
+        enterCompactMode(m_start->search());
+        bindCompactSearch();
+    }
+    // The start window's activation writes the brand's default language; a first start is
+    // one without a language before it.
+    m_languageAsked = m_context.settings.read(QStringLiteral("Language")).isEmpty();
+    m_start->show(); // runs its activation: settings, port, search
+    if (m_context.edition.isCompact()) {
+        // The compact editions search behind the search window; the start window stays hidden.
+        m_start->hide();
         m_startTimer->start(StartTimerMs);
+    }
 }
 
 // "contact.txt" in the start directory replaces the brand's contact text; without the file the
@@ -163,6 +239,10 @@ void WindowSet::createWindows()
     const BrandRecord &brand = m_context.brand;
     for (const QString &role : creationOrder()) {
         std::unique_ptr<QWidget> window;
+        if (!editionHas(m_context.edition, role)) {
+            m_windows.push_back(nullptr); // the edition has no such window
+            continue;
+        }
         if (role == QLatin1String("SearchWindow")) {
             window = std::make_unique<SearchWindow>(m_context.edition, brand);
         } else if (role == QLatin1String("CommunicatorWindow")) {
@@ -187,7 +267,7 @@ void WindowSet::createWindows()
             source.brandCode = m_context.edition.brandCode;
             source.brandText = BrandRecord::forCode(m_context.edition.brandCode).contactText;
             source.startDirectory = m_start->startDirectory();
-            source.languageCode = [this] { return m_languages->currentCode(); };
+            source.languageCode = [this] { return contentLanguage(); };
             window = std::make_unique<ContactWindow>(std::move(source));
         } else if (role == QLatin1String("GsmInfoWindow")) {
             window = std::make_unique<GsmInfoWindow>(*m_session);
@@ -211,6 +291,15 @@ void WindowSet::createWindows()
             window = std::make_unique<BusPanelWindow>(*m_session);
         } else if (role == QLatin1String("IoModuleWindow")) {
             window = createIoModuleWindow();
+        } else if (role == QLatin1String("LanguageWindow") && m_context.edition.isCompact()) {
+            // A flag stores the language and starts the start timer again, which goes on to
+            // the search; the language timer applies the choice.
+            auto language = std::make_unique<LanguageWindow>(m_context.settings, m_context.edition);
+            connect(language.get(), &LanguageWindow::chosen, this, [this] {
+                m_languages->startTimer();
+                m_startTimer->start(StartTimerMs);
+            });
+            window = std::move(language);
         } else if (role == QLatin1String("GpsWiringWindow")) {
             window = std::make_unique<GpsWiringWindow>();
         } else if (role == QLatin1String("TrackerWindow") ||
@@ -236,6 +325,9 @@ void WindowSet::createWindows()
         }
         m_windows.push_back(std::move(window));
     }
+    if (editionHas(m_context.edition, QStringLiteral("DescriptionWindow")))
+        m_descriptionWindow = std::make_unique<PlaceholderWindow>(
+            QStringLiteral("DescriptionWindow"), tr("Telepítői leírás"));
 }
 
 std::unique_ptr<QWidget> WindowSet::createOlderModuleWindow(const QString &role)
@@ -243,12 +335,9 @@ std::unique_ptr<QWidget> WindowSet::createOlderModuleWindow(const QString &role)
     auto &link = m_olderLinks.emplace_back(m_context.deviceLink ? m_context.deviceLink()
                                                                 : std::make_unique<QtSerialLink>());
     // The port the search found; the port naming's default when nothing is stored.
-    AuxPort port{*link, m_context.scheduler,
-                 [this] {
-                     const QString name = m_context.settings.read(QStringLiteral("comport"));
-                     return name.isEmpty() ? m_context.naming.defaultName() : name;
-                 },
-                 [this] { return m_start && m_start->search().portReleased(); }};
+    AuxPort port{*link, m_context.scheduler, [this] { return olderModulePort(); },
+                 [this] { return m_start && m_start->search().portReleased(); },
+                 [this] { return m_start && m_start->handover().demoMode; }};
     const auto closeStart = [this] {
         if (m_start)
             m_start->close();
@@ -300,8 +389,9 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     };
     m_session = std::make_unique<CommunicatorSession>(*m_deviceLink, m_context.scheduler,
                                                       Clock::system(), std::move(environment));
-    m_history = std::make_unique<HistoryStore>(
-        HistoryStore::pathFor(m_context.settings, m_context.brand.readerTitle));
+    // Each edition keeps its history beside its own settings.
+    m_history = std::make_unique<HistoryStore>(HistoryStore::pathFor(
+        m_context.settings, EditionProfile::of(m_context.edition, m_context.brand).settingsTitle));
     m_historyRecorder =
         std::make_unique<HistoryRecorder>(*m_session, Clock::system(), m_history.get());
     m_historyRecorder->setEnabled(HistoryStore::enabledIn(m_context.settings));
@@ -323,6 +413,10 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
         Qt::QueuedConnection);
     m_communicator = window.get();
     window->setEditionVariant(m_context.edition.editionVariant);
+    if (m_context.edition.isCompact()) {
+        const EditionProfile edition = EditionProfile::of(m_context.edition, m_context.brand);
+        window->setVersionText(edition.versionText, edition.showsVersion);
+    }
     connect(window.get(), &CommunicatorWindow::closed, this, [this] {
         if (m_start)
             m_start->close();
@@ -338,8 +432,13 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
             &CommunicatorWindow::languageApplied);
     // The brand's steps run again after every language, which may have put captions back.
-    connect(m_languages.get(), &LanguageSwitcher::applied, window.get(),
-            [this] { applyBrandSteps(*m_communicator); });
+    connect(m_languages.get(), &LanguageSwitcher::applied, window.get(), [this] {
+        applyBrandSteps(*m_communicator);
+        // After the window's own retranslation, which the new catalogue has queued.
+        QMetaObject::invokeMethod(
+            m_communicator, [this] { CompactMenus::apply(*m_communicator, m_context.edition); },
+            Qt::QueuedConnection);
+    });
     m_session->engine().start();
     return window;
 }
@@ -369,10 +468,11 @@ std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
 {
     m_firmwareUpdate = std::make_unique<FirmwareUpdate>(m_session->engine(), *m_firmwareStore,
                                                         m_context.brand.modelNames);
+    m_firmwareUpdate->setCompactEdition(m_context.edition.isCompact(), m_context.edition.reduced);
     m_voiceUpload = std::make_unique<VoiceUpload>(m_session->engine());
     m_firmwareUpdate->setVoiceMenu(m_voiceUpload.get(), [this] {
         return QDir(m_start->startDirectory())
-            .filePath(VoiceUpload::voiceMenuFileName(m_languages->currentCode()));
+            .filePath(VoiceUpload::voiceMenuFileName(contentLanguage()));
     });
     auto window = std::make_unique<FirmwareDownloadWindow>(*m_firmwareUpdate);
     FirmwareDownloadWindow *shown = window.get();
@@ -405,7 +505,7 @@ void WindowSet::bindVoiceUploads()
     m_allDownload->setSend([this] { m_communicator->startSend(); });
     m_voiceTools = std::make_unique<VoiceUploadTools>(
         *m_communicator, m_session->engine(), *m_voiceUpload, *m_allDownload, m_context.settings,
-        VoiceUploadTools::Places{startDirectory, [this] { return m_languages->currentCode(); }});
+        VoiceUploadTools::Places{startDirectory, [this] { return contentLanguage(); }});
 }
 
 void WindowSet::bindWindows()
@@ -487,13 +587,21 @@ void WindowSet::bindServiceWindows()
     auto *contact = static_cast<ContactWindow *>(window(QStringLiteral("ContactWindow")));
     bind(QStringLiteral("Kapcsoalt"), QStringLiteral("ContactWindow"),
          [contact] { contact->setLogo(QPixmap(QStringLiteral(":/images/logo.png"))); });
+    // The compact edition's "Leírások" → "Telepítői leírás".
+    if (QAction *item = CompactMenus::descriptionItem(*m_communicator, m_context.edition)) {
+        QWidget *description = window(QStringLiteral("DescriptionWindow"));
+        connect(item, &QAction::triggered, description, [description] {
+            description->show();
+            description->raise();
+        });
+    }
 }
 
 // The communicator window's menu items that open the diagnostic windows.
 void WindowSet::bindDiagnosticWindows()
 {
     auto *status = static_cast<ModuleStatusWindow *>(window(QStringLiteral("ModuleStatusWindow")));
-    status->setLanguageSource([this] { return m_languages->currentCode(); });
+    status->setLanguageSource([this] { return contentLanguage(); });
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Modul állapot megjelenítése"))) {
         item->setEnabled(true);
         connect(item, &QAction::triggered, status, [this] { showModuleStatus(); });
@@ -510,7 +618,7 @@ void WindowSet::bindDiagnosticWindows()
         c.tamper = caption("Tamper");
         c.powerMonitor = caption("Tápmonitor");
         c.antiJammer = caption("Anti-Jammer");
-        c.languageCode = m_languages->currentCode();
+        c.languageCode = contentLanguage();
         return c;
     });
     if (QAction *item = m_communicator->menuItem(QStringLiteral("Naplo kiolvasása"))) {
@@ -559,7 +667,7 @@ HandoverReport::Input WindowSet::handoverInput()
     in.title = m_context.brand.readerTitle;
     in.date = QDateTime::currentDateTime();
     in.form = m_communicator->shownForm();
-    in.languageCode = m_languages->currentCode();
+    in.languageCode = contentLanguage();
     QString device = DeviceFamily::recognisedName(engine.deviceType(), m_context.brand);
     if (device.isEmpty())
         device = m_communicator->windowTitle();
@@ -655,7 +763,7 @@ void WindowSet::bindCompactViews()
     });
     connect(gate, &GateControlWindow::firmwareRequested, this, &WindowSet::showFirmwareDownload);
 
-    door->setServices({confirmationsOff, [this] { return m_languages->currentCode(); }});
+    door->setServices({confirmationsOff, [this] { return contentLanguage(); }});
     connect(door, &DoorPhoneWindow::closed, this, endProgram);
     connect(door, &DoorPhoneWindow::normalViewRequested, this, normalView);
     connect(door, &DoorPhoneWindow::moduleStatusRequested, this, &WindowSet::showModuleStatus);
@@ -680,6 +788,8 @@ SearchWindow *WindowSet::searchWindow() const
 
 QWidget *WindowSet::window(const QString &role) const
 {
+    if (role == QLatin1String("DescriptionWindow"))
+        return m_descriptionWindow.get();
     const qsizetype index = creationOrder().indexOf(role);
     return index >= 0 && index < qsizetype(m_windows.size()) ? m_windows[index].get() : nullptr;
 }
@@ -688,12 +798,17 @@ QList<QWidget *> WindowSet::windows() const
 {
     QList<QWidget *> list;
     for (const auto &window : m_windows)
-        list << window.get();
+        if (window)
+            list << window.get();
     return list;
 }
 
 void WindowSet::openDeviceWindow(int family)
 {
+    if (m_context.edition.isCompact()) {
+        openCompactWindow(family);
+        return;
+    }
     DeviceHandover &handover = m_start->handover();
     // A Q-ZEN module answers 71, and the search (with the filter "ALL") serves it as model 1.
     const bool qzen = family == DeviceFamily::Model1 && !handover.demoMode &&
@@ -844,6 +959,7 @@ void WindowSet::activateCommunicator(const ModelProfile &profile, const DeviceHa
     communicator.showForm();
     communicator.prepareForOpening(profile.modelCode);
     applyBrandSteps(communicator);
+    CompactMenus::apply(communicator, m_context.edition);
     // Only a start without a read arms the production test.
     if (QAction *gsmTest = communicator.menuItem(QStringLiteral("GSM test")))
         gsmTest->setEnabled(m_gsmTest && m_gsmTest->armed() &&
@@ -876,11 +992,124 @@ void WindowSet::startTimerFired()
     // without one the language window asks first and restarts this timer when it closes.
     m_startTimer->stop();
     m_start->hide();
-    if (!m_context.settings.read(QStringLiteral("Language")).isEmpty()) {
+    if (!std::exchange(m_languageAsked, false) &&
+        !m_context.settings.read(QStringLiteral("Language")).isEmpty()) {
         SearchWindow *search = searchWindow();
         search->setWindowModality(Qt::ApplicationModal);
         search->show();
     } else {
         window(QStringLiteral("LanguageWindow"))->show();
     }
+}
+
+void WindowSet::openCompactWindow(int family)
+{
+    DeviceHandover &handover = m_start->handover();
+    if (family == GprsCidCode) {
+        showGprsCidPage();
+        return;
+    }
+    QString role;
+    switch (family) {
+    case ConverterCode:
+        role = QStringLiteral("ConverterWindow");
+        break;
+    case KelpoCode:
+        role = QStringLiteral("TrackerWindow");
+        break;
+    case ZoneModuleCode:
+        role = QStringLiteral("ZoneModuleWindow");
+        break;
+    default: {
+        const ModelProfile profile =
+            ModelProfile::forCompactDevice(family, m_context.edition.reduced, handover.demoMode);
+        if (!profile.opensWindow())
+            return; // a code of the full edition (62, 72-76): the search goes on
+        handover.profile = profile;
+        handover.modelName = profile.displayName;
+        // TODO(after the compact field layout is in): hand the session the compact or reduced
+        // layout here, so that the codec leaves the fields this edition does not handle alone.
+        activateCommunicator(profile, handover);
+        role = QStringLiteral("CommunicatorWindow");
+        break;
+    }
+    }
+    QWidget *target = window(role);
+    if (!target)
+        return;
+    if (QWidget *search = searchWindow())
+        search->close();
+    m_start->hide();
+    target->show();
+    target->raise();
+    emit deviceWindowOpened(target);
+}
+
+// The GPRS-CID module is configured on the start window itself, over the start window's port:
+// the page takes the window's place and the window, hidden until now, is shown.
+void WindowSet::showGprsCidPage()
+{
+    if (!m_gprsCid) {
+        AuxPort port{m_context.link, m_context.scheduler, [this] { return olderModulePort(); },
+                     [] { return true; },
+                     [this] { return m_start && m_start->handover().demoMode; }};
+        m_gprsCid = new GprsCidPage(port, m_start.get());
+        connect(m_gprsCid, &GprsCidPage::quitRequested, m_start.get(), &QWidget::close);
+        for (QWidget *child :
+             m_start->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child != m_gprsCid && !child->isWindow())
+                child->hide();
+        if (QLayout *layout = m_start->layout())
+            layout->addWidget(m_gprsCid);
+    }
+    m_gprsCid->show();
+    if (QWidget *search = searchWindow())
+        search->close();
+    // Showing the window runs its activation again, which would put the search back into its
+    // identify state; the module's page keeps the state the search chose for it.
+    const DeviceSearch::State state = m_start->search().state();
+    m_start->show();
+    m_start->search().setState(state);
+    m_start->raise();
+    emit deviceWindowOpened(m_start.get());
+}
+
+// The search window of the compact editions: its demo panels, exit, language flags and the
+// way to the COM port window.
+void WindowSet::bindCompactSearch()
+{
+    SearchWindow *search = searchWindow();
+    connect(search, &SearchWindow::demoRequested, this, [this](int family, int firmware) {
+        DeviceHandover &handover = m_start->handover();
+        handover.demoMode = true;
+        if (firmware >= 0)
+            handover.firmwareNumber = firmware;
+        // As after a device's answer: the window opens when the open-window time has passed.
+        m_demoFamily = family;
+        m_demoTimer->start(DeviceSearch::OpenWindowMs);
+    });
+    connect(search, &SearchWindow::exitRequested, this, [this] {
+        if (m_start)
+            m_start->close();
+    });
+    connect(search, &SearchWindow::languageChosen, this, [this](const QString &code) {
+        m_languages->apply(LanguageList::codeFromSetting(code));
+    });
+    connect(search, &SearchWindow::comPortRequested, this, &WindowSet::showComPortWindow);
+}
+
+// "COM port": the start window lets its port go, so that the COM port window can open it.
+void WindowSet::showComPortWindow()
+{
+    m_start->search().setState(DeviceSearch::Idle);
+    m_context.link.close();
+    QWidget *comPort = window(QStringLiteral("ComPortWindow"));
+    if (!comPort)
+        return;
+    // COM port window: once it is a window of its own, its finished(bool) ends the program
+    // (the new port takes effect at the next start) and the search window passes it the OK
+    // caption of the language.
+    comPort->setWindowModality(Qt::ApplicationModal);
+    comPort->show();
+    comPort->raise();
 }

@@ -32,6 +32,7 @@ class LanguageSwitcher;
 class SchedulerTimer;
 class SearchWindow;
 class StartWindow;
+class GprsCidPage;
 class QWidget;
 
 // Every window of the program. All are created at start, hidden, in one fixed order after the
@@ -78,6 +79,14 @@ public:
 
     static constexpr int StartTimerMs = 250;
 
+    // Whether the edition has a window of this role: the compact editions leave out the gate,
+    // door phone, I/O module, BUS panel, GSM test and GSM information windows and the brand
+    // pictures; the reduced one also the SMS-service-number and message windows. The installer's
+    // description window ("DescriptionWindow") exists only in the compact edition.
+    static bool editionHas(const Edition &edition, const QString &role);
+    // The compact editions: the GPRS-CID module's page on the start window, once opened.
+    GprsCidPage *gprsCidPage() const { return m_gprsCid; }
+
 signals:
     // The start window closed: the program ends.
     void quitRequested();
@@ -106,6 +115,14 @@ private:
     void showSignalChart(const QString &caption);
     void showFirmwareDownload();
     void openDeviceWindow(int family);
+    // The compact editions' dispatch by device code; codes they do not serve open nothing.
+    void openCompactWindow(int family);
+    void showGprsCidPage();
+    void bindCompactSearch();
+    void showComPortWindow();
+    QString olderModulePort() const;
+    // The language code in the full list, for what is kept by language (names, voice files).
+    int contentLanguage() const;
     void activateCommunicator(const ModelProfile &profile, const DeviceHandover &handover);
     void applyBrandSteps(CommunicatorWindow &communicator);
     void startTimerFired();
@@ -133,4 +150,9 @@ private:
     std::unique_ptr<ProductionTest> m_productionTest;
     GsmTestWindow *m_gsmTest = nullptr;
     std::unique_ptr<VoiceUploadTools> m_voiceTools;
+    std::unique_ptr<QWidget> m_descriptionWindow;
+    std::unique_ptr<SchedulerTimer> m_demoTimer;
+    int m_demoFamily = 0;
+    bool m_languageAsked = false;     // a first start: the language window asks before the search
+    GprsCidPage *m_gprsCid = nullptr; // a child of the start window
 };

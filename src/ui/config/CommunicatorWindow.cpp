@@ -871,8 +871,23 @@ void CommunicatorWindow::retranslateStatusPanels()
             m_panels[i]->setText(m_panelTexts[i]());
 }
 
+void CommunicatorWindow::setVersionText(const QString &text, bool shown)
+{
+    m_versionText = text;
+    m_ui->actionAbout->setVisible(shown);
+    updateVersionPanel();
+}
+
 void CommunicatorWindow::updateVersionPanel()
 {
+    if (!m_versionText.isEmpty()) {
+        setStatusPanel(4, m_versionText);
+        return;
+    }
+    if (!m_ui->actionAbout->isVisible()) {
+        setStatusPanel(4, QString());
+        return;
+    }
     setStatusPanel(4, m_brand.readerTitle + QLatin1Char(' ') +
                           m_ui->actionAbout->text().remove(QLatin1Char('&')) + QLatin1Char(' ') +
                           ProgramDate);
@@ -1159,7 +1174,9 @@ void CommunicatorWindow::bindMenus()
     connect(ui.actionUnlock, &QAction::triggered, this, &CommunicatorWindow::askSecurityCode);
     connect(ui.actionEventDelete, &QAction::triggered, &engine, &CommandEngine::eraseLogs);
     connect(ui.actionAbout, &QAction::triggered, this, [this] {
-        inform(m_brand.readerTitle + QStringLiteral(" program version ") + ProgramDate);
+        inform(m_versionText.isEmpty()
+                   ? m_brand.readerTitle + QStringLiteral(" program version ") + ProgramDate
+                   : m_versionText);
     });
     connect(ui.actionGreek, &QAction::triggered, this, &CommunicatorWindow::greekChosen);
     auto *modemMenu = new ModemMenu(m_session, this,

@@ -122,6 +122,9 @@ public:
     void setEditionVariant(int variant);
     // The compact edition (not the reduced one): the SIM page's "250db szám ir/olvas" box.
     void setSimEntryLimitShown(bool shown);
+    // The compact editions' own version text for "Verzió" and status panel 4, instead of the
+    // title and the program date; `shown` false: the edition has none, the item is hidden.
+    void setVersionText(const QString &text, bool shown);
     // Where "custom.dat" lives.
     void setStartDirectory(const QString &directory);
     // A fresh opening: first pages in front, the caller search cleared, the caller rows
@@ -202,6 +205,7 @@ private:
     int m_modelCode = 72;
     int m_editionVariant = 50;
     SimCardTransfer *m_simTransfer = nullptr;
+    QString m_versionText; // empty: the title and the program date
     QString m_startDirectory;
     int m_languageCode = 1;
     QString m_companyText;

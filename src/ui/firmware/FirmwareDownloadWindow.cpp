@@ -82,6 +82,11 @@ void FirmwareDownloadWindow::showProcessor(const ProcessorInfo &info)
 void FirmwareDownloadWindow::showChoice(const FirmwareChoice &choice)
 {
     m_ui->processorLabel->setText(choice.processorLine);
+    if (choice.numberLines.size() == 3) {
+        m_ui->firmwareLabel->setText(choice.numberLines.at(0));
+        m_ui->hardwareLabel->setText(choice.numberLines.at(1));
+        m_ui->bootLabel->setText(choice.numberLines.at(2));
+    }
     m_ui->startButton->setEnabled(choice.startEnabled);
     m_ui->noNewerLabel->setVisible(choice.noNewerFirmware);
 }

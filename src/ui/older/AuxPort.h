@@ -15,4 +15,6 @@ struct AuxPort {
     Scheduler &scheduler;
     std::function<QString()> portName;
     std::function<bool()> ready = [] { return true; };
+    // "Start DEMO" opened the window: its engine sends nothing.
+    std::function<bool()> demo = [] { return false; };
 };

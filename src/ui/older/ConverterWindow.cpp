@@ -28,8 +28,9 @@ const QString Unread = QStringLiteral("FFFFFFFFFFF");
 ConverterWindow::ConverterWindow(AuxPort port, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("ConverterWindow"));
-    m_engine = std::make_unique<AuxEngine>(port.link, port.scheduler,
-                                           AuxEngine::Environment{port.portName, port.ready, 9600});
+    m_engine = std::make_unique<AuxEngine>(
+        port.link, port.scheduler,
+        AuxEngine::Environment{.portName = port.portName, .ready = port.ready, .demo = port.demo});
     m_exchange = std::make_unique<ConverterExchange>(*m_engine);
 
     auto *central = new QWidget(this);
@@ -192,7 +193,7 @@ void ConverterWindow::showSettings(const ConverterExchange::Settings &s)
     m_external->setCurrentIndex(s.external < m_external->count() ? s.external : -1);
     m_backup->setCurrentIndex(s.backup < m_backup->count() ? s.backup : -1);
     m_lineSimulator->setCurrentIndex(s.lineSimulator < m_lineSimulator->count() ? s.lineSimulator
-                                                                                 : -1);
+                                                                                : -1);
     m_sensitivity->setValue(s.sensitivity);
     m_apn->setText(s.apn);
 }

@@ -18,9 +18,11 @@
 GprsCidPage::GprsCidPage(AuxPort port, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("GprsCidPage"));
-    m_engine = std::make_unique<AuxEngine>(
-        port.link, port.scheduler,
-        AuxEngine::Environment{port.portName, port.ready, 9600, GprsCidExchange::TickMs});
+    m_engine = std::make_unique<AuxEngine>(port.link, port.scheduler,
+                                           AuxEngine::Environment{.portName = port.portName,
+                                                                  .ready = port.ready,
+                                                                  .tickMs = GprsCidExchange::TickMs,
+                                                                  .demo = port.demo});
     m_exchange = std::make_unique<GprsCidExchange>(*m_engine);
 
     auto *grid = new QGridLayout(this);
@@ -36,8 +38,8 @@ GprsCidPage::GprsCidPage(AuxPort port, QWidget *parent) : QWidget(parent)
     m_formatLabel = new QLabel(this);
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("formatCombo"));
-    m_format->addItems({QString(), QStringLiteral("DTMF Contact ID"), QStringLiteral("4/2 pulse 1400Hz"),
-                        QStringLiteral("4/2 pulse 2300Hz")});
+    m_format->addItems({QString(), QStringLiteral("DTMF Contact ID"),
+                        QStringLiteral("4/2 pulse 1400Hz"), QStringLiteral("4/2 pulse 2300Hz")});
     grid->addWidget(m_formatLabel, 1, 2);
     grid->addWidget(m_format, 1, 3);
     m_accountLabel = new QLabel(this);

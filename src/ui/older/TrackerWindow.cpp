@@ -20,9 +20,11 @@
 TrackerWindow::TrackerWindow(AuxPort port, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TrackerWindow"));
-    m_engine = std::make_unique<AuxEngine>(
-        port.link, port.scheduler,
-        AuxEngine::Environment{port.portName, port.ready, TrackerExchange::Baud});
+    m_engine = std::make_unique<AuxEngine>(port.link, port.scheduler,
+                                           AuxEngine::Environment{.portName = port.portName,
+                                                                  .ready = port.ready,
+                                                                  .baud = TrackerExchange::Baud,
+                                                                  .demo = port.demo});
     m_exchange = std::make_unique<TrackerExchange>(*m_engine);
 
     auto *central = new QWidget(this);
@@ -105,14 +107,14 @@ TrackerWindow::TrackerWindow(AuxPort port, QWidget *parent) : QMainWindow(parent
         m_txPanel->setText(QStringLiteral("TX>") + QString::number(n));
         m_portPanel->setText(m_engine->link().portName());
     });
-    connect(m_engine.get(), &AuxEngine::progressed, this,
-            [this](int done, int total) {
-                m_progress->setRange(0, total);
-                m_progress->setValue(done);
-            });
+    connect(m_engine.get(), &AuxEngine::progressed, this, [this](int done, int total) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+    });
     connect(m_exchange.get(), &TrackerExchange::statusText, this, &TrackerWindow::setOperation);
-    connect(m_exchange.get(), &TrackerExchange::badBlocksChanged, this,
-            [this](int n) { m_errorPanel->setText(QStringLiteral("Error>") + QString::number(n)); });
+    connect(m_exchange.get(), &TrackerExchange::badBlocksChanged, this, [this](int n) {
+        m_errorPanel->setText(QStringLiteral("Error>") + QString::number(n));
+    });
     connect(m_exchange.get(), &TrackerExchange::readFinished, this,
             [this](const TrackerExchange::Settings &s) {
                 if (m_exchange->olderGeneration())

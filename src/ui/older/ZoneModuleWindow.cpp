@@ -14,13 +14,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-ZoneModuleWindow::ZoneModuleWindow(AuxPort port, std::function<void()> openWiring,
-                                   QWidget *parent)
+ZoneModuleWindow::ZoneModuleWindow(AuxPort port, std::function<void()> openWiring, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ZoneModuleWindow"));
-    m_engine = std::make_unique<AuxEngine>(port.link, port.scheduler,
-                                           AuxEngine::Environment{port.portName, port.ready, 9600});
+    m_engine = std::make_unique<AuxEngine>(
+        port.link, port.scheduler,
+        AuxEngine::Environment{.portName = port.portName, .ready = port.ready, .demo = port.demo});
     m_exchange = std::make_unique<ZoneModuleExchange>(*m_engine);
 
     auto *grid = new QGridLayout(this);
@@ -36,8 +36,9 @@ ZoneModuleWindow::ZoneModuleWindow(AuxPort port, std::function<void()> openWirin
     grid->addWidget(m_maximumLabel, 1, 2, 1, 2, Qt::AlignCenter);
     m_table = new QTableWidget(ZoneModuleExchange::ZoneCount, 4, this);
     m_table->setObjectName(QStringLiteral("zoneTable"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Latitude min"), QStringLiteral("Longitude min"),
-                                        QStringLiteral("Latitude max"), QStringLiteral("Longitude max")});
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("Latitude min"), QStringLiteral("Longitude min"),
+         QStringLiteral("Latitude max"), QStringLiteral("Longitude max")});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int r = 0; r < m_table->rowCount(); ++r)
         for (int c = 0; c < 4; ++c)
