@@ -83,12 +83,6 @@ public slots:
     // The search recognised a device: its panel flashes (the tracker, 60, has none).
     void markFamily(int code);
 
-signals:
-    void demoRequested(int family, int firmware); // firmware -1: none given
-    void comPortRequested();
-    void exitRequested();
-    void languageChosen(const QString &code);
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "LanguageSwitcher.h"
 #include "LanguageWindow.h"
+#include "ComPortWindow.h"
 #include "PlaceholderWindow.h"
 #include "SearchWindow.h"
 #include "StartWindow.h"
@@ -44,6 +45,7 @@
 #include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/MessageWindow.h"
 #include "ui/diagnostics/ModuleStatusWindow.h"
+#include "ui/diagnostics/InstallerGuideWindow.h"
 #include "ui/diagnostics/MonitorWindow.h"
 #include "ui/diagnostics/ScreenSizeWindow.h"
 #include "ui/diagnostics/SignalChartWindow.h"
@@ -79,21 +81,6 @@ const QStringList DeviceWindows = {
     QStringLiteral("CommunicatorWindow"), QStringLiteral("DoorPhoneWindow"),
     QStringLiteral("GateControlWindow"), QStringLiteral("IoModuleWindow")};
 
-// The compact editions' search. The compact mode belongs to the search itself; while a search
-// without it is linked in, the compact editions search as the full one does.
-template <typename Search> void enterCompactMode(Search &search)
-{
-    if constexpr (requires { search.setCompact(true); })
-        search.setCompact(true);
-}
-
-// The device codes of the older modules that open a window of their own.
-enum CompactCode : int {
-    GprsCidCode = 30,
-    ConverterCode = 50,
-    KelpoCode = 60,
-    ZoneModuleCode = 61,
-};
 } // namespace
 
 const QStringList &WindowSet::creationOrder()
@@ -209,7 +196,7 @@ void WindowSet::start()
     createWindows();
     bindWindows();
     if (m_context.edition.isCompact()) {
-        enterCompactMode(m_start->search());
+        m_start->search().setCompact(true);
         bindCompactSearch();
     }
     // The start window's activation writes the brand's default language; a first start is
@@ -244,7 +231,9 @@ void WindowSet::createWindows()
             continue;
         }
         if (role == QLatin1String("SearchWindow")) {
-            window = std::make_unique<SearchWindow>(m_context.edition, brand);
+            auto search = std::make_unique<SearchWindow>(m_context.edition, brand);
+            search->setSettings(&m_context.settings);
+            window = std::move(search);
         } else if (role == QLatin1String("CommunicatorWindow")) {
             window = createCommunicatorWindow();
         } else if (role == QLatin1String("ModuleStatusWindow")) {
@@ -252,7 +241,11 @@ void WindowSet::createWindows()
         } else if (role == QLatin1String("EventLogWindow")) {
             window = std::make_unique<EventLogWindow>(*m_session);
         } else if (role == QLatin1String("MonitorWindow")) {
-            window = std::make_unique<MonitorWindow>(*m_session, m_context.scheduler);
+            auto monitor = std::make_unique<MonitorWindow>(*m_session, m_context.scheduler);
+            // The compact editions' fault report goes to the support server of the settings.
+            monitor->setEditionVariant(m_context.edition.editionVariant);
+            monitor->setSettings(&m_context.settings);
+            window = std::move(monitor);
         } else if (role == QLatin1String("SignalChartWindow")) {
             window = std::make_unique<SignalChartWindow>(*m_session);
         } else if (role == QLatin1String("WiringWindow")) {
@@ -300,6 +293,18 @@ void WindowSet::createWindows()
                 m_startTimer->start(StartTimerMs);
             });
             window = std::move(language);
+        } else if (role == QLatin1String("ComPortWindow")) {
+            // A link of its own: the start window's search keeps its link, idle, meanwhile.
+            m_comPortLink =
+                m_context.deviceLink ? m_context.deviceLink() : std::make_unique<QtSerialLink>();
+            auto comPort = std::make_unique<ComPortWindow>(m_context.settings, *m_comPortLink,
+                                                           m_context.scheduler);
+            // Whether or not a port was stored, the program ends: it takes effect next start.
+            connect(comPort.get(), &ComPortWindow::finished, this, [this](bool) {
+                if (m_start)
+                    m_start->close();
+            });
+            window = std::move(comPort);
         } else if (role == QLatin1String("GpsWiringWindow")) {
             window = std::make_unique<GpsWiringWindow>();
         } else if (role == QLatin1String("TrackerWindow") ||
@@ -326,8 +331,7 @@ void WindowSet::createWindows()
         m_windows.push_back(std::move(window));
     }
     if (editionHas(m_context.edition, QStringLiteral("DescriptionWindow")))
-        m_descriptionWindow = std::make_unique<PlaceholderWindow>(
-            QStringLiteral("DescriptionWindow"), tr("Telepítői leírás"));
+        m_descriptionWindow = std::make_unique<InstallerGuideWindow>();
 }
 
 std::unique_ptr<QWidget> WindowSet::createOlderModuleWindow(const QString &role)
@@ -416,6 +420,11 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     if (m_context.edition.isCompact()) {
         const EditionProfile edition = EditionProfile::of(m_context.edition, m_context.brand);
         window->setVersionText(edition.versionText, edition.showsVersion);
+        // Only the fields these editions handle are read into the pages and sent back; the
+        // others keep the device's bytes.
+        window->setFormLayout(m_context.edition.reduced ? FormLayout::ReducedCompact
+                                                        : FormLayout::Compact);
+        window->setSimEntryLimitShown(!m_context.edition.reduced);
     }
     connect(window.get(), &CommunicatorWindow::closed, this, [this] {
         if (m_start)
@@ -518,6 +527,8 @@ void WindowSet::bindWindows()
     connect(&device, &DeviceSearch::familyShown, search, &SearchWindow::showFamily);
     connect(&device, &DeviceSearch::countersChanged, search, &SearchWindow::showCounters);
     connect(&device, &DeviceSearch::openWindowRequested, this, &WindowSet::openDeviceWindow);
+    if (m_context.edition.isCompact())
+        connect(&device, &DeviceSearch::familyShown, search, &SearchWindow::markFamily);
     connect(&device, &DeviceSearch::familyShown, this,
             [this](int code) { m_start->handover().identifiedCode = code; });
 
@@ -1005,19 +1016,19 @@ void WindowSet::startTimerFired()
 void WindowSet::openCompactWindow(int family)
 {
     DeviceHandover &handover = m_start->handover();
-    if (family == GprsCidCode) {
+    if (family == DeviceFamily::GprsCid) {
         showGprsCidPage();
         return;
     }
     QString role;
     switch (family) {
-    case ConverterCode:
+    case DeviceFamily::Converter:
         role = QStringLiteral("ConverterWindow");
         break;
-    case KelpoCode:
+    case DeviceFamily::Kelpo:
         role = QStringLiteral("TrackerWindow");
         break;
-    case ZoneModuleCode:
+    case DeviceFamily::ZoneModule:
         role = QStringLiteral("ZoneModuleWindow");
         break;
     default: {
@@ -1027,8 +1038,6 @@ void WindowSet::openCompactWindow(int family)
             return; // a code of the full edition (62, 72-76): the search goes on
         handover.profile = profile;
         handover.modelName = profile.displayName;
-        // TODO(after the compact field layout is in): hand the session the compact or reduced
-        // layout here, so that the codec leaves the fields this edition does not handle alone.
         activateCommunicator(profile, handover);
         role = QStringLiteral("CommunicatorWindow");
         break;
@@ -1106,9 +1115,8 @@ void WindowSet::showComPortWindow()
     QWidget *comPort = window(QStringLiteral("ComPortWindow"));
     if (!comPort)
         return;
-    // COM port window: once it is a window of its own, its finished(bool) ends the program
-    // (the new port takes effect at the next start) and the search window passes it the OK
-    // caption of the language.
+    if (auto *window = qobject_cast<ComPortWindow *>(comPort))
+        window->setOkCaption(searchWindow()->comPortOkCaption());
     comPort->setWindowModality(Qt::ApplicationModal);
     comPort->show();
     comPort->raise();

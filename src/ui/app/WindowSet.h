@@ -134,6 +134,7 @@ private:
     std::vector<std::unique_ptr<QWidget>> m_windows;
     std::unique_ptr<SerialLink> m_deviceLink;
     std::vector<std::unique_ptr<SerialLink>> m_olderLinks;
+    std::unique_ptr<SerialLink> m_comPortLink; // the COM port window's own
     std::unique_ptr<CommunicatorSession> m_session;
     std::unique_ptr<HistoryStore> m_history;
     std::unique_ptr<HistoryRecorder> m_historyRecorder; // after the session: it listens to it

@@ -742,6 +742,7 @@ FormContext CommunicatorWindow::formContext(bool afterDeviceRead) const
     context.demoMode = m_session.engine().demoMode();
     context.afterDeviceRead = afterDeviceRead;
     context.companyText = m_companyText;
+    context.layout = m_formLayout;
     return context;
 }
 

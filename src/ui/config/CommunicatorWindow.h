@@ -122,6 +122,8 @@ public:
     void setEditionVariant(int variant);
     // The compact edition (not the reduced one): the SIM page's "250db szám ir/olvas" box.
     void setSimEntryLimitShown(bool shown);
+    // The fields this window reads and writes (the compact editions handle fewer).
+    void setFormLayout(FormLayout layout) { m_formLayout = layout; }
     // The compact editions' own version text for "Verzió" and status panel 4, instead of the
     // title and the program date; `shown` false: the edition has none, the item is hidden.
     void setVersionText(const QString &text, bool shown);
@@ -205,6 +207,7 @@ private:
     int m_modelCode = 72;
     int m_editionVariant = 50;
     SimCardTransfer *m_simTransfer = nullptr;
+    FormLayout m_formLayout = FormLayout::Full;
     QString m_versionText; // empty: the title and the program date
     QString m_startDirectory;
     int m_languageCode = 1;
