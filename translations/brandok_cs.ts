@@ -4444,10 +4444,6 @@ Odeslat nastavení takto?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Popis pro montážníka</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

@@ -4444,10 +4444,6 @@ Einstellungen so senden?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Installationsanleitung</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

@@ -4444,10 +4444,6 @@ Elküldi így a beállításokat?</source>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Οδηγίες εγκαταστάτη</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

@@ -4444,10 +4444,6 @@ Send the settings like this?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Installer&apos;s description</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

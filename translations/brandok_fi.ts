@@ -4444,10 +4444,6 @@ Lähetetäänkö asetukset näin?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Asentajan ohje</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

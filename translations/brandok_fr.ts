@@ -4444,10 +4444,6 @@ Envoyer les réglages ainsi ?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Description pour l&apos;installateur</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

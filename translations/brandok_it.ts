@@ -4444,10 +4444,6 @@ Inviare le impostazioni così?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Descrizione per l&apos;installatore</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

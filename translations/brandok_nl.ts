@@ -4444,10 +4444,6 @@ De instellingen zo verzenden?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Beschrijving voor de installateur</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

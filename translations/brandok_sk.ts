@@ -4444,10 +4444,6 @@ Odoslať nastavenia takto?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Popis pre inštalatéra</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

@@ -4444,10 +4444,6 @@ Pošljem nastavitve tako?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Telepítői leírás</source>
-        <translation>Navodila za monterja</translation>
-    </message>
 </context>
 <context>
     <name>WiringDiagram</name>

@@ -13,11 +13,15 @@
 #include "ui/app/LanguageSwitcher.h"
 #include "ui/app/SearchWindow.h"
 #include "ui/app/StartWindow.h"
+#include "config/CompactLayout.h"
+#include "link/CommunicatorSession.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/older/GprsCidPage.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
@@ -319,6 +323,58 @@ private slots:
         const QList<QByteArray> &log = p.devices.front().requestLog();
         for (qsizetype i = before; i < log.size(); ++i)
             QCOMPARE(log[i].toHex(' '), identification.toHex(' '));
+    }
+
+    // The whole road of a compact edition: the search finds a one-input module by itself, the
+    // window reads it, and a send writes the edited phone number while every byte of the fields
+    // the edition does not handle stays as the module held it.
+    void foundReadEditSend_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("compact") << false;
+        QTest::newRow("reduced") << true;
+    }
+    void foundReadEditSend()
+    {
+        QFETCH(bool, reduced);
+        const FormLayout layout = reduced ? FormLayout::ReducedCompact : FormLayout::Compact;
+        Program p(reduced ? Reduced : Compact, QStringLiteral("0"),
+                  VirtualDevice::Model::OneInput);
+        p.settings.write("Confirm", "1");
+        VirtualDevice &device = p.devices.front();
+        // Every skipped byte of the basic block gets a value of its own.
+        for (const CompactLayout::Range &range : CompactLayout::skippedRanges(layout))
+            for (int at = range.first; at <= std::min(range.last, 0x6FF); ++at)
+                device.setByte(at, std::uint8_t(0x5A ^ at));
+        const QByteArray before = device.memory().first(0x700);
+        QVERIFY(p.time.runUntil([&] { return p.communicator()->isVisible(); }, 10'000));
+        QCoreApplication::processEvents();
+        p.run(200);
+        const auto idle = [&] {
+            return p.windows->session()->engine().commandCode() == 0;
+        };
+        QVERIFY(p.time.runUntil(idle, 120'000));
+        QCoreApplication::processEvents();
+        auto *phone1 = p.communicator()->findChild<QLineEdit *>("phone1");
+        QVERIFY(phone1);
+        phone1->setText("+36309998877");
+        device.clearLog();
+        p.communicator()->findChild<QPushButton *>("sendButton")->click();
+        p.run(200);
+        QVERIFY(p.time.runUntil(idle, 120'000));
+        QCoreApplication::processEvents();
+        QVERIFY(!device.requestLog().isEmpty()); // the send went out
+        const QByteArray after = device.memory().first(0x700);
+        QCOMPARE(after.sliced(256, 13), QByteArray("+36309998877\xFF"));
+        for (int at = 0; at < before.size(); ++at) {
+            if (CompactLayout::handles(layout, at))
+                continue;
+            QVERIFY2(after.at(at) == before.at(at),
+                     qPrintable(QStringLiteral("byte %1: %2, expected %3")
+                                    .arg(at)
+                                    .arg(std::uint8_t(after.at(at)))
+                                    .arg(std::uint8_t(before.at(at)))));
+        }
     }
 
     void exitEndsTheProgram()
