@@ -249,47 +249,38 @@ int runProgram(int argc, char *argv[], const Edition &edition, const char *versi
     if (parser.isSet(exitWhenShownOption))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
 
-    if (parser.isSet(screenshotOption) && edition.isCompact()) {
-        // No start button here: the search opens the device window itself.
+    if (parser.isSet(screenshotOption)) {
         const QString file = QFileInfo(parser.value(screenshotOption)).absoluteFilePath();
-        QObject::connect(&windows, &WindowSet::deviceWindowOpened, &app,
-                         [&app, file](QWidget *window) {
-                             QPointer<QWidget> shown(window);
-                             QTimer::singleShot(ScreenshotDelayMs, &app, [&app, shown, file] {
-                                 if (!shown || !shown->grab().save(file, "PNG")) {
-                                     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-                                     app.exit(1);
+        // After a short delay (the window settles), the window as PNG, then quit.
+        const auto shoot = [&app, file](QPointer<QWidget> shown) {
+            QTimer::singleShot(ScreenshotDelayMs, &app, [&app, shown, file] {
+                if (!shown || !shown->grab().save(file, "PNG")) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                    app.exit(1);
+                    return;
+                }
+                std::printf("%s\n", qPrintable(file));
+                std::fflush(stdout);
+                // exit(), not quit(): a window that refuses to close (the compact editions'
+                // language window) would turn quit() down.
+                app.exit(0);
+            });
+        };
+        if (edition.isCompact()) {
+            // No start button here: the search opens the device window itself.
+            QObject::connect(&windows, &WindowSet::deviceWindowOpened, &app,
+                             [shoot](QWidget *window) { shoot(window); });
+        } else {
+            StartWindow *start = windows.startWindow();
+            QObject::connect(&start->search(), &DeviceSearch::startButtonsEnabled, &app,
+                             [shoot, start](bool enabled) {
+                                 static bool taken = false;
+                                 if (!enabled || taken)
                                      return;
-                                 }
-                                 std::printf("%s\n", qPrintable(file));
-                                 std::fflush(stdout);
-                                 app.quit();
+                                 taken = true;
+                                 shoot(start);
                              });
-                         });
-        QTimer::singleShot(ScreenshotGiveUpMs, &app, [&app] {
-            std::fprintf(stderr, "no device recognised within 30 s\n");
-            app.exit(1);
-        });
-    } else if (parser.isSet(screenshotOption)) {
-        const QString file = QFileInfo(parser.value(screenshotOption)).absoluteFilePath();
-        StartWindow *start = windows.startWindow();
-        QObject::connect(&start->search(), &DeviceSearch::startButtonsEnabled, &app,
-                         [&app, start, file](bool enabled) {
-                             static bool taken = false;
-                             if (!enabled || taken)
-                                 return;
-                             taken = true;
-                             QTimer::singleShot(ScreenshotDelayMs, &app, [&app, start, file] {
-                                 if (!start->grab().save(file, "PNG")) {
-                                     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-                                     app.exit(1);
-                                     return;
-                                 }
-                                 std::printf("%s\n", qPrintable(file));
-                                 std::fflush(stdout);
-                                 app.quit();
-                             });
-                         });
+        }
         QTimer::singleShot(ScreenshotGiveUpMs, &app, [&app] {
             std::fprintf(stderr, "no device recognised within 30 s\n");
             app.exit(1);
