@@ -18,7 +18,7 @@
 #include "VirtualSerialLink.h"
 #include "app/Clock.h"
 #include "diagnostics/EventRecord.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 
 #include <QCoreApplication>
 

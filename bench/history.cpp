@@ -10,7 +10,7 @@
 #include "app/Clock.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/MemoryImage.h"
 
 #include "ui/history/HistoryWindow.h"

@@ -13,7 +13,7 @@
 #include "app/Clock.h"
 #include "app/SettingsStore.h"
 #include "config/FormCodec.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/MemoryImage.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/config/FormBinder.h"

@@ -136,7 +136,10 @@ QString CliOptions::usage()
         "6 device locked (no or wrong code), 7 the file fails the checks before a write (write, "
         "set),\n"
         "8 a provisioned unit reads back otherwise, 9 the unit did not pass the production "
-        "test.\n");
+        "test,\n"
+        "128 + the signal's number when SIGINT, SIGTERM or SIGHUP ended it (130 for Ctrl-C); the\n"
+        "device is given back first: a modem function ends with monitor off, a write is recorded\n"
+        "as failed.\n");
 }
 
 QString CliOptions::commandName(Command command)

@@ -1,5 +1,7 @@
 #include "CliRun.h"
 
+#include "StopRequests.h"
+
 #include "Console.h"
 #include "DiagnosticCommands.h"
 #include "FormCommands.h"
@@ -7,6 +9,7 @@
 #include "ProductionCommand.h"
 #include "ReportCommand.h"
 #include "SecurityCodeSource.h"
+#include "StopRequests.h"
 #include "TracingLink.h"
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
@@ -125,6 +128,7 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
             this);
 
     connect(&m_link, &SerialLink::received, this, &CliRun::received);
+    connect(&StopRequests::instance(), &StopRequests::requested, this, &CliRun::interrupted);
     connect(m_engine.get(), &CommandEngine::versionChecked, this, [this](int firmware) {
         progress();
         // Out of the engine's receive handler before the next command is given.
@@ -295,8 +299,44 @@ void CliRun::finish(int code, const QString &text)
         Console::printError(text);
     else if (!text.isEmpty() && !Console::printResult(text + QLatin1Char('\n')))
         m_exit = code = FileError;
-    if (m_loop)
-        m_loop->exit(code);
+    // Out of the engine's signal handler before whatever runs is cancelled.
+    QMetaObject::invokeMethod(this, &CliRun::releaseDevice, Qt::QueuedConnection);
+}
+
+// The tool ends with the device in its normal mode, however it ends: what still runs is
+// cancelled (a write then counts as failed), and a modem or monitor function waits for its
+// monitor off to be acknowledged, two reply timeouts at most.
+void CliRun::releaseDevice()
+{
+    const auto exitLoop = [this] {
+        if (m_loop)
+            m_loop->exit(m_exit);
+    };
+    if (!m_engine->isBusy())
+        return exitLoop();
+    m_engine->cancel();
+    if (!m_engine->isBusy())
+        return exitLoop();
+    connect(m_engine.get(), &CommandEngine::busyChanged, this, [exitLoop](bool busy) {
+        if (!busy)
+            exitLoop();
+    });
+    connect(m_engine.get(), &CommandEngine::normalModeUnconfirmed, this, [] {
+        Console::printError(QStringLiteral("warning: the device did not confirm that it left "
+                                           "modem mode; restart it if it reports no alarms"));
+    });
+}
+
+void CliRun::interrupted(int signal, const QString &name)
+{
+    if (m_finished)
+        return;
+    QString text = QStringLiteral("interrupted by %1 during the %2").arg(name, m_phase);
+    // A write given up part way leaves part of the new configuration in the device.
+    if (m_engine->writeRunning())
+        text += QStringLiteral("; the device holds only part of the new configuration: write "
+                               "it again");
+    finish(StopRequests::exitCode(signal), text);
 }
 
 void CliRun::record(HistoryStore::Operation operation, const MemoryImage &image,

@@ -107,6 +107,8 @@ private:
     void openWhenThere();
     void watchdog();
     void finish(int code, const QString &text);
+    void releaseDevice();
+    void interrupted(int signal, const QString &name);
     // One entry in the history; a history that cannot be written is said once on stderr and
     // changes neither the transfer nor the exit code.
     void record(HistoryStore::Operation operation, const MemoryImage &image,

@@ -273,8 +273,10 @@ void DiagnosticCommands::startCollecting(bool status, bool log, Collected done)
     m_status.clear();
     m_records.clear();
     m_rows.clear();
-    if (status)
-        return m_poll.start(m_engine);
+    if (status) {
+        m_poll.start(m_engine);
+        return;
+    }
     m_log.start(m_engine);
 }
 

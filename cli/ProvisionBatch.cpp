@@ -107,11 +107,13 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
 
         ProvisionReport::Line line;
         line.unit = unit.name;
+        int exit = CliRun::Success;
         {
             std::unique_ptr<SerialLink> port = makeLink(setup.portName);
             TracingLink link(*port, options.trace);
             CliRun unitRun(options, link, scheduler, setup);
-            line.ok = unitRun.exec() == CliRun::Success;
+            exit = unitRun.exec();
+            line.ok = exit == CliRun::Success;
             line.device = unitRun.identifiedDevice();
             line.message = unitRun.endText();
             line.differences = unitRun.readBackDifferences();
@@ -124,6 +126,9 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
         report.put(line);
         if (!report.save(folder, &error))
             return fail(CliRun::FileError, error + QStringLiteral("; the batch stops here"));
+        // Ended from outside (Ctrl-C, SIGTERM): the unit is reported failed, no other starts.
+        if (exit > 128)
+            return exit;
     }
 
     int failing = 0;

@@ -10,6 +10,7 @@
 #include "ProvisionBatch.h"
 #include "ReportCommand.h"
 #include "RealtimeDeviceLink.h"
+#include "StopRequests.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
 #include "VirtualEventLog.h"
@@ -118,6 +119,10 @@ int main(int argc, char *argv[])
     setup.testSimCards = settings.read(QLatin1String(TestSimCards::SettingName));
     setup.serviceMode =
         settings.read(QStringLiteral("mode")) == QLatin1String(BuildCodes::ServiceWord);
+
+    // From here on the tool talks to a device: Ctrl-C, SIGTERM and SIGHUP give it back first.
+    if (QString stopError; !StopRequests::instance().install(&stopError))
+        std::fprintf(stderr, "brandok-cli: warning: %s\n", qPrintable(stopError));
 
     if (options->command == CliOptions::Command::Provision) {
         QStringList ports = options->ports();

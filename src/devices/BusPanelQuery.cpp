@@ -19,10 +19,22 @@ bool BusPanelQuery::start(CommandEngine &engine)
 {
     if (running(engine))
         return true;
-    if (engine.commandCode() != CommandEngine::Idle)
+    if (!engine.admit())
         return false;
     engine.receiveBuffer().clear();
-    engine.startExchange(CommandEngine::BusPanel, true);
+    return engine.beginExchange(CommandEngine::BusPanel, true);
+}
+
+QString BusPanelQuery::activity(int) const
+{
+    return tr("BUS panel lekérdezése");
+}
+
+bool BusPanelQuery::cancel(CommandEngine &engine)
+{
+    if (!running(engine))
+        return false;
+    stop(engine);
     return true;
 }
 

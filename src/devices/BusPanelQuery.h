@@ -28,6 +28,8 @@ public:
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
+    bool cancel(CommandEngine &engine) override;
 
 signals:
     void readingArrived(const BusPanelReading &reading);

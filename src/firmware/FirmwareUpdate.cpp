@@ -129,6 +129,10 @@ void FirmwareUpdate::start()
         emit finished(false, detail.isEmpty() ? FaultFirmware
                                               : FaultFirmware + QLatin1Char('\n') + detail);
     };
+    if (m_channel.engine().isBusy()) {
+        emit finished(false, m_channel.engine().refusalText());
+        return;
+    }
     if (!m_choice.slot) {
         refuse(tr("Ehhez a processzorhoz nincs firmware kép."));
         return;
@@ -276,8 +280,7 @@ void FirmwareUpdate::startProgramming(ProgrammingKind kind, int repeats)
     }
     m_kind = kind;
     m_repeats = std::max(0, repeats);
-    m_running = true;
-    m_channel.start(CommandEngine::FirmwareProgramming, true);
+    m_running = m_channel.start(CommandEngine::FirmwareProgramming, true);
 }
 
 void FirmwareUpdate::sendProgramming()
@@ -434,4 +437,17 @@ void FirmwareUpdate::evaluateCode(int code)
         m_channel.clearReceived();
         break;
     }
+}
+
+QString FirmwareUpdate::activity(int) const
+{
+    return tr("Firmware frissítés");
+}
+
+bool FirmwareUpdate::cancel(CommandEngine &engine)
+{
+    if (!handles(engine.commandCode()))
+        return false;
+    exit();
+    return true;
 }

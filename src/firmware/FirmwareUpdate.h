@@ -68,10 +68,14 @@ public:
     bool downloadComplete() const { return m_downloadComplete; }
     bool highSpeedDropped() const { return m_noHighSpeed; }
 
+    CommandEngine &engine() const { return m_channel.engine(); }
+
     // EngineExchange
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
+    bool cancel(CommandEngine &engine) override;
 
 signals:
     void processorReported(const ProcessorInfo &info);

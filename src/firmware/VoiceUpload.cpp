@@ -111,6 +111,10 @@ bool VoiceUpload::highSpeed() const
 bool VoiceUpload::start(VoiceTarget target, const QString &path)
 {
     const VoiceTargetInfo &t = info(target);
+    if (m_channel.engine().isBusy()) {
+        emit finished(false, m_channel.engine().refusalText());
+        return false;
+    }
     const WavFile::Sound sound = WavFile::readForUpload(path, qint64(t.mostBlocks) * 256);
     if (!sound.ok()) {
         emit finished(false, sound.error);
@@ -254,4 +258,17 @@ void VoiceUpload::exit()
     if (!m_running)
         return;
     finish(false, QCoreApplication::translate("CommandEngine", "Megszakítva"));
+}
+
+QString VoiceUpload::activity(int) const
+{
+    return tr("Hangfeltöltés");
+}
+
+bool VoiceUpload::cancel(CommandEngine &engine)
+{
+    if (!handles(engine.commandCode()))
+        return false;
+    exit();
+    return true;
 }

@@ -3,7 +3,7 @@
 #include "CompareSource.h"
 #include "SettingsCompare.h"
 #include "app/Clock.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 
 HistoryRecorder::HistoryRecorder(const Clock &clock, HistoryStore *store, QObject *parent)
     : QObject(parent), m_clock(clock), m_store(store)

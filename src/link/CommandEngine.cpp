@@ -181,6 +181,7 @@ void CommandEngine::openPortIfClosed()
 
 void CommandEngine::tick()
 {
+    BusyScope scope(*this);
     if (m_awaitingCode)
         return;
     if (!m_env.portReleased())
@@ -237,15 +238,109 @@ void CommandEngine::startCommand(int code, bool stepNow)
     giveUpRequest();
     m_settling = false;
     m_code = code;
+    if (code == MonitorOff)
+        m_monitorOffSends = 0;
     if (stepNow)
         step();
 }
 
-void CommandEngine::checkVersion(bool showMessage)
+CommandEngine::BusyScope::~BusyScope()
 {
+    if (--m_engine.m_busyDepth > 0)
+        return;
+    const bool busy = m_engine.isBusy();
+    if (busy == m_engine.m_busyShown)
+        return;
+    m_engine.m_busyShown = busy;
+    emit m_engine.busyChanged(busy);
+}
+
+bool CommandEngine::admit()
+{
+    if (!isBusy())
+        return true;
+    emit commandRefused(refusalText());
+    return false;
+}
+
+QString CommandEngine::refusalText() const
+{
+    return tr("Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.").arg(runningText());
+}
+
+QString CommandEngine::runningText() const
+{
+    if (m_awaitingCode)
+        return tr("a modul biztonsági kódra vár");
+    switch (m_transfer) {
+    case Transfer::Read:
+        return tr("Összes adat kiolvasása");
+    case Transfer::Write:
+        return tr("Összes adat elküldése");
+    case Transfer::CallerRead:
+    case Transfer::CallerWrite:
+        return tr("Hívólista átvitele");
+    case Transfer::None:
+        break;
+    }
+    switch (m_code) {
+    case Idle:
+        return {};
+    case VersionCheck:
+        return tr("Firmware verzió ellenőrzése");
+    case MonitorOn:
+    case MonitorCollect:
+        return tr("Monitor");
+    case MonitorOff:
+        return tr("Visszatérés a modul normál üzemmódjába");
+    case SetClock:
+        return tr("Óra szinkronizálása");
+    default:
+        break;
+    }
+    if (const EngineExchange *exchange = exchangeFor(m_code))
+        if (QString text = exchange->activity(m_code); !text.isEmpty())
+            return text;
+    return tr("parancs %1").arg(m_code);
+}
+
+bool CommandEngine::beginExchange(int code, bool stepNow)
+{
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
+    startCommand(code, stepNow);
+    return true;
+}
+
+void CommandEngine::continueExchange(int code, bool stepNow)
+{
+    BusyScope scope(*this);
+    startCommand(code, stepNow);
+}
+
+void CommandEngine::setCommandCode(int code)
+{
+    BusyScope scope(*this);
+    m_code = code;
+}
+
+void CommandEngine::stopExchange()
+{
+    BusyScope scope(*this);
+    giveUpRequest();
+    m_code = Idle;
+}
+
+bool CommandEngine::checkVersion(bool showMessage)
+{
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     if (showMessage)
         m_versionMessageState = 2;
     startCommand(VersionCheck, true);
+    return true;
 }
 
 void CommandEngine::startTransfer(int code, int blockIndex, int progressMax, bool stepNow)
@@ -273,9 +368,12 @@ void CommandEngine::beginTransfer(Transfer transfer)
     m_transfer = transfer;
 }
 
-void CommandEngine::readAll()
+bool CommandEngine::readAll()
 {
-    const bool busy = m_code != Idle;
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
+    const bool busy = false;
     beginTransfer(Transfer::Read);
     if (!m_env.serviceMode())
         setContactIdOption(true);
@@ -295,11 +393,15 @@ void CommandEngine::readAll()
         m_replyTimeout = 2;
         startTransfer(ReadBlocks, 0, blockTransferSteps(), busy);
     }
+    return true;
 }
 
-void CommandEngine::sendAll()
+bool CommandEngine::sendAll()
 {
-    const bool busy = m_code != Idle;
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
+    const bool busy = false;
     beginTransfer(Transfer::Write);
     if (!m_env.serviceMode())
         setContactIdOption(true);
@@ -318,11 +420,15 @@ void CommandEngine::sendAll()
         m_replyTimeout = 2;
         startTransfer(WriteBlocks, 0, blockTransferSteps(), busy);
     }
+    return true;
 }
 
-void CommandEngine::pstnSend()
+bool CommandEngine::pstnSend()
 {
-    const bool busy = m_code != Idle;
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
+    const bool busy = false;
     beginTransfer(Transfer::Write);
     m_env.prepareSend(m_image);
     m_lineOnly = true;
@@ -331,30 +437,43 @@ void CommandEngine::pstnSend()
     m_address = 94;
     m_remaining = 2;
     startTransfer(WriteBytes, 94, 2, busy);
+    return true;
 }
 
-void CommandEngine::readCallerList()
+bool CommandEngine::readCallerList()
 {
-    const bool busy = m_code != Idle;
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
+    const bool busy = false;
     beginTransfer(Transfer::CallerRead);
     emit callerListButtonsEnabled(false);
     m_replyTimeout = 2;
     startTransfer(ReadCallerList, CallerList::FirstBlockAddress, 64, busy);
+    return true;
 }
 
-void CommandEngine::writeCallerList()
+bool CommandEngine::writeCallerList()
 {
-    const bool busy = m_code != Idle;
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
+    const bool busy = false;
     beginTransfer(Transfer::CallerWrite);
     m_env.prepareCallerList(m_image);
     emit callerListButtonsEnabled(false);
     m_replyTimeout = 2;
     startTransfer(WriteCallerList, CallerList::FirstBlockAddress, 64, busy);
+    return true;
 }
 
-void CommandEngine::restart()
+bool CommandEngine::restart()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     startCommand(Restart, true);
+    return true;
 }
 
 void CommandEngine::startClock(bool clockOnly)
@@ -365,36 +484,60 @@ void CommandEngine::startClock(bool clockOnly)
     startCommand(SetClock, true);
 }
 
-void CommandEngine::synchroniseClock()
+bool CommandEngine::synchroniseClock()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     startClock(true);
+    return true;
 }
 
-void CommandEngine::monitorOn()
+bool CommandEngine::monitorOn()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     startCommand(MonitorOn, true);
+    return true;
 }
-void CommandEngine::monitorOff()
+bool CommandEngine::monitorOff()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     startCommand(MonitorOff, true);
+    return true;
 }
 
-void CommandEngine::outputTest(int output)
+bool CommandEngine::outputTest(int output)
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     m_outputNumber = output;
     m_replyTimeout = 1;
     m_code = OutputTest;
+    return true;
 }
 
-void CommandEngine::heartbeatTest()
+bool CommandEngine::heartbeatTest()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     startCommand(HeartbeatTest, true);
+    return true;
 }
 
-void CommandEngine::testCall(int number)
+bool CommandEngine::testCall(int number)
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     m_testCallNumber = number;
     startCommand(TestCall, true);
+    return true;
 }
 
 QString CommandEngine::changeSecurityCode(const QString &oldCode, const QString &newCode,
@@ -404,6 +547,9 @@ QString CommandEngine::changeSecurityCode(const QString &oldCode, const QString 
         return QStringLiteral("Code is to Long");
     if (newCode != repeat)
         return QStringLiteral("BAD repeat Code");
+    BusyScope scope(*this);
+    if (!admit())
+        return refusalText();
     QStringEncoder encoder("windows-1250");
     m_oldSecurityCode = encoder.encode(oldCode);
     m_newSecurityCode = encoder.encode(newCode);
@@ -411,19 +557,31 @@ QString CommandEngine::changeSecurityCode(const QString &oldCode, const QString 
     return {};
 }
 
-void CommandEngine::eraseLogs()
+bool CommandEngine::eraseLogs()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     startCommand(EraseEventLog, true);
+    return true;
 }
-void CommandEngine::developerSend256()
+bool CommandEngine::developerSend256()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     startCommand(Send256, true);
+    return true;
 }
 
-void CommandEngine::developerRead256()
+bool CommandEngine::developerRead256()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     openPortIfClosed();
     sendRead256();
+    return true;
 }
 
 // The answer is not evaluated: it is owed, so that it cannot pass for a later reply.
@@ -434,17 +592,25 @@ void CommandEngine::sendRead256()
     m_replyTimeout = 50;
 }
 
-void CommandEngine::developerRs232Call(int number)
+bool CommandEngine::developerRs232Call(int number)
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     m_testCallNumber = number;
     m_replyTimeout = 10;
     m_code = Rs232Call;
+    return true;
 }
 
-void CommandEngine::phoneLineReset()
+bool CommandEngine::phoneLineReset()
 {
+    BusyScope scope(*this);
+    if (!admit())
+        return false;
     openPortIfClosed();
     sendPhoneLineReset();
+    return true;
 }
 
 void CommandEngine::sendPhoneLineReset()
@@ -465,6 +631,7 @@ void CommandEngine::unlockTimeout()
 
 void CommandEngine::submitSecurityCode(const QString &code)
 {
+    BusyScope scope(*this);
     if (code.isEmpty()) {
         cancelSecurityCode();
         return;
@@ -502,6 +669,7 @@ void CommandEngine::resend(int code)
 
 void CommandEngine::cancelSecurityCode()
 {
+    BusyScope scope(*this);
     m_unlockTimer->stop();
     const bool refused = m_awaitingCode || m_suspendedCode != 0;
     m_awaitingCode = false;
@@ -522,6 +690,7 @@ void CommandEngine::cancelSecurityCode()
 
 void CommandEngine::cancel()
 {
+    BusyScope scope(*this);
     m_unlockTimer->stop();
     m_awaitingCode = false;
     m_suspendedCode = 0;
@@ -529,6 +698,16 @@ void CommandEngine::cancel()
         failTransfer(tr("Megszakítva"));
         return;
     }
+    // An exchange that must leave in its own way (a modem function: through monitor off).
+    for (EngineExchange *exchange : std::as_const(m_exchanges))
+        if (exchange->cancel(*this))
+            return;
+    if (m_code == MonitorOn || m_code == MonitorCollect) {
+        startCommand(MonitorOff, true);
+        return;
+    }
+    if (m_code == MonitorOff)
+        return; // already on its way back; it ends by itself, bounded
     giveUpRequest();
     m_settling = false;
     m_code = Idle;
@@ -561,6 +740,15 @@ void CommandEngine::step()
         sendRequest(Frame::monitor(true), Frame::FrameSize);
         break;
     case MonitorOff:
+        // Unacknowledged twice: given up, and said so, rather than asked for ever.
+        if (m_monitorOffSends >= 2) {
+            giveUpRequest();
+            m_code = Idle;
+            emit statusText(3, tr("A modul nem nyugtázta a normál üzemmódba lépést!"));
+            emit normalModeUnconfirmed();
+            break;
+        }
+        ++m_monitorOffSends;
         sendRequest(Frame::monitor(false), Frame::FrameSize);
         break;
     case StartAction: {
@@ -822,6 +1010,7 @@ void CommandEngine::endOfConfigurationWrite()
 
 void CommandEngine::received(const QByteArray &bytes)
 {
+    BusyScope scope(*this);
     m_quietTicks = 0;
     // A request sent without evaluating its answer (the developer menu's) can still be
     // refused by a locked device.

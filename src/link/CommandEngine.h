@@ -116,40 +116,52 @@ public:
     ~CommandEngine() override;
 
     // --- commands (questions are asked by the caller before these)
-    void checkVersion(bool showMessage = false);
-    void readAll();
-    void sendAll();
-    void pstnSend();
-    void readCallerList();
-    void writeCallerList();
-    void restart();
-    void synchroniseClock();
-    void monitorOn();
-    void monitorOff();
-    void outputTest(int output);
-    void heartbeatTest();
-    void testCall(int number);
+    // One command at a time: each starts only while the engine is idle. Given while another
+    // runs, it is refused (commandRefused, naming what runs) and false is returned; the running
+    // command is never touched.
+    bool checkVersion(bool showMessage = false);
+    bool readAll();
+    bool sendAll();
+    bool pstnSend();
+    bool readCallerList();
+    bool writeCallerList();
+    bool restart();
+    bool synchroniseClock();
+    bool monitorOn();
+    bool monitorOff();
+    bool outputTest(int output);
+    bool heartbeatTest();
+    bool testCall(int number);
     // PC security code change; returns an error text (nothing is sent) or an empty string.
     QString changeSecurityCode(const QString &oldCode, const QString &newCode,
                                const QString &repeat);
-    void eraseLogs();
-    void developerSend256();
-    void developerRead256();
-    void developerRs232Call(int number);
-    void phoneLineReset();
+    bool eraseLogs();
+    bool developerSend256();
+    bool developerRead256();
+    bool developerRs232Call(int number);
+    bool phoneLineReset();
     // Sends Unlock with the code, whether or not a command waits for it; a command the device
     // refused with a lock notice is then sent again. An empty code is a cancel.
     void submitSecurityCode(const QString &code);
     // The code prompt was cancelled: the refused command is abandoned (a transfer ends as
     // incomplete) and deviceLocked() says so. The next refusal prompts again.
     void cancelSecurityCode();
-    // Stops whatever runs; a transfer ends as incomplete (readFailed / writeFailed).
+    // The explicit cancel, the only way to end a running command early: a transfer ends as
+    // failed (readFailed / writeFailed); a modem or monitor function leaves through monitor off
+    // (81), so the device goes back to its normal mode.
     void cancel();
 
     // --- state
     int commandCode() const { return m_code; }
     // A command runs (or waits for the security code): one command at a time.
     bool isBusy() const { return m_code != Idle || m_awaitingCode; }
+    // What runs, in the user's words (empty while idle), and the refusal that names it.
+    QString runningText() const;
+    QString refusalText() const;
+    // A configuration write runs: given up now, the device holds part of it.
+    bool writeRunning() const { return m_transfer == Transfer::Write; }
+    // Refuses (commandRefused) and returns false while a command runs; true when one may start.
+    bool admit();
     int followUpCode() const { return m_followUp; }
     int replyTimeout() const { return m_replyTimeout; }
     int suspendedCode() const { return m_suspendedCode; }
@@ -178,7 +190,10 @@ public:
     // The engine steps and evaluates through them for the codes they handle; they use the
     // engine's send path, answers owed, timeout and receive buffer like the built-in ones.
     void addExchange(EngineExchange *exchange);
-    void startExchange(int code, bool stepNow) { startCommand(code, stepNow); }
+    // Starts an exchange's command: refused like every command while another runs.
+    bool beginExchange(int code, bool stepNow);
+    // Moves the exchange that runs on to its next code (monitor off after a modem function).
+    void continueExchange(int code, bool stepNow);
     // A request answered with replySize bytes; a resend leaves the earlier answers owed.
     void sendExchangeRequest(const QByteArray &bytes, int replySize)
     {
@@ -188,13 +203,9 @@ public:
     void sendExchangeNotice(const QByteArray &bytes) { send(bytes); }
     void exchangeReplyTaken() { replyTaken(); }
     // Moves between the codes of one exchange, or to idle once its last reply was taken.
-    void setCommandCode(int code) { m_code = code; }
+    void setCommandCode(int code);
     // Ends the exchange wherever it is: answers still on their way are owed.
-    void stopExchange()
-    {
-        giveUpRequest();
-        m_code = Idle;
-    }
+    void stopExchange();
     void setReplyTimeout(int ticks) { m_replyTimeout = ticks; }
     void stepNow() { step(); }
     ReceiveBuffer &receiveBuffer() { return m_rx; }
@@ -233,9 +244,28 @@ signals:
     void securityCodeRequested();
     // A refused command was abandoned because no code was given.
     void deviceLocked();
+    // A command starts or the engine has become idle again.
+    void busyChanged(bool busy);
+    // A command was given while another ran; `text` names the running one.
+    void commandRefused(const QString &text);
+    // Monitor off was not acknowledged: the device may still be in modem or monitor mode.
+    void normalModeUnconfirmed();
 
 private:
     enum class Transfer { None, Read, Write, CallerRead, CallerWrite };
+
+    // Emits busyChanged once the outermost engine call returns, so that a window never sees the
+    // idle moment between two codes of one command.
+    class BusyScope {
+    public:
+        explicit BusyScope(CommandEngine &engine) : m_engine(engine) { ++m_engine.m_busyDepth; }
+        ~BusyScope();
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+
+    private:
+        CommandEngine &m_engine;
+    };
 
     void step();
     // A request the device answers with replySize bytes. Sending the same request again (a
@@ -290,6 +320,9 @@ private:
     int m_suspendedCode = 0; // the refused command, sent again after the unlock (0: none)
     bool m_awaitingCode = false;
     int m_lastSentCode = 0; // the last command whose request went out, for a late lock notice
+    int m_busyDepth = 0;
+    bool m_busyShown = false;
+    int m_monitorOffSends = 0; // monitor off goes out twice at most, then it is given up
     Transfer m_transfer = Transfer::None;
 
     // Answers owed. The device answers every request in order and most answers carry no

@@ -14,13 +14,15 @@ int EngineChannel::normalBaud() const
     return m_engine.environment().gpsChecked() ? 4800 : 9600;
 }
 
-void EngineChannel::start(int code, bool stepNow)
+bool EngineChannel::start(int code, bool stepNow)
 {
+    if (!m_engine.admit())
+        return false;
     m_engine.receiveBuffer().clear();
     SerialLink &port = link();
     if (!port.isOpen())
         port.open(m_engine.environment().portName());
-    m_engine.startExchange(code, stepNow);
+    return m_engine.beginExchange(code, stepNow);
 }
 
 void EngineChannel::setCode(int code)

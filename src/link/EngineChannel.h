@@ -18,8 +18,9 @@ public:
     int normalBaud() const;
     static constexpr int HighBaud = 256000;
 
-    // Gives up what runs and makes code the current command, opening the port if needed.
-    void start(int code, bool stepNow);
+    // Makes code the current command, opening the port if needed; refused (false) while
+    // another command runs.
+    bool start(int code, bool stepNow);
     void setCode(int code);
     void stepNow();
     // The engine goes idle and closes the port after its timeout.

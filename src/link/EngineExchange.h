@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CommandEngine;
 
 // An exchange of the command engine kept in a class of its own: the engine calls step() when
@@ -11,4 +13,17 @@ public:
     virtual bool handles(int code) const = 0;
     virtual void step(CommandEngine &engine) = 0;
     virtual void evaluate(CommandEngine &engine) = 0;
+    // What the exchange does in `code`, in the user's words, for "another command runs".
+    virtual QString activity(int code) const
+    {
+        Q_UNUSED(code);
+        return {};
+    }
+    // The engine's explicit cancel: an exchange that runs ends itself here (reporting its end,
+    // leaving modem mode) and returns true; otherwise false and the engine just goes idle.
+    virtual bool cancel(CommandEngine &engine)
+    {
+        Q_UNUSED(engine);
+        return false;
+    }
 };

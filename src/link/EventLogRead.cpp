@@ -26,12 +26,27 @@ bool EventLogRead::running(const CommandEngine &engine) const
     return handles(engine.commandCode());
 }
 
-void EventLogRead::start(CommandEngine &engine)
+bool EventLogRead::start(CommandEngine &engine)
 {
+    if (!engine.admit())
+        return false;
     m_counter = FirstRequest;
     m_repeats = 0;
     engine.receiveBuffer().clear();
-    engine.startExchange(CommandEngine::EventLogStart, true);
+    return engine.beginExchange(CommandEngine::EventLogStart, true);
+}
+
+QString EventLogRead::activity(int) const
+{
+    return tr("Eseménynapló olvasása");
+}
+
+bool EventLogRead::cancel(CommandEngine &engine)
+{
+    if (!running(engine))
+        return false;
+    stop(engine);
+    return true;
 }
 
 void EventLogRead::stop(CommandEngine &engine)

@@ -13,7 +13,8 @@ class EventLogRead : public QObject, public EngineExchange {
 public:
     explicit EventLogRead(QObject *parent = nullptr);
 
-    void start(CommandEngine &engine);
+    // False when another command runs.
+    bool start(CommandEngine &engine);
     // Stops a read in progress; finished() reports it as incomplete.
     void stop(CommandEngine &engine);
 
@@ -24,6 +25,8 @@ public:
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
+    bool cancel(CommandEngine &engine) override;
 
     static constexpr int FirstRequest = 4;
 

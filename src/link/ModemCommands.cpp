@@ -376,3 +376,15 @@ void ModemCommands::forgetPin()
     m_pin.fill('\0');
     m_pin.clear();
 }
+
+QString ModemCommands::activity(int code) const
+{
+    switch (code) {
+    case CommandEngine::ServiceCentre:
+        return tr("SMS központ számának beállítása");
+    case CommandEngine::Balance:
+        return tr("Egyenleg lekérdezése");
+    default:
+        return tr("GSM modem funkció");
+    }
+}

@@ -37,6 +37,7 @@ public:
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
 
     // AT+CSCA with type 145 for a number starting with "+", else 129; CR LF.
     static QByteArray serviceCentreRequest(const QString &number);

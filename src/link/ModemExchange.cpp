@@ -35,6 +35,12 @@ QByteArrayView upToCr(QByteArrayView reply, int from, int last)
     return reply.sliced(from, i - from);
 }
 
+// The modem refused the query ("ERROR", "+CME ERROR: n"): an answer, but no field.
+bool isErrorAnswer(QByteArrayView reply)
+{
+    return reply.endsWith(QByteArrayView("\r\n")) && reply.indexOf(QByteArrayView("ERROR")) >= 0;
+}
+
 struct Query {
     const char *command;
     const char *letters;
@@ -108,11 +114,6 @@ QString ModemExchange::numberProblem(const QString &number)
     return {};
 }
 
-QString ModemExchange::busyText()
-{
-    return tr("Egy másik művelet fut, várja meg a végét.");
-}
-
 QString ModemExchange::fieldName(int field)
 {
     static const char *const names[FieldCount] = {
@@ -164,7 +165,7 @@ QString ModemExchange::enter(CommandEngine &engine, int followUp)
     // The same function may start again while it runs (the information window's "reread").
     const bool again = running(engine) && m_followUp == followUp;
     if (engine.isBusy() && !again)
-        return busyText();
+        return engine.refusalText();
     // Without a device nothing goes out, so no function could ever end.
     if (engine.demoMode())
         return tr("Próba üzemmódban a GSM modem nem érhető el.");
@@ -173,8 +174,10 @@ QString ModemExchange::enter(CommandEngine &engine, int followUp)
     m_followUp = followUp;
     m_active = true;
     m_preambleTries = 0;
+    m_queryCode = 0;
+    m_queryTries = 0;
     engine.receiveBuffer().clear();
-    engine.startExchange(CommandEngine::ModemMode, true);
+    engine.continueExchange(CommandEngine::ModemMode, true);
     return {};
 }
 
@@ -228,7 +231,7 @@ void ModemExchange::leave(CommandEngine &engine, bool complete)
     const int function = m_followUp;
     m_active = false;
     engine.receiveBuffer().clear();
-    engine.startExchange(CommandEngine::MonitorOff, true);
+    engine.continueExchange(CommandEngine::MonitorOff, true);
     if (function == CommandEngine::ModemImei || function == CommandEngine::GsmInfoFirst)
         emit finished(complete);
     emit ended(function, complete);
@@ -254,9 +257,13 @@ void ModemExchange::step(CommandEngine &engine)
         emit statusText(tr("GSM útvonal beállítása..."));
         engine.setReplyTimeout(50);
     } else if (code == CommandEngine::ModemImei) {
+        if (!askAgain(engine))
+            return;
         engine.receiveBuffer().clear();
         engine.sendExchangeNotice("AT+CGSN\r");
     } else {
+        if (!askAgain(engine))
+            return;
         engine.receiveBuffer().clear();
         engine.sendExchangeNotice(informationQuery(code - CommandEngine::GsmInfoFirst));
         engine.setReplyTimeout(20);
@@ -298,6 +305,12 @@ void ModemExchange::evaluate(CommandEngine &engine)
         return;
     }
     if (code == CommandEngine::ModemImei) {
+        if (isErrorAnswer(reply)) {
+            rx.clear();
+            emit statusText(tr("A GSM modem hibát jelzett: az IMEI szám nem olvasható."));
+            leave(engine, false);
+            return;
+        }
         if (const auto imei = imeiFrom(reply)) {
             rx.clear();
             emit imeiRead(*imei);
@@ -306,15 +319,62 @@ void ModemExchange::evaluate(CommandEngine &engine)
         return;
     }
     const int n = code - CommandEngine::GsmInfoFirst;
-    if (const auto field = informationField(n, reply)) {
-        rx.clear();
-        m_fields[n] = *field;
-        emit fieldRead(n, *field);
-        if (code == CommandEngine::GsmInfoLast) {
-            leave(engine, true);
-        } else {
-            engine.setCommandCode(code + 1);
-            engine.setReplyTimeout(1);
-        }
+    std::optional<QString> field = informationField(n, reply);
+    // A refusal is an answer too (no SIM card: "AT+CIMI" gets "ERROR"): the field says so and
+    // the readout goes on, so that it always ends.
+    if (!field && isErrorAnswer(reply))
+        field = QStringLiteral("ERROR");
+    if (!field)
+        return;
+    rx.clear();
+    m_fields[n] = *field;
+    m_queryTries = 0;
+    emit fieldRead(n, *field);
+    if (code != CommandEngine::GsmInfoLast) {
+        engine.setCommandCode(code + 1);
+        engine.setReplyTimeout(1);
+        return;
     }
+    leave(engine, true);
+    // Said last, so that it is what the window shows.
+    if (m_fields.value(SimNumber) == QLatin1String("ERROR"))
+        emit statusText(tr("Nincs SIM kártya a modulban, vagy a modem nem olvassa."));
+}
+
+// A query goes out a bounded number of times, then the function ends with a message.
+bool ModemExchange::askAgain(CommandEngine &engine, int key)
+{
+    const int code = engine.commandCode();
+    if (code != m_queryCode || key != m_queryKey) {
+        m_queryCode = code;
+        m_queryKey = key;
+        m_queryTries = 0;
+    }
+    if (++m_queryTries <= QueryTries)
+        return true;
+    emit statusText(tr("A GSM modem nem válaszol!"));
+    leave(engine, false);
+    return false;
+}
+
+QString ModemExchange::activity(int code) const
+{
+    switch (code) {
+    case CommandEngine::ModemImei:
+        return tr("IMEI szám olvasása");
+    case CommandEngine::ModemMode:
+    case CommandEngine::ModemCheck:
+        return tr("GSM modem üzemmód");
+    default:
+        return tr("GSM információk olvasása");
+    }
+}
+
+// A modem function is left as every other way out leaves it: monitor off, acknowledged.
+bool ModemExchange::cancel(CommandEngine &engine)
+{
+    if (!running(engine))
+        return false;
+    leave(engine, false);
+    return true;
 }

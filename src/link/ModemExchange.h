@@ -53,7 +53,10 @@ public:
     // text why) while another command runs; and the end of a function, code 81.
     QString enter(CommandEngine &engine, int followUp);
     void leave(CommandEngine &engine, bool complete);
-    static QString busyText();
+    // Before a modem query goes out: true while the same query (code and key) has gone out
+    // fewer than QueryTries times; then the function ends with a message, through 81.
+    bool askAgain(CommandEngine &engine, int key = 0);
+    static constexpr int QueryTries = 8;
     // A number typed for a modem command holds only digits, "+", "*" and "#", so that no
     // text can end the command early: empty when it may be sent, else the reason.
     static QString numberProblem(const QString &number);
@@ -66,6 +69,8 @@ public:
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
+    bool cancel(CommandEngine &engine) override;
 
     // The query of information code 320 + n, and the text it fills from a reply (empty while
     // the reply does not match or is incomplete).
@@ -89,6 +94,9 @@ private:
 
     int m_followUp = 0;
     int m_preambleTries = 0;
+    int m_queryCode = 0;
+    int m_queryKey = 0;
+    int m_queryTries = 0;
     bool m_active = false; // a function entered and not yet left
     QStringList m_fields;
     QByteArray m_consoleLine; // the last line sent, with its end

@@ -20,12 +20,27 @@ QString SignalHistoryRead::labelFor(int pointNumber)
     return (pointNumber & 0x18) == 0x18 ? QString::number(pointNumber / 24) : QString();
 }
 
-void SignalHistoryRead::start(CommandEngine &engine)
+bool SignalHistoryRead::start(CommandEngine &engine)
 {
+    if (!engine.admit())
+        return false;
     m_block = 0;
     m_points = 0;
     engine.receiveBuffer().clear();
-    engine.startExchange(CommandEngine::SignalHistory, true);
+    return engine.beginExchange(CommandEngine::SignalHistory, true);
+}
+
+QString SignalHistoryRead::activity(int) const
+{
+    return tr("Térerő előzmények olvasása");
+}
+
+bool SignalHistoryRead::cancel(CommandEngine &engine)
+{
+    if (!running(engine))
+        return false;
+    stop(engine);
+    return true;
 }
 
 void SignalHistoryRead::stop(CommandEngine &engine)

@@ -22,7 +22,8 @@ public:
 
     explicit SignalHistoryRead(QObject *parent = nullptr);
 
-    void start(CommandEngine &engine);
+    // False when another command runs.
+    bool start(CommandEngine &engine);
     void stop(CommandEngine &engine);
     bool running(const CommandEngine &engine) const;
     int pointCount() const { return m_points; }
@@ -34,6 +35,8 @@ public:
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
+    bool cancel(CommandEngine &engine) override;
 
 signals:
     void pointsRead(const QList<SignalHistoryRead::Point> &points);

@@ -127,7 +127,7 @@ std::optional<SimPhoneBook::Entry> SimPhoneBook::entryFrom(QByteArrayView reply)
 QString SimPhoneBook::read(CommandEngine &engine)
 {
     if (running(engine))
-        return ModemExchange::busyText();
+        return engine.refusalText();
     const QString refused = m_modem.enter(engine, CommandEngine::SimReadSelect);
     if (!refused.isEmpty())
         return refused;
@@ -141,7 +141,7 @@ QString SimPhoneBook::read(CommandEngine &engine)
 QString SimPhoneBook::write(CommandEngine &engine, const QList<Entry> &rows)
 {
     if (running(engine))
-        return ModemExchange::busyText();
+        return engine.refusalText();
     for (int r = 1; r <= rows.size(); ++r) {
         const Entry &row = rows[r - 1];
         if (row.number.isEmpty())
@@ -177,17 +177,23 @@ void SimPhoneBook::step(CommandEngine &engine)
         m_index = 1;
         break;
     case CommandEngine::SimReadEntry:
+        if (!m_modem.askAgain(engine, m_index))
+            return;
         engine.receiveBuffer().clear();
         engine.sendExchangeNotice(readRequest(m_index));
         emit statusText(tr("GSM telefonkönyv olvasás..."));
         engine.setReplyTimeout(50);
         break;
     case CommandEngine::SimWriteSelect:
+        if (!m_modem.askAgain(engine))
+            return;
         engine.receiveBuffer().clear();
         engine.sendExchangeNotice(SelectSim);
         engine.setReplyTimeout(30);
         break;
     case CommandEngine::SimWriteEntry:
+        if (!m_modem.askAgain(engine, m_row))
+            return;
         advanceWrite(engine);
         break;
     default:
@@ -294,4 +300,11 @@ void SimPhoneBook::modemEnded(int function, bool complete)
     const bool written = m_mode == Mode::Write;
     m_mode = Mode::None;
     emit finished(written, complete, tr("A SIM telefonkönyv átvitele megszakadt."));
+}
+
+QString SimPhoneBook::activity(int code) const
+{
+    return code == CommandEngine::SimWriteSelect || code == CommandEngine::SimWriteEntry
+               ? tr("SIM kártya írása")
+               : tr("SIM kártya olvasása");
 }

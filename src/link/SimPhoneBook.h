@@ -57,6 +57,7 @@ public:
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
 
     // "AT+CPBR=007" CR: the last three digits of the index written with four.
     static QByteArray readRequest(int index);

@@ -16,14 +16,34 @@ bool StatusPoll::handles(int code) const
     return code == CommandEngine::StatusPoll;
 }
 
-void StatusPoll::start(CommandEngine &engine)
+bool StatusPoll::start(CommandEngine &engine)
 {
+    if (!engine.admit())
+        return false;
     m_index = 0;
     m_size = StatusReport::blockSize(engine.deviceType(), engine.firmwareVersion());
     m_bytes = QByteArray(m_size, '\0');
     m_rounds = 0;
     engine.receiveBuffer().clear();
-    engine.startExchange(CommandEngine::StatusPoll, true);
+    return engine.beginExchange(CommandEngine::StatusPoll, true);
+}
+
+bool StatusPoll::running(const CommandEngine &engine) const
+{
+    return engine.commandCode() == CommandEngine::StatusPoll;
+}
+
+QString StatusPoll::activity(int) const
+{
+    return tr("Modulállapot lekérdezése");
+}
+
+bool StatusPoll::cancel(CommandEngine &engine)
+{
+    if (engine.commandCode() != CommandEngine::StatusPoll)
+        return false;
+    stop(engine);
+    return true;
 }
 
 void StatusPoll::stop(CommandEngine &engine)

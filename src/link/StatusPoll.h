@@ -13,11 +13,13 @@ class StatusPoll : public QObject, public EngineExchange {
 public:
     explicit StatusPoll(QObject *parent = nullptr);
 
-    // Starts polling on the engine (its device type and firmware decide the round's size).
-    void start(CommandEngine &engine);
+    // Starts polling on the engine (its device type and firmware decide the round's size);
+    // false when another command runs.
+    bool start(CommandEngine &engine);
     // Ends the poll when it is the engine's current command.
     void stop(CommandEngine &engine);
 
+    bool running(const CommandEngine &engine) const;
     int roundSize() const { return m_size; }
     int completedRounds() const { return m_rounds; }
     // The last complete round.
@@ -26,6 +28,8 @@ public:
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
+    bool cancel(CommandEngine &engine) override;
 
 signals:
     // A complete round of roundSize() bytes has arrived.

@@ -6,6 +6,8 @@
 #include "link/CommandEngine.h"
 #include "link/Frame.h"
 
+#include <QCoreApplication>
+
 using ProductionChecks::Check;
 using ProductionChecks::State;
 
@@ -102,6 +104,10 @@ bool ProductionTest::handles(int code) const
 bool ProductionTest::start(const ProductionStart &parameters)
 {
     m_error.clear();
+    if (m_engine.isBusy()) {
+        m_error = m_engine.refusalText();
+        return false;
+    }
     if (parameters.phone.size() >= 2 && !dialable(parameters.phone)) {
         m_error = tr("A teszt telefonszám csak számjegyet, \"+\", \"*\" és \"#\" jelet "
                      "tartalmazhat.");
@@ -134,7 +140,7 @@ bool ProductionTest::start(const ProductionStart &parameters)
     emit message(QString());
     m_engine.receiveBuffer().clear();
     // The first step goes out when this short countdown has run out.
-    m_engine.startExchange(parameters.serviceMode ? WriteMarker : RestartUnit, false);
+    m_engine.continueExchange(parameters.serviceMode ? WriteMarker : RestartUnit, false);
     m_engine.setReplyTimeout(10);
     return true;
 }
@@ -178,17 +184,39 @@ void ProductionTest::stop()
         // The unit's own GSM program takes the line back.
         m_modemOpen = false;
         m_engine.receiveBuffer().clear();
-        m_engine.startExchange(CommandEngine::MonitorOff, true);
+        m_engine.continueExchange(CommandEngine::MonitorOff, true);
     } else if (ours) {
         m_engine.stopExchange();
     }
 }
 
-void ProductionTest::markRegistered()
+bool ProductionTest::markRegistered()
 {
+    if (!m_engine.admit())
+        return false;
     m_markOnly = true;
     m_engine.receiveBuffer().clear();
-    m_engine.startExchange(MarkRegistered, true);
+    return m_engine.beginExchange(MarkRegistered, true);
+}
+
+// The explicit cancel ends the test as failed, leaving the modem through monitor off.
+bool ProductionTest::cancel(CommandEngine &engine)
+{
+    if (!handles(engine.commandCode()))
+        return false;
+    if (!m_running) {
+        m_markOnly = false;
+        engine.stopExchange();
+        return true;
+    }
+    endFailed(QCoreApplication::translate("CommandEngine", "Megszakítva"));
+    return true;
+}
+
+QString ProductionTest::activity(int code) const
+{
+    return code == MarkRegistered && !m_running ? tr("Regisztrált jelölés írása")
+                                                : tr("Gyári teszt");
 }
 
 void ProductionTest::set(Check check, State state, const QString &text)
@@ -235,7 +263,7 @@ void ProductionTest::step(CommandEngine &engine)
     case WriteMarker:
         // Its answer is not awaited: it is owed, and drained before the restart goes out.
         engine.sendExchangeRequest(Frame::writeByte(MarkerAddress, 0), Frame::FrameSize);
-        engine.startExchange(RestartUnit, true);
+        engine.continueExchange(RestartUnit, true);
         return;
     case RestartUnit:
         engine.sendExchangeNotice(Frame::restart());
@@ -288,7 +316,7 @@ void ProductionTest::step(CommandEngine &engine)
         }
         // Not awaited: the pattern check follows at once.
         engine.sendExchangeRequest(Frame::readStatus(0), Frame::FrameSize);
-        engine.startExchange(CheckPattern, true);
+        engine.continueExchange(CheckPattern, true);
         return;
     case CheckPattern:
         rx.clear();
@@ -643,7 +671,7 @@ void ProductionTest::allDownloadFinished(bool dtmfSent, bool sirenSent)
     if (m_board.state(Check::MemoryFill) != State::Passed)
         fail(Check::MemoryFill);
     m_engine.receiveBuffer().clear();
-    m_engine.startExchange(Registration, false);
+    m_engine.continueExchange(Registration, false);
     m_engine.setReplyTimeout(50);
 }
 
@@ -690,7 +718,7 @@ void ProductionTest::writeRecords()
         endFailed(logs.errorText());
         return;
     }
-    m_engine.startExchange(MarkRegistered, true);
+    m_engine.continueExchange(MarkRegistered, true);
 }
 
 void ProductionTest::endFailed(const QString &reason)

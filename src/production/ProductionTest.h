@@ -89,6 +89,7 @@ public:
     // The window is left: the test ends wherever it is (with monitor off inside the modem part).
     void stop();
     bool running() const { return m_running; }
+    CommandEngine &engine() const { return m_engine; }
     // From the pattern write to the end of "ALL download" the unit's bytes 256-511 hold the
     // memory test's pattern instead of its configuration.
     bool configurationOverwritten() const;
@@ -99,7 +100,7 @@ public:
     // The operator's answer to "OUT1 is OK?".
     void answerOutput(const QString &answer);
     // Marks the unit registered (250) outside a test, as the status window does.
-    void markRegistered();
+    bool markRegistered();
 
     const ProductionChecks::Board &board() const { return m_board; }
     const ProductionRecord &record() const { return m_record; }
@@ -110,6 +111,8 @@ public:
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
+    QString activity(int code) const override;
+    bool cancel(CommandEngine &engine) override;
 
 signals:
     void checkChanged(ProductionChecks::Check check, ProductionChecks::State state,

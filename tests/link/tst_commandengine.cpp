@@ -2,7 +2,7 @@
 #include "config/CompactLayout.h"
 #include "config/FormCodec.h"
 #include "link/CallerList.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "VirtualEventLog.h"
 #include "diagnostics/EventRecord.h"
 #include "diagnostics/StatusReport.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
 
 #include <QSignalSpy>

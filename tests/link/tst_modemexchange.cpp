@@ -3,7 +3,7 @@
 #include "VirtualScheduler.h"
 #include "VirtualSerialLink.h"
 #include "app/Clock.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
 
 #include <QSignalSpy>

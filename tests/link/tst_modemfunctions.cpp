@@ -402,7 +402,9 @@ void ModemFunctionsTest::oneCommandAtATime()
     rig.fillSim(1, 3);
     QVERIFY(rig.sim().read(rig.engine()).isEmpty());
     rig.time.advance(300);
-    const QString busy = ModemExchange::busyText();
+    // The refusal names what runs.
+    const QString busy = rig.engine().refusalText();
+    QVERIFY(busy.contains(QStringLiteral("SIM kártya olvasása")));
     QCOMPARE(rig.commands().queryBalance(rig.engine()), busy);
     QCOMPARE(rig.commands().switchPinOff(rig.engine(), "1234"), busy);
     QCOMPARE(rig.session->modem().readImei(rig.engine()), busy);
@@ -416,7 +418,7 @@ void ModemFunctionsTest::oneCommandAtATime()
 
     // Any other command of the engine counts as well.
     rig.engine().checkVersion();
-    QCOMPARE(rig.commands().resetModem(rig.engine()), busy);
+    QCOMPARE(rig.commands().resetModem(rig.engine()), rig.engine().refusalText());
     QVERIFY(rig.done(10'000));
     QVERIFY(rig.commands().resetModem(rig.engine()).isEmpty());
     QVERIFY(rig.done(30'000));

@@ -12,7 +12,7 @@
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "link/CallerList.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"

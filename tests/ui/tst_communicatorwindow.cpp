@@ -8,7 +8,7 @@
 #include "config/ModelProfile.h"
 #include "config/PhoneListFiles.h"
 #include "history/WriteChecks.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/config/FormBinder.h"
 

@@ -14,7 +14,7 @@
 #include "ui/app/SearchWindow.h"
 #include "ui/app/StartWindow.h"
 #include "config/CompactLayout.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/older/GprsCidPage.h"

@@ -12,7 +12,7 @@
 #include "config/FormCodec.h"
 #include "config/MemoryMap.h"
 #include "link/CallerList.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"

@@ -12,7 +12,7 @@
 #include "config/MemoryMap.h"
 #include "devices/IoModuleConfig.h"
 #include "devices/IoModuleExchange.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"

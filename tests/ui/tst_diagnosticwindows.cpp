@@ -5,14 +5,17 @@
 #include "VirtualSerialLink.h"
 #include "app/Clock.h"
 #include "diagnostics/EventRecord.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
+#include "link/SimPhoneBook.h"
 #include "ui/diagnostics/EventLogWindow.h"
+#include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/ModuleStatusWindow.h"
 #include "ui/diagnostics/MonitorWindow.h"
 #include "ui/diagnostics/SignalChartWindow.h"
 
 #include <QCategoryAxis>
+#include <functional>
 #include <QLineSeries>
 
 #include <QFile>
@@ -20,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +78,8 @@ private slots:
     void trackerMapLinkIsEncoded();
     void signalChartReadAndDemo();
     void monitorCollectsTextUntilClosed();
+    void windowsOpenedDuringAnotherCommandWait_data();
+    void windowsOpenedDuringAnotherCommandWait();
 };
 
 void DiagnosticWindowsTest::statusWindowShowsTheDeviceAndTheLink()
@@ -353,6 +359,85 @@ void DiagnosticWindowsTest::monitorCollectsTextUntilClosed()
     const QList<QByteArray> &log = rig.device.requestLog();
     QCOMPARE(log.at(log.size() - 2), Frame::monitor(false));
     QCOMPARE(log.last(), Frame::readStatus(0));
+}
+
+
+using WindowFactory = std::function<std::unique_ptr<QWidget>(Rig &)>;
+Q_DECLARE_METATYPE(WindowFactory)
+
+void DiagnosticWindowsTest::windowsOpenedDuringAnotherCommandWait_data()
+{
+    QTest::addColumn<WindowFactory>("make");
+    QTest::addColumn<QString>("startButton"); // clicked while busy; empty: starts on show
+    QTest::newRow("module status") << WindowFactory([](Rig &r) -> std::unique_ptr<QWidget> {
+        return std::make_unique<ModuleStatusWindow>(r.session, r.time);
+    }) << QString();
+    QTest::newRow("event log") << WindowFactory([](Rig &r) -> std::unique_ptr<QWidget> {
+        return std::make_unique<EventLogWindow>(r.session);
+    }) << QStringLiteral("readButton");
+    QTest::newRow("signal chart") << WindowFactory([](Rig &r) -> std::unique_ptr<QWidget> {
+        return std::make_unique<SignalChartWindow>(r.session);
+    }) << QStringLiteral("readButton");
+    QTest::newRow("monitor") << WindowFactory([](Rig &r) -> std::unique_ptr<QWidget> {
+        return std::make_unique<MonitorWindow>(r.session, r.time);
+    }) << QString();
+    QTest::newRow("GSM information") << WindowFactory([](Rig &r) -> std::unique_ptr<QWidget> {
+        return std::make_unique<GsmInfoWindow>(r.session);
+    }) << QStringLiteral("rereadButton");
+}
+
+// A window opened while a SIM card write runs starts nothing: it says what runs, its start
+// button waits, closing it leaves the write alone, and the write ends byte-exact with the
+// device back in its normal mode.
+void DiagnosticWindowsTest::windowsOpenedDuringAnotherCommandWait()
+{
+    QFETCH(WindowFactory, make);
+    QFETCH(QString, startButton);
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    QList<SimPhoneBook::Entry> rows;
+    for (int i = 1; i <= 30; ++i)
+        rows << SimPhoneBook::Entry{0, "+3620" + QString::number(2000000 + i), "R"};
+    QSignalSpy finished(&rig.session.simPhoneBook(), &SimPhoneBook::finished);
+    QVERIFY(rig.session.simPhoneBook().write(rig.session.engine(), rows).isEmpty());
+    QVERIFY(rig.time.runUntil(
+        [&] { return rig.session.engine().commandCode() == CommandEngine::SimWriteEntry; },
+        20'000));
+
+    std::unique_ptr<QWidget> window = make(rig);
+    window->show();
+    if (!startButton.isEmpty()) {
+        auto *button = window->findChild<QPushButton *>(startButton);
+        QVERIFY(button);
+        QVERIFY(!button->isEnabled());
+        button->click();
+    }
+    const auto *notice = window->findChild<QLabel *>(QStringLiteral("busyNotice"));
+    if (notice) {
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().contains(QStringLiteral("SIM kártya írása")),
+                 qPrintable(notice->text()));
+    }
+    QCOMPARE(rig.session.engine().commandCode(), int(CommandEngine::SimWriteEntry));
+    rig.time.advance(1'000);
+    window->close();
+    QVERIFY(rig.time.runUntil([&] { return !rig.session.busy(); }, 120'000));
+    rig.time.advance(300);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    for (int i = 1; i <= 30; ++i)
+        QCOMPARE(rig.device.modem().phoneBook[i].number,
+                 "+3620" + QByteArray::number(2000000 + i));
+    QVERIFY(!rig.device.modemActive());
+    QVERIFY(!rig.device.monitorOn());
+    // Nothing of the window's own went out over the write: the one status read is the one
+    // that follows monitor off.
+    int statusReads = 0;
+    for (const QByteArray &r : rig.device.requestLog()) {
+        QVERIFY(r.size() < 2 || (std::uint8_t(r[1]) != std::uint8_t(Frame::Command::ReadBlock) &&
+                                 r != Frame::monitor(true)));
+        statusReads += r.size() >= 2 && std::uint8_t(r[1]) == std::uint8_t(Frame::Command::ReadStatus);
+    }
+    QCOMPARE(statusReads, 1);
 }
 
 QTEST_MAIN(DiagnosticWindowsTest)

@@ -5,7 +5,7 @@
 #include "app/Clock.h"
 #include "app/SettingsStore.h"
 #include "diagnostics/FaultReport.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/diagnostics/MonitorWindow.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "history/CompareSource.h"
 #include "history/HistoryStore.h"
 #include "history/SettingsCompare.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorPages.h"

@@ -4,7 +4,7 @@
 #include "VirtualSerialLink.h"
 #include "app/Clock.h"
 #include "app/SettingsStore.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
 #include "ui/config/CodeDialog.h"
 #include "ui/config/CommunicatorWindow.h"
@@ -208,7 +208,7 @@ void ModemWindowsTest::simPageRefusesBadNumbersAndCanCancel()
 }
 
 // "SIM PIN kód kikapcsolása" asks blind; "IMEI number" shows its answer; a second function is
-// refused while one runs; every item of the modem functions can be used.
+// cannot be started while one runs; every item of the modem functions can be used.
 void ModemWindowsTest::menuFunctionsAskAndReport()
 {
     WindowRig rig;
@@ -223,12 +223,14 @@ void ModemWindowsTest::menuFunctionsAskAndReport()
     QCOMPARE(pin->field(0)->echoMode(), QLineEdit::Password);
     pin->field(0)->setText(QStringLiteral("1234"));
     pin->accept();
+    // One command at a time: while the PIN function runs, every item that would start another
+    // is disabled, and a trigger anyway starts nothing.
+    for (const char *name : {"IMEI number", "Adathívás test", "Reset GSM"})
+        QVERIFY2(!rig.view.menuItem(QString::fromUtf8(name))->isEnabled(), name);
     rig.view.menuItem(QStringLiteral("IMEI number"))->trigger();
-    QMessageBox *busy = visibleChild<QMessageBox>(rig.view);
-    QVERIFY(busy);
-    QCOMPARE(busy->text(), ModemExchange::busyText());
-    busy->close();
+    QVERIFY(!visibleChild<QMessageBox>(rig.view));
     QVERIFY(rig.done(60'000));
+    QVERIFY(rig.view.menuItem(QStringLiteral("IMEI number"))->isEnabled());
     QVERIFY(!rig.modem().pinLock);
     QCOMPARE(rig.view.statusPanel(3), QStringLiteral("PIN kód kikapcsolva!"));
 

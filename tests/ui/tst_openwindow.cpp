@@ -7,7 +7,7 @@
 #include "app/DeviceSearch.h"
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorActivation.h"

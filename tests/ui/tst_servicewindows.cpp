@@ -7,7 +7,7 @@
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
 #include "config/TextCodec.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"

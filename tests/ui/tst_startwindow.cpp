@@ -5,7 +5,7 @@
 #include "app/DeviceSearch.h"
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/LanguageSwitcher.h"
 #include "ui/app/PortDoctorWindow.h"
 #include "ui/app/SearchWindow.h"

@@ -11,7 +11,7 @@
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 #include "i18n/EditionProfile.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/SearchWindow.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"

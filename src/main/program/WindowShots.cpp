@@ -1,6 +1,6 @@
 #include "WindowShots.h"
 
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/devices/BusPanelWindow.h"

@@ -28,7 +28,7 @@
 #include "history/HistoryStore.h"
 #include "i18n/EditionProfile.h"
 #include "i18n/LanguageList.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "production/ProductionAllDownload.h"
 #include "production/ProductionTest.h"
 #include "ui/config/CommunicatorActivation.h"
@@ -427,8 +427,10 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
         window->setSimEntryLimitShown(!m_context.edition.reduced);
     }
     connect(window.get(), &CommunicatorWindow::closed, this, [this] {
-        if (m_start)
-            m_start->close();
+        releaseDeviceThen([this] {
+            if (m_start)
+                m_start->close();
+        });
     });
     // A choice in the language menu takes the activation path: the language and its check
     // mark. The timer path and the Greek catalogue leave the check marks alone.
@@ -708,6 +710,9 @@ void WindowSet::showModuleStatus()
 {
     auto *status = static_cast<ModuleStatusWindow *>(window(QStringLiteral("ModuleStatusWindow")));
     status->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
+    // "Tesztelés END" writes the registered mark through the production test's exchange.
+    status->setTestEnd(
+        [this] { return m_productionTest && m_productionTest->markRegistered(); });
     status->setServiceMode(m_start && m_start->startupSettings().serviceMode);
     status->setDemoCaption(QCoreApplication::translate("StartWindow", "Próba"));
     status->show();
@@ -749,8 +754,10 @@ void WindowSet::bindCompactViews()
         return;
     const auto confirmationsOff = [communicator] { return communicator->confirmationsOff(); };
     const auto endProgram = [this] {
-        if (m_start)
-            m_start->close();
+        releaseDeviceThen([this] {
+            if (m_start)
+                m_start->close();
+        });
     };
     const auto normalView = [communicator] {
         communicator->show();
@@ -1120,4 +1127,19 @@ void WindowSet::showComPortWindow()
     comPort->setWindowModality(Qt::ApplicationModal);
     comPort->show();
     comPort->raise();
+}
+
+void WindowSet::releaseDeviceThen(const std::function<void()> &then)
+{
+    if (!m_session || !m_session->release()) {
+        then();
+        return;
+    }
+    auto *once = new QObject(this);
+    connect(m_session.get(), &CommunicatorSession::busyChanged, once, [once, then](bool busy) {
+        if (busy)
+            return;
+        once->deleteLater();
+        then();
+    });
 }

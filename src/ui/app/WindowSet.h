@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -111,6 +112,9 @@ private:
     void bindCompactViews();
     void bindHistoryWindows();
     void showModuleStatus();
+    // The program ends: whatever runs on the device is cancelled, monitor off is waited for
+    // (two reply timeouts at most), then `then` runs.
+    void releaseDeviceThen(const std::function<void()> &then);
     void showEventLog(const QString &headline);
     void showSignalChart(const QString &caption);
     void showFirmwareDownload();

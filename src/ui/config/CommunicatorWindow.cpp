@@ -17,8 +17,9 @@
 #include "config/OwnProfile.h"
 #include "history/WriteChecks.h"
 #include "i18n/LanguageList.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/Artwork.h"
+#include "ui/app/CommandGuard.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -112,6 +113,7 @@ CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsSto
     bindEngine();
     bindMenus();
     bindPages();
+    guardCommands();
     m_ui->menuDeveloper->menuAction()->setVisible(false);
     m_ui->menuSpecial->menuAction()->setVisible(false);
     m_binder->toWidgets(m_form);
@@ -119,6 +121,32 @@ CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsSto
 }
 
 CommunicatorWindow::~CommunicatorWindow() = default;
+
+// One command at a time: whatever would start a command, or open a window that starts one,
+// waits while the session is busy. Cancel, files and settings stay usable.
+void CommunicatorWindow::guardCommands()
+{
+    Ui::CommunicatorWindow &ui = *m_ui;
+    auto *guard = new CommandGuard(m_session.engine(), this);
+    guard->add(ui.actionRead, ui.actionSend, ui.actionRestart, ui.actionClockGsm, ui.actionClock,
+               ui.actionPhoneLineReset, ui.actionVersion, ui.actionPcCode, ui.actionSend256,
+               ui.actionRead256, ui.actionRs232Call, ui.actionEventDelete, ui.actionSimPin,
+               ui.actionImei, ui.actionDataCall, ui.actionVoiceCall, ui.actionSmsTest,
+               ui.actionResetGsm, ui.actionModuleStatus, ui.actionEventLog, ui.actionMonitor,
+               ui.actionMonitorAt, ui.actionSignal, ui.actionGsmInfo, ui.actionSmsServiceNumber,
+               ui.actionBalance, ui.actionBusPanel, ui.actionFirmwareDownload, ui.actionGsmTest,
+               ui.actionVoiceMenuDownload);
+    guard->add(ui.readButton, ui.sendButton, ui.restartButton, ui.clockButton);
+    for (OutputPage *output : m_pages.outputs)
+        guard->add(output->ui.testButton);
+    const auto &c = m_pages.callerList->ui;
+    guard->add(m_pages.heartbeat->ui.testButton, m_pages.lineSimulator->ui.pstnSendButton,
+               c.callerReadButton, c.callerUploadButton, c.testCallButton, c.simReadButton,
+               c.simUploadButton, m_pages.admin->ui.statusButton);
+    // A refused command says why where the window shows its state.
+    connect(&m_session, &CommunicatorSession::commandRefused, this,
+            [this](const QString &text) { setStatusPanel(3, text); });
+}
 
 // --- pages --------------------------------------------------------------------------------------
 
@@ -985,9 +1013,9 @@ void CommunicatorWindow::showClockAndCustomer()
 
 void CommunicatorWindow::requestRead()
 {
-    // One command at a time: a modem function keeps the line until it ends.
-    if (m_session.modemRunning()) {
-        inform(ModemExchange::busyText());
+    // One command at a time: whatever runs keeps the line until it ends.
+    if (m_session.busy()) {
+        inform(m_session.refusalText());
         return;
     }
     m_progressForRead = true;
@@ -997,8 +1025,8 @@ void CommunicatorWindow::requestRead()
 
 void CommunicatorWindow::requestSend()
 {
-    if (m_session.modemRunning()) {
-        inform(ModemExchange::busyText());
+    if (m_session.busy()) {
+        inform(m_session.refusalText());
         return;
     }
     if (confirmationsOff()) {

@@ -162,6 +162,7 @@ private:
     void bindEngine();
     void bindMenus();
     void bindPages();
+    void guardCommands();
     void pageShown(QWidget *container);
     // A Yes/No question; `details` stand under it.
     QMessageBox *ask(const QString &text, std::function<void()> onYes, const QString &details = {});

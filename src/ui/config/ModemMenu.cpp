@@ -2,7 +2,7 @@
 
 #include "CodeDialog.h"
 
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 
 #include <QAction>
 #include <QInputDialog>

@@ -1,6 +1,6 @@
 #include "SimCardTransfer.h"
 
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 
 #include <QCheckBox>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #include "BusPanelWindow.h"
 
 #include "config/MemoryMap.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>

@@ -3,7 +3,8 @@
 #include "OutputTimeEdit.h"
 
 #include "i18n/LanguageList.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
+#include "ui/app/CommandGuard.h"
 #include "ui/config/InputGuard.h"
 #include "ui/config/SecretField.h"
 
@@ -258,6 +259,10 @@ DoorPhoneWindow::DoorPhoneWindow(CommunicatorSession &session, QWidget *parent)
     });
     retranslate();
     refresh();
+    // One command at a time, in this view as in every other.
+    auto *guard = new CommandGuard(m_session.engine(), this);
+    guard->addButtons(this, {"readButton", "sendButton", "restartButton", "statusButton", "eventLogButton",
+                               "signalLogButton"});
 }
 
 QPushButton *DoorPhoneWindow::button(const char *name, const char *caption)

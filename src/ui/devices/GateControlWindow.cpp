@@ -6,7 +6,8 @@
 #include "config/FormCodec.h"
 #include "config/ModelProfile.h"
 #include "config/PhoneListFiles.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
+#include "ui/app/CommandGuard.h"
 #include "ui/config/SecretField.h"
 
 #include <QCheckBox>
@@ -119,6 +120,11 @@ GateControlWindow::GateControlWindow(CommunicatorSession &session, QWidget *pare
     });
     retranslate();
     resize(1100, 640);
+    // One command at a time, in this view as in every other.
+    auto *guard = new CommandGuard(m_session.engine(), this);
+    guard->addButtons(this, {"readButton", "sendButton", "restartButton", "statusButton", "eventLogButton",
+                               "signalLogButton", "firmwareButton", "numbersReadButton",
+                               "numbersUploadButton", "testButton"});
 }
 
 QPushButton *GateControlWindow::button(const char *name, const char *caption, QWidget *parent)

@@ -2,7 +2,9 @@
 
 #include "diagnostics/EventLogCsv.h"
 #include "diagnostics/GpsFix.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
+#include "ui/app/BusyNotice.h"
+#include "ui/app/CommandGuard.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -84,6 +86,7 @@ EventLogWindow::EventLogWindow(CommunicatorSession &session, QWidget *parent)
     m_progress->hide();
     layout->addWidget(m_progress);
 
+    layout->addWidget(new BusyNotice(m_session.engine(), [this] { return m_session.eventLog().running(m_session.engine()); }, this));
     auto *buttons = new QHBoxLayout;
     m_read = new QPushButton(this);
     m_stop = new QPushButton(this);
@@ -102,6 +105,7 @@ EventLogWindow::EventLogWindow(CommunicatorSession &session, QWidget *parent)
     layout->addLayout(buttons);
 
     connect(m_read, &QPushButton::clicked, this, &EventLogWindow::startRead);
+    (new CommandGuard(m_session.engine(), this))->add(m_read);
     connect(m_stop, &QPushButton::clicked, this, &EventLogWindow::stopRead);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     const auto fileError = [this](const QString &error) {
@@ -188,7 +192,12 @@ void EventLogWindow::startRead()
     m_progress->setValue(0);
     m_progress->show();
     m_read->setEnabled(false);
-    m_session.eventLog().start(m_session.engine());
+    // Refused while another command runs: nothing was read, and the notice says why.
+    if (!m_session.eventLog().start(m_session.engine())) {
+        m_progress->hide();
+        m_read->setEnabled(true);
+        return;
+    }
     if (m_session.engine().commandCode() == 0) // demo: nothing is read
         readFinished();
 }

@@ -1,7 +1,10 @@
 #include "GsmInfoWindow.h"
 
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
+#include "ui/app/BusyNotice.h"
+#include "ui/app/CommandGuard.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,6 +48,12 @@ GsmInfoWindow::GsmInfoWindow(CommunicatorSession &session, QWidget *parent)
     m_status->setObjectName(QStringLiteral("statusLabel"));
     m_status->setTextFormat(Qt::PlainText);
     layout->addWidget(m_status);
+    layout->addWidget(new BusyNotice(m_session.engine(),
+        [this] {
+            return m_session.modem().running(m_session.engine()) &&
+                   m_session.modem().function() == CommandEngine::GsmInfoFirst;
+        },
+        this));
     auto *buttons = new QHBoxLayout;
     m_reread = new QPushButton(this);
     m_reread->setObjectName(QStringLiteral("rereadButton"));
@@ -57,7 +66,7 @@ GsmInfoWindow::GsmInfoWindow(CommunicatorSession &session, QWidget *parent)
     layout->addLayout(buttons);
 
     connect(m_reread, &QPushButton::clicked, this, &GsmInfoWindow::reread);
-    // Leaving the window lets a readout in progress run to its end.
+    (new CommandGuard(m_session.engine(), this))->add(m_reread);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     ModemExchange &modem = m_session.modem();
     connect(&modem, &ModemExchange::fieldRead, this, [this](int modemField, const QString &text) {
@@ -115,6 +124,13 @@ void GsmInfoWindow::reread()
     const QString refused = m_session.modem().readInformation(m_session.engine());
     if (!refused.isEmpty())
         m_status->setText(refused);
+}
+
+// Leaving the window ends a readout in progress: the modem gives the line back (81).
+void GsmInfoWindow::closeEvent(QCloseEvent *event)
+{
+    m_session.closeModemWindow(CommandEngine::GsmInfoFirst);
+    QWidget::closeEvent(event);
 }
 
 void GsmInfoWindow::showEvent(QShowEvent *event)

@@ -1,6 +1,6 @@
 #include "MessageWindow.h"
 
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -3,7 +3,9 @@
 #include "StatusLamp.h"
 #include "app/Scheduler.h"
 #include "diagnostics/ContactIdText.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
+#include "ui/app/BusyNotice.h"
+#include "ui/app/CommandGuard.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -158,7 +160,16 @@ void ModuleStatusWindow::build()
     m_contactId->hide();
     layout->addWidget(m_contactId);
 
+    const auto polling = [this] { return m_session.statusPoll().running(m_session.engine()); };
+    layout->addWidget(new BusyNotice(m_session.engine(), polling, this));
     auto *buttons = new QHBoxLayout;
+    // Opened while another command runs, the window waits for this button.
+    m_start = new QPushButton(this);
+    m_start->setObjectName(QStringLiteral("startButton"));
+    m_start->hide();
+    buttons->addWidget(m_start);
+    (new CommandGuard(m_session.engine(), this))->add(m_start);
+    connect(m_start, &QPushButton::clicked, this, &ModuleStatusWindow::startPoll);
     m_testEnd = new QPushButton(this);
     m_testEnd->setObjectName(QStringLiteral("testEndButton"));
     m_testEnd->hide();
@@ -169,6 +180,7 @@ void ModuleStatusWindow::build()
     buttons->addWidget(m_exit);
     layout->addLayout(buttons);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_testEnd, &QPushButton::clicked, this, &ModuleStatusWindow::endTest);
 
     auto *statusBar = new QHBoxLayout;
     m_panel0 = new QLabel(this);
@@ -207,6 +219,7 @@ void ModuleStatusWindow::retranslate()
             next < 3)
             l->setText(captions.at(next++));
     m_exit->setText(tr("Kilépés"));
+    m_start->setText(tr("Lekérdezés indítása"));
     m_testEnd->setText(tr("Tesztelés END"));
     if (m_roundCount > 0)
         showRound(m_session.statusPoll().lastRound());
@@ -222,8 +235,27 @@ void ModuleStatusWindow::changeEvent(QEvent *event)
 void ModuleStatusWindow::setServiceMode(bool on)
 {
     m_testEnd->setVisible(on);
-    // The production test's final registration write is not part of this program yet.
-    m_testEnd->setEnabled(false);
+    m_testEnd->setEnabled(bool(m_markRegistered));
+}
+
+// One command at a time: the poll stops, the mark is written, then the poll goes on.
+void ModuleStatusWindow::endTest()
+{
+    if (!m_markRegistered)
+        return;
+    m_session.statusPoll().stop(m_session.engine());
+    if (!m_markRegistered()) {
+        startPoll();
+        return;
+    }
+    auto *once = new QObject(this);
+    connect(&m_session, &CommunicatorSession::busyChanged, once, [this, once](bool busy) {
+        if (busy)
+            return;
+        once->deleteLater();
+        if (isVisible())
+            startPoll();
+    });
 }
 
 void ModuleStatusWindow::setLogo(const QPixmap &logo)
@@ -255,7 +287,6 @@ void ModuleStatusWindow::setComState(bool ok)
 void ModuleStatusWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    CommandEngine &engine = m_session.engine();
     for (int i = 0; i < StatusReport::IndicatorCount; ++i)
         setLamp(i, i >= StatusReport::LineSense1 ? StatusReport::Lamp::Hidden
                                                  : StatusReport::Lamp::Neutral);
@@ -264,8 +295,14 @@ void ModuleStatusWindow::showEvent(QShowEvent *event)
     m_rounds->clear();
     m_panel1->setText(QStringLiteral("COM ERROR"));
     setComState(false);
-    m_session.statusPoll().start(engine);
+    startPoll();
     m_timer->start(1000);
+}
+
+// Never over another command: refused, the window shows what runs and waits for its button.
+void ModuleStatusWindow::startPoll()
+{
+    m_start->setVisible(!m_session.statusPoll().start(m_session.engine()));
 }
 
 void ModuleStatusWindow::closeEvent(QCloseEvent *event)

@@ -28,6 +28,9 @@ public:
 
     // "Tesztelés END" belongs to service mode.
     void setServiceMode(bool on);
+    // "Tesztelés END": writes the registered mark (false when refused). The poll pauses for it
+    // and goes on once the mark is written.
+    void setTestEnd(std::function<bool()> markRegistered) { m_markRegistered = std::move(markRegistered); }
     // The start window's try-out caption, shown instead of "COM ERROR" without a device.
     void setDemoCaption(const QString &caption) { m_demoCaption = caption; }
     void setLogo(const QPixmap &logo);
@@ -53,6 +56,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void startPoll();
+    void endTest();
     struct Indicator {
         QLabel *caption = nullptr;
         QLabel *lamp = nullptr;
@@ -87,8 +92,10 @@ private:
     QLabel *m_rounds = nullptr;
     QPushButton *m_exit = nullptr;
     QPushButton *m_testEnd = nullptr;
+    QPushButton *m_start = nullptr;
     QString m_demoCaption;
     std::function<int()> m_languageCode;
+    std::function<bool()> m_markRegistered;
     int m_linkCounter = 0;
     int m_roundCount = 0;
     StatusReport m_report;

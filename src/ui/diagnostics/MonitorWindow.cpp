@@ -5,7 +5,7 @@
 #include "config/FormSettings.h"
 #include "config/TextCodec.h"
 #include "diagnostics/FaultReport.h"
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -281,7 +281,10 @@ void MonitorWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_stampTimer->start(FirstStampMs);
     if (m_form == Form::Plain) {
-        m_session.engine().monitorOn();
+        if (m_session.busy())
+            appendLine(m_session.refusalText());
+        else
+            m_session.engine().monitorOn();
         return;
     }
     setConsoleReady(false);
@@ -295,7 +298,7 @@ void MonitorWindow::showEvent(QShowEvent *event)
 void MonitorWindow::closeEvent(QCloseEvent *event)
 {
     if (m_form == Form::Plain)
-        m_session.engine().monitorOff();
+        m_session.closeMonitorWindow();
     else
         m_session.closeModemWindow(CommandEngine::MonitorCollect);
     setConsoleReady(false);

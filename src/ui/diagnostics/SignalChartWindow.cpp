@@ -1,6 +1,8 @@
 #include "SignalChartWindow.h"
 
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
+#include "ui/app/BusyNotice.h"
+#include "ui/app/CommandGuard.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -43,9 +45,12 @@ SignalChartWindow::SignalChartWindow(CommunicatorSession &session, QWidget *pare
     auto *view = new QChartView(m_chart, this);
     view->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(view, 1);
+    layout->addWidget(new BusyNotice(m_session.engine(), [this] { return m_session.signalHistory().running(m_session.engine()); },
+        this));
     auto *buttons = new QHBoxLayout;
     m_read = new QPushButton(this);
     m_read->setObjectName(QStringLiteral("readButton"));
+    (new CommandGuard(m_session.engine(), this))->add(m_read);
     m_exit = new QPushButton(this);
     m_exit->setObjectName(QStringLiteral("exitButton"));
     buttons->addWidget(m_read);
@@ -104,7 +109,8 @@ void SignalChartWindow::startRead()
         return;
     }
     m_read->setEnabled(false);
-    m_session.signalHistory().start(m_session.engine());
+    if (!m_session.signalHistory().start(m_session.engine()))
+        m_read->setEnabled(true); // refused: another command runs, the notice says which
 }
 
 void SignalChartWindow::addPoints(const QList<SignalHistoryRead::Point> &points)

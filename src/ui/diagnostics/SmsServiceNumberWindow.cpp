@@ -1,6 +1,7 @@
 #include "SmsServiceNumberWindow.h"
 
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
+#include "ui/app/CommandGuard.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -66,6 +67,7 @@ SmsServiceNumberWindow::SmsServiceNumberWindow(CommunicatorSession &session, QWi
     layout->addLayout(buttons);
 
     connect(m_apply, &QPushButton::clicked, this, &SmsServiceNumberWindow::apply);
+    (new CommandGuard(m_session.engine(), this))->add(m_apply);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(&m_session.modemCommands(), &ModemCommands::finished, this,
             [this](int function, bool complete) {

@@ -1,6 +1,7 @@
 #include "FirmwareDownloadWindow.h"
 
 #include "firmware/FirmwareUpdate.h"
+#include "ui/app/CommandGuard.h"
 #include "ui_FirmwareDownloadWindow.h"
 
 #include <QCloseEvent>
@@ -29,6 +30,10 @@ FirmwareDownloadWindow::FirmwareDownloadWindow(FirmwareUpdate &update, QWidget *
     connect(m_ui->actionDownloadOld, &QAction::triggered, this,
             &FirmwareDownloadWindow::startDownload);
     connect(m_ui->exitButton, &QPushButton::clicked, this, &FirmwareDownloadWindow::reject);
+    // No download over another command.
+    auto *guard = new CommandGuard(m_update.engine(), this);
+    guard->add(m_ui->startButton);
+    guard->add(m_ui->actionDownloadOld);
     connect(&m_update, &FirmwareUpdate::processorReported, this,
             &FirmwareDownloadWindow::showProcessor);
     connect(&m_update, &FirmwareUpdate::choiceMade, this, &FirmwareDownloadWindow::showChoice);

@@ -2,7 +2,7 @@
 
 #include "HistoryWindow.h"
 
-#include "link/CommunicatorSession.h"
+#include "session/CommunicatorSession.h"
 #include "ui/config/CommunicatorWindow.h"
 
 #include <QAction>

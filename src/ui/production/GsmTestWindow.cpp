@@ -4,6 +4,7 @@
 #include "app/SettingsStore.h"
 #include "production/OperatorAnswers.h"
 #include "production/ProductionTest.h"
+#include "ui/app/CommandGuard.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -126,6 +127,7 @@ GsmTestWindow::GsmTestWindow(ProductionTest &test, SettingsStore &settings, Sche
     auto *buttons = new QHBoxLayout;
     m_start = new QPushButton(QStringLiteral("START Test"), this);
     m_start->setObjectName(QStringLiteral("startButton"));
+    (new CommandGuard(m_test.engine(), this))->add(m_start);
     m_next = new QPushButton(QStringLiteral("NEXT (error)"), this);
     m_next->setObjectName(QStringLiteral("nextButton"));
     m_siren = new QPushButton(QStringLiteral("Sirena"), this);

@@ -17,6 +17,15 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     });
     connect(&m_engine, &CommandEngine::writeCompleted, this, &CommunicatorSession::imageSent);
     connect(&m_engine, &CommandEngine::writeFailed, this, &CommunicatorSession::sendFailed);
+    connect(&m_engine, &CommandEngine::busyChanged, this, &CommunicatorSession::busyChanged);
+    connect(&m_engine, &CommandEngine::commandRefused, this, &CommunicatorSession::commandRefused);
+}
+
+bool CommunicatorSession::release()
+{
+    if (m_engine.isBusy())
+        m_engine.cancel();
+    return m_engine.isBusy();
 }
 
 void CommunicatorSession::editForm(QObject *editor,
@@ -25,6 +34,16 @@ void CommunicatorSession::editForm(QObject *editor,
     emit formCommitRequested(editor);
     change(m_form);
     emit formChanged(editor);
+}
+
+void CommunicatorSession::closeMonitorWindow()
+{
+    const int code = m_engine.commandCode();
+    const bool monitor = code == CommandEngine::MonitorOn || code == CommandEngine::MonitorCollect;
+    if (monitor && !m_modem.consoleOpen(m_engine))
+        m_engine.cancel(); // through monitor off
+    else if (!m_engine.isBusy())
+        m_engine.monitorOff();
 }
 
 void CommunicatorSession::closeModemWindow(int function)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "CommandEngine.h"
-#include "EventLogRead.h"
-#include "MemoryImage.h"
-#include "ModemCommands.h"
-#include "ModemExchange.h"
-#include "SignalHistoryRead.h"
-#include "SimPhoneBook.h"
-#include "StatusPoll.h"
+#include "link/CommandEngine.h"
+#include "link/EventLogRead.h"
+#include "link/MemoryImage.h"
+#include "link/ModemCommands.h"
+#include "link/ModemExchange.h"
+#include "link/SignalHistoryRead.h"
+#include "link/SimPhoneBook.h"
+#include "link/StatusPoll.h"
 #include "config/CommunicatorForm.h"
 #include "devices/BusPanelQuery.h"
 
@@ -20,6 +20,12 @@
 // read-all replaces the image only when it has completed; an abandoned read leaves the image
 // as it was. The communicator window decodes a completed read into the form and packs the
 // form before a send (the engine environment's hooks), so every window shows one form.
+//
+// One command at a time: the engine refuses a command while another runs, whoever gives it,
+// and names the running one (commandRefused). busyChanged() is the one signal every window
+// follows to disable what would start a command. Only cancel() ends a running command early,
+// and it ends as failed; a modem or monitor function leaves through monitor off, which the
+// device acknowledges (or, unacknowledged twice, normalModeUnconfirmed says so).
 class CommunicatorSession : public QObject {
     Q_OBJECT
 public:
@@ -44,8 +50,24 @@ public:
     // with code 81; with nothing running, 81 goes out all the same (the device's own GSM
     // program runs again); another command keeps running.
     void closeModemWindow(int function);
+    // The plain monitor's window closes: the monitor ends through monitor off; a command of
+    // another window keeps running.
+    void closeMonitorWindow();
     // The BUS panel behind the communicator, read while its window is open.
     BusPanelQuery &busPanel() { return m_busPanel; }
+
+    // A command runs (or the engine waits for the security code).
+    bool busy() const { return m_engine.isBusy(); }
+    // What runs, in the user's words; empty while idle.
+    QString runningText() const { return m_engine.runningText(); }
+    // "Another command runs (...)": what a window says when it may not start.
+    QString refusalText() const { return m_engine.refusalText(); }
+    // The explicit cancel: the running command ends as failed, a modem function through 81.
+    void cancel() { m_engine.cancel(); }
+    // Before the port closes or the program ends: whatever runs is cancelled, so the device
+    // goes back to its normal mode. Returns true while monitor off is still on its way; then
+    // busyChanged(false) follows within two reply timeouts.
+    bool release();
 
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }
@@ -59,6 +81,9 @@ public:
     void collectEdits(QObject *editor) { emit formCommitRequested(editor); }
 
 signals:
+    void busyChanged(bool busy);
+    // A command was refused because another runs; `text` names that one.
+    void commandRefused(const QString &text);
     // The image holds a complete read of the device.
     void imageRead();
     // A send-all completed: the image is what the device holds now.

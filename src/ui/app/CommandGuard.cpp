@@ -1,0 +1,76 @@
+#include "CommandGuard.h"
+
+#include "link/CommandEngine.h"
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QEvent>
+#include <QWidget>
+
+CommandGuard::CommandGuard(CommandEngine &engine, QObject *parent)
+    : QObject(parent), m_engine(engine), m_actions(new QActionGroup(this))
+{
+    // A group only for its enabled state: an action stays usable only while both the group
+    // and its own setting allow it.
+    m_actions->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    connect(&engine, &CommandEngine::busyChanged, this, &CommandGuard::apply);
+    m_busy = engine.isBusy();
+    m_actions->setEnabled(!m_busy);
+}
+
+void CommandGuard::add(QAction *action)
+{
+    if (action)
+        m_actions->addAction(action);
+}
+
+void CommandGuard::add(QWidget *widget)
+{
+    if (!widget || m_wanted.contains(widget))
+        return;
+    m_wanted.insert(widget, !widget->testAttribute(Qt::WA_ForceDisabled));
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this,
+            [this, widget] { m_wanted.remove(widget); });
+    if (m_busy) {
+        m_applying = true;
+        widget->setEnabled(false);
+        m_applying = false;
+    }
+}
+
+void CommandGuard::addButtons(QWidget *root, std::initializer_list<const char *> objectNames)
+{
+    for (const char *name : objectNames)
+        for (QAbstractButton *button :
+             root->findChildren<QAbstractButton *>(QString::fromLatin1(name)))
+            add(button);
+}
+
+bool CommandGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange && !m_applying) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (m_wanted.contains(widget)) {
+            const bool wanted = !widget->testAttribute(Qt::WA_ForceDisabled);
+            m_wanted[widget] = wanted;
+            if (m_busy && wanted) {
+                m_applying = true;
+                widget->setEnabled(false);
+                m_applying = false;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CommandGuard::apply(bool busy)
+{
+    m_busy = busy;
+    m_actions->setEnabled(!busy);
+    m_applying = true;
+    for (auto it = m_wanted.cbegin(); it != m_wanted.cend(); ++it)
+        it.key()->setEnabled(!busy && it.value());
+    m_applying = false;
+}

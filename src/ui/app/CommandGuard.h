@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <initializer_list>
+
+class CommandEngine;
+class QAction;
+class QActionGroup;
+class QWidget;
+
+// Disables, while the engine runs a command, the menu items and buttons that would start
+// another one, in whatever window they sit. What the window itself enables or disables
+// meanwhile is kept and applied once the engine is idle again, so a window's own rules and
+// the one-command rule combine: an item is usable only when both allow it. (A widget the
+// window disables while the guard holds it disabled sends no change to see; the engine's own
+// refusal still stands behind it.)
+class CommandGuard : public QObject {
+    Q_OBJECT
+public:
+    CommandGuard(CommandEngine &engine, QObject *parent);
+
+    void add(QAction *action);
+    void add(QWidget *widget);
+    template <typename... Items> void add(Items *...items) { (add(items), ...); }
+    // Every button under root with one of these object names.
+    void addButtons(QWidget *root, std::initializer_list<const char *> objectNames);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void apply(bool busy);
+
+    CommandEngine &m_engine;
+    QActionGroup *m_actions;
+    QHash<QWidget *, bool> m_wanted; // what the window wants for each widget
+    bool m_busy = false;
+    bool m_applying = false;
+};
