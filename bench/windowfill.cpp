@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     const VirtualDevice device(VirtualDevice::Model::Orvan);
     MemoryImage deviceImage;
     deviceImage.store(0, QByteArrayView(device.memory()).first(MemoryImage::Size));
-    const FormContext context = window.formContext(true);
+    const FormContext context = session.document().context(true);
     MemoryImage otherImage = deviceImage;
     {
         MemoryImage copy = deviceImage;

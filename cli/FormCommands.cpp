@@ -1,12 +1,14 @@
 #include "FormCommands.h"
 
+#include "session/DeviceDocument.h"
+
 #include "Console.h"
 #include "SecurityCodeSource.h"
 #include "config/ConfigFile.h"
-#include "config/FormCodec.h"
 #include "config/FormSettings.h"
 #include "history/CompareSource.h"
 #include "history/SettingsCompare.h"
+#include "session/DeviceDocument.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,13 +23,6 @@ constexpr int HasErrors = 1;
 constexpr int UsageError = 2;
 constexpr int FileError = 5;
 constexpr int FailsChecks = 7;
-
-FormContext contextFor(const MemoryImage &image)
-{
-    FormContext context;
-    context.modelCode = image.at(255); // the file's DeviceFamily byte
-    return context;
-}
 
 QString json(const QString &text)
 {
@@ -147,12 +142,14 @@ int check(const CliOptions &o)
 }
 
 // The form packed into a copy of the file's image, as a save packs it.
-MemoryImage packed(const CommunicatorForm &form, const MemoryImage &original,
-                   const FormContext &context)
+MemoryImage packed(const DeviceDocument::Device &device, const CommunicatorForm &form,
+                   const MemoryImage &original)
 {
+    DeviceDocument document(device);
+    document.form() = form;
     MemoryImage image = original;
-    FormCodec::encode(form, image, context);
-    FormCodec::encodeCallerList(form, image, context);
+    document.pack(image);
+    document.packCallerList(image);
     return image;
 }
 
@@ -171,10 +168,9 @@ int set(const CliOptions &o)
         return FileError;
     QSet<QString> secrets;
     {
-        MemoryImage decoded = file.image;
-        CommunicatorForm shown;
-        FormCodec::decodeFile(decoded, file.customer, shown, contextFor(file.image));
-        for (const FormSettings::Setting &s : FormSettings::list(shown))
+        DeviceDocument shown = DeviceDocument::ofImage(file.image);
+        shown.decodeFile(shown.image(), file.customer);
+        for (const FormSettings::Setting &s : FormSettings::list(shown.form()))
             if (s.secret)
                 secrets.insert(s.name);
     }
@@ -241,10 +237,10 @@ Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool
               bool showSecrets)
 {
     Applied applied;
-    const FormContext context = contextFor(file.image);
-    MemoryImage decoded = file.image;
-    CommunicatorForm before;
-    FormCodec::decodeFile(decoded, file.customer, before, context);
+    DeviceDocument document = DeviceDocument::ofImage(file.image);
+    document.decodeFile(document.image(), file.customer);
+    const DeviceDocument::Device &device = document.device();
+    const CommunicatorForm &before = document.form();
     CommunicatorForm after = before;
     for (const Assignment &a : assignments) {
         if (const QString error = FormSettings::assign(after, a.name, a.value); !error.isEmpty()) {
@@ -253,7 +249,7 @@ Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool
             return applied;
         }
     }
-    applied.findings = WriteChecks::check(after, context.modelCode);
+    applied.findings = WriteChecks::check(after, device.modelCode);
     if (WriteChecks::hasErrors(applied.findings) && !force) {
         applied.code = FailsChecks;
         applied.error = QStringLiteral("the result fails the checks before a write");
@@ -262,8 +258,8 @@ Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool
     // Only the bytes the named settings move change: packing the form applies the send rules
     // (unticking recipients of blank numbers and the like), which must not creep into a file
     // that only one setting was asked to change.
-    const MemoryImage from = packed(before, file.image, context);
-    const MemoryImage to = packed(after, file.image, context);
+    const MemoryImage from = packed(device, before, file.image);
+    const MemoryImage to = packed(device, after, file.image);
     ConfigFile out = file;
     for (int i = 0; i < MemoryImage::Size; ++i)
         if (from.at(i) != to.at(i))
@@ -274,9 +270,10 @@ Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool
 
     // A value the device cannot hold (a send rule clears it, a field cuts it) is refused
     // rather than saved as something else.
-    MemoryImage reread = out.image;
-    CommunicatorForm result;
-    FormCodec::decodeFile(reread, out.customer, result, context);
+    DeviceDocument reread(device);
+    reread.image() = out.image;
+    reread.decodeFile(reread.image(), out.customer);
+    const CommunicatorForm &result = reread.form();
     QSet<QString> secrets;
     for (const FormSettings::Setting &s : FormSettings::list(before))
         if (s.secret)
@@ -320,7 +317,7 @@ ConfigFile fileOfImage(const MemoryImage &image)
 QList<WriteChecks::Finding> checkFile(const ConfigFile &file, FormLayout layout)
 {
     QList<WriteChecks::Finding> findings =
-        WriteChecks::check(formOf(file, layout), contextFor(file.image).modelCode);
+        WriteChecks::check(formOf(file, layout), file.image.at(255)); // the DeviceFamily byte
     findings.removeIf([layout](const WriteChecks::Finding &f) {
         return !f.setting.isEmpty() && !CompactLayout::showsSetting(layout, f.setting);
     });
@@ -339,13 +336,10 @@ QString findingsText(const QList<WriteChecks::Finding> &findings)
 void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode,
                  const QString &companyText, FormLayout layout)
 {
-    CommunicatorForm form;
-    FormContext context;
-    context.modelCode = modelCode;
-    context.companyText = companyText;
-    context.layout = layout;
-    FormCodec::decodeFile(image, file.customer, form, context);
-    FormCodec::encodeForSend(form, image, context);
+    DeviceDocument document(
+        {.modelCode = modelCode, .companyText = companyText, .layout = layout});
+    document.decodeFile(image, file.customer);
+    document.packForSend(image);
 }
 
 } // namespace FormCommands

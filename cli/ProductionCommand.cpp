@@ -4,7 +4,6 @@
 #include "VirtualDevice.h"
 #include "app/Clock.h"
 #include "config/ConfigFile.h"
-#include "config/FormCodec.h"
 #include "firmware/AllDownload.h"
 #include "firmware/VoiceUpload.h"
 #include "link/CommandEngine.h"
@@ -13,6 +12,7 @@
 #include "production/ProductionLog.h"
 #include "production/ProductionAllDownload.h"
 #include "production/ProductionTest.h"
+#include "session/DeviceDocument.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -170,22 +170,19 @@ void ProductionCommand::start(int family)
     // What "ALL download" writes: a file, or what the window writes after "Indít/Alapértelmezett
     // konfig": the defaults of an empty device.
     MemoryImage &image = m_image;
-    CommunicatorForm form;
-    FormContext context;
-    context.modelCode = family;
-    context.companyText = m_places.companyText;
+    DeviceDocument document({.modelCode = family, .companyText = m_places.companyText});
     if (!m_options.configFile.isEmpty()) {
         ConfigFile file;
         if (const ConfigFile::Result loaded = file.load(m_options.configFile); !loaded)
             return m_finish(5, loaded.error);
         MemoryImage decoded = file.image;
-        FormCodec::decodeFile(decoded, file.customer, form, context);
+        document.decodeFile(decoded, file.customer);
         image = file.image;
     } else {
-        form.applyListDefaults();
-        form.fillDefaultTexts();
+        document.form().applyListDefaults();
+        document.form().fillDefaultTexts();
     }
-    FormCodec::encodeForSend(form, image, context);
+    document.packForSend(image);
     m_download->setSend([this] { m_engine.sendAll(); });
 
     if (!m_test->start(start))

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>Dotaz na BUS panel</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>Právě běží: %1. Toto okno lze spustit, až skončí.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Na lince přišla neočekávaná data: čtení není úplné, opakujte ho!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Probíhá jiná operace (%1); počkejte na její konec nebo ji přerušte.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>modul čeká na bezpečnostní kód</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Čtení všech dat</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Odeslání všech dat</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Přenos seznamu volajících</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Kontrola verze firmwaru</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Návrat modulu do normálního režimu</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Synchronizace hodin</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>příkaz %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>Modul nepotvrdil návrat do normálního režimu!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Čtení deníku událostí</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Modul po aktualizaci hlásí číslo firmwaru %1, ne očekávané %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Aktualizace firmwaru</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Odeslat nastavení takto?</translation>
         <source>PIN kód hiba</source>
         <translation>Chyba PIN kódu</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>Nastavení čísla SMS centra</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Zjištění kreditu</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>Funkce GSM modemu</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Odeslat nastavení takto?</translation>
         <translation>Telefonní číslo smí obsahovat jen číslice, &quot;+&quot;, &quot;*&quot; a &quot;#&quot;: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Probíhá jiná operace; počkejte na její konec.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>Ve zkušebním režimu není GSM modem dostupný.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>GSM modem neodpovídá!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>GSM modem hlásí chybu: číslo IMEI nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>V modulu není SIM karta nebo ji modem nečte.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>Čtení čísla IMEI</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>Čtení informací GSM</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>KI</source>
         <translation>VYP</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Spustit dotaz</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Odeslat nastavení takto?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>Chybné IMEI z modemu: není 15 číslic.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Zápis značky registrace</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Výrobní test</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Odeslat nastavení takto?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Čtení historie síly signálu</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>%1. řádek: na SIM kartu lze zapsat nejvýše %2 záznamů</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>Zápis SIM karty</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>Čtení SIM karty</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Dotaz na stav modulu</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Nahrání zvuku proběhlo úspěšně!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Nahrávání hlasu</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>BUS-Panel-Abfrage</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>Gerade läuft: %1. Dieses Fenster kann starten, wenn es beendet ist.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Unerwartete Daten auf der Leitung: das Auslesen ist nicht vollständig, bitte wiederholen!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Ein anderer Vorgang läuft (%1); warten Sie, bis er endet, oder brechen Sie ihn ab.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>das Modul wartet auf seinen Sicherheitscode</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Alle Daten lesen</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Alle Daten senden</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Übertragung der Anruferliste</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Prüfung der Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Rückkehr des Moduls in den Normalbetrieb</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Uhr synchronisieren</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>Befehl %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>Das Modul hat die Rückkehr in den Normalbetrieb nicht bestätigt!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Ereignisprotokoll lesen</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Das Modul meldet nach dem Update die Firmware-Nummer %1 statt der erwarteten %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Firmware-Aktualisierung</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Einstellungen so senden?</translation>
         <source>PIN kód hiba</source>
         <translation>PIN-Code-Fehler</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>SMS-Zentralennummer einstellen</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Guthabenabfrage</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>GSM-Modem-Funktion</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Einstellungen so senden?</translation>
         <translation>Eine Telefonnummer darf nur Ziffern, &quot;+&quot;, &quot;*&quot; und &quot;#&quot; enthalten: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Ein anderer Vorgang läuft; bitte warten Sie, bis er endet.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>Im Probemodus ist das GSM-Modem nicht erreichbar.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>Das GSM-Modem antwortet nicht!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>Das GSM-Modem meldete einen Fehler: die IMEI-Nummer ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>Keine SIM-Karte im Modul, oder das Modem kann sie nicht lesen.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>IMEI-Nummer lesen</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>GSM-Informationen lesen</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Einstellungen so senden?</translation>
     <message>
         <source>KI</source>
         <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Abfrage starten</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Einstellungen so senden?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>Fehlerhafte IMEI vom Modem: nicht 15 Ziffern.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Registrierungsmarke schreiben</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Werkstest</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Einstellungen so senden?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Feldstärkeverlauf lesen</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Einstellungen so senden?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>Zeile %1: höchstens %2 Einträge können auf die SIM-Karte geschrieben werden</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>SIM-Karte schreiben</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>SIM-Karte lesen</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Einstellungen so senden?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Modulstatus-Abfrage</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Einstellungen so senden?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Sprach-Upload erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Sprachansage hochladen</translation>
     </message>
 </context>
 <context>

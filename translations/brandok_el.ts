@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>Ερώτηση πίνακα BUS</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>Εκτελείται τώρα: %1. Αυτό το παράθυρο μπορεί να ξεκινήσει όταν τελειώσει.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Απροσδόκητα δεδομένα στη γραμμή: η ανάγνωση δεν ολοκληρώθηκε, επαναλάβετέ την!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Εκτελείται άλλη λειτουργία (%1)· περιμένετε να τελειώσει ή διακόψτε την.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>η μονάδα περιμένει τον κωδικό ασφαλείας</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Ανάγνωση όλων των δεδομένων</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Αποστολή όλων των δεδομένων</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Μεταφορά λίστας καλούντων</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Έλεγχος έκδοσης υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Παρακολούθηση</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Επιστροφή της μονάδας σε κανονική λειτουργία</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Συγχρονισμός ρολογιού</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>εντολή %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>Η μονάδα δεν επιβεβαίωσε την επιστροφή σε κανονική λειτουργία!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Ανάγνωση αρχείου συμβάντων</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Μετά την ενημέρωση η μονάδα αναφέρει αριθμό υλικολογισμικού %1, όχι τον αναμενόμενο %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Ενημέρωση υλικολογισμικού</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Elküldi így a beállításokat?</source>
         <source>PIN kód hiba</source>
         <translation>Σφάλμα κωδικού PIN</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>Ρύθμιση αριθμού κέντρου SMS</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Ερώτηση υπολοίπου</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>Λειτουργία μόντεμ GSM</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Elküldi így a beállításokat?</source>
         <translation>Ο αριθμός τηλεφώνου μπορεί να περιέχει μόνο ψηφία, &quot;+&quot;, &quot;*&quot; και &quot;#&quot;: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Εκτελείται άλλη λειτουργία· περιμένετε να τελειώσει.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>Σε δοκιμαστική λειτουργία το μόντεμ GSM δεν είναι διαθέσιμο.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>Το μόντεμ GSM δεν απαντά!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>Το μόντεμ GSM ανέφερε σφάλμα: ο αριθμός IMEI δεν διαβάζεται.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>Δεν υπάρχει κάρτα SIM στη μονάδα ή το μόντεμ δεν τη διαβάζει.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>Ανάγνωση αριθμού IMEI</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>Ανάγνωση πληροφοριών GSM</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>KI</source>
         <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Έναρξη ερώτησης</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Elküldi így a beállításokat?</source>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>Λανθασμένο IMEI από το μόντεμ: δεν είναι 15 ψηφία.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Εγγραφή σήμανσης καταχώρισης</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Εργοστασιακός έλεγχος</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Elküldi így a beállításokat?</source>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Ανάγνωση ιστορικού σήματος</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>Γραμμή %1: στην κάρτα SIM γράφονται το πολύ %2 καταχωρίσεις</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>Εγγραφή κάρτας SIM</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>Ανάγνωση κάρτας SIM</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Ερώτηση κατάστασης μονάδας</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Η αποστολή ήχου ολοκληρώθηκε!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Μεταφόρτωση φωνητικών μηνυμάτων</translation>
     </message>
 </context>
 <context>

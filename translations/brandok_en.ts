@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>BUS panel query</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>Now running: %1. This window can start when it ends.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Unexpected data arrived on the line: the readout is not complete, please repeat it!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Another operation is running (%1); wait for it to end or cancel it.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>the module is waiting for its security code</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Reading all data</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Sending all data</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Caller list transfer</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Firmware version check</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Returning the module to normal mode</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Clock synchronisation</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>command %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>The module did not acknowledge the return to normal mode!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Reading the event log</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>After the update the module reports firmware number %1, not the expected %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Firmware update</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Send the settings like this?</translation>
         <source>PIN kód hiba</source>
         <translation>PIN CODE ERROR</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>Setting the SMS centre number</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Balance query</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>GSM modem function</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Send the settings like this?</translation>
         <translation>A phone number may hold only digits, &quot;+&quot;, &quot;*&quot; and &quot;#&quot;: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Another operation is running; wait until it ends.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>The GSM modem is not available in try-out mode.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>The GSM modem does not answer!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>The GSM modem reported an error: the IMEI number cannot be read.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>There is no SIM card in the module, or the modem cannot read it.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>Reading the IMEI number</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>Reading GSM information</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Send the settings like this?</translation>
     <message>
         <source>KI</source>
         <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Start query</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Send the settings like this?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>Faulty IMEI from the modem: not 15 digits.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Writing the registered mark</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Factory test</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Send the settings like this?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Reading the signal history</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Send the settings like this?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>Row %1: at most %2 entries can be written to the SIM card</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>Writing the SIM card</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>Reading the SIM card</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Send the settings like this?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Module status query</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Send the settings like this?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Voice upload successful!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Voice upload</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>BUS-paneelin kysely</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>Nyt käynnissä: %1. Tämä ikkuna voi aloittaa, kun se päättyy.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Linjalle tuli odottamatonta dataa: luku ei ole täydellinen, toista se!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Toinen toiminto on käynnissä (%1); odota sen loppumista tai keskeytä se.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>moduuli odottaa turvakoodia</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Kaikkien tietojen luku</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Kaikkien tietojen lähetys</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Soittajaluettelon siirto</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Laiteohjelmistoversion tarkistus</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitori</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Moduulin paluu normaalitilaan</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Kellon synkronointi</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>komento %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>Moduuli ei kuitannut paluuta normaalitilaan!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Tapahtumalokin luku</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Päivityksen jälkeen moduuli ilmoittaa firmware-numeron %1, ei odotettua %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Laiteohjelmiston päivitys</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Lähetetäänkö asetukset näin?</translation>
         <source>PIN kód hiba</source>
         <translation>PIN-koodivirhe</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>Tekstiviestikeskuksen numeron asetus</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Saldokysely</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>GSM-modeemin toiminto</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Lähetetäänkö asetukset näin?</translation>
         <translation>Puhelinnumerossa saa olla vain numeroita sekä merkit &quot;+&quot;, &quot;*&quot; ja &quot;#&quot;: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Toinen toiminto on käynnissä; odota sen päättymistä.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>Kokeilutilassa GSM-modeemi ei ole käytettävissä.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>GSM-modeemi ei vastaa!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>GSM-modeemi ilmoitti virheestä: IMEI-numeroa ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>Moduulissa ei ole SIM-korttia, tai modeemi ei lue sitä.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>IMEI-numeron luku</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>GSM-tietojen luku</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>KI</source>
         <translation>POIS</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Aloita kysely</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Lähetetäänkö asetukset näin?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>Virheellinen IMEI modeemilta: ei 15 numeroa.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Rekisteröintimerkinnän kirjoitus</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Tehdastesti</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Lähetetäänkö asetukset näin?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Signaalihistorian luku</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>Rivi %1: SIM-kortille voi kirjoittaa enintään %2 merkintää</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>SIM-kortin kirjoitus</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>SIM-kortin luku</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Moduulin tilan kysely</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Äänen lataus onnistui!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Ääniviestien lataus</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>Interrogation du panneau BUS</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>En cours : %1. Cette fenêtre pourra démarrer quand cela sera terminé.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Données inattendues sur la ligne : la lecture n&apos;est pas complète, recommencez !</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Une autre opération est en cours (%1) ; attendez sa fin ou interrompez-la.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>le module attend son code de sécurité</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Lecture de toutes les données</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Envoi de toutes les données</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Transfert de la liste des appelants</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Vérification de la version du firmware</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Retour du module en mode normal</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Synchronisation de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>commande %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>Le module n&apos;a pas confirmé le retour en mode normal !</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Lecture du journal d&apos;événements</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Après la mise à jour, le module indique le numéro de firmware %1 au lieu de %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Mise à jour du firmware</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Envoyer les réglages ainsi ?</translation>
         <source>PIN kód hiba</source>
         <translation>Erreur de code PIN</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>Réglage du numéro du centre SMS</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Consultation du solde</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>Fonction du modem GSM</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Envoyer les réglages ainsi ?</translation>
         <translation>Un numéro de téléphone ne peut contenir que des chiffres, « + », « * » et « # » : %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Une autre opération est en cours ; attendez qu&apos;elle se termine.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>En mode d&apos;essai, le modem GSM n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>Le modem GSM ne répond pas !</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>Le modem GSM a signalé une erreur : le numéro IMEI est illisible.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>Aucune carte SIM dans le module, ou le modem ne la lit pas.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>Lecture du numéro IMEI</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>Lecture des informations GSM</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>KI</source>
         <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Lancer l&apos;interrogation</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Envoyer les réglages ainsi ?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>IMEI erroné du modem : pas 15 chiffres.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Écriture de la marque d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Test d&apos;usine</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Envoyer les réglages ainsi ?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Lecture de l&apos;historique du signal</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>Ligne %1 : au plus %2 entrées peuvent être écrites sur la carte SIM</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>Écriture de la carte SIM</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>Lecture de la carte SIM</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Interrogation de l&apos;état du module</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Téléchargement du son réussi !</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Envoi des messages vocaux</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>Interrogazione pannello BUS</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>In corso: %1. Questa finestra può avviarsi quando termina.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Dati inattesi sulla linea: la lettura non è completa, ripeterla!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>È in corso un&apos;altra operazione (%1); attendere la fine o interromperla.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>il modulo attende il codice di sicurezza</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Lettura di tutti i dati</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Invio di tutti i dati</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Trasferimento elenco chiamanti</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Verifica versione firmware</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Ritorno del modulo al funzionamento normale</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Sincronizzazione orologio</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>comando %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>Il modulo non ha confermato il ritorno al funzionamento normale!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Lettura del registro eventi</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Dopo l&apos;aggiornamento il modulo riporta il numero di firmware %1, non il previsto %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Aggiornamento firmware</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Inviare le impostazioni così?</translation>
         <source>PIN kód hiba</source>
         <translation>Errore codice PIN</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>Impostazione del numero del centro SMS</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Richiesta credito</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>Funzione modem GSM</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Inviare le impostazioni così?</translation>
         <translation>Un numero di telefono può contenere solo cifre, &quot;+&quot;, &quot;*&quot; e &quot;#&quot;: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>È in corso un&apos;altra operazione; attendere che finisca.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>In modalità di prova il modem GSM non è disponibile.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>Il modem GSM non risponde!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>Il modem GSM ha segnalato un errore: il numero IMEI non è leggibile.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>Nessuna SIM nel modulo, oppure il modem non la legge.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>Lettura del numero IMEI</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>Lettura informazioni GSM</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>KI</source>
         <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Avvia interrogazione</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Inviare le impostazioni così?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>IMEI errato dal modem: non sono 15 cifre.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Scrittura del contrassegno di registrazione</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Collaudo di fabbrica</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Inviare le impostazioni così?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Lettura dello storico del segnale</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>Riga %1: sulla SIM si possono scrivere al massimo %2 voci</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>Scrittura della SIM</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>Lettura della SIM</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Interrogazione stato modulo</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Caricamento audio riuscito!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Caricamento messaggi vocali</translation>
     </message>
 </context>
 <context>

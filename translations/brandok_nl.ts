@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>BUS-paneel opvragen</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>Nu bezig: %1. Dit venster kan starten wanneer dat klaar is.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Onverwachte gegevens op de lijn: het uitlezen is niet volledig, herhaal het!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Er loopt een andere bewerking (%1); wacht tot die klaar is of breek haar af.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>de module wacht op zijn beveiligingscode</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Alle gegevens lezen</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Alle gegevens verzenden</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Overdracht van de bellerslijst</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Controle van de firmwareversie</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Module terug naar de normale modus</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Klok synchroniseren</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>opdracht %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>De module heeft de terugkeer naar de normale modus niet bevestigd!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Gebeurtenislogboek lezen</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Na de update meldt de module firmwarenummer %1, niet het verwachte %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Firmware-update</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ De instellingen zo verzenden?</translation>
         <source>PIN kód hiba</source>
         <translation>Pincodefout</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>SMS-centrumnummer instellen</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Saldo opvragen</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>GSM-modemfunctie</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ De instellingen zo verzenden?</translation>
         <translation>Een telefoonnummer mag alleen cijfers, &quot;+&quot;, &quot;*&quot; en &quot;#&quot; bevatten: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Er loopt een andere bewerking; wacht tot die klaar is.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>In de proefmodus is de GSM-modem niet bereikbaar.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>De GSM-modem antwoordt niet!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>De GSM-modem meldde een fout: het IMEI-nummer is niet leesbaar.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>Er zit geen simkaart in de module, of de modem kan haar niet lezen.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>IMEI-nummer lezen</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>GSM-informatie lezen</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>KI</source>
         <translation>UIT</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Opvraging starten</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ De instellingen zo verzenden?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>Foutieve IMEI van de modem: geen 15 cijfers.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Registratiemarkering schrijven</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Fabriekstest</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ De instellingen zo verzenden?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Signaalgeschiedenis lezen</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>Rij %1: er kunnen hoogstens %2 items op de simkaart worden geschreven</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>Simkaart schrijven</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>Simkaart lezen</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Modulestatus opvragen</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Geluid uploaden geslaagd!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Spraakberichten uploaden</translation>
     </message>
 </context>
 <context>

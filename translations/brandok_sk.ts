@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>Dotaz na BUS panel</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Koniec</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>Práve beží: %1. Toto okno sa môže spustiť, keď sa skončí.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Na linke prišli neočakávané údaje: čítanie nie je úplné, zopakujte ho!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Prebieha iná operácia (%1); počkajte na jej koniec alebo ju prerušte.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>modul čaká na bezpečnostný kód</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Čítanie všetkých údajov</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Odoslanie všetkých údajov</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Prenos zoznamu volajúcich</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Kontrola verzie firmvéru</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Návrat modulu do normálneho režimu</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Synchronizácia hodín</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>príkaz %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>Modul nepotvrdil návrat do normálneho režimu!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Čítanie denníka udalostí</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Modul po aktualizácii hlási číslo firmvéru %1, nie očakávané %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Aktualizácia firmvéru</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Odoslať nastavenia takto?</translation>
         <source>PIN kód hiba</source>
         <translation>Chyba PIN kódu</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>Nastavenie čísla SMS centra</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Zistenie kreditu</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>Funkcia GSM modemu</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Odoslať nastavenia takto?</translation>
         <translation>Telefónne číslo môže obsahovať len číslice, &quot;+&quot;, &quot;*&quot; a &quot;#&quot;: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Prebieha iná operácia; počkajte na jej koniec.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>V skúšobnom režime nie je GSM modem dostupný.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>GSM modem neodpovedá!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>GSM modem hlási chybu: číslo IMEI sa nedá prečítať.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>V module nie je SIM karta alebo ju modem nečíta.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>Čítanie čísla IMEI</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>Čítanie informácií GSM</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>KI</source>
         <translation>VYP</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Spustiť dotaz</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Odoslať nastavenia takto?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>Chybné IMEI z modemu: nie je 15 číslic.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Zápis značky registrácie</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Výrobný test</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Odoslať nastavenia takto?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Čítanie histórie sily signálu</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>%1. riadok: na SIM kartu možno zapísať najviac %2 záznamov</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>Zápis SIM karty</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>Čítanie SIM karty</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Dotaz na stav modulu</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Nahranie zvuku bolo úspešné!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Nahrávanie hlasu</translation>
     </message>
 </context>
 <context>

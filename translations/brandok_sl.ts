@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>BusPanelQuery</name>
+    <message>
+        <source>BUS panel lekérdezése</source>
+        <translation>Poizvedba plošče BUS</translation>
+    </message>
+</context>
+<context>
     <name>BusPanelWindow</name>
     <message>
         <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
@@ -194,6 +201,13 @@
     <message>
         <source>Kilépés</source>
         <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>BusyNotice</name>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
+        <translation>Trenutno poteka: %1. To okno se lahko zažene, ko se konča.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +373,50 @@
     <message>
         <source>Váratlan adat érkezett a vonalon: az olvasás nem teljes, ismételje meg!</source>
         <translation>Na liniji so prispeli nepričakovani podatki: branje ni popolno, ponovite ga!</translation>
+    </message>
+    <message>
+        <source>Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.</source>
+        <translation>Poteka druga operacija (%1); počakajte, da se konča, ali jo prekinite.</translation>
+    </message>
+    <message>
+        <source>a modul biztonsági kódra vár</source>
+        <translation>modul čaka na varnostno kodo</translation>
+    </message>
+    <message>
+        <source>Összes adat kiolvasása</source>
+        <translation>Branje vseh podatkov</translation>
+    </message>
+    <message>
+        <source>Összes adat elküldése</source>
+        <translation>Pošiljanje vseh podatkov</translation>
+    </message>
+    <message>
+        <source>Hívólista átvitele</source>
+        <translation>Prenos seznama klicateljev</translation>
+    </message>
+    <message>
+        <source>Firmware verzió ellenőrzése</source>
+        <translation>Preverjanje različice vdelane programske opreme</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Visszatérés a modul normál üzemmódjába</source>
+        <translation>Vrnitev modula v običajni način</translation>
+    </message>
+    <message>
+        <source>Óra szinkronizálása</source>
+        <translation>Sinhronizacija ure</translation>
+    </message>
+    <message>
+        <source>parancs %1</source>
+        <translation>ukaz %1</translation>
+    </message>
+    <message>
+        <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
+        <translation>Modul ni potrdil vrnitve v običajni način delovanja!</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1460,13 @@
     </message>
 </context>
 <context>
+    <name>EventLogRead</name>
+    <message>
+        <source>Eseménynapló olvasása</source>
+        <translation>Branje dnevnika dogodkov</translation>
+    </message>
+</context>
+<context>
     <name>EventLogWindow</name>
     <message>
         <source>Eseménynapló</source>
@@ -1672,6 +1737,10 @@
     <message>
         <source>A modul a frissítés után a(z) %1 firmware számot jelenti, nem a várt %2-t.</source>
         <translation>Modul po posodobitvi sporoča številko vdelane programske opreme %1, ne pričakovane %2.</translation>
+    </message>
+    <message>
+        <source>Firmware frissítés</source>
+        <translation>Posodobitev vdelane programske opreme</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2815,18 @@ Pošljem nastavitve tako?</translation>
         <source>PIN kód hiba</source>
         <translation>Napaka kode PIN</translation>
     </message>
+    <message>
+        <source>SMS központ számának beállítása</source>
+        <translation>Nastavitev številke centra SMS</translation>
+    </message>
+    <message>
+        <source>Egyenleg lekérdezése</source>
+        <translation>Poizvedba stanja</translation>
+    </message>
+    <message>
+        <source>GSM modem funkció</source>
+        <translation>Funkcija modema GSM</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>
@@ -2774,16 +2855,28 @@ Pošljem nastavitve tako?</translation>
         <translation>Telefonska številka sme vsebovati le števke, &quot;+&quot;, &quot;*&quot; in &quot;#&quot;: %1</translation>
     </message>
     <message>
-        <source>Egy másik művelet fut, várja meg a végét.</source>
-        <translation>Poteka druga operacija; počakajte, da se konča.</translation>
-    </message>
-    <message>
         <source>Próba üzemmódban a GSM modem nem érhető el.</source>
         <translation>V preizkusnem načinu modem GSM ni dosegljiv.</translation>
     </message>
     <message>
         <source>A GSM modem nem válaszol!</source>
         <translation>Modem GSM se ne odziva!</translation>
+    </message>
+    <message>
+        <source>A GSM modem hibát jelzett: az IMEI szám nem olvasható.</source>
+        <translation>Modem GSM je javil napako: številke IMEI ni mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>Nincs SIM kártya a modulban, vagy a modem nem olvassa.</source>
+        <translation>V modulu ni kartice SIM ali je modem ne prebere.</translation>
+    </message>
+    <message>
+        <source>IMEI szám olvasása</source>
+        <translation>Branje številke IMEI</translation>
+    </message>
+    <message>
+        <source>GSM információk olvasása</source>
+        <translation>Branje podatkov GSM</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3019,10 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>KI</source>
         <translation>IZK</translation>
+    </message>
+    <message>
+        <source>Lekérdezés indítása</source>
+        <translation>Zaženi poizvedbo</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3745,14 @@ Pošljem nastavitve tako?</translation>
         <source>Hibás IMEI a modemtől: nem 15 számjegy.</source>
         <translation>Napačen IMEI iz modema: ni 15 števk.</translation>
     </message>
+    <message>
+        <source>Regisztrált jelölés írása</source>
+        <translation>Zapis oznake registracije</translation>
+    </message>
+    <message>
+        <source>Gyári teszt</source>
+        <translation>Tovarniški test</translation>
+    </message>
 </context>
 <context>
     <name>ScreenSizeWindow</name>
@@ -3810,6 +3915,13 @@ Pošljem nastavitve tako?</translation>
     </message>
 </context>
 <context>
+    <name>SignalHistoryRead</name>
+    <message>
+        <source>Térerő előzmények olvasása</source>
+        <translation>Branje zgodovine jakosti signala</translation>
+    </message>
+</context>
+<context>
     <name>SimPhoneBook</name>
     <message>
         <source>%1. sor: %2</source>
@@ -3842,6 +3954,14 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára</source>
         <translation>%1. vrstica: na kartico SIM je mogoče zapisati največ %2 vnosov</translation>
+    </message>
+    <message>
+        <source>SIM kártya írása</source>
+        <translation>Zapis na kartico SIM</translation>
+    </message>
+    <message>
+        <source>SIM kártya olvasása</source>
+        <translation>Branje kartice SIM</translation>
     </message>
 </context>
 <context>
@@ -4007,6 +4127,13 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPoll</name>
+    <message>
+        <source>Modulállapot lekérdezése</source>
+        <translation>Poizvedba stanja modula</translation>
     </message>
 </context>
 <context>
@@ -4390,6 +4517,10 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>Hangfeltöltés sikeres!</source>
         <translation>Nalaganje zvoka je uspelo!</translation>
+    </message>
+    <message>
+        <source>Hangfeltöltés</source>
+        <translation>Nalaganje govornih sporočil</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,14 @@
 #include "CompareSource.h"
 
-#include "config/FormCodec.h"
+#include "session/DeviceDocument.h"
 
 namespace CompareSource {
 
 CommunicatorForm formOf(const ConfigFile &file, FormLayout layout)
 {
-    CommunicatorForm form;
-    MemoryImage image = file.image;
-    FormContext context;
-    context.modelCode = image.at(255); // the DeviceFamily byte
-    context.layout = layout;
-    FormCodec::decodeFile(image, file.customer, form, context);
-    return form;
+    DeviceDocument document = DeviceDocument::ofImage(file.image, layout);
+    document.decodeFile(document.image(), file.customer);
+    return document.form();
 }
 
 ConfigFile fileOf(const MemoryImage &image)

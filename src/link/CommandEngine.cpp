@@ -283,7 +283,12 @@ QString CommandEngine::runningText() const
     case Transfer::None:
         break;
     }
-    switch (m_code) {
+    // A preamble (entering modem mode, say) is named after what it works for.
+    const EngineExchange *exchange = exchangeFor(m_code);
+    const int code = exchange ? exchange->activityCode(m_code) : m_code;
+    if (code != m_code)
+        exchange = exchangeFor(code);
+    switch (code) {
     case Idle:
         return {};
     case VersionCheck:
@@ -298,8 +303,8 @@ QString CommandEngine::runningText() const
     default:
         break;
     }
-    if (const EngineExchange *exchange = exchangeFor(m_code))
-        if (QString text = exchange->activity(m_code); !text.isEmpty())
+    if (exchange)
+        if (QString text = exchange->activity(code); !text.isEmpty())
             return text;
     return tr("parancs %1").arg(m_code);
 }

@@ -19,6 +19,9 @@ public:
         Q_UNUSED(code);
         return {};
     }
+    // The command `code` works for: a preamble that enters a mode for another exchange's
+    // function names that function.
+    virtual int activityCode(int code) const { return code; }
     // The engine's explicit cancel: an exchange that runs ends itself here (reporting its end,
     // leaving modem mode) and returns true; otherwise false and the engine just goes idle.
     virtual bool cancel(CommandEngine &engine)

@@ -370,6 +370,13 @@ QString ModemExchange::activity(int code) const
     }
 }
 
+// Entering modem mode is part of the function that asked for it.
+int ModemExchange::activityCode(int code) const
+{
+    const bool preamble = code == CommandEngine::ModemMode || code == CommandEngine::ModemCheck;
+    return preamble && m_followUp != 0 ? m_followUp : code;
+}
+
 // A modem function is left as every other way out leaves it: monitor off, acknowledged.
 bool ModemExchange::cancel(CommandEngine &engine)
 {

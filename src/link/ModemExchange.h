@@ -70,6 +70,7 @@ public:
     void step(CommandEngine &engine) override;
     void evaluate(CommandEngine &engine) override;
     QString activity(int code) const override;
+    int activityCode(int code) const override;
     bool cancel(CommandEngine &engine) override;
 
     // The query of information code 320 + n, and the text it fills from a reply (empty while

@@ -2,8 +2,9 @@
 
 CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler, const Clock &clock,
                                          CommandEngine::Environment environment, QObject *parent)
-    : QObject(parent), m_engine(link, scheduler, clock, m_image, std::move(environment))
+    : QObject(parent), m_engine(link, scheduler, clock, m_document.image(), std::move(environment))
 {
+    m_document.followDemoMode([this] { return m_engine.demoMode(); });
     m_engine.addExchange(&m_statusPoll);
     m_engine.addExchange(&m_eventLog);
     m_engine.addExchange(&m_signalHistory);
@@ -12,7 +13,7 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     m_engine.addExchange(&m_modemCommands);
     m_engine.addExchange(&m_busPanel);
     connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
-        m_image = read;
+        m_document.image() = read;
         emit imageRead();
     });
     connect(&m_engine, &CommandEngine::writeCompleted, this, &CommunicatorSession::imageSent);
@@ -32,7 +33,7 @@ void CommunicatorSession::editForm(QObject *editor,
                                    const std::function<void(CommunicatorForm &)> &change)
 {
     emit formCommitRequested(editor);
-    change(m_form);
+    change(m_document.form());
     emit formChanged(editor);
 }
 

@@ -10,6 +10,7 @@
 #include "link/StatusPoll.h"
 #include "config/CommunicatorForm.h"
 #include "devices/BusPanelQuery.h"
+#include "session/DeviceDocument.h"
 
 #include <QObject>
 
@@ -32,8 +33,11 @@ public:
     CommunicatorSession(SerialLink &link, Scheduler &scheduler, const Clock &clock,
                         CommandEngine::Environment environment, QObject *parent = nullptr);
 
-    MemoryImage &image() { return m_image; }
-    const MemoryImage &image() const { return m_image; }
+    // The device's configuration: image, form, and what decoding and packing need.
+    DeviceDocument &document() { return m_document; }
+    const DeviceDocument &document() const { return m_document; }
+    MemoryImage &image() { return m_document.image(); }
+    const MemoryImage &image() const { return m_document.image(); }
     CommandEngine &engine() { return m_engine; }
 
     // The diagnostic exchanges; their data never enters the image.
@@ -69,8 +73,8 @@ public:
     // busyChanged(false) follows within two reply timeouts.
     bool release();
 
-    CommunicatorForm &form() { return m_form; }
-    const CommunicatorForm &form() const { return m_form; }
+    CommunicatorForm &form() { return m_document.form(); }
+    const CommunicatorForm &form() const { return m_document.form(); }
 
     // One window changes the form for the others: they hand over what they show first
     // (formCommitRequested), `change` runs, then they show the result (formChanged). A window
@@ -96,8 +100,7 @@ signals:
     void formChanged(QObject *editor);
 
 private:
-    MemoryImage m_image;
-    CommunicatorForm m_form;
+    DeviceDocument m_document;
     CommandEngine m_engine;
     StatusPoll m_statusPoll;
     EventLogRead m_eventLog;

@@ -493,7 +493,7 @@ private slots:
         rig.engine().monitorOn();
         rig.time.advance(3000);
         QCOMPARE(rig.engine().commandCode(), int(CommandEngine::MonitorCollect));
-        rig.engine().monitorOff();
+        rig.engine().cancel(); // the monitor's way out
         rig.time.advance(100);
         QCOMPARE(rig.device->requestLog().mid(1),
                  QList<QByteArray>({Frame::monitor(false), Frame::readStatus(0)}));

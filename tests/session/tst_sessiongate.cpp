@@ -176,8 +176,8 @@ void SessionGateTest::everyWayOutEndsInNormalMode()
         QVERIFY(!rig.engine().sendAll());
         QVERIFY(!rig.engine().synchroniseClock());
         QVERIFY(!rig.engine().monitorOff());
-        QVERIFY(!rig.s().modem().readImei(rig.engine()).isEmpty() ||
-                function == Function::Imei);
+        if (function != Function::Imei) // the IMEI read itself may start again by design
+            QVERIFY(!rig.s().modem().readImei(rig.engine()).isEmpty());
         QCOMPARE(rig.engine().commandCode(), code);
         QCOMPARE(rig.device->requestLog().size(), sentBefore);
         QVERIFY(refused.size() >= 8);
@@ -231,7 +231,7 @@ void SessionGateTest::gsmInformationWithoutSimEnds()
 void SessionGateTest::unacknowledgedMonitorOffIsBoundedAndSaid()
 {
     GateRig rig;
-    QVERIFY(rig.start(Function::Imei));
+    QVERIFY(rig.start(Function::Console)); // open until left
     QVERIFY(rig.inFunction(20'000));
     rig.device->silenceFrom([](QByteArrayView r) { return r == Frame::monitor(false); }, 600'000);
     QSignalSpy unconfirmed(&rig.engine(), &CommandEngine::normalModeUnconfirmed);

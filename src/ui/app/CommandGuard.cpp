@@ -19,13 +19,13 @@ CommandGuard::CommandGuard(CommandEngine &engine, QObject *parent)
     m_actions->setEnabled(!m_busy);
 }
 
-void CommandGuard::add(QAction *action)
+void CommandGuard::addOne(QAction *action)
 {
     if (action)
         m_actions->addAction(action);
 }
 
-void CommandGuard::add(QWidget *widget)
+void CommandGuard::addOne(QWidget *widget)
 {
     if (!widget || m_wanted.contains(widget))
         return;
@@ -45,7 +45,7 @@ void CommandGuard::addButtons(QWidget *root, std::initializer_list<const char *>
     for (const char *name : objectNames)
         for (QAbstractButton *button :
              root->findChildren<QAbstractButton *>(QString::fromLatin1(name)))
-            add(button);
+            addOne(button);
 }
 
 bool CommandGuard::eventFilter(QObject *watched, QEvent *event)

@@ -22,9 +22,8 @@ class CommandGuard : public QObject {
 public:
     CommandGuard(CommandEngine &engine, QObject *parent);
 
-    void add(QAction *action);
-    void add(QWidget *widget);
-    template <typename... Items> void add(Items *...items) { (add(items), ...); }
+    // Actions and widgets, any number at a time.
+    template <typename... Items> void add(Items *...items) { (addOne(items), ...); }
     // Every button under root with one of these object names.
     void addButtons(QWidget *root, std::initializer_list<const char *> objectNames);
 
@@ -32,6 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void addOne(QAction *action);
+    void addOne(QWidget *widget);
     void apply(bool busy);
 
     CommandEngine &m_engine;

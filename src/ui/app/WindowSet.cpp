@@ -768,7 +768,7 @@ void WindowSet::bindCompactViews()
     gate->setServices(
         {[communicator](const QString &path) { return communicator->openConfigFile(path); },
          [communicator](const QString &path) { return communicator->saveConfigFile(path); },
-         confirmationsOff, [communicator] { return communicator->modelCode(); }});
+         confirmationsOff});
     gate->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
     connect(gate, &GateControlWindow::closed, this, endProgram);
     connect(gate, &GateControlWindow::normalViewRequested, this, normalView);

@@ -107,7 +107,7 @@ CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsSto
     buildPages();
     m_binder = new FormBinder(m_pages, this);
     m_binder->setCallerRightsCount(
-        [this] { return FormCodec::callerRightsCount(m_form, formContext()); });
+        [this] { return m_session.document().callerRightsCount(); });
     registerNames();
     buildStatusBar();
     bindEngine();
@@ -763,15 +763,24 @@ void CommunicatorWindow::phoneMenu(QLineEdit *edit, const QPoint &position)
 // --- form and image
 // -------------------------------------------------------------------------------
 
-FormContext CommunicatorWindow::formContext(bool afterDeviceRead) const
+int CommunicatorWindow::modelCode() const
 {
-    FormContext context;
-    context.modelCode = m_modelCode;
-    context.demoMode = m_session.engine().demoMode();
-    context.afterDeviceRead = afterDeviceRead;
-    context.companyText = m_companyText;
-    context.layout = m_formLayout;
-    return context;
+    return m_session.document().device().modelCode;
+}
+
+void CommunicatorWindow::setModelCode(int code)
+{
+    m_session.document().setModelCode(code);
+}
+
+void CommunicatorWindow::setCompanyText(const QString &text)
+{
+    m_session.document().setCompanyText(text);
+}
+
+void CommunicatorWindow::setFormLayout(FormLayout layout)
+{
+    m_session.document().setLayout(layout);
 }
 
 void CommunicatorWindow::showForm()
@@ -799,7 +808,7 @@ void CommunicatorWindow::packInto(MemoryImage &image)
     m_session.collectEdits(this);
     m_binder->refreshBeforeSend();
     commitEdits();
-    FormCodec::encodeForSend(m_form, image, formContext());
+    m_session.document().packForSend(image);
     // The send rules may have changed the form (unticked items, the GPRS account choice).
     m_binder->toWidgets(m_form);
 }
@@ -807,7 +816,7 @@ void CommunicatorWindow::packInto(MemoryImage &image)
 void CommunicatorWindow::unpackFrom(MemoryImage &image, bool afterDeviceRead)
 {
     commitEdits(); // what the image does not feed stays as the user left it
-    FormCodec::decode(image, m_form, formContext(afterDeviceRead));
+    m_session.document().decode(image, afterDeviceRead);
     showForm();
     m_session.formShown(this);
 }
@@ -815,7 +824,7 @@ void CommunicatorWindow::unpackFrom(MemoryImage &image, bool afterDeviceRead)
 void CommunicatorWindow::packCallerList(MemoryImage &image)
 {
     commitEdits();
-    FormCodec::encodeCallerList(m_form, image, formContext());
+    m_session.document().packCallerList(image);
 }
 
 void CommunicatorWindow::showFirmwarePanel()
@@ -963,7 +972,7 @@ void CommunicatorWindow::bindEngine()
             return;
         }
         commitEdits();
-        FormCodec::decodeCallerList(m_session.image(), m_form, formContext());
+        m_session.document().decodeCallerList(m_session.image());
         m_binder->toWidgets(m_form);
         m_session.formShown(this);
     });
@@ -1040,7 +1049,7 @@ void CommunicatorWindow::requestSend()
                        QLatin1Char('\n') + unknown.join(QLatin1Char('\n'));
     // The checks the tool's write and check commands make, on what this send would write
     // (unknownChoices has just taken the pages into the form).
-    const QList<WriteChecks::Finding> findings = WriteChecks::check(m_form, m_modelCode);
+    const QList<WriteChecks::Finding> findings = WriteChecks::check(m_form, modelCode());
     if (!findings.isEmpty()) {
         QStringList lines;
         for (const WriteChecks::Finding &f : findings)
@@ -1062,8 +1071,8 @@ QStringList CommunicatorWindow::unknownChoices()
     m_binder->refreshBeforeSend();
     commitEdits();
     auto packed = std::make_unique<MemoryImage>(m_session.image());
-    FormCodec::encode(std::as_const(m_form), *packed, formContext());
-    return UnknownChoices::describe(m_pages, *packed, m_form, formContext());
+    m_session.document().pack(*packed);
+    return UnknownChoices::describe(m_pages, *packed, m_form, m_session.document().context());
 }
 
 void CommunicatorWindow::startSend()
@@ -1387,7 +1396,7 @@ void CommunicatorWindow::openConfiguration(const ConfigFile &file, std::function
 {
     m_session.image() = file.image;
     commitEdits(); // what the file does not feed stays as the user left it
-    FormCodec::decodeFile(m_session.image(), file.customer, m_form, formContext());
+    m_session.document().decodeFile(m_session.image(), file.customer);
     showForm();
     m_session.formShown(this);
     showStatus(3, std::move(status));

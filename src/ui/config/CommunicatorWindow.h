@@ -80,11 +80,11 @@ public:
     // The caller grid into the image before its upload (the engine's prepareCallerList).
     void packCallerList(MemoryImage &image);
 
-    int modelCode() const { return m_modelCode; }
-    void setModelCode(int code) { m_modelCode = code; }
+    // What decoding and packing know of the device lives in the session's document.
+    int modelCode() const;
+    void setModelCode(int code);
     // Bytes 384-399 ("company" without its "*"); a null text leaves them.
-    void setCompanyText(const QString &text) { m_companyText = text; }
-    FormContext formContext(bool afterDeviceRead = false) const;
+    void setCompanyText(const QString &text);
 
     // --- status bar
     QString statusPanel(int panel) const;
@@ -123,7 +123,7 @@ public:
     // The compact edition (not the reduced one): the SIM page's "250db szám ir/olvas" box.
     void setSimEntryLimitShown(bool shown);
     // The fields this window reads and writes (the compact editions handle fewer).
-    void setFormLayout(FormLayout layout) { m_formLayout = layout; }
+    void setFormLayout(FormLayout layout);
     // The compact editions' own version text for "Verzió" and status panel 4, instead of the
     // title and the program date; `shown` false: the edition has none, the item is hidden.
     void setVersionText(const QString &text, bool shown);
@@ -205,14 +205,11 @@ private:
     CommunicatorPages m_pages;
     FormBinder *m_binder = nullptr;
     CommunicatorForm &m_form; // the session's: every window and the tool share one form
-    int m_modelCode = 72;
     int m_editionVariant = 50;
     SimCardTransfer *m_simTransfer = nullptr;
-    FormLayout m_formLayout = FormLayout::Full;
     QString m_versionText; // empty: the title and the program date
     QString m_startDirectory;
     int m_languageCode = 1;
-    QString m_companyText;
     std::array<QLabel *, StatusPanels> m_panels{};
     std::array<std::function<QString()>, StatusPanels> m_panelTexts{};
     bool m_versionKnown = false; // the device answered the version check

@@ -3,7 +3,6 @@
 #include "GateOptionsWindow.h"
 #include "OutputTimeEdit.h"
 
-#include "config/FormCodec.h"
 #include "config/ModelProfile.h"
 #include "config/PhoneListFiles.h"
 #include "session/CommunicatorSession.h"
@@ -385,10 +384,7 @@ void GateControlWindow::showRights(int row)
 {
     const bool valid = row >= 0 && row < CallerRows;
     // Where the device keeps no rights (older firmware outside demo) there is nothing to tick.
-    FormContext context;
-    context.modelCode = m_services.modelCode ? m_services.modelCode() : 72;
-    context.demoMode = m_session.engine().demoMode();
-    const bool counted = FormCodec::callerRightsCount(m_session.form(), context);
+    const bool counted = m_session.document().callerRightsCount();
     const GateRights::Boxes boxes =
         GateRights::show(valid ? m_session.form().callers[row].rights : 0);
     for (int i = 0; i < 4; ++i) {
@@ -588,7 +584,7 @@ void GateControlWindow::showEvent(QShowEvent *event)
     // opening left it. Read and Send wait for the device's version, as in the full window.
     if (!event->spontaneous()) {
         m_numbers->setVerticalHeaderLabels(
-            ModelProfile::callerRowLabels(m_services.modelCode ? m_services.modelCode() : 72));
+            ModelProfile::callerRowLabels(m_session.document().device().modelCode));
         refresh();
         if (!m_versionKnown && !m_session.engine().demoMode())
             setTransferEnabled(false);

@@ -35,7 +35,6 @@ public:
         std::function<bool(const QString &)> openFile;
         std::function<bool(const QString &)> saveFile;
         std::function<bool()> confirmationsOff;
-        std::function<int()> modelCode;
     };
 
     GateControlWindow(CommunicatorSession &session, QWidget *parent = nullptr);
