@@ -10,8 +10,8 @@
 #include "app/Clock.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
-#include "session/CommunicatorSession.h"
 #include "link/MemoryImage.h"
+#include "session/CommunicatorSession.h"
 
 #include "ui/history/HistoryWindow.h"
 

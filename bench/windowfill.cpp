@@ -13,8 +13,8 @@
 #include "app/Clock.h"
 #include "app/SettingsStore.h"
 #include "config/FormCodec.h"
-#include "session/CommunicatorSession.h"
 #include "link/MemoryImage.h"
+#include "session/CommunicatorSession.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/config/FormBinder.h"
 

@@ -8,6 +8,7 @@ QString CliOptions::usage()
 {
     return QStringLiteral(
         "Usage: brandok-cli [--port NAME] [--settings FILE] [--timeout SECONDS] [--gps] [--trace]\n"
+        "                   [--link usb|bluetooth]\n"
         "                   [--virtual MODEL [--firmware N]] COMMAND\n"
         "\n"
         "Commands:\n"
@@ -108,6 +109,9 @@ QString CliOptions::usage()
         "  --settings FILE      settings INI file instead of the user's settings\n"
         "  --timeout SECONDS    give up after this long without progress (default 20)\n"
         "  --gps                talk at 4800 baud instead of 9600\n"
+        "  --link usb|bluetooth how the PC reaches the device (default: the stored setting,\n"
+        "                       USB unless Bluetooth was chosen); only USB switches event\n"
+        "                       log reads and uploads to high speed\n"
         "  --trace              every frame sent and received on stderr (security codes masked)\n"
         "  --virtual MODEL      run against a built-in virtual device: orvan, lisket, tarmel,\n"
         "                       dovrin, norbeak, kav-t08, qzen, kelpo, zone-module, converter,\n"
@@ -258,6 +262,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
                 return fail(QStringLiteral("--timeout needs a number of seconds above 0"));
         } else if (arg == QLatin1String("--gps")) {
             ok = flag(&o.gps);
+        } else if (arg == QLatin1String("--link")) {
+            ok = takeValue(&o.link);
+            if (ok && o.link != QLatin1String("usb") && o.link != QLatin1String("bluetooth"))
+                return fail(QStringLiteral("--link is usb or bluetooth"));
         } else if (arg == QLatin1String("--trace")) {
             ok = flag(&o.trace);
         } else if (arg == QLatin1String("--json")) {

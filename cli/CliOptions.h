@@ -49,6 +49,7 @@ struct CliOptions {
     QString configFile;
     bool gps = false; // 4800 baud instead of 9600
     bool trace = false;
+    QString link;             // --link usb|bluetooth; empty: the stored "USB_BLUE"
     bool json = false;        // identify, dump, diff, status, log
     bool watch = false;       // status: every round until interrupted
     QString modemFunction;    // modem: "imei" or "info"

@@ -13,7 +13,6 @@
 #include "TracingLink.h"
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
-#include "config/MemoryMap.h"
 #include "config/UserFile.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
@@ -24,6 +23,7 @@
 #include "link/CallerList.h"
 #include "link/CommandEngine.h"
 #include "link/Frame.h"
+#include "link/MemoryMap.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -224,6 +224,7 @@ void CliRun::startFirmware()
         std::array<QString, 4>{modelName(DeviceFamily::Model1), modelName(DeviceFamily::Model2),
                                modelName(DeviceFamily::Model3), modelName(DeviceFamily::Model4)});
     FirmwareUpdate &update = *m_firmwareUpdate;
+    update.setUsbConnection(m_setup.usb); // no high-speed request over Bluetooth
     connect(&update, &FirmwareUpdate::choiceMade, this, [this](const FirmwareChoice &choice) {
         progress();
         Console::printError(choice.processorLine);
@@ -260,6 +261,7 @@ void CliRun::startVoice()
 {
     m_phase = QStringLiteral("voice upload");
     m_voiceUpload = std::make_unique<VoiceUpload>(*m_engine);
+    m_voiceUpload->setUsbConnection(m_setup.usb);
     connect(m_voiceUpload.get(), &VoiceUpload::progressChanged, this,
             [this](int value, int maximum) {
                 progress();

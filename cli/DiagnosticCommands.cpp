@@ -225,7 +225,8 @@ QString DiagnosticCommands::statusText(const QByteArray &status, int family, int
     if (r.contactId) {
         const QString words = contactIdWords(*r.contactId);
         lines << (words.isEmpty()
-                      ? QStringLiteral("Last Contact ID: account %1, event %2, partition and zone %3")
+                      ? QStringLiteral(
+                            "Last Contact ID: account %1, event %2, partition and zone %3")
                             .arg(r.contactId->account, r.contactId->eventCode,
                                  r.contactId->partitionZone)
                       : QStringLiteral("Last Contact ID: account %1, %2")

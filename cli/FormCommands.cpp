@@ -336,8 +336,7 @@ QString findingsText(const QList<WriteChecks::Finding> &findings)
 void packForSend(const ConfigFile &file, MemoryImage &image, int modelCode,
                  const QString &companyText, FormLayout layout)
 {
-    DeviceDocument document(
-        {.modelCode = modelCode, .companyText = companyText, .layout = layout});
+    DeviceDocument document({.modelCode = modelCode, .companyText = companyText, .layout = layout});
     document.decodeFile(image, file.customer);
     document.packForSend(image);
 }

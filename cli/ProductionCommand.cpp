@@ -9,8 +9,8 @@
 #include "link/CommandEngine.h"
 #include "link/MemoryImage.h"
 #include "production/OperatorAnswers.h"
-#include "production/ProductionLog.h"
 #include "production/ProductionAllDownload.h"
+#include "production/ProductionLog.h"
 #include "production/ProductionTest.h"
 #include "session/DeviceDocument.h"
 

@@ -51,16 +51,15 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
         const FormCommands::Applied applied = FormCommands::apply(templateFile, unit.settings);
         if (applied.code != 0) {
             std::fputs(FormCommands::findingsText(applied.findings).toUtf8().constData(), stderr);
-            return fail(applied.code, QStringLiteral("%1: row %2 (unit %3): %4; nothing was written")
-                                          .arg(QDir::toNativeSeparators(options.units),
-                                               QString::number(unit.row), unit.name,
-                                               applied.error));
+            return fail(applied.code,
+                        QStringLiteral("%1: row %2 (unit %3): %4; nothing was written")
+                            .arg(QDir::toNativeSeparators(options.units), QString::number(unit.row),
+                                 unit.name, applied.error));
         }
     }
 
-    const QString folder = options.reportDir.isEmpty()
-                               ? QFileInfo(options.units).absolutePath()
-                               : options.reportDir;
+    const QString folder =
+        options.reportDir.isEmpty() ? QFileInfo(options.units).absolutePath() : options.reportDir;
     if (!QFileInfo(folder).isDir())
         return fail(CliRun::FileError, QStringLiteral("report folder %1 does not exist")
                                            .arg(QDir::toNativeSeparators(folder)));
@@ -121,8 +120,10 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
         line.time = Clock::system().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!line.ok)
             ++failed;
-        Console::printError(QStringLiteral("unit %1: %2").arg(
-            unit.name, line.ok ? QStringLiteral("ok") : QStringLiteral("failed: ") + line.message));
+        Console::printError(QStringLiteral("unit %1: %2")
+                                .arg(unit.name, line.ok
+                                                    ? QStringLiteral("ok")
+                                                    : QStringLiteral("failed: ") + line.message));
         report.put(line);
         if (!report.save(folder, &error))
             return fail(CliRun::FileError, error + QStringLiteral("; the batch stops here"));
@@ -134,10 +135,11 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
     int failing = 0;
     for (const ProvisionReport::Line &line : report.lines())
         failing += line.ok ? 0 : 1;
-    Console::printResult(QStringLiteral("%1 units provisioned, %2 failed in this run; report in %3\n")
-                             .arg(pending.size() - failed)
-                             .arg(failed)
-                             .arg(QDir::toNativeSeparators(folder)));
+    Console::printResult(
+        QStringLiteral("%1 units provisioned, %2 failed in this run; report in %3\n")
+            .arg(pending.size() - failed)
+            .arg(failed)
+            .arg(QDir::toNativeSeparators(folder)));
     return failing > 0 ? SomeUnitsFailed : CliRun::Success;
 }
 

@@ -6,9 +6,9 @@
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
 #include "config/ConfigFile.h"
-#include "config/MemoryMap.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
+#include "link/MemoryMap.h"
 #include "print/ReportDocument.h"
 
 #include <QDir>
@@ -50,10 +50,9 @@ int write(const CliOptions &options, const ConfigFile &file, const DeviceData &d
     for (const QByteArray &record : data.records)
         rows << EventRecord::decode(record, EventRecord::PageCaptions::english());
     // Newest first, whatever order the device keeps them in.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const EventRecord::Row &a, const EventRecord::Row &b) {
-                         return a.date > b.date;
-                     });
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const EventRecord::Row &a, const EventRecord::Row &b) { return a.date > b.date; });
     input.events = rows;
     QString error;
     if (!ReportDocument::write(input, logoPng(), options.file2, &error)) {

@@ -1,24 +1,27 @@
 #include "TraceMasking.h"
 
 #include "link/Frame.h"
+#include "link/MemoryMap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace TraceMasking {
 
 namespace {
 
-constexpr int SmsCodeEnd = 4;
-constexpr int PasswordFrom = 96;
-constexpr int PasswordEnd = 128;
-constexpr int KeyFrom = 160;
-constexpr int KeyEnd = 176;
-constexpr int PcCodeFrom = 192;
-constexpr int PcCodeEnd = 224;
-constexpr int PcCodeBlock = 0x60;
-constexpr int FirstServerBlock = 0x3500;
-constexpr int LastServerBlock = 0x3504;
+namespace M = MemoryMap;
+constexpr int SmsCodeEnd = M::SmsSecurityCode + M::SmsSecurityCodeWidth;
+constexpr int PasswordFrom = M::ServerPassword;
+constexpr int PasswordEnd = M::ServerPassword + M::ServerPasswordWidth;
+constexpr int KeyFrom = M::ServerKey;
+constexpr int KeyEnd = M::ServerKey + M::ServerKeyWidth;
+constexpr int PcCodeFrom = M::SecurityCodeOffset;
+constexpr int PcCodeEnd = M::SecurityCodeOffset + M::PcSecurityCodeWidth;
+constexpr int PcCodeBlock = M::SecurityCodeBlock;
+constexpr int FirstServerBlock = M::page(M::ServerBlocks);
+constexpr int LastServerBlock = FirstServerBlock + M::ServerPages - 1;
 
 std::uint8_t at(QByteArrayView bytes, qsizetype i)
 {
@@ -63,13 +66,12 @@ bool secretInBlock(int blockAddress, int offset)
     return false;
 }
 
-// A block reply could be the answer to any block request: every secret place of every block,
-// and the sum, which is taken over them.
-bool secretInAnyBlockReply(qsizetype offset)
+bool blockHoldsSecret(int blockAddress)
 {
-    const int o = int(offset);
-    return o < SmsCodeEnd || inRange(o, PasswordFrom, PasswordEnd) || inRange(o, KeyFrom, KeyEnd) ||
-           inRange(o, PcCodeFrom, PcCodeEnd) || o == Frame::BlockSize;
+    for (int offset = 0; offset < Frame::BlockSize; ++offset)
+        if (secretInBlock(blockAddress, offset))
+            return true;
+    return false;
 }
 
 // The value of a byte-wise read or write reply echoing address 0..3 (in any page, as the echo
@@ -77,15 +79,34 @@ bool secretInAnyBlockReply(qsizetype offset)
 QByteArray frameText(QByteArrayView frame)
 {
     const std::uint8_t kind = at(frame, 1);
-    const bool secret = at(frame, 2) < SmsCodeEnd && kind != Frame::ClockAckKind &&
-                        kind != Frame::AckKind && kind != 0xFF;
+    const bool byteEcho = kind == std::uint8_t(Frame::Command::ReadByte) ||
+                          kind == std::uint8_t(Frame::Command::WriteByte);
+    const bool secret = byteEcho && at(frame, 2) < SmsCodeEnd;
     return hex(frame, [secret](qsizetype i) { return secret && i >= 3; });
+}
+
+bool isFrame(QByteArrayView bytes)
+{
+    return bytes.size() == Frame::FrameSize && Frame::checkFrame(bytes) == Frame::FrameCheck::Ok;
+}
+
+// In modem mode the SIM PIN and the facility passwords go out as AT text: everything after the
+// command's "=" is hidden.
+qsizetype modemSecretFrom(QByteArrayView bytes)
+{
+    const QByteArray text = bytes.toByteArray().toUpper();
+    for (const char *command : {"AT+CPIN=", "AT+CLCK=", "AT+CPWD="})
+        if (const qsizetype at = text.indexOf(command); at >= 0)
+            return at + qsizetype(std::strlen(command));
+    return -1;
 }
 
 } // namespace
 
 QByteArray request(QByteArrayView bytes)
 {
+    if (const qsizetype from = modemSecretFrom(bytes); from >= 0)
+        return hex(bytes, [from](qsizetype i) { return i >= from; });
     if (bytes.size() < Frame::FrameSize)
         return clear(bytes);
     // Header bytes 0, 4 and 5 of a block packet are its data sum and the checks over it.
@@ -95,10 +116,7 @@ QByteArray request(QByteArrayView bytes)
         return hex(bytes, [&](qsizetype i) { return headerSum(i) || i >= Frame::FrameSize; });
     case Frame::Command::WriteBlock: {
         const int block = at(bytes, 2) << 8 | at(bytes, 3);
-        bool secret = false;
-        for (int offset = 0; offset < Frame::BlockSize && !secret; ++offset)
-            secret = secretInBlock(block, offset);
-        if (!secret)
+        if (!blockHoldsSecret(block))
             break;
         return hex(bytes, [&](qsizetype i) {
             return headerSum(i) ||
@@ -119,9 +137,28 @@ void ReplyStream::requestSent(QByteArrayView request)
 {
     if (request.size() < 2)
         return;
+    // In modem or monitor mode whatever is typed is text, and so are the answers.
+    if (m_text && !isFrame(request))
+        return;
     switch (Frame::Command(at(request, 1))) {
     case Frame::Command::ReadBlock:
+        if (request.size() == Frame::FrameSize) {
+            // Block address low byte first in a read request.
+            const int block = at(request, 3) << 8 | at(request, 2);
+            m_recentBlocks.removeAll(block);
+            m_recentBlocks.append(block);
+            if (m_recentBlocks.size() > RecentBlocks)
+                m_recentBlocks.removeFirst();
+        }
         m_expect = Expect::Blocks;
+        break;
+    case Frame::Command::Monitor:
+        m_text = at(request, 2) != 0;
+        m_expect = Expect::Frames;
+        break;
+    case Frame::Command::ModemMode:
+        m_text = true;
+        m_expect = Expect::Frames;
         break;
     case Frame::Command::WriteBlock:
         m_expect = Expect::Acks;
@@ -174,6 +211,13 @@ QList<QByteArray> ReplyStream::received(QByteArrayView bytes)
 {
     m_held.append(bytes);
     QList<QByteArray> lines;
+    if (m_text) {
+        // Modem answers and monitor lines hold no secret: shown as they come.
+        lines << clear(m_held);
+        m_held.clear();
+        m_aligned = true;
+        return lines;
+    }
     for (;;) {
         if (!m_aligned) {
             lines += resynchronise();
@@ -202,7 +246,7 @@ QList<QByteArray> ReplyStream::received(QByteArrayView bytes)
                 break; // shown when whole: only a correct reply shows where its bytes belong
             const QByteArrayView reply = QByteArrayView(m_held).first(Frame::BlockReplySize);
             if (Frame::isBlockReply(reply)) {
-                lines << hex(reply, secretInAnyBlockReply);
+                lines << hex(reply, [this](qsizetype i) { return secretInReply(int(i)); });
             } else {
                 lines << masked(reply);
                 m_aligned = false;
@@ -213,6 +257,16 @@ QList<QByteArray> ReplyStream::received(QByteArrayView bytes)
         m_aligned = false; // frames expected, and this is none
     }
     return lines;
+}
+
+// A block reply carries no address and may answer any recent request (a late reply, a resend):
+// a place is hidden when it is secret in any block asked for lately, and so is the sum.
+bool ReplyStream::secretInReply(int offset) const
+{
+    for (const int block : m_recentBlocks)
+        if (offset == Frame::BlockSize ? blockHoldsSecret(block) : secretInBlock(block, offset))
+            return true;
+    return false;
 }
 
 QList<QByteArray> ReplyStream::flush()

@@ -11,11 +11,13 @@
 //
 // A packet sent names its block, so it is masked by its own address. A block reply carries no
 // address and may answer an earlier request than the last one (a late reply, a resend), so it is
-// never masked by the request it follows: every block reply has every secret position of any
-// block masked. What is masked also never depends on how the bytes arrive: replies are cut from
-// the received stream by their shape and shown only when whole and correct; bytes that cannot be
-// placed in a reply (noise, a broken reply) are shown as ** until a frame makes the stream
-// readable again.
+// never masked by the request it follows alone: it has every secret position of each of the
+// last eight blocks asked for masked, and its sum when one of them holds a secret. What is masked
+// also never depends on how the bytes arrive: replies are cut from the received stream by their
+// shape and shown only when whole and correct; bytes that cannot be placed in a reply (noise, a
+// broken reply) are shown as ** until a frame makes the stream readable again. Everything else
+// stays readable: status frames, acknowledgements, the text of modem and monitor mode (but the SIM
+// PIN and facility passwords typed there).
 namespace TraceMasking {
 
 // The hex text of a request: "00 f7 60 00 ...", masked bytes as "**".
@@ -34,12 +36,17 @@ public:
 private:
     enum class Expect { Frames, Blocks, Acks };
 
+    static constexpr int RecentBlocks = 8;
+
     bool frameAt(qsizetype at) const;
+    bool secretInReply(int offset) const;
     QList<QByteArray> resynchronise();
 
     QByteArray m_held;     // received, not shown yet
     bool m_aligned = true; // m_held starts a reply
     Expect m_expect = Expect::Frames;
+    bool m_text = false;       // modem or monitor mode: the line carries text
+    QList<int> m_recentBlocks; // the last block addresses asked for, newest last
 };
 
 } // namespace TraceMasking

@@ -1,15 +1,16 @@
 // brandok-cli: identify, read, write, set the clock of and restart a communicator from the
 // command line. Results on stdout, errors on stderr; see CliOptions::usage() for the exit codes.
 
+#include "BuildCodes.h"
 #include "CliOptions.h"
 #include "CliRun.h"
-#include "OlderModuleCommands.h"
-#include "FormCommands.h"
 #include "DoctorCommand.h"
+#include "FormCommands.h"
 #include "HistoryCommands.h"
+#include "OlderModuleCommands.h"
 #include "ProvisionBatch.h"
-#include "ReportCommand.h"
 #include "RealtimeDeviceLink.h"
+#include "ReportCommand.h"
 #include "StopRequests.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
@@ -19,14 +20,14 @@
 #include "app/QtSerialLink.h"
 #include "app/SettingsLocation.h"
 #include "app/SettingsStore.h"
+#include "app/StartupSettings.h"
 #include "config/WindowActivation.h"
 #include "firmware/FirmwareImageStore.h"
-#include "history/HistoryStore.h"
-#include "production/TestSimCards.h"
-#include "BuildCodes.h"
 #include "firmware/SoundFiles.h"
+#include "history/HistoryStore.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
+#include "production/TestSimCards.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,7 +111,8 @@ int main(int argc, char *argv[])
     setup.companyField = company.startsWith(QLatin1Char('*'));
     setup.companyText = WindowActivation::companyText(
         company, BrandRecord::forCode(Edition{}.brandCode).modelName(1));
-    setup.usb = settings.read(QStringLiteral("USB_BLUE")) == QLatin1String("0");
+    setup.usb = options->link.isEmpty() ? StartupSettings::usbConnection(settings)
+                                        : options->link == QLatin1String("usb");
 
     setup.firmwareFolder = FirmwareImageStore::folderFrom(settings);
     setup.startDirectory = QDir::currentPath();

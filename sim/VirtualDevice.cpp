@@ -675,6 +675,12 @@ void VirtualDevice::receiveModemText(QByteArrayView bytes)
             std::uint8_t(m_modemInput[1]) == std::uint8_t(Frame::Command::Monitor)) {
             const QByteArray frame = m_modemInput.first(Frame::FrameSize);
             m_modemInput.remove(0, Frame::FrameSize);
+            if (const auto silence = takePlanned(OneShot::Silence, frame)) {
+                ++m_counters.lost;
+                silenceForMs(silence->delayUs);
+                m_modemInput.clear();
+                return;
+            }
             handle(frame);
             continue;
         }

@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>Nahrát STARŠÍ firmware!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>Firmware v modulu (%1) je novější než nahrávaný %2: nahrání jej nahradí starší verzí. Opravdu nahrát?</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>ALTE Firmware laden!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>Die Firmware im Modul (%1) ist neuer als die zu ladende %2: das Laden ersetzt sie durch eine ältere Version. Trotzdem laden?</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>Φόρτωση ΠΑΛΙΟΥ υλικολογισμικού!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>Το υλικολογισμικό της μονάδας (%1) είναι νεότερο από το %2 που θα φορτωθεί: η φόρτωση το αντικαθιστά με παλαιότερη έκδοση. Να φορτωθεί;</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>Download OLD firmware!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>The firmware in the module (%1) is newer than %2, the one to load: loading it goes back to an older version. Load it anyway?</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

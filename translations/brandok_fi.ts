@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>Lataa VANHA firmware!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>Moduulin laiteohjelmisto (%1) on uudempi kuin ladattava %2: lataus vaihtaa sen vanhempaan versioon. Ladataanko silti?</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>Carica firmware VECCHIO!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>Il firmware nel modulo (%1) è più recente di %2 da caricare: il caricamento lo sostituisce con una versione precedente. Caricarlo comunque?</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

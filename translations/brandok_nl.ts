@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>OUDE firmware laden!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>De firmware in de module (%1) is nieuwer dan de te laden %2: laden vervangt hem door een oudere versie. Toch laden?</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

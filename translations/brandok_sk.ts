@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>Nahrať STARŠÍ firmvér!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>Firmvér v module (%1) je novší ako načítavaný %2: načítanie ho nahradí staršou verziou. Naozaj načítať?</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

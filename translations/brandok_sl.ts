@@ -1689,6 +1689,10 @@
         <source>Download OLD firmware!</source>
         <translation>Naloži STARO vdelano programsko opremo!</translation>
     </message>
+    <message>
+        <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
+        <translation>Vdelana programska oprema v modulu (%1) je novejša od %2, ki bi jo naložili: nalaganje jo zamenja s starejšo različico. Jo res naložim?</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

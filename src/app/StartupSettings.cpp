@@ -31,7 +31,12 @@ StartupSettings StartupSettings::read(SettingsStore &settings, const BrandRecord
         result.portName = naming.defaultName();
     result.portPosition = naming.positionForName(result.portName);
 
-    result.bluetooth = settings.read(QStringLiteral("USB_BLUE")) == QLatin1String("1");
+    result.bluetooth = !usbConnection(settings);
     settings.write(QStringLiteral("StartDir"), startDirectory);
     return result;
+}
+
+bool StartupSettings::usbConnection(const SettingsStore &settings)
+{
+    return settings.read(QStringLiteral("USB_BLUE")) != QLatin1String("1");
 }

@@ -18,6 +18,8 @@ struct StartupSettings {
     int portPosition = -1;        // the port list entry it selects, or -1
     bool bluetooth = false;       // "USB_BLUE" = "1"
 
+    // "USB" unless "USB_BLUE" is "1": the window and the tool take the same default.
+    static bool usbConnection(const SettingsStore &settings);
     static StartupSettings read(SettingsStore &settings, const BrandRecord &brand,
                                 const PortNaming &naming, const QString &startDirectory);
 };

@@ -1,7 +1,7 @@
 #include "CompactLayout.h"
 
-#include "MemoryMap.h"
 #include "link/CallerList.h"
+#include "link/MemoryMap.h"
 
 #include <QString>
 #include <QStringList>

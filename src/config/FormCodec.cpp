@@ -1,10 +1,10 @@
 #include "FormCodec.h"
 
 #include "FieldCodec.h"
-#include "MemoryMap.h"
 #include "TextCodec.h"
 #include "link/CallerList.h"
 #include "link/MemoryImage.h"
+#include "link/MemoryMap.h"
 
 using namespace FieldCodec;
 namespace M = MemoryMap;
@@ -415,10 +415,10 @@ void writeForm(const CommunicatorForm &f, MemoryImage &image, const FormContext 
         };
         TextCodec::writeRawText(image, at + 0, b.apn, 64);
         TextCodec::writeRawText(image, at + 64, b.userName, 32);
-        TextCodec::writeRawText(image, at + 96, b.password, 32);
+        TextCodec::writeRawText(image, at + M::ServerPassword, b.password, M::ServerPasswordWidth);
         TextCodec::writeRawText(image, at + 128, orNone(b.dns1, "AUTO"), 16);
         TextCodec::writeRawText(image, at + 144, orNone(b.dns2, "AUTO"), 16);
-        TextCodec::writeRawText(image, at + 160, orNone(b.key, "OFF"), 16);
+        TextCodec::writeRawText(image, at + M::ServerKey, orNone(b.key, "OFF"), M::ServerKeyWidth);
         TextCodec::writeRawText(image, at + 176, b.address, 64);
         TextCodec::writeRawText(image, at + 240, b.port, 5);
         const int protocols = s == 0 ? ServerBlock::ProtocolCount : ServerBlock::SiaIp;
@@ -646,10 +646,10 @@ void decode(MemoryImage &image, CommunicatorForm &f, const FormContext &context)
         };
         b.apn = TextCodec::readRawText(image, at, 64);
         b.userName = TextCodec::readRawText(image, at + 64, 32);
-        b.password = TextCodec::readRawText(image, at + 96, 32);
+        b.password = TextCodec::readRawText(image, at + M::ServerPassword, M::ServerPasswordWidth);
         b.dns1 = orNone(TextCodec::readRawText(image, at + 128, 16), "AUTO");
         b.dns2 = orNone(TextCodec::readRawText(image, at + 144, 16), "AUTO");
-        b.key = orNone(TextCodec::readRawText(image, at + 160, 16), "OFF");
+        b.key = orNone(TextCodec::readRawText(image, at + M::ServerKey, M::ServerKeyWidth), "OFF");
         b.address = TextCodec::readRawText(image, at + 176, 64);
         b.port = TextCodec::readRawText(image, at + 240, 5);
     }

@@ -87,7 +87,8 @@ FirmwareChoice FirmwareChoice::chooseCompact(const ProcessorInfo &info,
         c.known = true;
         c.slot = reduced ? FirmwareSlot::ReducedJ10 : FirmwareSlot::CompactJ10;
         if (reduced) {
-            c.startAtOnce = true;
+            c.startEnabled = true;
+            c.downgrade = store.numericVersion(*c.slot) < info.firmware;
         } else {
             c.startEnabled = store.numericVersion(*c.slot) >= info.firmware;
             c.noNewerFirmware = !c.startEnabled;

@@ -34,6 +34,9 @@ struct FirmwareChoice {
     bool noNewerFirmware = false; // the red "no newer firmware" line
     // The compact editions: the download starts without the Start button.
     bool startAtOnce = false;
+    // The device holds a newer firmware than the image: loading it goes back a version, which
+    // the question before the download names.
+    bool downgrade = false;
     // The compact editions name the firmware, hardware and boot numbers "SW:", "HW:", "BW:";
     // empty: the full edition's lines.
     QStringList numberLines;
@@ -45,8 +48,9 @@ struct FirmwareChoice {
     // always offered, no comparison; hardware 75 is not recognised on this path.
     static FirmwareChoice chooseUnchecked(const ProcessorInfo &info);
     // The compact editions' older modules: processor 10 gets the edition's one image, offered
-    // when it is not older than the device's firmware; the reduced edition starts it at once,
-    // without comparing. Processor 11 starts at once with no image, which ends as a fault.
+    // when it is not older than the device's firmware; the reduced edition always offers it,
+    // a downgrade named as such, and loads it only once the user starts it. Processor 11 starts
+    // at once with no image, which ends as a fault.
     static FirmwareChoice chooseCompact(const ProcessorInfo &info, const FirmwareImageStore &store,
                                         bool reduced);
 };

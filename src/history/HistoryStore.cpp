@@ -3,7 +3,7 @@
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/FieldCodec.h"
-#include "config/MemoryMap.h"
+#include "link/MemoryMap.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

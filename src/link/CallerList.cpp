@@ -9,7 +9,7 @@ namespace CallerList {
 
 int slotOffset(int slot)
 {
-    return 0x360000 + (slot / 16) * 0x1000 + (slot % 16) * 16;
+    return MemoryMap::CallerListArea + (slot / 16) * 0x1000 + (slot % 16) * 16;
 }
 
 QString decodeNumber(QByteArrayView slot)

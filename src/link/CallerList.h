@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MemoryMap.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -13,8 +15,8 @@ namespace CallerList {
 inline constexpr int Slots = 1024;
 inline constexpr int VisibleRows = 1000;
 inline constexpr int MaxDigits = 13;
-inline constexpr int FirstBlockAddress = 0x3600;
-inline constexpr int EndBlockAddress = 0x3A00;
+inline constexpr int FirstBlockAddress = MemoryMap::page(MemoryMap::CallerListArea);
+inline constexpr int EndBlockAddress = MemoryMap::page(MemoryMap::CallerListEnd);
 
 int slotOffset(int slot);
 // Grid row (1-based) of slot s of the block at block address g.

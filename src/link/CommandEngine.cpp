@@ -4,6 +4,7 @@
 #include "EngineExchange.h"
 #include "Frame.h"
 #include "MemoryImage.h"
+#include "MemoryMap.h"
 #include "app/Clock.h"
 #include "app/PortNaming.h"
 #include "app/Scheduler.h"
@@ -14,15 +15,15 @@
 namespace {
 constexpr int FastBaud = 256000;
 constexpr int BlockTransmissionLimit = 30;
-constexpr int ContactIdFirstBlock = 0x3400;
-constexpr int ContactIdEndBlock = 0x3480;
-constexpr int ServerFirstBlock = 0x3500;
-constexpr int ServerEndBlock = 0x3505; // five blocks, read and written alike
+constexpr int ContactIdFirstBlock = MemoryMap::page(MemoryMap::ZoneNameTable);
+constexpr int ContactIdEndBlock = MemoryMap::page(MemoryMap::TablesEnd);
+constexpr int ServerFirstBlock = MemoryMap::page(MemoryMap::ServerBlocks);
+constexpr int ServerEndBlock = ServerFirstBlock + MemoryMap::ServerPages;
 constexpr int ServerBlocks = ServerEndBlock - ServerFirstBlock;
 constexpr int ContactIdWriteBlocks = 128;
 constexpr int ConfigurationBlocks = 7;
-constexpr int SecurityBlockAddress = 96;
-constexpr int SecurityCodeOffset = 192;
+constexpr int SecurityBlockAddress = MemoryMap::SecurityCodeBlock;
+constexpr int SecurityCodeOffset = MemoryMap::SecurityCodeOffset;
 constexpr int SecurityCodeMaxLength = 30;
 constexpr int AckSize = 1;
 
@@ -265,7 +266,8 @@ bool CommandEngine::admit()
 
 QString CommandEngine::refusalText() const
 {
-    return tr("Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.").arg(runningText());
+    return tr("Egy másik művelet fut (%1), várja meg a végét vagy szakítsa meg.")
+        .arg(runningText());
 }
 
 QString CommandEngine::runningText() const
@@ -827,10 +829,11 @@ void CommandEngine::step()
     case WriteContactIdTable:
     case WriteServerTable: {
         const bool contactId = m_code == WriteContactIdTable;
-        const int base = contactId ? 0x340000 : 0x350000;
+        const int base = contactId ? MemoryMap::ZoneNameTable : MemoryMap::ServerBlocks;
         const QByteArray packet = Frame::blockPacket(
-            Frame::Command::WriteBlock, contactId ? 0x34 : 0x35, std::uint8_t(m_blockIndex),
-            m_image.view(base + 256 * m_blockIndex, Frame::BlockSize));
+            Frame::Command::WriteBlock, std::uint8_t(MemoryMap::page(base) >> 8),
+            std::uint8_t(m_blockIndex),
+            m_image.view(base + MemoryMap::FlashPage * m_blockIndex, Frame::BlockSize));
         m_lastSum = std::uint8_t(packet[0]);
         sendRequest(packet, AckSize);
         m_replyTimeout = 50;

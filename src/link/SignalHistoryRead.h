@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineExchange.h"
+#include "MemoryMap.h"
 
 #include <QList>
 #include <QObject>
@@ -17,8 +18,9 @@ public:
         bool operator==(const Point &) const = default;
     };
 
-    static constexpr int FirstBlock = 0x3000;
-    static constexpr int LastBlock = 0x33FF;
+    static constexpr int FirstBlock = MemoryMap::page(MemoryMap::SignalHistory);
+    static constexpr int LastBlock = MemoryMap::page(MemoryMap::SignalHistoryEnd) - 1;
+    static_assert(FirstBlock == 0x3000 && LastBlock == 0x33FF);
 
     explicit SignalHistoryRead(QObject *parent = nullptr);
 

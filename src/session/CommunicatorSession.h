@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/CommunicatorForm.h"
+#include "devices/BusPanelQuery.h"
 #include "link/CommandEngine.h"
 #include "link/EventLogRead.h"
 #include "link/MemoryImage.h"
@@ -8,8 +10,6 @@
 #include "link/SignalHistoryRead.h"
 #include "link/SimPhoneBook.h"
 #include "link/StatusPoll.h"
-#include "config/CommunicatorForm.h"
-#include "devices/BusPanelQuery.h"
 #include "session/DeviceDocument.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "VirtualDevice.h"
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
-#include "config/MemoryMap.h"
 #include "history/HistoryStore.h"
+#include "link/MemoryMap.h"
 
 #include <QDir>
 #include <QFile>

@@ -45,6 +45,20 @@ private slots:
             QVERIFY(err.contains("256/256"));
     }
 
+    // Only a USB connection switches the upload to high speed; the stored choice or --link.
+    void highSpeedOnlyOverUsb()
+    {
+        const QString image = QStringLiteral(BRANDOK_TEST_DATA "/synthetic-firmware/orvan.hex");
+        for (const char *link : {"usb", "bluetooth"}) {
+            const auto [code, out, err] = run({"--virtual", "orvan", "--firmware", "89", "--trace",
+                                               "--link", link, "firmware", "--image", image});
+            QCOMPARE(code, 0);
+            QCOMPARE(err.contains("-> 55 f5 00 00"), QByteArray(link) == "usb");
+        }
+        const auto [code, out, err] = run({"--link", "serial", "identify"});
+        QCOMPARE(code, 2);
+    }
+
     void voiceUpload()
     {
         QTemporaryDir dir;

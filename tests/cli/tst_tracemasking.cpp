@@ -1,3 +1,4 @@
+#include "TraceMasking.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
 #include "VirtualLine.h"
@@ -22,6 +23,7 @@ private slots:
     void noSecretReachesTheTrace_data();
     void noSecretReachesTheTrace();
     void cleanLineShowsTheRest();
+    void onlySecretsAreHidden();
 };
 
 namespace {
@@ -247,6 +249,45 @@ void TestTraceMasking::cleanLineShowsTheRest()
     QVERIFY(trace.contains("<- ab ff ff ff"));
     QVERIFY(trace.contains("-> ** f2 00 00 ** ** ** **"));
     QVERIFY(shows(rig.shown("<-"), "+36301234567")); // the first phone number, in block 0x10
+}
+
+// Status bytes, the text of modem and monitor mode and the settings of blocks without a secret
+// stay readable; the SIM PIN typed in modem mode does not.
+void TestTraceMasking::onlySecretsAreHidden()
+{
+    using namespace TraceMasking;
+    const auto reply = [](std::uint8_t kind, std::uint8_t b2, std::uint8_t b3) {
+        return Frame::encode(Frame::ReplyMarker, kind, b2, b3);
+    };
+    ReplyStream stream;
+    stream.requestSent(Frame::readStatus(1));
+    QVERIFY(!stream.received(reply(0x02, 1, 0x5a)).join(' ').contains("**"));
+    // A byte-wise read of the SMS code stays hidden.
+    stream.requestSent(Frame::readByte(2));
+    QVERIFY(stream.received(reply(0x00, 2, 'Q')).constFirst().startsWith("ab 00 02 **"));
+
+    // A block without a secret shows its settings; the code block hides the code.
+    QByteArray block(Frame::BlockSize, char(0x41));
+    block.append(char(Frame::dataSum(block)));
+    stream.requestSent(Frame::readBlock(0x10));
+    QVERIFY(!stream.received(block).constFirst().contains("**"));
+    stream.requestSent(Frame::readBlock(0x60));
+    const QList<QByteArray> code = stream.received(block).constFirst().split(' ');
+    QCOMPARE(code.at(191), QByteArray("41"));
+    QCOMPARE(code.at(192), QByteArray("**"));
+    QCOMPARE(code.at(Frame::BlockSize), QByteArray("**"));
+
+    // Modem mode: answers are text, shown; the PIN is not; monitor off ends the text.
+    stream.requestSent(Frame::modemMode());
+    stream.requestSent("AT+CIMI\r");
+    QCOMPARE(stream.received("\r\n216301234567890\r\nOK\r\n").join(' '),
+             QByteArray("\r\n216301234567890\r\nOK\r\n").toHex(' '));
+    const QByteArray pin = request("AT+CPIN=\"1234\"\r");
+    QVERIFY2(pin.startsWith(QByteArray("AT+CPIN=").toHex(' ') + " **") && !pin.contains("31"),
+             pin.constData());
+    stream.requestSent(Frame::monitor(false));
+    stream.requestSent(Frame::readByte(1));
+    QVERIFY(stream.received(reply(0x00, 1, 'Q')).constFirst().startsWith("ab 00 01 **"));
 }
 
 QTEST_GUILESS_MAIN(TestTraceMasking)

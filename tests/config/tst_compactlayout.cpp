@@ -3,9 +3,9 @@
 #include "config/FieldCodec.h"
 #include "config/FormCodec.h"
 #include "config/FormSettings.h"
-#include "config/MemoryMap.h"
 #include "link/CallerList.h"
 #include "link/MemoryImage.h"
+#include "link/MemoryMap.h"
 
 #include <QTest>
 

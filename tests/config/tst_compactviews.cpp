@@ -2,8 +2,8 @@
 // lead to through the form codec.
 #include "config/CompactViews.h"
 #include "config/FormCodec.h"
-#include "config/MemoryMap.h"
 #include "link/MemoryImage.h"
+#include "link/MemoryMap.h"
 
 #include <QTest>
 

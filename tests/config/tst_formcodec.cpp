@@ -1,9 +1,9 @@
 #include "VirtualDevice.h"
 #include "config/FormCodec.h"
 #include "config/FormSettings.h"
-#include "config/MemoryMap.h"
 #include "link/CallerList.h"
 #include "link/MemoryImage.h"
+#include "link/MemoryMap.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -224,8 +224,11 @@ private slots:
             << false << 10 << 41 << "Processor: J10" << compact << true << false << false;
         QTest::newRow("J10, device newer")
             << false << 10 << 42 << "Processor: J10" << compact << false << true << false;
-        QTest::newRow("reduced J10, no comparison")
-            << true << 10 << 90 << "Processor: J10" << reduced << false << false << true;
+        // Never loaded unasked; a device newer than the image is a downgrade, said so.
+        QTest::newRow("reduced J10, device newer: offered as a downgrade")
+            << true << 10 << 90 << "Processor: J10" << reduced << true << false << false;
+        QTest::newRow("reduced J10, device older: offered")
+            << true << 10 << 20 << "Processor: J10" << reduced << true << false << false;
         QTest::newRow("J11 starts at once without an image")
             << false << 11 << 41 << "Processor: J11" << none << false << false << true;
         QTest::newRow("other processor")
@@ -249,6 +252,8 @@ private slots:
         QCOMPARE(c.startEnabled, start);
         QCOMPARE(c.noNewerFirmware, noNewer);
         QCOMPARE(c.startAtOnce, atOnce);
+        QCOMPARE(c.downgrade,
+                 processor == 10 && firmware > store.numericVersion(*c.slot) && reduced);
         if (processor == 10)
             QCOMPARE(c.numberLines, (QStringList{QStringLiteral("SW:%1").arg(firmware),
                                                  QStringLiteral("HW:7"), QStringLiteral("BW:3")}));

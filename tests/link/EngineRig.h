@@ -5,8 +5,8 @@
 #include "VirtualScheduler.h"
 #include "VirtualSerialLink.h"
 #include "app/Clock.h"
-#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
+#include "session/CommunicatorSession.h"
 
 #include <QDateTime>
 #include <QList>

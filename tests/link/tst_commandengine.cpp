@@ -2,8 +2,8 @@
 #include "config/CompactLayout.h"
 #include "config/FormCodec.h"
 #include "link/CallerList.h"
-#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
+#include "session/CommunicatorSession.h"
 
 #include <QSignalSpy>
 #include <QTest>

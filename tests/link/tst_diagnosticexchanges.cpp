@@ -3,8 +3,8 @@
 #include "VirtualEventLog.h"
 #include "diagnostics/EventRecord.h"
 #include "diagnostics/StatusReport.h"
-#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
+#include "session/CommunicatorSession.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -86,8 +86,7 @@ struct GateRig : EngineRig {
     {
         const QList<QByteArray> &log = device->requestLog();
         return log.size() >= 2 && log[log.size() - 2] == Frame::monitor(false) &&
-               log.last() == Frame::readStatus(0) && !device->modemActive() &&
-               !device->monitorOn();
+               log.last() == Frame::readStatus(0) && !device->modemActive() && !device->monitorOn();
     }
 };
 } // namespace
@@ -112,17 +111,16 @@ void SessionGateTest::everyWayOutEndsInNormalMode_data()
     QTest::addColumn<Function>("function");
     QTest::addColumn<WayOut>("wayOut");
     const QList<std::pair<const char *, Function>> functions{
-        {"imei", Function::Imei},         {"gsm-info", Function::GsmInfo},
-        {"console", Function::Console},   {"sim-read", Function::SimRead},
+        {"imei", Function::Imei},          {"gsm-info", Function::GsmInfo},
+        {"console", Function::Console},    {"sim-read", Function::SimRead},
         {"sim-write", Function::SimWrite}, {"balance", Function::Balance},
         {"monitor", Function::Monitor}};
-    const QList<std::pair<const char *, WayOut>> ways{
-        {"end", WayOut::End},
-        {"failure", WayOut::Failure},
-        {"cancel", WayOut::Cancel},
-        {"window-closed", WayOut::WindowClosed},
-        {"other-window", WayOut::OtherWindow},
-        {"quit", WayOut::Quit}};
+    const QList<std::pair<const char *, WayOut>> ways{{"end", WayOut::End},
+                                                      {"failure", WayOut::Failure},
+                                                      {"cancel", WayOut::Cancel},
+                                                      {"window-closed", WayOut::WindowClosed},
+                                                      {"other-window", WayOut::OtherWindow},
+                                                      {"quit", WayOut::Quit}};
     for (const auto &[fname, f] : functions)
         for (const auto &[wname, w] : ways) {
             // The console and the monitor run until they are left: they have no end of their
@@ -197,9 +195,8 @@ void SessionGateTest::everyWayOutEndsInNormalMode()
         break;
     }
     // Monitor off goes out at most twice, so the end is near whatever happened.
-    QVERIFY(rig.runUntilIdle(function == Function::SimWrite || function == Function::SimRead
-                                 ? 180'000
-                                 : 60'000));
+    QVERIFY(rig.runUntilIdle(
+        function == Function::SimWrite || function == Function::SimRead ? 180'000 : 60'000));
     rig.time.advance(300);
     QVERIFY(rig.backInNormalMode());
     QVERIFY(!rig.s().busy());
@@ -243,7 +240,8 @@ void SessionGateTest::unacknowledgedMonitorOffIsBoundedAndSaid()
     int offs = 0;
     for (const QByteArray &r : rig.device->requestLog())
         offs += r == Frame::monitor(false) ? 1 : 0;
-    QCOMPARE(offs, 1); // the second went out while the device was unplugged, unheard
+    QCOMPARE(offs, 0); // both went out while the device was unplugged, unheard
+    QVERIFY(rig.device->counters().ignoredWhileSilent > 0); // the second one
 }
 
 // The event log's, the signal chart's and the status window's start during a byte-by-byte write:

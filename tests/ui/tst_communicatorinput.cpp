@@ -6,7 +6,7 @@
 
 #include "app/Clock.h"
 #include "app/SettingsStore.h"
-#include "config/MemoryMap.h"
+#include "link/MemoryMap.h"
 #include "session/CommunicatorSession.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/config/FormBinder.h"

@@ -8,22 +8,22 @@
 #include "app/DeviceSearch.h"
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
+#include "config/CompactLayout.h"
 #include "i18n/EditionProfile.h"
 #include "i18n/LanguageList.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/LanguageSwitcher.h"
 #include "ui/app/SearchWindow.h"
 #include "ui/app/StartWindow.h"
-#include "config/CompactLayout.h"
-#include "session/CommunicatorSession.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/older/GprsCidPage.h"
 
 #include <QAction>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -338,8 +338,7 @@ private slots:
     {
         QFETCH(bool, reduced);
         const FormLayout layout = reduced ? FormLayout::ReducedCompact : FormLayout::Compact;
-        Program p(reduced ? Reduced : Compact, QStringLiteral("0"),
-                  VirtualDevice::Model::OneInput);
+        Program p(reduced ? Reduced : Compact, QStringLiteral("0"), VirtualDevice::Model::OneInput);
         p.settings.write("Confirm", "1");
         VirtualDevice &device = p.devices.front();
         // Every skipped byte of the basic block gets a value of its own.
@@ -350,9 +349,7 @@ private slots:
         QVERIFY(p.time.runUntil([&] { return p.communicator()->isVisible(); }, 10'000));
         QCoreApplication::processEvents();
         p.run(200);
-        const auto idle = [&] {
-            return p.windows->session()->engine().commandCode() == 0;
-        };
+        const auto idle = [&] { return p.windows->session()->engine().commandCode() == 0; };
         QVERIFY(p.time.runUntil(idle, 120'000));
         QCoreApplication::processEvents();
         auto *phone1 = p.communicator()->findChild<QLineEdit *>("phone1");

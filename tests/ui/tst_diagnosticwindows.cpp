@@ -5,9 +5,9 @@
 #include "VirtualSerialLink.h"
 #include "app/Clock.h"
 #include "diagnostics/EventRecord.h"
-#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
 #include "link/SimPhoneBook.h"
+#include "session/CommunicatorSession.h"
 #include "ui/diagnostics/EventLogWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
 #include "ui/diagnostics/ModuleStatusWindow.h"
@@ -15,8 +15,8 @@
 #include "ui/diagnostics/SignalChartWindow.h"
 
 #include <QCategoryAxis>
-#include <functional>
 #include <QLineSeries>
+#include <functional>
 
 #include <QFile>
 #include <QLabel>
@@ -151,8 +151,8 @@ void DiagnosticWindowsTest::statusWindowNamesTheLastContactId()
     window.setLanguageSource([&] { return languageCode; });
     const auto nextRound = [&] {
         const int done = rig.session.statusPoll().completedRounds();
-        return rig.time.runUntil(
-            [&] { return rig.session.statusPoll().completedRounds() > done; }, 10'000);
+        return rig.time.runUntil([&] { return rig.session.statusPoll().completedRounds() > done; },
+                                 10'000);
     };
     const auto *words = window.findChild<QLabel *>("contactIdWords");
     QVERIFY(words);
@@ -361,7 +361,6 @@ void DiagnosticWindowsTest::monitorCollectsTextUntilClosed()
     QCOMPARE(log.last(), Frame::readStatus(0));
 }
 
-
 using WindowFactory = std::function<std::unique_ptr<QWidget>(Rig &)>;
 Q_DECLARE_METATYPE(WindowFactory)
 
@@ -425,8 +424,7 @@ void DiagnosticWindowsTest::windowsOpenedDuringAnotherCommandWait()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(1).toBool(), true);
     for (int i = 1; i <= 30; ++i)
-        QCOMPARE(rig.device.modem().phoneBook[i].number,
-                 "+3620" + QByteArray::number(2000000 + i));
+        QCOMPARE(rig.device.modem().phoneBook[i].number, "+3620" + QByteArray::number(2000000 + i));
     QVERIFY(!rig.device.modemActive());
     QVERIFY(!rig.device.monitorOn());
     // Nothing of the window's own went out over the write: the one status read is the one
@@ -435,7 +433,8 @@ void DiagnosticWindowsTest::windowsOpenedDuringAnotherCommandWait()
     for (const QByteArray &r : rig.device.requestLog()) {
         QVERIFY(r.size() < 2 || (std::uint8_t(r[1]) != std::uint8_t(Frame::Command::ReadBlock) &&
                                  r != Frame::monitor(true)));
-        statusReads += r.size() >= 2 && std::uint8_t(r[1]) == std::uint8_t(Frame::Command::ReadStatus);
+        statusReads +=
+            r.size() >= 2 && std::uint8_t(r[1]) == std::uint8_t(Frame::Command::ReadStatus);
     }
     QCOMPARE(statusReads, 1);
 }

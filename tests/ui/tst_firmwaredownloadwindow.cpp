@@ -4,7 +4,9 @@
 #include "ui/firmware/FirmwareDownloadWindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -94,6 +96,37 @@ private slots:
         QVERIFY(w.window.isVisible());
         w.rig.time.advance(5'000);
         QVERIFY(w.rig.device->requestLog().isEmpty());
+    }
+
+    // The reduced compact edition's one image loads only on Start, and a device holding a newer
+    // version is asked about the downgrade by name first.
+    void reducedEditionLoadsOnlyWhenAskedAndNamesADowngrade()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(Synthetic + "/orvan.hex", folder.filePath("j10-v3.1.hex")));
+        WindowRig w(90, folder.path());
+        w.update.setCompactEdition(true, true);
+        QVERIFY(w.shown());
+        QCOMPARE(w.label("firmwareLabel")->text(), QStringLiteral("SW:90"));
+        w.rig.time.advance(3'000);
+        QVERIFY(w.rig.device->pagesWritten().isEmpty());
+        const auto ask = [&]() -> QMessageBox * {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::mouseClick(w.button("startButton"), Qt::LeftButton);
+            return w.window.findChild<QMessageBox *>("downgradeQuestion");
+        };
+        QMessageBox *question = ask();
+        QVERIFY(question);
+        QVERIFY2(question->text().contains("SW:90") && question->text().contains("J10_V3.1"),
+                 qPrintable(question->text()));
+        question->button(QMessageBox::No)->click();
+        w.rig.time.advance(3'000);
+        QVERIFY(w.rig.device->pagesWritten().isEmpty());
+        question = ask();
+        QVERIFY(question);
+        question->button(QMessageBox::Yes)->click();
+        QVERIFY(
+            w.rig.time.runUntil([&] { return w.rig.device->pagesWritten().size() >= 10; }, 60'000));
     }
 
     void exitStopsTheTransfer()

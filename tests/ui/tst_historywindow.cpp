@@ -21,6 +21,7 @@
 #include "ui/history/CompareWindow.h"
 #include "ui/history/HistoryWindow.h"
 
+#include "config/TextCodec.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include "config/TextCodec.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -316,7 +316,8 @@ void TestHistoryWindow::devicesNewestFirst()
     QCOMPARE(tree->topLevelItemCount(), 2);
     QVERIFY(tree->topLevelItem(0)->text(0).startsWith("Minta Kft. / "));
     QVERIFY(tree->topLevelItem(0)->text(0).endsWith("(model 72)"));
-    QVERIFY2(tree->topLevelItem(1)->text(0).startsWith("Vadász Bt. / "), qPrintable(tree->topLevelItem(1)->text(0)));
+    QVERIFY2(tree->topLevelItem(1)->text(0).startsWith("Vadász Bt. / "),
+             qPrintable(tree->topLevelItem(1)->text(0)));
     const QTreeWidgetItem *newest = tree->topLevelItem(0);
     QCOMPARE(newest->childCount(), 2);
     QCOMPARE(newest->child(0)->text(1), QString("Sikertelen küldés"));

@@ -4,8 +4,8 @@
 #include "VirtualSerialLink.h"
 #include "app/Clock.h"
 #include "app/SettingsStore.h"
-#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
+#include "session/CommunicatorSession.h"
 #include "ui/config/CodeDialog.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/diagnostics/MessageWindow.h"
@@ -13,8 +13,8 @@
 #include "ui/diagnostics/SmsServiceNumberWindow.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>

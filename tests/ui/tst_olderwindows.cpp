@@ -7,13 +7,16 @@
 #include "ui/older/TrackerWindow.h"
 #include "ui/older/ZoneModuleWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -27,7 +30,10 @@ struct WindowRig {
     VirtualLine line{time};
     std::unique_ptr<VirtualSerialLink> link = line.createLink();
     explicit WindowRig(VirtualDevice::Model model) : device(model) { line.attach("COM1", &device); }
-    AuxPort port() { return {*link, time, [] { return QStringLiteral("COM1"); }}; }
+    AuxPort port()
+    {
+        return {*link, time, [] { return QStringLiteral("COM1"); }};
+    }
     bool runUntil(const std::function<bool()> &done) { return time.runUntil(done, 600'000); }
 };
 
@@ -71,6 +77,17 @@ void TestOlderWindows::trackerReadEditSend()
     QCOMPARE(child<QLineEdit>(window, "apnEdit")->text(), QStringLiteral("internet"));
     QCOMPARE(child<QLabel>(window, "operationPanel")->text(),
              QStringLiteral("Összes adat kiolvasása sikeres!"));
+
+    // The "IP cimek" presets are documentation addresses; one fills the address in.
+    QList<QAction *> presets;
+    for (QMenu *menu : window.menuBar()->findChildren<QMenu *>())
+        if (menu->title() == QStringLiteral("IP cimek"))
+            presets = menu->actions();
+    QCOMPARE(presets.size(), 2);
+    QCOMPARE(presets.at(0)->text(), QStringLiteral("192.000.002.001"));
+    QCOMPARE(presets.at(1)->text(), QStringLiteral("198.051.100.001"));
+    presets.at(1)->trigger();
+    QCOMPARE(ip->text(), QStringLiteral("198.051.100.001"));
 
     // A letter typed in the address empties it.
     ip->clear();
@@ -118,8 +135,10 @@ void TestOlderWindows::zoneModuleReadEditSend()
     table->item(5, 3)->setText(QStringLiteral("-0.0001"));
     send->click();
     QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
-    // Zone 6 is the second of block 2 (page 114, offset 128); its fourth value the last eight bytes.
-    QCOMPARE(rig.device.memory().mid(114 * 256 + 128 + 56, 8), QByteArray::fromHex("ff0cff0cff0cff0c"));
+    // Zone 6 is the second of block 2 (page 114, offset 128); its fourth value the last eight
+    // bytes.
+    QCOMPARE(rig.device.memory().mid(114 * 256 + 128 + 56, 8),
+             QByteArray::fromHex("ff0cff0cff0cff0c"));
 }
 
 void TestOlderWindows::converterReadEditSend()

@@ -7,8 +7,8 @@
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
 #include "config/TextCodec.h"
-#include "session/CommunicatorSession.h"
 #include "link/Frame.h"
+#include "session/CommunicatorSession.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
@@ -209,7 +209,8 @@ private slots:
         window.reread();
         QCOMPARE(rig.session.engine().commandCode() == CommandEngine::ModemMode, false);
         QCOMPARE(window.findChild<QLabel *>("statusLabel")->text(),
-                 QString("Egy másik művelet fut, várja meg a végét."));
+                 QString("Egy másik művelet fut (Összes adat kiolvasása), várja meg a végét vagy "
+                         "szakítsa meg."));
         rig.session.engine().cancel();
         rig.time.advance(2'000);
         for (qsizetype i = requests; i < rig.device.requestLog().size(); ++i)

@@ -4,8 +4,7 @@
 
 #include <QEvent>
 
-BusyNotice::BusyNotice(CommandEngine &engine, std::function<bool()> ownCommandRuns,
-                       QWidget *parent)
+BusyNotice::BusyNotice(CommandEngine &engine, std::function<bool()> ownCommandRuns, QWidget *parent)
     : QLabel(parent), m_engine(engine), m_own(std::move(ownCommandRuns))
 {
     setObjectName(QStringLiteral("busyNotice"));

@@ -12,8 +12,7 @@ class CommandEngine;
 class BusyNotice : public QLabel {
     Q_OBJECT
 public:
-    BusyNotice(CommandEngine &engine, std::function<bool()> ownCommandRuns,
-               QWidget *parent);
+    BusyNotice(CommandEngine &engine, std::function<bool()> ownCommandRuns, QWidget *parent);
     void refresh();
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "link/CommandEngine.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QActionGroup>
 #include <QEvent>
 #include <QWidget>
@@ -31,8 +31,7 @@ void CommandGuard::addOne(QWidget *widget)
         return;
     m_wanted.insert(widget, !widget->testAttribute(Qt::WA_ForceDisabled));
     widget->installEventFilter(this);
-    connect(widget, &QObject::destroyed, this,
-            [this, widget] { m_wanted.remove(widget); });
+    connect(widget, &QObject::destroyed, this, [this, widget] { m_wanted.remove(widget); });
     if (m_busy) {
         m_applying = true;
         widget->setEnabled(false);

@@ -1,8 +1,8 @@
 #include "WindowSet.h"
 
+#include "ComPortWindow.h"
 #include "LanguageSwitcher.h"
 #include "LanguageWindow.h"
-#include "ComPortWindow.h"
 #include "PlaceholderWindow.h"
 #include "SearchWindow.h"
 #include "StartWindow.h"
@@ -28,9 +28,10 @@
 #include "history/HistoryStore.h"
 #include "i18n/EditionProfile.h"
 #include "i18n/LanguageList.h"
-#include "session/CommunicatorSession.h"
 #include "production/ProductionAllDownload.h"
 #include "production/ProductionTest.h"
+#include "session/CommunicatorSession.h"
+#include "ui/app/CommandGuard.h"
 #include "ui/config/CommunicatorActivation.h"
 #include "ui/config/CommunicatorWindow.h"
 #include "ui/config/CompactMenus.h"
@@ -43,9 +44,9 @@
 #include "ui/diagnostics/ContactWindow.h"
 #include "ui/diagnostics/EventLogWindow.h"
 #include "ui/diagnostics/GsmInfoWindow.h"
+#include "ui/diagnostics/InstallerGuideWindow.h"
 #include "ui/diagnostics/MessageWindow.h"
 #include "ui/diagnostics/ModuleStatusWindow.h"
-#include "ui/diagnostics/InstallerGuideWindow.h"
 #include "ui/diagnostics/MonitorWindow.h"
 #include "ui/diagnostics/ScreenSizeWindow.h"
 #include "ui/diagnostics/SignalChartWindow.h"
@@ -565,6 +566,9 @@ void WindowSet::bindHistoryWindows()
     m_compareWindow = std::make_unique<CompareWindow>(
         HistoryBinding::sources(*m_communicator, *m_session, m_history.get()));
     HistoryBinding::bind(*m_historyWindow, *m_compareWindow, *m_communicator);
+    // A restore is a send: not over another command.
+    (new CommandGuard(m_session->engine(), m_historyWindow.get()))
+        ->addButtons(m_historyWindow.get(), {"restoreButton"});
 }
 
 // The communicator window's menu items of the small service windows. The menus themselves are
@@ -711,8 +715,7 @@ void WindowSet::showModuleStatus()
     auto *status = static_cast<ModuleStatusWindow *>(window(QStringLiteral("ModuleStatusWindow")));
     status->setLogo(QPixmap(QStringLiteral(":/images/logo.png")));
     // "Tesztelés END" writes the registered mark through the production test's exchange.
-    status->setTestEnd(
-        [this] { return m_productionTest && m_productionTest->markRegistered(); });
+    status->setTestEnd([this] { return m_productionTest && m_productionTest->markRegistered(); });
     status->setServiceMode(m_start && m_start->startupSettings().serviceMode);
     status->setDemoCaption(QCoreApplication::translate("StartWindow", "Próba"));
     status->show();

@@ -106,8 +106,7 @@ CommunicatorWindow::CommunicatorWindow(CommunicatorSession &session, SettingsSto
     setWindowTitle(brand.readerTitle);
     buildPages();
     m_binder = new FormBinder(m_pages, this);
-    m_binder->setCallerRightsCount(
-        [this] { return m_session.document().callerRightsCount(); });
+    m_binder->setCallerRightsCount([this] { return m_session.document().callerRightsCount(); });
     registerNames();
     buildStatusBar();
     bindEngine();
@@ -540,12 +539,11 @@ void CommunicatorWindow::bindPages()
     // The SIM phone book moves by its own buttons through the modem; its upload needs a list
     // first.
     c.simUploadButton->setEnabled(false);
-    m_simTransfer =
-        new SimCardTransfer(m_session,
-                            {c.simGrid, c.simReadButton, c.simUploadButton, c.simLoadButton,
-                             c.addRowButton, c.simCancelButton, c.simProgress,
-                             c.simEntryLimitCheck},
-                            this);
+    m_simTransfer = new SimCardTransfer(m_session,
+                                        {c.simGrid, c.simReadButton, c.simUploadButton,
+                                         c.simLoadButton, c.addRowButton, c.simCancelButton,
+                                         c.simProgress, c.simEntryLimitCheck},
+                                        this);
     connect(m_simTransfer, &SimCardTransfer::message, this, &CommunicatorWindow::inform);
     using PhoneListFiles::Grid;
     connect(c.callerLoadButton, &QPushButton::clicked, this,

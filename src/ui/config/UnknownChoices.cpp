@@ -1,7 +1,7 @@
 #include "UnknownChoices.h"
 
-#include "config/MemoryMap.h"
 #include "link/MemoryImage.h"
+#include "link/MemoryMap.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "BusPanelWindow.h"
 
-#include "config/MemoryMap.h"
+#include "link/MemoryMap.h"
 #include "session/CommunicatorSession.h"
 
 #include <QDoubleSpinBox>

@@ -261,8 +261,8 @@ DoorPhoneWindow::DoorPhoneWindow(CommunicatorSession &session, QWidget *parent)
     refresh();
     // One command at a time, in this view as in every other.
     auto *guard = new CommandGuard(m_session.engine(), this);
-    guard->addButtons(this, {"readButton", "sendButton", "restartButton", "statusButton", "eventLogButton",
-                               "signalLogButton"});
+    guard->addButtons(this, {"readButton", "sendButton", "restartButton", "statusButton",
+                             "eventLogButton", "signalLogButton"});
 }
 
 QPushButton *DoorPhoneWindow::button(const char *name, const char *caption)

@@ -121,9 +121,9 @@ GateControlWindow::GateControlWindow(CommunicatorSession &session, QWidget *pare
     resize(1100, 640);
     // One command at a time, in this view as in every other.
     auto *guard = new CommandGuard(m_session.engine(), this);
-    guard->addButtons(this, {"readButton", "sendButton", "restartButton", "statusButton", "eventLogButton",
-                               "signalLogButton", "firmwareButton", "numbersReadButton",
-                               "numbersUploadButton", "testButton"});
+    guard->addButtons(this, {"readButton", "sendButton", "restartButton", "statusButton",
+                             "eventLogButton", "signalLogButton", "firmwareButton",
+                             "numbersReadButton", "numbersUploadButton", "testButton"});
 }
 
 QPushButton *GateControlWindow::button(const char *name, const char *caption, QWidget *parent)

@@ -86,7 +86,9 @@ EventLogWindow::EventLogWindow(CommunicatorSession &session, QWidget *parent)
     m_progress->hide();
     layout->addWidget(m_progress);
 
-    layout->addWidget(new BusyNotice(m_session.engine(), [this] { return m_session.eventLog().running(m_session.engine()); }, this));
+    layout->addWidget(new BusyNotice(
+        m_session.engine(), [this] { return m_session.eventLog().running(m_session.engine()); },
+        this));
     auto *buttons = new QHBoxLayout;
     m_read = new QPushButton(this);
     m_stop = new QPushButton(this);

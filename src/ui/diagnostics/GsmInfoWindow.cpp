@@ -48,7 +48,8 @@ GsmInfoWindow::GsmInfoWindow(CommunicatorSession &session, QWidget *parent)
     m_status->setObjectName(QStringLiteral("statusLabel"));
     m_status->setTextFormat(Qt::PlainText);
     layout->addWidget(m_status);
-    layout->addWidget(new BusyNotice(m_session.engine(),
+    layout->addWidget(new BusyNotice(
+        m_session.engine(),
         [this] {
             return m_session.modem().running(m_session.engine()) &&
                    m_session.modem().function() == CommandEngine::GsmInfoFirst;

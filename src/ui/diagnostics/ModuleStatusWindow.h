@@ -30,7 +30,10 @@ public:
     void setServiceMode(bool on);
     // "Tesztelés END": writes the registered mark (false when refused). The poll pauses for it
     // and goes on once the mark is written.
-    void setTestEnd(std::function<bool()> markRegistered) { m_markRegistered = std::move(markRegistered); }
+    void setTestEnd(std::function<bool()> markRegistered)
+    {
+        m_markRegistered = std::move(markRegistered);
+    }
     // The start window's try-out caption, shown instead of "COM ERROR" without a device.
     void setDemoCaption(const QString &caption) { m_demoCaption = caption; }
     void setLogo(const QPixmap &logo);

@@ -45,8 +45,9 @@ SignalChartWindow::SignalChartWindow(CommunicatorSession &session, QWidget *pare
     auto *view = new QChartView(m_chart, this);
     view->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(view, 1);
-    layout->addWidget(new BusyNotice(m_session.engine(), [this] { return m_session.signalHistory().running(m_session.engine()); },
-        this));
+    layout->addWidget(new BusyNotice(
+        m_session.engine(),
+        [this] { return m_session.signalHistory().running(m_session.engine()); }, this));
     auto *buttons = new QHBoxLayout;
     m_read = new QPushButton(this);
     m_read->setObjectName(QStringLiteral("readButton"));

@@ -1,10 +1,12 @@
 #include "FirmwareDownloadWindow.h"
 
+#include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
 #include "ui/app/CommandGuard.h"
 #include "ui_FirmwareDownloadWindow.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -94,9 +96,34 @@ void FirmwareDownloadWindow::showChoice(const FirmwareChoice &choice)
     }
     m_ui->startButton->setEnabled(choice.startEnabled);
     m_ui->noNewerLabel->setVisible(choice.noNewerFirmware);
+    m_downgrade.clear();
+    if (choice.downgrade && choice.slot && !choice.numberLines.isEmpty())
+        m_downgrade = tr("A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés "
+                         "régebbi változatra cseréli. Biztosan betölti?")
+                          .arg(choice.numberLines.constFirst(),
+                               FirmwareImageStore::info(*choice.slot).displayVersion);
 }
 
 void FirmwareDownloadWindow::startDownload()
+{
+    // Going back a version is asked for by name, never done on a plain Start.
+    if (!m_downgrade.isEmpty()) {
+        auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), m_downgrade,
+                                    QMessageBox::Yes | QMessageBox::No, this);
+        box->setObjectName(QStringLiteral("downgradeQuestion"));
+        box->setDefaultButton(QMessageBox::No);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, this, [this](int answer) {
+            if (answer == QMessageBox::Yes)
+                download();
+        });
+        box->open();
+        return;
+    }
+    download();
+}
+
+void FirmwareDownloadWindow::download()
 {
     m_ui->startButton->setEnabled(false);
     m_ui->outcomeLabel->clear();

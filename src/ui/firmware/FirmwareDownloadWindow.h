@@ -39,10 +39,12 @@ private:
     void showProcessor(const ProcessorInfo &info);
     void showChoice(const FirmwareChoice &choice);
     void startDownload();
+    void download();
     void programmingStarted();
     void ended(bool ok, const QString &text);
 
     std::unique_ptr<Ui::FirmwareDownloadWindow> m_ui;
     FirmwareUpdate &m_update;
     QTimer *m_programmingTimer;
+    QString m_downgrade; // the question a downgrade asks first; empty: none
 };

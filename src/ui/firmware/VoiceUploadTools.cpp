@@ -1,5 +1,7 @@
 #include "VoiceUploadTools.h"
 
+#include "ui/app/CommandGuard.h"
+
 #include "VoicePageView.h"
 #include "app/SettingsStore.h"
 #include "firmware/AllDownload.h"
@@ -59,9 +61,16 @@ VoiceUploadTools::VoiceUploadTools(CommunicatorWindow &window, CommandEngine &en
         m_lastPart.clear();
     });
     admin.allDownloadButton->setText(m_sequence.caption());
+    // No upload over another command; the cancel buttons stay usable.
+    auto *guard = new CommandGuard(m_engine, this);
+    guard->add(admin.sirenButton, admin.dtmfButton, admin.voiceMenuButton, admin.allDownloadButton);
+    guard->addButtons(m_window.pages().voice,
+                      {"messageUpload1", "messageUpload2", "messageUpload3", "messageUpload4",
+                       "messageUpload5", "messageUpload6", "messageUpload7"});
 
     if (QAction *item = m_window.menuItem(QStringLiteral("Voice_MENU download"))) {
         item->setEnabled(true);
+        guard->add(item);
         connect(item, &QAction::triggered, this, &VoiceUploadTools::uploadVoiceMenu);
     }
     if (QAction *item = m_window.menuItem(QStringLiteral("VOICE fejlcéc szerkesztő"))) {

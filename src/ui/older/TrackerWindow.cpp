@@ -134,7 +134,7 @@ TrackerWindow::~TrackerWindow() = default;
 QStringList TrackerWindow::presetAddresses()
 {
     // Documentation addresses, padded as the device takes them.
-    return {QStringLiteral("192.000.002.010"), QStringLiteral("198.051.100.020")};
+    return {QStringLiteral("192.000.002.001"), QStringLiteral("198.051.100.001")};
 }
 
 TrackerExchange::Settings TrackerWindow::fields() const

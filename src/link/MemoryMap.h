@@ -1,6 +1,8 @@
 #pragma once
 
-// Where the communicator window's settings live in the memory image (image indices).
+// Where everything lives in a communicator's memory image (image indices): the settings the
+// window shows, the areas the engine and the diagnostics move, and the secrets a trace hides.
+// The one map: nothing else spells these addresses.
 namespace MemoryMap {
 
 inline constexpr int SmsSecurityCode = 0; // 4 raw characters, no terminator
@@ -120,7 +122,34 @@ inline constexpr int TableRecordSize = 64;
 inline constexpr int TableRows = 256;
 inline constexpr int TableNameOffset = 6;
 inline constexpr int TableNameWidth = 58;
-inline constexpr int ServerBlocks = 0x350000; // 4 x 256
+inline constexpr int TablesEnd = ContactIdTable + TableRows * TableRecordSize;
+inline constexpr int ServerBlocks = 0x350000; // 4 x 256 settings; five pages move
 inline constexpr int ServerBlockSize = 256;
+inline constexpr int ServerPassword = 96; // within a server block, raw text of 32
+inline constexpr int ServerPasswordWidth = 32;
+inline constexpr int ServerKey = 160; // raw text of 16
+inline constexpr int ServerKeyWidth = 16;
+inline constexpr int ServerPages = 5; // read and written alike
+inline constexpr int SmsSecurityCodeWidth = 4;
+inline constexpr int PcSecurityCodeWidth = 32;
+
+inline constexpr int EventLog = 0x100000;
+inline constexpr int SignalHistory = 0x300000; // one value per byte, up to the tables
+inline constexpr int SignalHistoryEnd = ZoneNameTable;
+inline constexpr int CallerListArea = 0x360000; // 16 slots at the start of each 4096 bytes
+inline constexpr int CallerListEnd = 0x3A0000;
+
+// How the device addresses its memory: configuration blocks count 16-byte units (block 0x60 is
+// index 0x600), the flash areas 256-byte pages (page 0x3500 is index 0x350000).
+inline constexpr int ConfigUnit = 16;
+inline constexpr int FlashPage = 256;
+inline constexpr int page(int index)
+{
+    return index / FlashPage;
+}
+// The block the security code change reads and writes, and where the code sits in it.
+inline constexpr int SecurityCodeBlock = 0x60;
+inline constexpr int SecurityCodeOffset = PcSecurityCode - SecurityCodeBlock * ConfigUnit;
+static_assert(SecurityCodeOffset == 192);
 
 } // namespace MemoryMap
