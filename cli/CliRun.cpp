@@ -1,5 +1,7 @@
 #include "CliRun.h"
 
+#include "session/CommunicatorSession.h"
+
 #include "StopRequests.h"
 
 #include "Console.h"
@@ -91,21 +93,29 @@ QString jsonString(const QString &text)
 }
 } // namespace
 
-CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
-               QObject *parent)
-    : QObject(parent), m_options(options), m_link(link), m_setup(std::move(setup)),
-      m_identifyTimer(new QTimer(this)), m_watchdog(new QTimer(this)),
-      m_restartWait(new QTimer(this))
+CommandEngine::Environment CliRun::environment()
 {
     CommandEngine::Environment env;
     env.portName = [this] { return m_setup.portName; };
     env.gpsChecked = [this] { return m_options.gps; };
     env.deviceFilter = [this] { return m_setup.deviceFilter; };
     env.usbConnection = [this] { return m_setup.usb; };
-    m_engine = std::make_unique<CommandEngine>(m_link, scheduler, Clock::system(), m_image, env);
+    return env;
+}
+
+CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
+               QObject *parent)
+    : QObject(parent), m_options(options), m_link(link), m_setup(std::move(setup)),
+      // The session the windows use: the same gate, exchanges and way back to normal mode.
+      m_session(
+          std::make_unique<CommunicatorSession>(link, scheduler, Clock::system(), environment())),
+      m_engine(&m_session->engine()), m_image(m_session->image()),
+      m_identifyTimer(new QTimer(this)), m_watchdog(new QTimer(this)),
+      m_restartWait(new QTimer(this))
+{
     m_engine->setCompanyFieldFlag(m_setup.companyField);
     m_diagnostics = new DiagnosticCommands(
-        *m_engine, m_options, [this] { progress(); },
+        *m_session, m_options, [this] { progress(); },
         [this](int code, const QString &text) { finish(code, text); }, this);
     if (m_options.command == CliOptions::Command::ProductionTest) {
         ProductionCommand::Places places{m_setup.startDirectory,
@@ -129,16 +139,16 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
 
     connect(&m_link, &SerialLink::received, this, &CliRun::received);
     connect(&StopRequests::instance(), &StopRequests::requested, this, &CliRun::interrupted);
-    connect(m_engine.get(), &CommandEngine::versionChecked, this, [this](int firmware) {
+    connect(m_engine, &CommandEngine::versionChecked, this, [this](int firmware) {
         progress();
         // Out of the engine's receive handler before the next command is given.
         QMetaObject::invokeMethod(
             this, [this, firmware] { versionChecked(firmware); }, Qt::QueuedConnection);
     });
-    connect(m_engine.get(), &CommandEngine::progressChanged, this, &CliRun::progress);
-    connect(m_engine.get(), &CommandEngine::readCompleted, this, &CliRun::readCompleted);
+    connect(m_engine, &CommandEngine::progressChanged, this, &CliRun::progress);
+    connect(m_engine, &CommandEngine::readCompleted, this, &CliRun::readCompleted);
     // The engine's reason says what the device holds now; a read before a write changed nothing.
-    connect(m_engine.get(), &CommandEngine::readFailed, this, [this](const QString &reason) {
+    connect(m_engine, &CommandEngine::readFailed, this, [this](const QString &reason) {
         const bool beforeWrite =
             m_options.command == CliOptions::Command::Write ||
             (m_options.command == CliOptions::Command::Provision && !m_written);
@@ -147,7 +157,7 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
                    .arg(m_phase, reason,
                         beforeWrite ? QStringLiteral("; nothing was written") : QString()));
     });
-    connect(m_engine.get(), &CommandEngine::writeFailed, this, [this](const QString &reason) {
+    connect(m_engine, &CommandEngine::writeFailed, this, [this](const QString &reason) {
         // The production test's "ALL download" says itself how its send ended.
         if (m_production)
             return;
@@ -155,7 +165,7 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
         record(HistoryStore::Operation::FailedSend, m_image, reason);
         finish(NotServed, QStringLiteral("%1 failed: %2").arg(m_phase, reason));
     });
-    connect(m_engine.get(), &CommandEngine::writeCompleted, this, [this] {
+    connect(m_engine, &CommandEngine::writeCompleted, this, [this] {
         if (m_production)
             return;
         record(HistoryStore::Operation::Send, m_image);
@@ -175,16 +185,15 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
                                        .arg(file, deviceText()));
         finish(Success, QStringLiteral("Wrote %1 to %2; device clock set").arg(file, deviceText()));
     });
-    connect(m_engine.get(), &CommandEngine::clockSet, this, [this] {
+    connect(m_engine, &CommandEngine::clockSet, this, [this] {
         progress();
         if (m_options.command == CliOptions::Command::Clock)
             finish(Success, QStringLiteral("Clock of %1 set to %2")
                                 .arg(deviceText(), Clock::system().now().toString(
                                                        QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     });
-    connect(m_engine.get(), &CommandEngine::securityCodeRequested, this,
-            &CliRun::securityCodeRequested);
-    connect(m_engine.get(), &CommandEngine::deviceLocked, this, [this] {
+    connect(m_engine, &CommandEngine::securityCodeRequested, this, &CliRun::securityCodeRequested);
+    connect(m_engine, &CommandEngine::deviceLocked, this, [this] {
         finish(Locked, QStringLiteral("the device is locked: %1 was not carried out")
                            .arg(CliOptions::commandName(m_options.command)));
     });
@@ -319,11 +328,11 @@ void CliRun::releaseDevice()
     m_engine->cancel();
     if (!m_engine->isBusy())
         return exitLoop();
-    connect(m_engine.get(), &CommandEngine::busyChanged, this, [exitLoop](bool busy) {
+    connect(m_engine, &CommandEngine::busyChanged, this, [exitLoop](bool busy) {
         if (!busy)
             exitLoop();
     });
-    connect(m_engine.get(), &CommandEngine::normalModeUnconfirmed, this, [] {
+    connect(m_engine, &CommandEngine::normalModeUnconfirmed, this, [] {
         Console::printError(QStringLiteral("warning: the device did not confirm that it left "
                                            "modem mode; restart it if it reports no alarms"));
     });

@@ -6,6 +6,7 @@
 #include "devices/IoModuleConfig.h"
 #include "history/HistoryStore.h"
 #include "history/SettingsCompare.h"
+#include "link/CommandEngine.h"
 #include "link/MemoryImage.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class CommandEngine;
+class CommunicatorSession;
 class FirmwareImageStore;
 class FirmwareUpdate;
 class HistoryRecorder;
@@ -90,6 +92,7 @@ public:
     QList<SettingsCompare::Change> readBackDifferences() const { return m_readBackDifferences; }
 
 private:
+    CommandEngine::Environment environment();
     void begin();
     void sendIdentification();
     void received(const QByteArray &bytes);
@@ -118,10 +121,11 @@ private:
     CliOptions m_options;
     TracingLink &m_link;
     Setup m_setup;
-    MemoryImage m_image;
+    std::unique_ptr<CommunicatorSession> m_session;
+    CommandEngine *m_engine = nullptr; // the session's
+    MemoryImage &m_image;              // the session's
     ConfigFile m_file;
     qint64 m_fileSize = 0; // write: shorter than the layout means laid over the device's image
-    std::unique_ptr<CommandEngine> m_engine;
     std::unique_ptr<FirmwareImageStore> m_firmwareStore;
     std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
     std::unique_ptr<VoiceUpload> m_voiceUpload;

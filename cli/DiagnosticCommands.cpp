@@ -1,5 +1,7 @@
 #include "DiagnosticCommands.h"
 
+#include "session/CommunicatorSession.h"
+
 #include "CliRun.h"
 #include "config/PhoneListFiles.h"
 #include "diagnostics/ContactIdText.h"
@@ -56,14 +58,13 @@ PhoneListFiles::Format simFormat(const QString &path)
 }
 } // namespace
 
-DiagnosticCommands::DiagnosticCommands(CommandEngine &engine, const CliOptions &options,
+DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOptions &options,
                                        std::function<void()> progress, Finish finish,
                                        QObject *parent)
-    : QObject(parent), m_engine(engine), m_options(options), m_progress(std::move(progress)),
-      m_finish(std::move(finish))
+    : QObject(parent), m_engine(session.engine()), m_options(options),
+      m_progress(std::move(progress)), m_finish(std::move(finish)), m_poll(session.statusPoll()),
+      m_log(session.eventLog()), m_modem(session.modem()), m_sim(session.simPhoneBook())
 {
-    m_engine.addExchange(&m_poll);
-    m_engine.addExchange(&m_log);
     connect(&m_poll, &StatusPoll::roundCompleted, this, &DiagnosticCommands::round);
     connect(&m_log, &EventLogRead::recordRead, this, [this](int row, const QByteArray &record) {
         m_progress();
@@ -75,7 +76,6 @@ DiagnosticCommands::DiagnosticCommands(CommandEngine &engine, const CliOptions &
             std::fprintf(stderr, "event log: %d records read\n", row);
     });
     connect(&m_log, &EventLogRead::finished, this, &DiagnosticCommands::logFinished);
-    m_engine.addExchange(&m_modem);
     connect(&m_modem, &ModemExchange::statusText, this, [this] { m_progress(); });
     connect(&m_modem, &ModemExchange::fieldRead, this, [this] { m_progress(); });
     connect(&m_modem, &ModemExchange::imeiRead, this, [this](const QString &imei) {
@@ -103,7 +103,6 @@ DiagnosticCommands::DiagnosticCommands(CommandEngine &engine, const CliOptions &
                                 : lines.join(QLatin1Char('\n'));
         }
     });
-    m_engine.addExchange(&m_sim);
     connect(&m_sim, &SimPhoneBook::progressChanged, this, [this] { m_progress(); });
     connect(&m_sim, &SimPhoneBook::entryRead, this, [this](const SimPhoneBook::Entry &entry) {
         std::fprintf(stderr, "SIM entry %d read\n", entry.index);

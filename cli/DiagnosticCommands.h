@@ -13,16 +13,17 @@
 #include <functional>
 
 class CommandEngine;
+class CommunicatorSession;
 
-// brandok-cli's status, log, modem and sim commands: the module status poll, the event log
-// read, the GSM modem's readouts and the SIM card's phone book on the run's engine, printed in
+// brandok-cli's status, log, modem and sim commands: the session's module status poll, event
+// log read, GSM modem readouts and SIM card phone book, as the windows run them, printed in
 // English.
 class DiagnosticCommands : public QObject {
     Q_OBJECT
 public:
     using Finish = std::function<void(int exitCode, const QString &text)>;
 
-    DiagnosticCommands(CommandEngine &engine, const CliOptions &options,
+    DiagnosticCommands(CommunicatorSession &session, const CliOptions &options,
                        std::function<void()> progress, Finish finish, QObject *parent = nullptr);
 
     void startStatus(int family, int firmware);
@@ -48,10 +49,10 @@ private:
     CliOptions m_options;
     std::function<void()> m_progress;
     Finish m_finish;
-    StatusPoll m_poll;
-    EventLogRead m_log;
-    ModemExchange m_modem;
-    SimPhoneBook m_sim{m_modem};
+    StatusPoll &m_poll;
+    EventLogRead &m_log;
+    ModemExchange &m_modem;
+    SimPhoneBook &m_sim;
     QList<SimPhoneBook::Entry> m_simRows;
     QString m_modemResult;
     QList<QStringList> m_rows;
