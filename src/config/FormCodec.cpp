@@ -818,7 +818,9 @@ void decodeCallerList(const MemoryImage &image, CommunicatorForm &form, const Fo
     for (int n = 0; n < int(form.callers.size()); ++n) {
         const int at = CallerList::slotOffset(n);
         form.callers[n].number = CallerList::decodeNumber(image.view(at, 16));
-        form.callers[n].rights = rights ? image.at(at + 14) & 0x7F : 0;
+        // An empty row has no rights, whatever an erased slot holds in its rights byte.
+        const bool empty = form.callers[n].number.isEmpty();
+        form.callers[n].rights = rights && !empty ? image.at(at + 14) & 0x7F : 0;
     }
 }
 

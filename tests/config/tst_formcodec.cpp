@@ -577,8 +577,11 @@ void TestFormCodec::callerSlots()
     CommunicatorForm form;
     form.firmwareVersion = 89;
     FormCodec::decodeCallerList(image, form, {});
-    for (const CallerEntry &entry : form.callers)
+    for (const CallerEntry &entry : form.callers) {
         QCOMPARE(entry.number, number);
+        if (number.isEmpty())
+            QCOMPARE(entry.rights, 0); // not the erased byte's 127
+    }
     FormCodec::encodeCallerList(form, image, {});
     const QByteArray back = image.view(CallerList::slotOffset(999), 16).toByteArray();
     if (number.isEmpty()) {
@@ -587,7 +590,8 @@ void TestFormCodec::callerSlots()
     } else {
         QCOMPARE(back.left(number.size() + 1), number.toLatin1() + '\xFF');
     }
-    QCOMPARE(back.at(14), char(slot.at(14) & 0x7F));
+    // A row's rights go back masked; an empty row has none.
+    QCOMPARE(back.at(14), number.isEmpty() ? '\0' : char(slot.at(14) & 0x7F));
 }
 
 // A form full of values other than the defaults survives encode and decode, apart from the
