@@ -243,9 +243,15 @@ private slots:
         emit windows.session()->engine().versionChecked(85);
         QVERIFY(communicator->newFirmwareAvailable());
         QVERIFY(basic.firmwareButton->isVisible());
-        const bool shown = basic.newFirmwareLabel->isVisible();
+        // It blinks in place: the text comes and goes, the button beside it stays put.
+        const QString style = basic.newFirmwareLabel->styleSheet();
+        const QPoint button = basic.firmwareButton->pos();
         QTest::qWait(400);
-        QCOMPARE(basic.newFirmwareLabel->isVisible(), !shown); // it blinks
+        QVERIFY(basic.newFirmwareLabel->isVisible());
+        QVERIFY(basic.newFirmwareLabel->styleSheet() != style);
+        QCOMPARE(basic.firmwareButton->pos(), button);
+        // Bound by the window set, the menu item opens the firmware window too.
+        QVERIFY(communicator->menuItem("Firmware Download")->isEnabled());
         emit windows.session()->engine().versionChecked(89);
         QVERIFY(!communicator->newFirmwareAvailable());
         QVERIFY(!basic.firmwareButton->isVisible());

@@ -489,8 +489,11 @@ std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
     auto window = std::make_unique<FirmwareDownloadWindow>(*m_firmwareUpdate);
     FirmwareDownloadWindow *shown = window.get();
     if (auto *action =
-            m_communicator->findChild<QAction *>(QStringLiteral("actionFirmwareDownload")))
+            m_communicator->findChild<QAction *>(QStringLiteral("actionFirmwareDownload"))) {
+        // Bound, the item works wherever the model profile shows it.
+        action->setEnabled(true);
         connect(action, &QAction::triggered, shown, [shown] { shown->open(); });
+    }
     connect(m_communicator->pages().basicData->ui.firmwareButton, &QPushButton::clicked, shown,
             [shown] { shown->open(); });
     // After every version read: is there a newer image for this model?

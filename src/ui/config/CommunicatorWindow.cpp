@@ -999,8 +999,13 @@ void CommunicatorWindow::bindEngine()
     m_firmwareBlink = new QTimer(this);
     m_firmwareBlink->setInterval(300);
     connect(m_firmwareBlink, &QTimer::timeout, this, [this] {
+        // The text blinks in place: the label keeps its room, so the button beside it stays
+        // where the user aims.
         QLabel *label = m_pages.basicData->ui.newFirmwareLabel;
-        label->setVisible(!label->isVisible());
+        const bool lit = !label->property("lit").toBool();
+        label->setProperty("lit", lit);
+        label->setStyleSheet(lit ? QStringLiteral("color: red; font-weight: bold;")
+                                 : QStringLiteral("color: transparent; font-weight: bold;"));
     });
     // The PC's clock and the customer beside the buttons, once a second.
     auto *clock = new QTimer(this);
@@ -1288,6 +1293,8 @@ void CommunicatorWindow::setNewFirmwareAvailable(bool available)
         return;
     }
     basic.newFirmwareLabel->show();
+    basic.newFirmwareLabel->setProperty("lit", true);
+    basic.newFirmwareLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     if (!m_firmwareBlink->isActive())
         m_firmwareBlink->start();
 }
