@@ -88,7 +88,7 @@ void VirtualLine::deliverToDevice(const QString &portName, const QByteArray &byt
                                   qint64 startUs)
 {
     const auto it = m_ports.find(portName);
-    if (it == m_ports.end() || !it->device || !it->device->answersAt(baud))
+    if (it == m_ports.end() || !it->device || (!m_wireBaud && !it->device->answersAt(baud)))
         return;
     VirtualDevice *device = it->device;
     if (it->lastInputEndUs >= 0 && startUs - it->lastInputEndUs > IdleResetUs)
@@ -104,9 +104,10 @@ void VirtualLine::deviceTransmit(const QString &portName, const QByteArray &chun
         return;
     VirtualSerialLink *link = it->holder;
     const qint64 start = std::max(m_scheduler.nowUs() + m_latencyUs + delayUs, it->deviceFreeAtUs);
-    const qint64 end = start + wireTimeUs(chunk.size(), link->baudRate());
+    const int baud = wireBaud(link->baudRate());
+    const qint64 end = start + wireTimeUs(chunk.size(), baud);
     it->deviceFreeAtUs = end;
-    m_trace.append({start, end, Direction::FromDevice, portName, chunk, link->baudRate()});
+    m_trace.append({start, end, Direction::FromDevice, portName, chunk, baud});
     link->schedule(end, [link, chunk] { link->deliver(chunk); });
 }
 

@@ -57,6 +57,13 @@ public:
 
     static qint64 wireTimeUs(qsizetype bytes, int baud);
 
+    // A line with one speed of its own (a pseudo-terminal, an adapter that does not switch):
+    // bytes take this long whatever speed either side set, and the device hears every write.
+    // 0, the default, follows the speed the link sets.
+    void setWireBaud(int baud) { m_wireBaud = baud; }
+    // The speed bytes really cross at when the link is set to `linkBaud`.
+    int wireBaud(int linkBaud) const { return m_wireBaud ? m_wireBaud : linkBaud; }
+
     const QList<TraceEntry> &trace() const { return m_trace; }
     void clearTrace() { m_trace.clear(); }
 
@@ -79,6 +86,7 @@ private:
 
     VirtualScheduler &m_scheduler;
     qint64 m_latencyUs = 2000;
+    int m_wireBaud = 0;
     QHash<QString, Port> m_ports;
     QList<VirtualSerialLink *> m_links;
     QList<TraceEntry> m_trace;

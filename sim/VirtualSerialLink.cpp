@@ -38,7 +38,7 @@ qint64 VirtualSerialLink::write(const QByteArray &bytes)
     if (!m_open || !m_line || bytes.isEmpty())
         return 0;
     const qint64 start = std::max(m_line->scheduler().nowUs(), m_wireFreeAtUs);
-    const qint64 end = start + VirtualLine::wireTimeUs(bytes.size(), m_baud);
+    const qint64 end = start + VirtualLine::wireTimeUs(bytes.size(), m_line->wireBaud(m_baud));
     m_wireFreeAtUs = end;
     m_bytesWritten += bytes.size();
     m_line->m_trace.append({start, end, VirtualLine::Direction::ToDevice, m_name, bytes, m_baud});

@@ -99,6 +99,7 @@ void CommandEngine::send(const QByteArray &bytes)
 
 void CommandEngine::sendRequest(const QByteArray &bytes, int replySize)
 {
+    m_requestTimeout = 0;
     if (m_unanswered == 0)
         m_receivedSince = 0;
     m_replySize = replySize;
@@ -141,8 +142,17 @@ bool CommandEngine::drainBeforeSending()
     if (m_owedBytes <= 0 || m_unanswered > 0)
         return false;
     m_draining = true;
-    m_replyTimeout = 2 * defaultTimeoutTicks();
+    m_replyTimeout = drainWindowTicks();
     return true;
+}
+
+// How long a quiet line means the owed answers will not come: two reply timeouts, of the line's
+// default or of the given-up request's own, whichever is longer. The answers to a request sent
+// again come one reply timeout apart (a device slower than the timeout, a block at 9600 baud
+// while the port is set faster), so one timeout of quiet is not yet the end of them.
+int CommandEngine::drainWindowTicks() const
+{
+    return 2 * std::max(defaultTimeoutTicks(), m_requestTimeout);
 }
 
 void CommandEngine::endDrain()
@@ -1032,7 +1042,7 @@ void CommandEngine::received(const QByteArray &bytes)
             if (m_owedBytes <= 0)
                 endDrain();
             else
-                m_replyTimeout = 2 * defaultTimeoutTicks();
+                m_replyTimeout = drainWindowTicks();
         }
         m_owedBytes = std::max<qint64>(0, m_owedBytes);
         return;

@@ -206,7 +206,13 @@ public:
     void setCommandCode(int code);
     // Ends the exchange wherever it is: answers still on their way are owed.
     void stopExchange();
-    void setReplyTimeout(int ticks) { m_replyTimeout = ticks; }
+    // The exchange's own reply timeout for the request just sent; answers owed to it are also
+    // waited for at least this long before the next request goes out.
+    void setReplyTimeout(int ticks)
+    {
+        m_replyTimeout = ticks;
+        m_requestTimeout = ticks;
+    }
     void stepNow() { step(); }
     ReceiveBuffer &receiveBuffer() { return m_rx; }
     SerialLink &serialLink() { return m_link; }
@@ -276,6 +282,7 @@ private:
     void replyTaken();
     void giveUpRequest();
     bool drainBeforeSending();
+    int drainWindowTicks() const;
     void endDrain();
     bool waitForRestOfAnswer();
     int defaultTimeoutTicks() const;
@@ -317,7 +324,8 @@ private:
     int m_code = 0;
     int m_followUp = 0;
     int m_replyTimeout = 0;
-    int m_suspendedCode = 0; // the refused command, sent again after the unlock (0: none)
+    int m_requestTimeout = 0; // an exchange's timeout for its last request; 0: the default
+    int m_suspendedCode = 0;  // the refused command, sent again after the unlock (0: none)
     bool m_awaitingCode = false;
     int m_lastSentCode = 0; // the last command whose request went out, for a late lock notice
     int m_busyDepth = 0;

@@ -1,5 +1,7 @@
 #include "EventLogRead.h"
 
+#include <algorithm>
+
 #include "CommandEngine.h"
 #include "Frame.h"
 #include "app/SerialLink.h"
@@ -11,6 +13,7 @@ constexpr int FastFirmware = 88;
 // A device left without requests for a second returns to its normal speed; at the fast
 // speed's timeout this many unanswered requests in a row take that long.
 constexpr int FastRepeatsBeforeSwitch = 20;
+constexpr int SlowLineMarginMs = 100; // latency and the device's own delay on top of the bytes
 } // namespace
 
 EventLogRead::EventLogRead(QObject *parent) : QObject(parent) {}
@@ -90,11 +93,24 @@ void EventLogRead::step(CommandEngine &engine)
             link.setBaudRate(FastBaud);
         engine.sendExchangeRequest(Frame::readEventBlock(std::uint16_t(m_counter)),
                                    Frame::EventBlockSize);
-        engine.setReplyTimeout(m_fast ? 10 : 50);
+        engine.setReplyTimeout(blockTimeoutTicks(engine));
         return;
     default:
         return;
     }
+}
+
+// Never shorter than a block needs at the normal speed: a device or an adapter that stays at
+// 9600 baud after the speed request still answers at that pace, and a request sent again before
+// its answer is through would take that late block for the next one.
+int EventLogRead::blockTimeoutTicks(const CommandEngine &engine) const
+{
+    if (!m_fast)
+        return 50;
+    const int normalBaud = engine.environment().gpsChecked() ? 4800 : 9600;
+    const qint64 blockMs = qint64(Frame::EventBlockSize) * 10 * 1000 / normalBaud;
+    const int ticks = int((blockMs + SlowLineMarginMs) / engine.tickIntervalMs()) + 1;
+    return std::max(10, ticks);
 }
 
 void EventLogRead::switchSpeed(CommandEngine &engine)

@@ -40,6 +40,7 @@ private:
     void finish(CommandEngine &engine);
     // The port to the normal speed and, for a fast read, the device asked to switch.
     void switchSpeed(CommandEngine &engine);
+    int blockTimeoutTicks(const CommandEngine &engine) const;
 
     int m_counter = FirstRequest; // number of the next block request: 4 + records read
     bool m_fast = false;

@@ -289,13 +289,15 @@ void TestCliForm::setThenDump()
     for (const QString &line : after)
         if (!before.contains(line))
             added << line;
+    // An empty caller row is not listed at all: the new number (with the rights byte the file
+    // holds for it) is only added.
     QCOMPARE(gone.join(QLatin1Char('|')),
-             QStringLiteral(
-                 "phones.3|customer.customerName|inputs.2.sms|ringSeconds|callers.1000.number"));
+             QStringLiteral("phones.3|customer.customerName|inputs.2.sms|ringSeconds"));
     QCOMPARE(added.join(QLatin1Char('|')),
              QStringLiteral("phones.3 = +36305550000|customer.customerName = Betörés Bt.|"
                             "inputs.2.sms = 1,3|ringSeconds = 45|"
-                            "callers.1000.number = 06301112222"));
+                            "callers.1000.number = 06301112222|"
+                            "callers.1000.rights = 127")); // the file's erased byte
 }
 
 void TestCliForm::setRefused_data()

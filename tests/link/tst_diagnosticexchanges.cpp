@@ -85,6 +85,8 @@ private slots:
     void eventLogRead_data();
     void eventLogRead();
     void eventLogAtHighSpeed();
+    void eventLogOnAPacedLine_data();
+    void eventLogOnAPacedLine();
     void eventLogOfAFullDevice();
     void eventLogStopAndBadBlocks();
     void eventLogThroughAFaultyLine_data();
@@ -247,6 +249,48 @@ void DiagnosticExchangesTest::eventLogAtHighSpeed()
     older.session->eventLog().start(older.engine());
     QVERIFY(older.idleWithin(10'000));
     QVERIFY(older.requests(Frame::Command::HighSpeed).isEmpty());
+}
+
+// Replies paced as a real line paces them, also on a line that stays at 9600 baud after the
+// speed request (a pseudo-terminal, an adapter that does not switch): every record once, in
+// order, read after read.
+void DiagnosticExchangesTest::eventLogOnAPacedLine_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<int>("wireBaud");
+    QTest::newRow("normal speed") << false << 0;
+    QTest::newRow("high speed, the line follows") << true << 0;
+    QTest::newRow("normal speed, line fixed at 9600") << false << 9600;
+    QTest::newRow("high speed asked, the line stays at 9600") << true << 9600;
+    QTest::newRow("the same, and a device slower than the reply timeout")
+        << true << -9600; // answers 0.3 s late: requests go again before their blocks come
+}
+
+void DiagnosticExchangesTest::eventLogOnAPacedLine()
+{
+    QFETCH(bool, usb);
+    QFETCH(int, wireBaud);
+    Rig rig(VirtualDevice::Model::Orvan, 89, usb);
+    rig.line.setWireBaud(std::abs(wireBaud));
+    if (wireBaud < 0)
+        rig.device->setExtraDelayUs(300'000);
+    const QList<QByteArray> log = events(96);
+    rig.device->setEventLog(log);
+    EventLogRead &read = rig.session->eventLog();
+    for (int round = 0; round < 2; ++round) {
+        QList<QByteArray> rows;
+        connect(&read, &EventLogRead::recordRead, this,
+                [&rows](int, const QByteArray &record) { rows << record; });
+        QSignalSpy finished(&read, &EventLogRead::finished);
+        QVERIFY(read.start(rig.engine()));
+        QVERIFY(rig.idleWithin(120'000));
+        disconnect(&read, &EventLogRead::recordRead, this, nullptr);
+        QCOMPARE(rows.size(), log.size());
+        QCOMPARE(rows, log);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0), (QList<QVariant>{int(log.size()), true}));
+        rig.time.advance(5'000); // the port closes between the reads
+    }
 }
 
 // A log that fills all 16384 records is read to its last record and no further.

@@ -156,8 +156,8 @@ private slots:
         QPushButton *cancel = s.page.ui.soundCancelButton;
         QVERIFY(!cancel->isVisibleTo(&s.page));
         QTest::mouseClick(s.button("messageUpload", 1), Qt::LeftButton);
-        QVERIFY(s.rig.time.runUntil([&] { return s.rig.device->pagesWritten().size() >= 5; },
-                                    60'000));
+        QVERIFY(
+            s.rig.time.runUntil([&] { return s.rig.device->pagesWritten().size() >= 5; }, 60'000));
         QVERIFY(cancel->isVisibleTo(&s.page));
         QTest::mouseClick(cancel, Qt::LeftButton);
         QCOMPARE(s.finished.size(), 1);
