@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Probíhá jiná operace; BUS panel lze číst po jejím skončení.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>BUS panel</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Žádný BUS panel neodpověděl: zkontrolujte, zda je panel připojen k modulu. Dotazování pokračuje.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Právě běží: %1. BUS panel lze číst po jeho skončení.</translation>
     </message>
 </context>
 <context>

@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Ein anderer Vorgang läuft; das BUS-Panel kann nach seinem Ende gelesen werden.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>BUS-Panel</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Kein BUS-Panel hat geantwortet: prüfen Sie, ob das Panel am Modul angeschlossen ist. Die Abfrage läuft weiter.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Gerade läuft: %1. Das BUS-Panel kann gelesen werden, wenn es beendet ist.</translation>
     </message>
 </context>
 <context>

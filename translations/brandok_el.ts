@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Εκτελείται άλλη λειτουργία· ο πίνακας BUS μπορεί να διαβαστεί μόλις ολοκληρωθεί.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>Πίνακας BUS</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Κανένας πίνακας BUS δεν απάντησε: ελέγξτε ότι ο πίνακας είναι συνδεδεμένος στη μονάδα. Η ερώτηση συνεχίζεται.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Εκτελείται τώρα: %1. Ο πίνακας BUS μπορεί να διαβαστεί όταν τελειώσει.</translation>
     </message>
 </context>
 <context>

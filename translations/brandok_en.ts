@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Another operation is running; the BUS panel can be read once it has finished.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>BUS panel</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>No BUS panel answered: check that the panel is connected to the module. The query goes on.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Now running: %1. The BUS panel can be read once it ends.</translation>
     </message>
 </context>
 <context>

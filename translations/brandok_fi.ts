@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Toinen toiminto on käynnissä; BUS-paneelin voi lukea, kun se on päättynyt.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>BUS-paneeli</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Mikään BUS-paneeli ei vastannut: tarkista, että paneeli on kytketty moduuliin. Kysely jatkuu.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Nyt käynnissä: %1. BUS-paneelin voi lukea, kun se päättyy.</translation>
     </message>
 </context>
 <context>

@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Une autre opération est en cours ; le panneau BUS pourra être lu quand elle sera terminée.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>Panneau BUS</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Aucun panneau BUS n&apos;a répondu : vérifiez que le panneau est raccordé au module. L&apos;interrogation continue.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>En cours : %1. Le panneau BUS pourra être lu quand cela sera terminé.</translation>
     </message>
 </context>
 <context>

@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>È in corso un&apos;altra operazione; il pannello BUS può essere letto al suo termine.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>Pannello BUS</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Nessun pannello BUS ha risposto: verificare che il pannello sia collegato al modulo. L&apos;interrogazione continua.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>In corso: %1. Il pannello BUS può essere letto quando termina.</translation>
     </message>
 </context>
 <context>

@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Er loopt een andere bewerking; het BUS-paneel kan worden gelezen zodra die klaar is.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>BUS-paneel</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Geen BUS-paneel antwoordde: controleer of het paneel op de module is aangesloten. Het opvragen gaat door.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Nu bezig: %1. Het BUS-paneel kan worden gelezen wanneer dat klaar is.</translation>
     </message>
 </context>
 <context>

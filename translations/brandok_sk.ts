@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Prebieha iná operácia; BUS panel je možné čítať po jej skončení.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>BUS panel</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Žiadny BUS panel neodpovedal: skontrolujte, či je panel pripojený k modulu. Dotazovanie pokračuje.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Práve beží: %1. BUS panel možno čítať po jeho skončení.</translation>
     </message>
 </context>
 <context>

@@ -187,10 +187,6 @@
 <context>
     <name>BusPanelWindow</name>
     <message>
-        <source>Egy másik művelet fut; a BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Poteka druga operacija; BUS ploščo je mogoče brati, ko se konča.</translation>
-    </message>
-    <message>
         <source>BUS panel</source>
         <translation>BUS plošča</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kilépés</source>
         <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
+        <translation>Nobena plošča BUS se ni odzvala: preverite, ali je plošča priključena na modul. Poizvedba se nadaljuje.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
+        <translation>Trenutno poteka: %1. Ploščo BUS je mogoče brati, ko se konča.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@ bool BusPanelQuery::start(CommandEngine &engine)
     if (!engine.admit())
         return false;
     engine.receiveBuffer().clear();
+    m_asked = false;
     return engine.beginExchange(CommandEngine::BusPanel, true);
 }
 
@@ -48,6 +49,10 @@ void BusPanelQuery::stop(CommandEngine &engine)
 
 void BusPanelQuery::step(CommandEngine &engine)
 {
+    if (m_asked && !m_answered)
+        emit unanswered();
+    m_asked = true;
+    m_answered = false;
     engine.sendExchangeRequest(Frame::encode(0, Frame::Command::BusPanelQuery, 0x0A, 0),
                                Frame::BlockReplySize);
     engine.setReplyTimeout(RepeatTicks);
@@ -66,6 +71,7 @@ void BusPanelQuery::evaluate(CommandEngine &engine)
     }
     // The next query goes out when this one's countdown has run out.
     engine.exchangeReplyTaken();
+    m_answered = true;
     ++m_readings;
     emit readingArrived(*reading);
 }

@@ -33,8 +33,13 @@ public:
 
 signals:
     void readingArrived(const BusPanelReading &reading);
+    // A query's time ran out without a good reply: no panel answered (none connected, or
+    // every reply damaged).
+    void unanswered();
 
 private:
     int m_readings = 0;
     int m_rejected = 0;
+    bool m_asked = false;    // a query went out since the start
+    bool m_answered = false; // the last query got a good reply
 };

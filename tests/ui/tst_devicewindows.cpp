@@ -257,6 +257,27 @@ private slots:
         QCOMPARE(int(device.byteAt(MemoryMap::BusPanelTemperature)), 30);
     }
 
+    // A communicator without a panel: the window says that no panel answered instead of
+    // showing sixteen zeros as a reading, and clears that once a panel answers.
+    void busPanelWithoutAPanelSaysSo()
+    {
+        Rig rig;
+        VirtualDevice &device = rig.open(VirtualDevice::Model::Orvan, [](VirtualDevice &) {});
+        CommunicatorSession &session = *rig.windows->session();
+        QVERIFY(rig.time.runUntil([&] { return session.engine().commandCode() == 0; }, 60'000));
+        QCoreApplication::processEvents();
+        rig.windows->communicatorWindow()->menuItem("BUS panel")->trigger();
+        auto *bus = qobject_cast<BusPanelWindow *>(rig.windows->window("BusPanelWindow"));
+        auto *status = bus->findChild<QLabel *>("statusLabel");
+        rig.run(7600);
+        QVERIFY2(status->text().startsWith(QString("Nem válaszolt BUS panel")),
+                 qPrintable(status->text()));
+        device.setBusTemperature(1, 87);
+        rig.run(8000); // the next query, and its 257 bytes at 9600 baud
+        QCOMPARE(status->text(), QString());
+        bus->findChild<QPushButton *>("exitButton")->click();
+    }
+
     // An unedited set value goes back as the device held it.
     void busPanelSetValueUneditedStays()
     {

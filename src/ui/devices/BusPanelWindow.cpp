@@ -73,7 +73,15 @@ BusPanelWindow::BusPanelWindow(CommunicatorSession &session, QWidget *parent)
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_setValue, &QDoubleSpinBox::valueChanged, this, &BusPanelWindow::setValueEdited);
     connect(&m_session.busPanel(), &BusPanelQuery::readingArrived, this,
-            &BusPanelWindow::showReading);
+            [this](const BusPanelReading &reading) {
+                m_status->clear();
+                showReading(reading);
+            });
+    // The channels' zeros are no reading: say so.
+    connect(&m_session.busPanel(), &BusPanelQuery::unanswered, this, [this] {
+        m_status->setText(tr("Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e "
+                             "a modulhoz. A lekérdezés folytatódik."));
+    });
     showReading(BusPanelReading());
     retranslate();
 }
@@ -111,8 +119,9 @@ void BusPanelWindow::showEvent(QShowEvent *event)
     if (m_session.busPanel().start(engine))
         m_status->clear();
     else
-        m_status->setText(tr("Egy másik művelet fut; a BUS panel olvasása a befejezése után "
-                             "indítható."));
+        m_status->setText(tr("Most ez fut: %1. A BUS panel olvasása a befejezése után "
+                             "indítható.")
+                              .arg(m_session.runningText()));
     QDialog::showEvent(event);
 }
 
