@@ -14,6 +14,8 @@
 
 namespace {
 constexpr int FastBaud = 256000;
+// A transfer given while idle sends its first request on the engine's next tick.
+constexpr bool StepOnTick = false;
 constexpr int BlockTransmissionLimit = 30;
 constexpr int ContactIdFirstBlock = MemoryMap::page(MemoryMap::ZoneNameTable);
 constexpr int ContactIdEndBlock = MemoryMap::page(MemoryMap::TablesEnd);
@@ -390,7 +392,6 @@ bool CommandEngine::readAll()
     BusyScope scope(*this);
     if (!admit())
         return false;
-    const bool busy = false;
     beginTransfer(Transfer::Read);
     if (!m_env.serviceMode())
         setContactIdOption(true);
@@ -401,14 +402,14 @@ bool CommandEngine::readAll()
     m_followUp = 0;
     m_sendCounter = 0;
     if (m_deviceType == 100) {
-        startTransfer(ReadRecords, 0, 256, busy);
+        startTransfer(ReadRecords, 0, 256, StepOnTick);
     } else if (m_firmware < 73) {
         m_address = 0;
         m_remaining = 1024;
-        startTransfer(ReadBytes, 0, 1024, busy);
+        startTransfer(ReadBytes, 0, 1024, StepOnTick);
     } else {
         m_replyTimeout = 2;
-        startTransfer(ReadBlocks, 0, blockTransferSteps(), busy);
+        startTransfer(ReadBlocks, 0, blockTransferSteps(), StepOnTick);
     }
     return true;
 }
@@ -418,7 +419,6 @@ bool CommandEngine::sendAll()
     BusyScope scope(*this);
     if (!admit())
         return false;
-    const bool busy = false;
     beginTransfer(Transfer::Write);
     if (!m_env.serviceMode())
         setContactIdOption(true);
@@ -432,10 +432,10 @@ bool CommandEngine::sendAll()
     if (m_firmware < 73) {
         m_address = 0;
         m_remaining = 1024;
-        startTransfer(WriteBytes, 0, 1024, busy);
+        startTransfer(WriteBytes, 0, 1024, StepOnTick);
     } else {
         m_replyTimeout = 2;
-        startTransfer(WriteBlocks, 0, blockTransferSteps(), busy);
+        startTransfer(WriteBlocks, 0, blockTransferSteps(), StepOnTick);
     }
     return true;
 }
@@ -445,7 +445,6 @@ bool CommandEngine::pstnSend()
     BusyScope scope(*this);
     if (!admit())
         return false;
-    const bool busy = false;
     beginTransfer(Transfer::Write);
     m_env.prepareSend(m_image);
     m_lineOnly = true;
@@ -453,7 +452,7 @@ bool CommandEngine::pstnSend()
     m_followUp = 0;
     m_address = 94;
     m_remaining = 2;
-    startTransfer(WriteBytes, 94, 2, busy);
+    startTransfer(WriteBytes, 94, 2, StepOnTick);
     return true;
 }
 
@@ -462,11 +461,10 @@ bool CommandEngine::readCallerList()
     BusyScope scope(*this);
     if (!admit())
         return false;
-    const bool busy = false;
     beginTransfer(Transfer::CallerRead);
     emit callerListButtonsEnabled(false);
     m_replyTimeout = 2;
-    startTransfer(ReadCallerList, CallerList::FirstBlockAddress, 64, busy);
+    startTransfer(ReadCallerList, CallerList::FirstBlockAddress, 64, StepOnTick);
     return true;
 }
 
@@ -475,12 +473,11 @@ bool CommandEngine::writeCallerList()
     BusyScope scope(*this);
     if (!admit())
         return false;
-    const bool busy = false;
     beginTransfer(Transfer::CallerWrite);
     m_env.prepareCallerList(m_image);
     emit callerListButtonsEnabled(false);
     m_replyTimeout = 2;
-    startTransfer(WriteCallerList, CallerList::FirstBlockAddress, 64, busy);
+    startTransfer(WriteCallerList, CallerList::FirstBlockAddress, 64, StepOnTick);
     return true;
 }
 
