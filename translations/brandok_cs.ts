@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>Firmware v modulu (%1) je novější než nahrávaný %2: nahrání jej nahradí starší verzí. Opravdu nahrát?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Hardware: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

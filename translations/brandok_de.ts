@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>Die Firmware im Modul (%1) ist neuer als die zu ladende %2: das Laden ersetzt sie durch eine ältere Version. Trotzdem laden?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Hardware: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

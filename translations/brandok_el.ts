@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>Το υλικολογισμικό της μονάδας (%1) είναι νεότερο από το %2 που θα φορτωθεί: η φόρτωση το αντικαθιστά με παλαιότερη έκδοση. Να φορτωθεί;</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Υλικό: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>The firmware in the module (%1) is newer than %2, the one to load: loading it goes back to an older version. Load it anyway?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Hardware: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>Moduulin laiteohjelmisto (%1) on uudempi kuin ladattava %2: lataus vaihtaa sen vanhempaan versioon. Ladataanko silti?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Laitteisto: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>Le firmware du module (%1) est plus récent que %2 à charger : le chargement le remplace par une version plus ancienne. Le charger quand même ?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Matériel : </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>Il firmware nel modulo (%1) è più recente di %2 da caricare: il caricamento lo sostituisce con una versione precedente. Caricarlo comunque?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Hardware: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

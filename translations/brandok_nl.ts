@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>De firmware in de module (%1) is nieuwer dan de te laden %2: laden vervangt hem door een oudere versie. Toch laden?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Hardware: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

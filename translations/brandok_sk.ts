@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>Firmvér v module (%1) je novší ako načítavaný %2: načítanie ho nahradí staršou verziou. Naozaj načítať?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Hardvér: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

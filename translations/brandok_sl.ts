@@ -1697,6 +1697,10 @@
         <source>A modulban levő firmware (%1) újabb, mint a betöltendő %2: a betöltés régebbi változatra cseréli. Biztosan betölti?</source>
         <translation>Vdelana programska oprema v modulu (%1) je novejša od %2, ki bi jo naložili: nalaganje jo zamenja s starejšo različico. Jo res naložim?</translation>
     </message>
+    <message>
+        <source>Hardver: </source>
+        <translation>Strojna oprema: </translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -82,7 +82,7 @@ void FirmwareDownloadWindow::activate()
 void FirmwareDownloadWindow::showProcessor(const ProcessorInfo &info)
 {
     m_ui->firmwareLabel->setText(QStringLiteral("Firmware: ") + QString::number(info.firmware));
-    m_ui->hardwareLabel->setText(QStringLiteral("Hardver: ") + QString::number(info.hardware));
+    m_ui->hardwareLabel->setText(tr("Hardver: ") + QString::number(info.hardware));
     m_ui->bootLabel->setText(QStringLiteral("Boot: ") + QString::number(info.boot));
 }
 
