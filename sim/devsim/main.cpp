@@ -105,10 +105,15 @@ int main(int argc, char *argv[])
         QStringLiteral("bus-panel"),
         QStringLiteral("Connect a BUS panel to the communicator: CH1 21.75, CH2 -3.5, CH3 22, "
                        "CH4 without a value, the others missing."));
+    const QCommandLineOption silentModemOption(
+        QStringLiteral("silent-modem"),
+        QStringLiteral("The GSM modem behind the communicator never answers (the device itself "
+                       "does)."));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Print requests and replies."));
     parser.addOptions({modelOption, firmwareOption, imageOption, dumpOption, lockOption, linkOption,
-                       wireSpeedOption, baudOption, eventsOption, busPanelOption, verboseOption});
+                       wireSpeedOption, baudOption, eventsOption, busPanelOption, silentModemOption,
+                       verboseOption});
     parser.process(app);
 
     const auto model = VirtualDevice::parseModel(parser.value(modelOption));
@@ -152,6 +157,9 @@ int main(int argc, char *argv[])
         device.setBusTemperature(3, 88);
         device.setBusChannel(4, 0);
     }
+
+    if (parser.isSet(silentModemOption))
+        device.modem().setAnswers(VirtualModem::Answers::Missing);
 
     PtyHost host(device);
     QString error;

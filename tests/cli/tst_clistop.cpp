@@ -19,6 +19,7 @@ private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void endedFromOutsideLeavesTheDeviceInNormalMode_data();
     void endedFromOutsideLeavesTheDeviceInNormalMode();
+    void timeoutLeavesTheDeviceInNormalMode();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -82,6 +83,42 @@ void TestCliStop::endedFromOutsideLeavesTheDeviceInNormalMode()
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 128 + signal);
     QVERIFY2(trace.contains("interrupted by " + said), trace.right(400).constData());
+
+    QProcess identify;
+    identify.setStandardInputFile(QProcess::nullDevice());
+    identify.start(QStringLiteral(BRANDOK_CLI), {"--port", port, "--timeout", "5", "identify"});
+    QVERIFY(identify.waitForFinished(20'000));
+    QCOMPARE(identify.exitCode(), 0);
+    QVERIFY(identify.readAllStandardOutput().contains("family 72"));
+    devsim.terminate();
+    QVERIFY(devsim.waitForFinished(10'000));
+#endif
+}
+
+// The tool's own timeout in a modem function (a modem that never answers): the same way back,
+// monitor off, before the tool ends; the next command finds the device in its normal mode.
+void TestCliStop::timeoutLeavesTheDeviceInNormalMode()
+{
+#ifndef Q_OS_UNIX
+    QSKIP(PosixOnly::NoPseudoTerminals);
+#else
+    QProcess devsim;
+    devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    devsim.start(QStringLiteral(BRANDOK_DEVSIM), {"--model", "orvan", "--silent-modem"});
+    QVERIFY(devsim.waitForStarted());
+    QVERIFY(devsim.waitForReadyRead(10'000));
+    const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
+
+    QProcess cli;
+    cli.setStandardInputFile(QProcess::nullDevice());
+    cli.start(QStringLiteral(BRANDOK_CLI),
+              {"--port", port, "--trace", "--timeout", "2", "modem", "imei"});
+    QVERIFY(cli.waitForFinished(60'000));
+    const QByteArray trace = cli.readAllStandardError();
+    QVERIFY2(cli.exitCode() != 0, trace.right(400).constData());
+    // Into modem mode, and out again with monitor off before the tool ended.
+    QVERIFY(trace.contains("-> 00 fd 00 00"));
+    QVERIFY2(trace.contains("-> 00 fb 00 00"), trace.right(400).constData());
 
     QProcess identify;
     identify.setStandardInputFile(QProcess::nullDevice());
