@@ -1,9 +1,5 @@
 #include "CliRun.h"
 
-#include "session/CommunicatorSession.h"
-
-#include "StopRequests.h"
-
 #include "Console.h"
 #include "DiagnosticCommands.h"
 #include "FormCommands.h"
@@ -11,10 +7,10 @@
 #include "ProductionCommand.h"
 #include "ReportCommand.h"
 #include "SecurityCodeSource.h"
-#include "StopRequests.h"
 #include "TracingLink.h"
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
+#include "app/StopRequests.h"
 #include "config/UserFile.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
@@ -26,6 +22,7 @@
 #include "link/CommandEngine.h"
 #include "link/Frame.h"
 #include "link/MemoryMap.h"
+#include "session/CommunicatorSession.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -323,19 +320,14 @@ void CliRun::releaseDevice()
         if (m_loop)
             m_loop->exit(m_exit);
     };
-    if (!m_engine->isBusy())
-        return exitLoop();
-    m_engine->cancel();
-    if (!m_engine->isBusy())
-        return exitLoop();
-    connect(m_engine, &CommandEngine::busyChanged, this, [exitLoop](bool busy) {
-        if (!busy)
-            exitLoop();
-    });
     connect(m_engine, &CommandEngine::normalModeUnconfirmed, this, [] {
         Console::printError(QStringLiteral("warning: the device did not confirm that it left "
                                            "modem mode; restart it if it reports no alarms"));
     });
+    // As the window does before the port closes: whatever runs is cancelled, and a modem
+    // function's monitor off is waited for.
+    m_session->release();
+    m_session->whenIdle(this, exitLoop);
 }
 
 void CliRun::interrupted(int signal, const QString &name)

@@ -55,7 +55,7 @@ public:
         bool companyField = false; // the stored "company" begins with "*"
         QString companyText;       // what a send writes as the company text, as the window does
         QString firmwareFolder;    // the images of the firmware command
-        bool usb = false;          // the stored "USB_BLUE" is "0": fast event log reads
+        bool usb = false;          // USB, not Bluetooth: fast event log reads and uploads
         // The program's history, where reads and writes are recorded as the window records
         // them; an empty path keeps none.
         QString historyPath;

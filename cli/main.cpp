@@ -11,7 +11,7 @@
 #include "ProvisionBatch.h"
 #include "RealtimeDeviceLink.h"
 #include "ReportCommand.h"
-#include "StopRequests.h"
+#include "app/StopRequests.h"
 #include "TracingLink.h"
 #include "VirtualDevice.h"
 #include "VirtualEventLog.h"

@@ -3,9 +3,9 @@
 // (On Windows, which has no pseudo-terminals, it says what is needed instead and ends.)
 
 #include "PtyHost.h"
-#include "StopSignals.h"
 #include "VirtualDevice.h"
 #include "VirtualEventLog.h"
+#include "app/StopRequests.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -179,7 +179,10 @@ int main(int argc, char *argv[])
         }
     }
 
-    if (!StopSignals::quitOn(app, &error)) {
+    // Ended from outside, it quits in order: the memory dump written, the link removed.
+    QObject::connect(&StopRequests::instance(), &StopRequests::requested, &app,
+                     &QCoreApplication::quit);
+    if (!StopRequests::instance().install(&error)) {
         std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         return 1;
     }

@@ -29,6 +29,23 @@ bool CommunicatorSession::release()
     return m_engine.isBusy();
 }
 
+void CommunicatorSession::whenIdle(QObject *context, std::function<void()> then)
+{
+    if (!busy()) {
+        then();
+        return;
+    }
+    auto *once = new QObject(context);
+    connect(this, &CommunicatorSession::busyChanged, once,
+            [this, once, then = std::move(then)](bool nowBusy) {
+                if (nowBusy)
+                    return;
+                disconnect(this, &CommunicatorSession::busyChanged, once, nullptr);
+                once->deleteLater();
+                then();
+            });
+}
+
 void CommunicatorSession::editForm(QObject *editor,
                                    const std::function<void(CommunicatorForm &)> &change)
 {

@@ -72,6 +72,8 @@ public:
     // goes back to its normal mode. Returns true while monitor off is still on its way; then
     // busyChanged(false) follows within two reply timeouts.
     bool release();
+    // Runs `then` once no command runs (at once when none does), while `context` lives.
+    void whenIdle(QObject *context, std::function<void()> then);
 
     CommunicatorForm &form() { return m_document.form(); }
     const CommunicatorForm &form() const { return m_document.form(); }

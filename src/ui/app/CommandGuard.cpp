@@ -9,7 +9,7 @@
 #include <QWidget>
 
 CommandGuard::CommandGuard(CommandEngine &engine, QObject *parent)
-    : QObject(parent), m_engine(engine), m_actions(new QActionGroup(this))
+    : QObject(parent), m_actions(new QActionGroup(this))
 {
     // A group only for its enabled state: an action stays usable only while both the group
     // and its own setting allow it.
@@ -32,11 +32,8 @@ void CommandGuard::addOne(QWidget *widget)
     m_wanted.insert(widget, !widget->testAttribute(Qt::WA_ForceDisabled));
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, [this, widget] { m_wanted.remove(widget); });
-    if (m_busy) {
-        m_applying = true;
-        widget->setEnabled(false);
-        m_applying = false;
-    }
+    if (m_busy)
+        setEnabledByGuard(widget, false);
 }
 
 void CommandGuard::addButtons(QWidget *root, std::initializer_list<const char *> objectNames)
@@ -54,11 +51,8 @@ bool CommandGuard::eventFilter(QObject *watched, QEvent *event)
         if (m_wanted.contains(widget)) {
             const bool wanted = !widget->testAttribute(Qt::WA_ForceDisabled);
             m_wanted[widget] = wanted;
-            if (m_busy && wanted) {
-                m_applying = true;
-                widget->setEnabled(false);
-                m_applying = false;
-            }
+            if (m_busy && wanted)
+                setEnabledByGuard(widget, false);
         }
     }
     return QObject::eventFilter(watched, event);
@@ -68,8 +62,13 @@ void CommandGuard::apply(bool busy)
 {
     m_busy = busy;
     m_actions->setEnabled(!busy);
-    m_applying = true;
     for (auto it = m_wanted.cbegin(); it != m_wanted.cend(); ++it)
-        it.key()->setEnabled(!busy && it.value());
+        setEnabledByGuard(it.key(), !busy && it.value());
+}
+
+void CommandGuard::setEnabledByGuard(QWidget *widget, bool enabled)
+{
+    m_applying = true;
+    widget->setEnabled(enabled);
     m_applying = false;
 }

@@ -34,8 +34,9 @@ private:
     void addOne(QAction *action);
     void addOne(QWidget *widget);
     void apply(bool busy);
+    // Changes a widget's state without taking it for the window's own wish.
+    void setEnabledByGuard(QWidget *widget, bool enabled);
 
-    CommandEngine &m_engine;
     QActionGroup *m_actions;
     QHash<QWidget *, bool> m_wanted; // what the window wants for each widget
     bool m_busy = false;

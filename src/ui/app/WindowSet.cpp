@@ -1137,15 +1137,10 @@ void WindowSet::showComPortWindow()
 
 void WindowSet::releaseDeviceThen(const std::function<void()> &then)
 {
-    if (!m_session || !m_session->release()) {
+    if (!m_session) {
         then();
         return;
     }
-    auto *once = new QObject(this);
-    connect(m_session.get(), &CommunicatorSession::busyChanged, once, [once, then](bool busy) {
-        if (busy)
-            return;
-        once->deleteLater();
-        then();
-    });
+    m_session->release();
+    m_session->whenIdle(this, then);
 }

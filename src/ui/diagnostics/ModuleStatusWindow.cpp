@@ -248,11 +248,7 @@ void ModuleStatusWindow::endTest()
         startPoll();
         return;
     }
-    auto *once = new QObject(this);
-    connect(&m_session, &CommunicatorSession::busyChanged, once, [this, once](bool busy) {
-        if (busy)
-            return;
-        once->deleteLater();
+    m_session.whenIdle(this, [this] {
         if (isVisible())
             startPoll();
     });
