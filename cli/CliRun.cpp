@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "CliTime.h"
 #include "Console.h"
 #include "DiagnosticCommands.h"
 #include "FormCommands.h"
@@ -25,11 +26,9 @@
 #include "session/CommunicatorSession.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -100,16 +99,18 @@ CommandEngine::Environment CliRun::environment()
     return env;
 }
 
-CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
+CliRun::CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setup setup,
                QObject *parent)
     : QObject(parent), m_options(options), m_link(link), m_setup(std::move(setup)),
       // The session the windows use: the same gate, exchanges and way back to normal mode.
-      m_session(
-          std::make_unique<CommunicatorSession>(link, scheduler, Clock::system(), environment())),
-      m_engine(&m_session->engine()), m_image(m_session->image()),
-      m_identifyTimer(new QTimer(this)), m_watchdog(new QTimer(this)),
-      m_restartWait(new QTimer(this))
+      m_session(std::make_unique<CommunicatorSession>(link, time.scheduler(), Clock::system(),
+                                                      environment())),
+      m_engine(&m_session->engine()), m_image(m_session->image()), m_time(time),
+      m_scheduler(time.scheduler()), m_identifyTimer(m_scheduler.createTimer()),
+      m_watchdog(m_scheduler.createTimer()), m_restartWait(m_scheduler.createTimer()),
+      m_reopenTimer(m_scheduler.createTimer())
 {
+    Scheduler &scheduler = m_scheduler;
     m_engine->setCompanyFieldFlag(m_setup.companyField);
     m_diagnostics = new DiagnosticCommands(
         *m_session, m_options, [this] { progress(); },
@@ -197,7 +198,7 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
     // A restart has no answer, but a locked device refuses it with a lock notice: success only
     // when one reply timeout has passed without one.
     m_restartWait->setSingleShot(true);
-    connect(m_restartWait, &QTimer::timeout, this, &CliRun::restartUnrefused);
+    m_restartWait->onTimeout = [this] { restartUnrefused(); };
     connect(&m_link, &TracingLink::sent, this, [this](const QByteArray &bytes) {
         if (m_options.command == CliOptions::Command::Restart && bytes == Frame::restart() &&
             !m_identifying) {
@@ -206,10 +207,10 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, Scheduler &schedule
         }
     });
 
-    m_identifyTimer->setInterval(IdentifyRepeatMs);
-    connect(m_identifyTimer, &QTimer::timeout, this, &CliRun::sendIdentification);
-    m_watchdog->setInterval(WatchdogMs);
-    connect(m_watchdog, &QTimer::timeout, this, &CliRun::watchdog);
+    m_identifyTimer->onTimeout = [this] { sendIdentification(); };
+    m_watchdog->onTimeout = [this] { watchdog(); };
+    m_reopenTimer->setSingleShot(true);
+    m_reopenTimer->onTimeout = [this] { openWhenThere(); };
 }
 
 CliRun::~CliRun() = default;
@@ -283,11 +284,8 @@ void CliRun::startVoice()
 
 int CliRun::exec()
 {
-    QEventLoop loop;
-    m_loop = &loop;
     QMetaObject::invokeMethod(this, &CliRun::begin, Qt::QueuedConnection);
-    loop.exec();
-    m_loop = nullptr;
+    m_time.runUntil([this] { return m_released; });
     m_link.close();
     return m_exit;
 }
@@ -316,10 +314,7 @@ void CliRun::finish(int code, const QString &text)
 // monitor off to be acknowledged, two reply timeouts at most.
 void CliRun::releaseDevice()
 {
-    const auto exitLoop = [this] {
-        if (m_loop)
-            m_loop->exit(m_exit);
-    };
+    const auto exitLoop = [this] { m_released = true; };
     connect(m_engine, &CommandEngine::normalModeUnconfirmed, this, [] {
         Console::printError(QStringLiteral("warning: the device did not confirm that it left "
                                            "modem mode; restart it if it reports no alarms"));
@@ -368,7 +363,7 @@ QString CliRun::deviceText() const
 
 void CliRun::progress()
 {
-    m_sinceProgress.restart();
+    m_progressMs = m_scheduler.elapsedMs();
     m_codeSubmitted = false;
 }
 
@@ -381,7 +376,8 @@ void CliRun::watchdog()
     if (m_setup.waitForDevice && m_identifying)
         return;
     if (m_restartWait->isActive() ||
-        m_sinceProgress.elapsed() < (m_programming ? std::max<qint64>(limitMs, 180'000) : limitMs))
+        m_scheduler.elapsedMs() - m_progressMs <
+            (m_programming ? std::max<qint64>(limitMs, 180'000) : limitMs))
         return;
     finish(NoAnswer, QStringLiteral("no answer from the device on %1 within %2 s (%3)")
                          .arg(m_setup.portName)
@@ -430,19 +426,19 @@ void CliRun::begin()
     }
 
     m_link.setBaudRate(m_options.gps ? 4800 : 9600);
-    m_waitClock.start();
+    m_waitStartMs = m_scheduler.elapsedMs();
     if (!m_link.open(m_setup.portName)) {
         if (!m_setup.waitForDevice)
             return finish(NoAnswer, QStringLiteral("cannot open port %1").arg(m_setup.portName));
         // A USB adapter comes with the device it is plugged into.
-        QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+        m_reopenTimer->start(ReopenMs);
         return;
     }
     m_phase = QStringLiteral("identification");
     m_identifying = true;
-    m_sinceProgress.start();
-    m_watchdog->start();
-    m_identifyTimer->start();
+    progress();
+    m_watchdog->start(WatchdogMs);
+    m_identifyTimer->start(IdentifyRepeatMs);
     sendIdentification();
 }
 
@@ -451,23 +447,23 @@ void CliRun::openWhenThere()
     if (m_finished)
         return;
     if (!m_link.open(m_setup.portName)) {
-        QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+        m_reopenTimer->start(ReopenMs);
         return;
     }
     m_silenceSeen = true; // a port that was not there had no device on it
-    m_lastReopenMs = m_waitClock.elapsed();
+    m_lastReopenMs = m_scheduler.elapsedMs() - m_waitStartMs;
     m_phase = QStringLiteral("identification");
     m_identifying = true;
-    m_sinceProgress.start();
-    m_watchdog->start();
-    m_identifyTimer->start();
+    progress();
+    m_watchdog->start(WatchdogMs);
+    m_identifyTimer->start(IdentifyRepeatMs);
     sendIdentification();
 }
 
 void CliRun::sendIdentification()
 {
     if (m_setup.waitForDevice) {
-        const qint64 now = m_waitClock.elapsed();
+        const qint64 now = m_scheduler.elapsedMs() - m_waitStartMs;
         const qint64 quiet = now - std::max(m_lastAnswerMs, m_lastReopenMs);
         if (m_setup.awaitNewDevice && !m_silenceSeen && quiet >= GoneAfterMs)
             m_silenceSeen = true;
@@ -479,7 +475,7 @@ void CliRun::sendIdentification()
             m_link.close();
             if (!m_link.open(m_setup.portName)) {
                 m_identifyTimer->stop();
-                QTimer::singleShot(ReopenMs, this, &CliRun::openWhenThere);
+                m_reopenTimer->start(ReopenMs);
                 return;
             }
         }
@@ -493,7 +489,7 @@ void CliRun::restartUnrefused()
     // The engine asks for the code a little after the notice came: the watchdog waits for
     // that question from here.
     if (m_lockNoticeSeen) {
-        m_sinceProgress.restart();
+        m_progressMs = m_scheduler.elapsedMs();
         return;
     }
     finish(Success, QStringLiteral("Restart sent to %1").arg(deviceText()));
@@ -520,7 +516,7 @@ void CliRun::received(const QByteArray &bytes)
             m_rx.clear();
             if (m_setup.awaitNewDevice && !m_silenceSeen) {
                 // Still the device of the unit before: wait until it is unplugged.
-                m_lastAnswerMs = m_waitClock.elapsed();
+                m_lastAnswerMs = m_scheduler.elapsedMs() - m_waitStartMs;
                 return;
             }
             QMetaObject::invokeMethod(
@@ -705,7 +701,7 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
         for (int a = ByteTransferBytes; a < MemoryImage::Size; ++a)
             checked.image.set(a, 0xFF);
     const QList<WriteChecks::Finding> findings = FormCommands::checkFile(checked, m_layout);
-    std::fputs(FormCommands::findingsText(findings).toUtf8().constData(), stderr);
+    Console::printMessage(FormCommands::findingsText(findings));
     if (WriteChecks::hasErrors(findings) && !m_options.force)
         return finish(FailsChecks, QStringLiteral("%1 fails the checks before a write; nothing "
                                                   "was sent (--force sends it anyway)")
@@ -788,8 +784,8 @@ void CliRun::securityCodeRequested()
                                      "or run on a terminal to be asked")
                           .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable)));
     }
-    m_sinceProgress.restart();
-    m_watchdog->start();
+    m_progressMs = m_scheduler.elapsedMs();
+    m_watchdog->start(WatchdogMs);
     m_codeSubmitted = true;
     m_engine->submitSecurityCode(*code);
 }

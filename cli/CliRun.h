@@ -10,7 +10,6 @@
 #include "link/MemoryImage.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -26,9 +25,9 @@ class DiagnosticCommands;
 class IoModuleCommand;
 class ProductionCommand;
 class VirtualDevice;
-class QEventLoop;
-class QTimer;
+class CliTime;
 class Scheduler;
+class SchedulerTimer;
 class TracingLink;
 
 // One command of brandok-cli from the opened port to the exit code: identification (ReadByte
@@ -75,11 +74,11 @@ public:
         bool serviceMode = false;
     };
 
-    CliRun(const CliOptions &options, TracingLink &link, Scheduler &scheduler, Setup setup,
+    CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setup setup,
            QObject *parent = nullptr);
     ~CliRun() override;
 
-    // Runs the command in an event loop of its own; returns the exit code.
+    // Runs the command until the device is given back; returns the exit code.
     int exec();
     // production-test on a virtual unit: it behaves as a good unit on the line would.
     void actAsProductionLine(VirtualDevice &unit);
@@ -136,12 +135,15 @@ private:
     IoModuleCommand *m_ioModule = nullptr;
     ProductionCommand *m_production = nullptr;
     IoModuleConfig m_ioModuleConfig; // iomodule write: the file's outputs
-    QEventLoop *m_loop = nullptr;
-    QTimer *m_identifyTimer;
-    QTimer *m_watchdog;
-    QTimer *m_restartWait;
-    QElapsedTimer m_sinceProgress;
-    QElapsedTimer m_waitClock; // provision: since the port was first tried
+    CliTime &m_time;
+    Scheduler &m_scheduler;
+    bool m_released = false; // the device is given back: exec() returns
+    std::unique_ptr<SchedulerTimer> m_identifyTimer;
+    std::unique_ptr<SchedulerTimer> m_watchdog;
+    std::unique_ptr<SchedulerTimer> m_restartWait;
+    std::unique_ptr<SchedulerTimer> m_reopenTimer; // provision: the port is not there yet
+    qint64 m_progressMs = 0;                       // when the command last moved forward
+    qint64 m_waitStartMs = 0;                      // provision: when the port was first tried
     QByteArray m_rx;
     QByteArray m_lastBytes; // after identification: the tail the last lock notice may start in
     bool m_lockNoticeSeen = false;

@@ -3,6 +3,7 @@
 #include "session/CommunicatorSession.h"
 
 #include "CliRun.h"
+#include "Console.h"
 #include "config/PhoneListFiles.h"
 #include "diagnostics/ContactIdText.h"
 #include "diagnostics/EventLogCsv.h"
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -73,7 +73,7 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
         m_rows
             << EventRecord::decode(record, EventRecord::PageCaptions::english(), English).cells();
         if (row % ProgressEvery == 0)
-            std::fprintf(stderr, "event log: %d records read\n", row);
+            Console::printMessage(QStringLiteral("event log: %1 records read\n").arg(row));
     });
     connect(&m_log, &EventLogRead::finished, this, &DiagnosticCommands::logFinished);
     connect(&m_modem, &ModemExchange::statusText, this, [this] { m_progress(); });
@@ -105,7 +105,7 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
     });
     connect(&m_sim, &SimPhoneBook::progressChanged, this, [this] { m_progress(); });
     connect(&m_sim, &SimPhoneBook::entryRead, this, [this](const SimPhoneBook::Entry &entry) {
-        std::fprintf(stderr, "SIM entry %d read\n", entry.index);
+        Console::printMessage(QStringLiteral("SIM entry %1 read\n").arg(entry.index));
     });
     connect(&m_sim, &SimPhoneBook::finished, this,
             [this](bool written, bool complete, const QString &) {
@@ -137,16 +137,12 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
                                     .arg(rows.size())
                                     .arg(QDir::toNativeSeparators(m_options.file));
             });
-    // The line goes back to the device (monitor off) before the tool ends.
-    auto *idleCheck = new QTimer(this);
-    idleCheck->setInterval(20);
-    connect(idleCheck, &QTimer::timeout, this, [this, idleCheck] {
-        if (!m_modemResult.isEmpty() && m_engine.commandCode() == 0) {
-            idleCheck->stop();
+    // A modem function's result counts once the line is back with the device (monitor off
+    // acknowledged).
+    connect(&session, &CommunicatorSession::busyChanged, this, [this](bool busy) {
+        if (!busy && !m_modemResult.isEmpty())
             m_finish(CliRun::Success, m_modemResult);
-        }
     });
-    idleCheck->start();
 }
 
 void DiagnosticCommands::startStatus(int family, int firmware)
@@ -300,8 +296,7 @@ void DiagnosticCommands::round(const QByteArray &status)
         m_finish(CliRun::Success, text);
         return;
     }
-    std::fprintf(stdout, "%s\n%s", qPrintable(text), m_options.json ? "" : "\n");
-    std::fflush(stdout);
+    Console::printResult(text + (m_options.json ? QStringLiteral("\n") : QStringLiteral("\n\n")));
 }
 
 void DiagnosticCommands::logFinished(int records, bool complete)

@@ -18,10 +18,9 @@ int run(const CliOptions &options, const QString &storedPort)
     PortDoctor doctor(QtScheduler::instance(), [] { return std::make_unique<QtSerialLink>(); });
     QEventLoop loop;
     QObject::connect(&doctor, &PortDoctor::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&doctor, &PortDoctor::portExamined, &doctor,
-                     [](const PortDoctor::Finding &f) {
-                         Console::printError(QStringLiteral("%1 examined").arg(f.port));
-                     });
+    QObject::connect(&doctor, &PortDoctor::portExamined, &doctor, [](const PortDoctor::Finding &f) {
+        Console::printError(QStringLiteral("%1 examined").arg(f.port));
+    });
     doctor.examine(PortDoctor::portsToExamine({options.port, storedPort}));
     if (doctor.running())
         loop.exec();
@@ -30,17 +29,17 @@ int run(const CliOptions &options, const QString &storedPort)
     if (options.json) {
         QJsonArray ports;
         for (const PortDoctor::Finding &f : doctor.findings())
-            ports.append(QJsonObject{
-                {"port", f.port},
-                {"usb", f.usb.isEmpty() ? QJsonValue() : QJsonValue(f.usb)},
-                {"exists", f.exists},
-                {"mayOpen", f.mayOpen},
-                {"held", f.held},
-                {"holder", f.holder.isEmpty() ? QJsonValue() : QJsonValue(f.holder)},
-                {"family", f.family < 0 ? QJsonValue() : QJsonValue(f.family)},
-                {"locked", f.locked},
-                {"device", f.device.isEmpty() ? QJsonValue() : QJsonValue(f.device)},
-                {"problems", QJsonArray::fromStringList(f.problems)}});
+            ports.append(
+                QJsonObject{{"port", f.port},
+                            {"usb", f.usb.isEmpty() ? QJsonValue() : QJsonValue(f.usb)},
+                            {"exists", f.exists},
+                            {"mayOpen", f.mayOpen},
+                            {"held", f.held},
+                            {"holder", f.holder.isEmpty() ? QJsonValue() : QJsonValue(f.holder)},
+                            {"family", f.family < 0 ? QJsonValue() : QJsonValue(f.family)},
+                            {"locked", f.locked},
+                            {"device", f.device.isEmpty() ? QJsonValue() : QJsonValue(f.device)},
+                            {"problems", QJsonArray::fromStringList(f.problems)}});
         out = QString::fromUtf8(QJsonDocument(ports).toJson(QJsonDocument::Compact)) +
               QLatin1Char('\n');
     } else {

@@ -183,35 +183,34 @@ int set(const CliOptions &o)
             const std::optional<QString> typed =
                 SecurityCodeSource::readSecret(QStringLiteral("%1: ").arg(name));
             if (!typed) {
-                std::fprintf(stderr,
-                             "brandok-cli: no value for %s on the input; %s is not "
-                             "written\n",
-                             qPrintable(name), qPrintable(o.file2));
+                Console::printError(
+                    QStringLiteral("no value for %1 on the input; %2 is not written")
+                        .arg(name, o.file2));
                 return UsageError;
             }
             value = *typed;
         } else if (secrets.contains(name) && !value.isEmpty()) {
-            std::fprintf(stderr,
-                         "brandok-cli: warning: %s stands on the command line, where the "
-                         "process list shows it; %s=- asks for it instead\n",
-                         qPrintable(name), qPrintable(name));
+            Console::printError(
+                QStringLiteral("warning: %1 stands on the command line, where the process list "
+                               "shows it; %1=- asks for it instead")
+                    .arg(name));
         }
         assignments.append({name, value});
     }
     Applied applied = apply(file, assignments, o.force, o.showSecrets);
-    std::fputs(findingsText(applied.findings).toUtf8().constData(), stderr);
+    Console::printMessage(findingsText(applied.findings));
     if (applied.code != 0) {
-        std::fprintf(stderr, "brandok-cli: %s; %s is not written%s\n", qPrintable(applied.error),
-                     qPrintable(o.file2),
-                     applied.code == FailsChecks && !applied.findings.isEmpty() &&
-                             WriteChecks::hasErrors(applied.findings) && !o.force
-                         ? " (--force writes it anyway)"
-                         : "");
+        Console::printError(QStringLiteral("%1; %2 is not written%3")
+                                .arg(applied.error, o.file2,
+                                     applied.code == FailsChecks && !applied.findings.isEmpty() &&
+                                             WriteChecks::hasErrors(applied.findings) && !o.force
+                                         ? QStringLiteral(" (--force writes it anyway)")
+                                         : QString()));
         return applied.code;
     }
     const ConfigFile::Result saved = applied.file.save(o.file2);
     if (!saved) {
-        std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(saved.error));
+        Console::printError(saved.error);
         return FileError;
     }
     return 0;

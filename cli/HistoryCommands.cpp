@@ -1,5 +1,6 @@
 #include "HistoryCommands.h"
 
+#include "Console.h"
 #include "FormCommands.h"
 #include "app/DeviceFamily.h"
 #include "config/ConfigFile.h"
@@ -22,13 +23,13 @@ constexpr int FileError = 5;
 
 int error(const QString &text)
 {
-    std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(text));
+    Console::printError(text);
     return FileError;
 }
 
 void print(const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stdout);
+    Console::printResult(text);
 }
 
 QString timeText(const QDateTime &time)

@@ -2,18 +2,18 @@
 
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "CliTime.h"
+#include "Console.h"
 #include "config/UserFile.h"
 #include "devices/AuxEngine.h"
 #include "devices/ConverterExchange.h"
 #include "devices/TrackerExchange.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -21,30 +21,28 @@ namespace {
 
 void complain(const QString &text)
 {
-    std::fprintf(stderr, "brandok-cli: %s\n", qPrintable(text));
+    Console::printError(text);
 }
 
-// Runs the event loop until the engine is idle; false when nothing moved for the timeout.
-bool waitForEngine(AuxEngine &engine, double timeoutSeconds)
+// Runs the tool's events until the engine is idle; false when nothing moved for the timeout.
+bool waitForEngine(AuxEngine &engine, CliTime &time, double timeoutSeconds)
 {
     if (!engine.busy())
         return true;
-    QEventLoop loop;
-    QTimer stall;
-    stall.setSingleShot(true);
-    stall.setInterval(int(timeoutSeconds * 1000));
+    const std::unique_ptr<SchedulerTimer> stall = time.scheduler().createTimer();
+    stall->setSingleShot(true);
     bool stalled = false;
-    QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
-        stalled = true;
-        loop.quit();
-    });
-    QObject::connect(&engine, &AuxEngine::progressed, &stall, [&] { stall.start(); });
-    QObject::connect(&engine, &AuxEngine::finished, &loop, &QEventLoop::quit);
-    stall.start();
-    loop.exec();
-    if (stalled)
+    bool ended = false;
+    stall->onTimeout = [&] { stalled = true; };
+    const int stallMs = int(timeoutSeconds * 1000);
+    QObject context;
+    QObject::connect(&engine, &AuxEngine::progressed, &context, [&] { stall->start(stallMs); });
+    QObject::connect(&engine, &AuxEngine::finished, &context, [&] { ended = true; });
+    stall->start(stallMs);
+    time.runUntil([&] { return stalled || ended; });
+    if (stalled && !ended)
         engine.cancel();
-    return !stalled;
+    return !stalled || ended;
 }
 
 QJsonObject trackerJson(const TrackerExchange::Settings &s)
@@ -172,15 +170,17 @@ QString converterProblem(const ConverterExchange::Settings &s)
 
 } // namespace
 
-int OlderModuleCommands::run(const CliOptions &options, SerialLink &link, Scheduler &scheduler,
+int OlderModuleCommands::run(const CliOptions &options, SerialLink &link, CliTime &time,
                              const QString &portName)
 {
+    Scheduler &scheduler = time.scheduler();
     const bool tracker = options.command == CliOptions::Command::Tracker;
     const bool writing = options.moduleAction == QLatin1String("write");
     QJsonObject file;
     if (writing) {
         QFile in;
-        if (const QString problem = UserFile::openForReading(in, options.file); !problem.isEmpty()) {
+        if (const QString problem = UserFile::openForReading(in, options.file);
+            !problem.isEmpty()) {
             complain(problem);
             return CliRun::FileError;
         }
@@ -204,14 +204,14 @@ int OlderModuleCommands::run(const CliOptions &options, SerialLink &link, Schedu
     TrackerExchange trackerExchange(engine);
     ConverterExchange converterExchange(engine);
     const auto noAnswer = [&] {
-        complain(QStringLiteral("no answer from the %1 on %2")
-                     .arg(tracker ? QStringLiteral("tracker") : QStringLiteral("converter"),
-                          portName));
+        complain(
+            QStringLiteral("no answer from the %1 on %2")
+                .arg(tracker ? QStringLiteral("tracker") : QStringLiteral("converter"), portName));
         return CliRun::NoAnswer;
     };
 
     tracker ? trackerExchange.read() : converterExchange.read();
-    if (!waitForEngine(engine, options.timeoutSeconds))
+    if (!waitForEngine(engine, time, options.timeoutSeconds))
         return noAnswer();
 
     if (!writing) {
@@ -223,8 +223,9 @@ int OlderModuleCommands::run(const CliOptions &options, SerialLink &link, Schedu
             complain(problem);
             return CliRun::FileError;
         }
-        std::printf("read %s\n", qPrintable(options.file));
-        return CliRun::Success;
+        return Console::printResult(QStringLiteral("read %1\n").arg(options.file))
+                   ? CliRun::Success
+                   : CliRun::FileError;
     }
 
     QString error;
@@ -250,11 +251,12 @@ int OlderModuleCommands::run(const CliOptions &options, SerialLink &link, Schedu
         complain(refusal);
         return CliRun::FailsChecks;
     }
-    if (!waitForEngine(engine, options.timeoutSeconds)) {
+    if (!waitForEngine(engine, time, options.timeoutSeconds)) {
         complain(QStringLiteral("the write stopped part way: the device holds part of the new "
                                 "settings"));
         return CliRun::NoAnswer;
     }
-    std::printf("written %s\n", qPrintable(options.file));
-    return CliRun::Success;
+    return Console::printResult(QStringLiteral("written %1\n").arg(options.file))
+               ? CliRun::Success
+               : CliRun::FileError;
 }

@@ -18,7 +18,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 ProductionCommand::ProductionCommand(CommandEngine &engine, MemoryImage &image,
@@ -112,12 +111,11 @@ std::optional<QString> ProductionCommand::ask(const QString &question)
         // An answer is a short line; anything longer is not an answer.
         return m_answerLines->readLine(200).trimmed();
     }
-    std::fprintf(stderr, "%s ", qPrintable(question));
-    std::fflush(stderr);
-    std::string line;
-    if (!std::getline(std::cin, line))
+    Console::printMessage(question + QLatin1Char(' '));
+    const std::optional<QString> line = Console::readLine();
+    if (!line)
         return std::nullopt;
-    return QString::fromStdString(line).left(200).trimmed();
+    return line->left(200).trimmed();
 }
 
 std::optional<QString> ProductionCommand::answer(const QString &question,

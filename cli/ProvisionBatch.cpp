@@ -1,5 +1,6 @@
 #include "ProvisionBatch.h"
 
+#include "CliTime.h"
 #include "Console.h"
 #include "FormCommands.h"
 #include "ProvisionReport.h"
@@ -26,7 +27,7 @@ int fail(int code, const QString &text)
 } // namespace
 
 int run(const CliOptions &options, const CliRun::Setup &base, const QStringList &ports,
-        const LinkFactory &makeLink, Scheduler &scheduler)
+        const LinkFactory &makeLink, CliTime &time)
 {
     ConfigFile templateFile;
     if (const ConfigFile::Result loaded = templateFile.load(options.file); !loaded)
@@ -50,7 +51,7 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
     for (const ProvisionUnits::Unit &unit : parsed.units) {
         const FormCommands::Applied applied = FormCommands::apply(templateFile, unit.settings);
         if (applied.code != 0) {
-            std::fputs(FormCommands::findingsText(applied.findings).toUtf8().constData(), stderr);
+            Console::printMessage(FormCommands::findingsText(applied.findings));
             return fail(applied.code,
                         QStringLiteral("%1: row %2 (unit %3): %4; nothing was written")
                             .arg(QDir::toNativeSeparators(options.units), QString::number(unit.row),
@@ -109,8 +110,8 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
         int exit = CliRun::Success;
         {
             std::unique_ptr<SerialLink> port = makeLink(setup.portName);
-            TracingLink link(*port, options.trace);
-            CliRun unitRun(options, link, scheduler, setup);
+            TracingLink link(*port, options.trace, time.scheduler(), Console::streams().err);
+            CliRun unitRun(options, link, time, setup);
             exit = unitRun.exec();
             line.ok = exit == CliRun::Success;
             line.device = unitRun.identifiedDevice();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class Scheduler;
+class CliTime;
 class SerialLink;
 
 // `brandok-cli provision`: the template with each unit's settings, checked, written to the
@@ -24,6 +24,6 @@ using LinkFactory = std::function<std::unique_ptr<SerialLink>(const QString &por
 // `ports` are the ports to take in turn (one port: every unit on it); `base` holds the
 // settings every unit's run shares.
 int run(const CliOptions &options, const CliRun::Setup &base, const QStringList &ports,
-        const LinkFactory &makeLink, Scheduler &scheduler);
+        const LinkFactory &makeLink, CliTime &time);
 
 } // namespace ProvisionBatch

@@ -107,12 +107,9 @@ QByteArray ProvisionReport::csv() const
 {
     QString text = QStringLiteral("unit;device;time;result;message;differences\r\n");
     for (const Line &l : m_lines) {
-        const QStringList cells{l.unit,
-                                l.device,
-                                l.time,
-                                l.ok ? QStringLiteral("ok") : QStringLiteral("failed"),
-                                l.message,
-                                differencesText(l.differences)};
+        const QStringList cells{l.unit,    l.device,
+                                l.time,    l.ok ? QStringLiteral("ok") : QStringLiteral("failed"),
+                                l.message, differencesText(l.differences)};
         for (const QString &cell : cells)
             text += EventLogCsv::fileCell(cell) + QLatin1Char(';');
         text.chop(1);

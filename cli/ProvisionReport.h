@@ -17,7 +17,7 @@ public:
         QString device; // what identified itself; empty when nothing did
         QString time;   // "yyyy-MM-dd HH:mm:ss", when the unit ended
         bool ok = false;
-        QString message; // why it failed, or what was done
+        QString message;                            // why it failed, or what was done
         QList<SettingsCompare::Change> differences; // written (a) against read back (b)
     };
 

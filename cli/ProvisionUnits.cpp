@@ -137,12 +137,12 @@ Parsed parse(QByteArrayView bytes, const QSet<QString> &knownNames)
         return fail(QStringLiteral("row %1: the file holds NUL bytes; save it as CSV in UTF-8")
                         .arg(bytes.first(nul).count('\n') + 1));
     if (const int bad = firstBadLine(bytes))
-        return fail(QStringLiteral("row %1 is not UTF-8 text; save the file as CSV in UTF-8")
-                        .arg(bad));
+        return fail(
+            QStringLiteral("row %1 is not UTF-8 text; save the file as CSV in UTF-8").arg(bad));
     const QString text = QString::fromUtf8(bytes);
     const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
-    const QChar separator = firstLine.contains(QLatin1Char(';')) ? QLatin1Char(';')
-                                                                : QLatin1Char(',');
+    const QChar separator =
+        firstLine.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
     QString error;
     QList<Record> all = records(text, separator, &error);
     if (!error.isEmpty())
@@ -202,8 +202,7 @@ Parsed parse(QByteArrayView bytes, const QSet<QString> &knownNames)
             if (value.isEmpty() && !cell.quoted)
                 return fail(QStringLiteral("row %1: no value for \"%2\" (column %3); write \"\" "
                                            "for an empty value")
-                                .arg(QString::number(r.row), names.at(c),
-                                     QString::number(c + 1)));
+                                .arg(QString::number(r.row), names.at(c), QString::number(c + 1)));
             if (c == unitColumn)
                 unit.name = value;
             else

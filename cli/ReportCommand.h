@@ -13,11 +13,11 @@ class ConfigFile;
 namespace ReportCommand {
 
 struct DeviceData {
-    QString device;                // what identified itself; empty: the file's own family
-    QByteArray status;             // one status round; empty: none
+    QString device;    // what identified itself; empty: the file's own family
+    QByteArray status; // one status round; empty: none
     int family = 0;
     int firmware = 0;
-    QList<QByteArray> records;     // the event log as read
+    QList<QByteArray> records; // the event log as read
 };
 
 // Writes the report; on failure *message says why (the exit code is then 5).

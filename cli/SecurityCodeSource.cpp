@@ -1,32 +1,23 @@
 #include "SecurityCodeSource.h"
 
+#include "Console.h"
 #include "TerminalEcho.h"
-
-#include <cstdio>
-#include <iostream>
-#include <string>
 
 namespace SecurityCodeSource {
 
 namespace {
 
 // One line from the terminal with echo off.
-std::optional<QString> prompted(const char *prompt)
+std::optional<QString> prompted(const QString &prompt)
 {
-    std::fputs(prompt, stderr);
-    std::fflush(stderr);
-    std::string line;
-    bool got = false;
+    Console::printMessage(prompt);
+    std::optional<QString> line;
     {
         const TerminalEcho::EchoOff echoOff;
-        got = bool(std::getline(std::cin, line));
+        line = Console::readLine();
     }
-    std::fputs("\n", stderr);
-    if (!got)
-        return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return QString::fromLocal8Bit(line.c_str());
+    Console::printMessage(QStringLiteral("\n"));
+    return line;
 }
 
 } // namespace
@@ -35,21 +26,16 @@ std::optional<QString> obtain()
 {
     if (qEnvironmentVariableIsSet(EnvironmentVariable))
         return qEnvironmentVariable(EnvironmentVariable);
-    if (!TerminalEcho::inputIsTerminal())
+    if (!Console::streams().inputIsTerminal())
         return std::nullopt;
-    return prompted("The device is locked. PC security code: ");
+    return prompted(QStringLiteral("The device is locked. PC security code: "));
 }
 
 std::optional<QString> readSecret(const QString &prompt)
 {
-    if (TerminalEcho::inputIsTerminal())
-        return prompted(prompt.toLocal8Bit().constData());
-    std::string line;
-    if (!std::getline(std::cin, line))
-        return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return QString::fromLocal8Bit(line.c_str());
+    if (Console::streams().inputIsTerminal())
+        return prompted(prompt);
+    return Console::readLine();
 }
 
 } // namespace SecurityCodeSource

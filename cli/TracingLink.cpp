@@ -1,9 +1,12 @@
 #include "TracingLink.h"
 
-TracingLink::TracingLink(SerialLink &inner, bool tracing, std::FILE *out, QObject *parent)
-    : SerialLink(parent), m_inner(inner), m_tracing(tracing), m_out(out)
+#include "app/Scheduler.h"
+
+TracingLink::TracingLink(SerialLink &inner, bool tracing, const Scheduler &clock, std::FILE *out,
+                         QObject *parent)
+    : SerialLink(parent), m_inner(inner), m_tracing(tracing), m_out(out), m_clock(clock),
+      m_startMs(clock.elapsedMs())
 {
-    m_clock.start();
     connect(&m_inner, &SerialLink::received, this, &TracingLink::fromInner);
 }
 
@@ -18,8 +21,8 @@ bool TracingLink::open(const QString &name)
     const bool ok = m_inner.open(name);
     m_replies = {};
     if (m_tracing)
-        std::fprintf(m_out, "%8lld ms  open %s at %d baud%s\n", m_clock.elapsed(), qPrintable(name),
-                     m_inner.baudRate(), ok ? "" : ": failed");
+        std::fprintf(m_out, "%8lld ms  open %s at %d baud%s\n", m_clock.elapsedMs() - m_startMs,
+                     qPrintable(name), m_inner.baudRate(), ok ? "" : ": failed");
     return ok;
 }
 
@@ -27,7 +30,7 @@ void TracingLink::close()
 {
     if (m_tracing && m_inner.isOpen()) {
         showReplies(m_replies.flush());
-        std::fprintf(m_out, "%8lld ms  close\n", m_clock.elapsed());
+        std::fprintf(m_out, "%8lld ms  close\n", m_clock.elapsedMs() - m_startMs);
     }
     m_inner.close();
 }
@@ -58,6 +61,7 @@ void TracingLink::showReplies(const QList<QByteArray> &lines)
 
 void TracingLink::line(const char *direction, const QByteArray &hex)
 {
-    std::fprintf(m_out, "%8lld ms  %s %s\n", m_clock.elapsed(), direction, hex.constData());
+    std::fprintf(m_out, "%8lld ms  %s %s\n", m_clock.elapsedMs() - m_startMs, direction,
+                 hex.constData());
     std::fflush(m_out);
 }

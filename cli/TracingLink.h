@@ -3,18 +3,19 @@
 #include "TraceMasking.h"
 #include "app/SerialLink.h"
 
-#include <QElapsedTimer>
-
 #include <cstdio>
+
+class Scheduler;
 
 // Passes everything through to another link at once and, when tracing, writes every request
 // sent and every reply received as hex with the milliseconds since start. Secrets never reach
 // the trace (TraceMasking): a reply is written when it is whole, so its line may come a little
-// after its bytes did; bytes that do not form a reply are written masked.
+// after its bytes did; bytes that do not form a reply are written masked. The milliseconds are
+// the scheduler's: virtual ones on the built-in device.
 class TracingLink : public SerialLink {
     Q_OBJECT
 public:
-    TracingLink(SerialLink &inner, bool tracing, std::FILE *out = stderr,
+    TracingLink(SerialLink &inner, bool tracing, const Scheduler &clock, std::FILE *out = stderr,
                 QObject *parent = nullptr);
     ~TracingLink() override;
 
@@ -37,6 +38,7 @@ private:
     SerialLink &m_inner;
     bool m_tracing;
     std::FILE *m_out;
-    QElapsedTimer m_clock;
+    const Scheduler &m_clock;
+    qint64 m_startMs;
     TraceMasking::ReplyStream m_replies;
 };

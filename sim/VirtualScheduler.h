@@ -3,6 +3,7 @@
 #include "app/Scheduler.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -20,7 +21,10 @@ public:
     qint64 nowUs() const { return m_nowUs; }
     // Calls fn once at now + delayUs. Returns an id for cancel().
     quint64 callAt(qint64 atUs, std::function<void()> fn);
-    quint64 callAfter(qint64 delayUs, std::function<void()> fn) { return callAt(m_nowUs + delayUs, std::move(fn)); }
+    quint64 callAfter(qint64 delayUs, std::function<void()> fn)
+    {
+        return callAt(m_nowUs + delayUs, std::move(fn));
+    }
     void cancel(quint64 id);
 
     // Runs everything due up to now + ms and leaves the clock there.
@@ -30,6 +34,11 @@ public:
     // Runs until the predicate holds (checked after every event) or the limit passes.
     // Returns whether the predicate held.
     bool runUntil(const std::function<bool()> &done, qint64 limitMs);
+    // Runs the next scheduled call, whenever it is due, and moves the clock there. False when
+    // nothing is scheduled.
+    bool runNextEvent() { return runNext(std::numeric_limits<qint64>::max()); }
+    // When the next scheduled call is due; -1 when nothing is scheduled.
+    qint64 nextEventUs() const { return m_queue.empty() ? -1 : m_queue.begin()->first.at; }
 
 private:
     struct Key {

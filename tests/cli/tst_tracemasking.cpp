@@ -82,7 +82,7 @@ struct TraceRig {
         device.setBytes(ServerRecord + 160, ServerKey + '\xFF');
         device.lock(PcCode);
         line.attach(QStringLiteral("COM1"), &device);
-        trace = std::make_unique<TracingLink>(*port, true, out);
+        trace = std::make_unique<TracingLink>(*port, true, time, out);
         QObject::connect(trace.get(), &TracingLink::sent, [this, fault](const QByteArray &r) {
             const int count = ++sentCount[r.left(Frame::FrameSize)];
             if (fault)
