@@ -178,21 +178,25 @@ int run(const QStringList &arguments, const Host &host)
     std::unique_ptr<SerialLink> port;
     if (!options->virtualModel.isEmpty()) {
         const auto model = VirtualDevice::parseModel(options->virtualModel);
-        device = std::make_unique<VirtualDevice>(*model, options->firmware);
-        if (!device->isAuxModule()) // the older modules keep the speed they answer at
-            device->setAnswerBaud(options->gps ? 4800 : 9600);
-        // A day of events and of signal values, as a device in use would hold them.
-        device->setEventLog(VirtualEventLog::day(96, Clock::system().now().addSecs(-600)));
-        device->setSignalHistory(VirtualEventLog::signalHistory(288));
-        device->modem().fillSampleSimCard();
-        if (qEnvironmentVariableIsSet(VirtualLockVariable))
-            device->lock(qEnvironmentVariable(VirtualLockVariable).toLatin1());
-        // The virtual device installs what it is given: it reports the image's version after.
-        if (options->command == CliOptions::Command::Firmware)
-            device->setFirmwareAfterProgramming(options->imageVersion >= 0 ? options->imageVersion
-                                                                           : 89);
+        VirtualDevice *used = host.device;
+        if (!used) {
+            device = std::make_unique<VirtualDevice>(*model, options->firmware);
+            used = device.get();
+            if (!device->isAuxModule()) // the older modules keep the speed they answer at
+                device->setAnswerBaud(options->gps ? 4800 : 9600);
+            // A day of events and of signal values, as a device in use would hold them.
+            device->setEventLog(VirtualEventLog::day(96, Clock::system().now().addSecs(-600)));
+            device->setSignalHistory(VirtualEventLog::signalHistory(288));
+            device->modem().fillSampleSimCard();
+            if (qEnvironmentVariableIsSet(VirtualLockVariable))
+                device->lock(qEnvironmentVariable(VirtualLockVariable).toLatin1());
+            // The virtual device installs what it is given: it reports the image's version after.
+            if (options->command == CliOptions::Command::Firmware)
+                device->setFirmwareAfterProgramming(
+                    options->imageVersion >= 0 ? options->imageVersion : 89);
+        }
         setup.portName = QStringLiteral("virtual:") + VirtualDevice::modelName(*model);
-        virtualTime->line().attach(setup.portName, device.get());
+        virtualTime->line().attach(setup.portName, used);
         port = virtualTime->line().createLink();
     } else {
         port = std::make_unique<QtSerialLink>();
@@ -219,9 +223,12 @@ int run(const QStringList &arguments, const Host &host)
         options->command == CliOptions::Command::Converter)
         return OlderModuleCommands::run(*options, link, *time, setup.portName);
     CliRun run(*options, link, *time, setup);
-    if (device && options->command == CliOptions::Command::ProductionTest)
-        run.actAsProductionLine(*device);
-    return run.exec();
+    if (virtualTime && options->command == CliOptions::Command::ProductionTest)
+        run.actAsProductionLine(host.device ? *host.device : *device);
+    const int exit = run.exec();
+    if (virtualTime)
+        virtualTime->line().detach(setup.portName); // the caller's device outlives the line
+    return exit;
 }
 
 } // namespace CliProgram

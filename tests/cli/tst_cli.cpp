@@ -1,3 +1,4 @@
+#include "CliHarness.h"
 #include "VirtualDevice.h"
 #include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
@@ -27,8 +28,9 @@
 #include <unistd.h>
 #endif
 
-// Runs the built brandok-cli against its in-process virtual device, a brandok-devsim terminal
-// and a terminal where nothing answers.
+// Runs brandok-cli in this process against its virtual device in virtual time, a
+// brandok-devsim terminal and a terminal where nothing answers; the built program where a
+// terminal or a process of its own is what is tested.
 class TestCli : public QObject {
     Q_OBJECT
 private slots:
@@ -67,32 +69,29 @@ private slots:
     void moduleFallingSilentMidReadIsNoSuccess();
 
 private:
-    struct Result {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-    Result run(const QStringList &arguments, const QStringList &environment = {},
-               int limitMs = 60'000, const QString &program = QStringLiteral(BRANDOK_CLI));
+    using Result = CliHarness::Result;
+    static Result run(const QStringList &arguments, const QStringList &environment = {})
+    {
+        return CliHarness::run(arguments, environment);
+    }
+    // The built program in a process of its own.
+    Result runProcess(const QStringList &arguments, const QString &program);
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
 };
 
-TestCli::Result TestCli::run(const QStringList &arguments, const QStringList &environment,
-                             int limitMs, const QString &program)
+TestCli::Result TestCli::runProcess(const QStringList &arguments, const QString &program)
 {
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("BRANDOK_SECURITY_CODE"));
     env.remove(QStringLiteral("BRANDOK_VIRTUAL_LOCK"));
-    for (const QString &entry : environment)
-        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     cli.setProcessEnvironment(env);
     cli.setStandardInputFile(QProcess::nullDevice()); // no terminal to ask on
     cli.start(program, arguments);
     Result r;
-    if (!cli.waitForFinished(limitMs)) {
+    if (!cli.waitForFinished(60'000)) {
         cli.kill();
         cli.waitForFinished();
         return r;
@@ -224,7 +223,7 @@ void TestCli::refusedSettingsAndPortNames()
     for (QString &a : arguments)
         if (a.endsWith(QLatin1String(".ini")))
             a = path(a);
-    const Result r = run(arguments, {}, 20'000);
+    const Result r = run(arguments);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(reason), r.err.constData());
 }
@@ -420,7 +419,7 @@ void TestCli::silentPortTimesOut()
     QVERIFY(master >= 0);
     QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
     const QString slave = QString::fromLocal8Bit(::ptsname(master));
-    const Result r = run({"--port", slave, "--timeout", "1", "identify"}, {}, 20'000);
+    const Result r = run({"--port", slave, "--timeout", "1", "identify"});
     ::close(master);
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.contains("no answer"), r.err.constData());
@@ -550,9 +549,10 @@ void TestCli::fullDisk()
         probe.exitCode() != 0)
         QSKIP("no private mount namespace here (needs unshare and the right to mount)");
 
-    const Result r = run({"--mount", "sh", "-c", mount, QStringLiteral(BRANDOK_CLI), "--virtual",
-                          "orvan", "read", "--out", folder + QStringLiteral("/orvan.dat")},
-                         {}, 60'000, QStringLiteral("unshare"));
+    const Result r =
+        runProcess({"--mount", "sh", "-c", mount, QStringLiteral(BRANDOK_CLI), "--virtual", "orvan",
+                    "read", "--out", folder + QStringLiteral("/orvan.dat")},
+                   QStringLiteral("unshare"));
     QCOMPARE(r.exitCode, 5);
     QVERIFY2(r.err.contains("No space left on device"), r.err.constData());
     QVERIFY(r.out.isEmpty());
@@ -731,20 +731,12 @@ void TestCli::compactRoundTripLeavesTheDeviceAsItWas()
     }
     device.loadImage(image.bytes());
     const QByteArray seeded = device.memory();
-    const QString seed = path(model + "-seed.bin");
-    const QString dump = path(model + "-dump.bin");
-    {
-        QFile f(seed);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(seeded) == seeded.size());
-    }
-    Devsim devsim;
-    QVERIFY(devsim.start({"--model", model, "--firmware", QString::number(firmware), "--image",
-                          seed, "--dump", dump}));
-    const QStringList port{"--port", devsim.port};
+    const QStringList virtualDevice{"--virtual", model, "--firmware", QString::number(firmware)};
     const QStringList editionArgs =
         edition.isEmpty() ? QStringList{} : QStringList{"--edition", edition};
     const QString file = path(model + ".dat");
-    const Result read = run(port + editionArgs + QStringList{"read", "--out", file});
+    const Result read = CliHarness::run(
+        {virtualDevice + editionArgs + QStringList{"read", "--out", file}, {}, {}, &device});
     QVERIFY2(read.exitCode == 0, read.err.constData());
     {
         // Whatever the file holds in the fields outside the layout never reaches the device.
@@ -755,14 +747,11 @@ void TestCli::compactRoundTripLeavesTheDeviceAsItWas()
                 config.image.set(a, config.image.at(a) ^ 0x55);
         QVERIFY(config.save(file));
     }
-    const Result write = run(port + editionArgs + QStringList{"write", file});
+    const Result write = CliHarness::run(
+        {virtualDevice + editionArgs + QStringList{"write", file}, {}, {}, &device});
     QVERIFY2(write.exitCode == 0, write.err.constData());
     QVERIFY(write.out.contains("device clock set"));
-    devsim.process.terminate();
-    QVERIFY(devsim.process.waitForFinished(10'000));
-    QFile dumped(dump);
-    QVERIFY(dumped.open(QIODevice::ReadOnly));
-    const QByteArray memory = dumped.readAll();
+    const QByteArray memory = device.memory();
     QCOMPARE(memory.size(), seeded.size());
     qsizetype first = 0;
     while (first < memory.size() && memory[first] == seeded[first])

@@ -1,3 +1,4 @@
+#include "CliHarness.h"
 #include "diagnostics/EventLogCsv.h"
 
 #include <QFile>
@@ -22,26 +23,8 @@ private slots:
     void usageAndFileErrors();
 
 private:
-    struct Result {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-    static Result run(const QStringList &arguments, int limitMs = 60'000)
-    {
-        QProcess cli;
-        cli.setStandardInputFile(QProcess::nullDevice());
-        cli.start(QStringLiteral(BRANDOK_CLI), arguments);
-        Result r;
-        if (!cli.waitForFinished(limitMs)) {
-            cli.kill();
-            cli.waitForFinished();
-        }
-        r.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-        r.out = cli.readAllStandardOutput();
-        r.err = cli.readAllStandardError();
-        return r;
-    }
+    using Result = CliHarness::Result;
+    static Result run(const QStringList &arguments) { return CliHarness::run(arguments); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };

@@ -1,3 +1,4 @@
+#include "CliHarness.h"
 #include "VirtualDevice.h"
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
@@ -59,24 +60,8 @@ private:
 
 TestCliForm::Result TestCliForm::run(const QStringList &arguments, const QByteArray &input)
 {
-    QProcess cli;
-    if (input.isEmpty())
-        cli.setStandardInputFile(QProcess::nullDevice());
-    cli.start(QStringLiteral(BRANDOK_CLI), arguments);
-    if (!input.isEmpty()) {
-        cli.write(input);
-        cli.closeWriteChannel();
-    }
-    Result r;
-    if (!cli.waitForFinished(30'000)) {
-        cli.kill();
-        cli.waitForFinished();
-        return r;
-    }
-    r.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    r.out = QString::fromUtf8(cli.readAllStandardOutput());
-    r.err = QString::fromUtf8(cli.readAllStandardError());
-    return r;
+    const CliHarness::Result r = CliHarness::run({arguments, {}, input});
+    return {r.exitCode, QString::fromUtf8(r.out), QString::fromUtf8(r.err)};
 }
 
 QString TestCliForm::makeFile(const QString &name, const std::function<void(ConfigFile &)> &edit)

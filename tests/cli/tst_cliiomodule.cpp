@@ -2,6 +2,7 @@
 // brandok-devsim terminal (what the module keeps is checked in its memory dump), and the
 // refusals of files, devices and arguments it cannot serve.
 #include "../PosixOnly.h"
+#include "CliHarness.h"
 #include "VirtualDevice.h"
 #include "devices/IoModuleConfig.h"
 #include "link/Frame.h"
@@ -111,26 +112,8 @@ private slots:
     }
 
 private:
-    struct Result {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-    static Result run(const QStringList &arguments)
-    {
-        QProcess cli;
-        cli.setStandardInputFile(QProcess::nullDevice());
-        cli.start(QStringLiteral(BRANDOK_CLI), arguments);
-        if (!cli.waitForFinished(60'000)) {
-            cli.kill();
-            cli.waitForFinished();
-        }
-        Result r;
-        r.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-        r.out = cli.readAllStandardOutput();
-        r.err = cli.readAllStandardError();
-        return r;
-    }
+    using Result = CliHarness::Result;
+    static Result run(const QStringList &arguments) { return CliHarness::run(arguments); }
     static void writeFile(const QString &name, const QByteArray &bytes)
     {
         QFile f(name);

@@ -1,11 +1,11 @@
 // brandok-cli production-test on a virtual unit that behaves as a good unit on the line: the
 // operator's answers from a file, the logs in the folder the tool runs in, and the exit code.
 #include "../firmware/WavFixtures.h"
+#include "CliHarness.h"
 #include "production/ProductionLog.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,15 +18,10 @@ struct Result {
 
 Result run(const QString &folder, const QStringList &arguments)
 {
-    QProcess cli;
-    cli.setWorkingDirectory(folder);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BRANDOK_SETTINGS"), QDir(folder).filePath("settings.ini"));
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(BRANDOK_CLI), arguments);
-    if (!cli.waitForFinished(180'000))
-        return {};
-    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+    CliHarness::Run run{arguments, {"BRANDOK_SETTINGS=" + QDir(folder).filePath("settings.ini")}};
+    run.workingDirectory = folder;
+    const CliHarness::Result r = CliHarness::run(run);
+    return {r.exitCode, r.out, r.err};
 }
 
 QStringList lines(const QString &path)

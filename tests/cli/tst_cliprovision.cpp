@@ -1,4 +1,5 @@
 #include "../PosixOnly.h"
+#include "CliHarness.h"
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
 
@@ -30,27 +31,11 @@ private:
         QString out;
         QString err;
     };
-    static Result run(const QStringList &arguments, const QStringList &environment = {},
-                      int limitMs = 120'000)
+    static Result run(const QStringList &arguments, const QStringList &environment = {})
     {
-        QProcess cli;
-        cli.setStandardInputFile(QProcess::nullDevice());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("BRANDOK_SECURITY_CODE"));
-        for (const QString &pair : environment)
-            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-        cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(BRANDOK_CLI),
-                  QStringList{"--settings", "settings.ini"} + arguments);
-        Result r;
-        if (!cli.waitForFinished(limitMs)) {
-            cli.kill();
-            cli.waitForFinished();
-        }
-        r.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-        r.out = QString::fromUtf8(cli.readAllStandardOutput());
-        r.err = QString::fromUtf8(cli.readAllStandardError());
-        return r;
+        const CliHarness::Result r =
+            CliHarness::run(QStringList{"--settings", "settings.ini"} + arguments, environment);
+        return {r.exitCode, QString::fromUtf8(r.out), QString::fromUtf8(r.err)};
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString write(const QString &name, const QByteArray &bytes) const

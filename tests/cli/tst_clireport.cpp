@@ -1,9 +1,10 @@
+#include "CliHarness.h"
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,19 +26,9 @@ private:
     };
     Result run(const QStringList &arguments) const
     {
-        QProcess cli;
-        cli.setStandardInputFile(QProcess::nullDevice());
-        cli.start(QStringLiteral(BRANDOK_CLI),
-                  QStringList{"--settings", path("settings.ini")} + arguments);
-        Result r;
-        if (!cli.waitForFinished(120'000)) {
-            cli.kill();
-            cli.waitForFinished();
-        }
-        r.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-        r.out = QString::fromUtf8(cli.readAllStandardOutput());
-        r.err = QString::fromUtf8(cli.readAllStandardError());
-        return r;
+        const CliHarness::Result r =
+            CliHarness::run(QStringList{"--settings", path("settings.ini")} + arguments);
+        return {r.exitCode, QString::fromUtf8(r.out), QString::fromUtf8(r.err)};
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     static QByteArray read(const QString &file)
@@ -84,8 +75,8 @@ void TestCliReport::fileAloneAsHtml()
 void TestCliReport::withStatusAndEventsAsHtmlAndPdf()
 {
     const QString html = path("device.html");
-    const Result r = run({"--virtual", "orvan", "report", m_file, "--status", "--log", "--out",
-                          html});
+    const Result r =
+        run({"--virtual", "orvan", "report", m_file, "--status", "--log", "--out", html});
     QCOMPARE(r.exitCode, 0);
     const QString text = QString::fromUtf8(read(html));
     QVERIFY(text.contains("<tr><td>Device</td><td>Orvan GSM (family 72), firmware"));
@@ -103,12 +94,12 @@ void TestCliReport::refusedArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::newRow("no --out") << QStringList{"report", "unit.dat"} << 2;
-    QTest::newRow("neither PDF nor HTML") << QStringList{"report", "unit.dat", "--out", "r.txt"}
-                                          << 2;
+    QTest::newRow("neither PDF nor HTML")
+        << QStringList{"report", "unit.dat", "--out", "r.txt"} << 2;
     QTest::newRow("a device without --status or --log")
         << QStringList{"--virtual", "orvan", "report", "unit.dat", "--out", "r.pdf"} << 2;
-    QTest::newRow("--status elsewhere") << QStringList{"--virtual", "orvan", "identify", "--status"}
-                                        << 2;
+    QTest::newRow("--status elsewhere")
+        << QStringList{"--virtual", "orvan", "identify", "--status"} << 2;
     QTest::newRow("missing file") << QStringList{"report", "none.dat", "--out", "r.html"} << 5;
 }
 
@@ -121,5 +112,11 @@ void TestCliReport::refusedArguments()
     QVERIFY(!QFile::exists(path("r.pdf")) && !QFile::exists(path("r.html")));
 }
 
-QTEST_GUILESS_MAIN(TestCliReport)
+// The report's PDF lays text out with fonts: the GUI part of Qt, as the tool makes it for report.
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    TestCliReport test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_clireport.moc"

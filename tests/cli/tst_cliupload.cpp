@@ -1,7 +1,7 @@
+#include "CliHarness.h"
 #include "firmware/WavFile.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,27 +80,8 @@ private slots:
     }
 
 private:
-    struct Result {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-    static Result run(const QStringList &arguments)
-    {
-        QProcess cli;
-        cli.setStandardInputFile(QProcess::nullDevice());
-        cli.start(QStringLiteral(BRANDOK_CLI), arguments);
-        Result r;
-        if (!cli.waitForFinished(120'000)) {
-            cli.kill();
-            cli.waitForFinished();
-            return r;
-        }
-        r.exitCode = cli.exitCode();
-        r.out = cli.readAllStandardOutput();
-        r.err = cli.readAllStandardError();
-        return r;
-    }
+    using Result = CliHarness::Result;
+    static Result run(const QStringList &arguments) { return CliHarness::run(arguments); }
 };
 
 QTEST_GUILESS_MAIN(TestCliUpload)
