@@ -1,4 +1,5 @@
 #include "CliHarness.h"
+#include "EndToEnd.h"
 #include "VirtualDevice.h"
 #include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
@@ -288,18 +289,15 @@ void TestCli::qzenServedAsModel1()
 void TestCli::writeOfTheLayoutsFirstPart()
 {
     // A locked device with server records: what the short file does not hold stays as it was.
-    const QString dump = path("first-part.bin");
-    QProcess devsim;
-    devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    devsim.start(QStringLiteral(BRANDOK_DEVSIM),
-                 {"--model", "lisket", "--lock", "sesame", "--dump", dump});
-    QVERIFY(devsim.waitForStarted());
-    QVERIFY(devsim.waitForReadyRead(10'000));
-    const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
+    VirtualDevice device(VirtualDevice::Model::Lisket);
+    device.lock("sesame");
     const QStringList code{"BRANDOK_SECURITY_CODE=sesame"};
+    const QStringList lisket{"--virtual", "lisket"};
 
     const QString whole = path("whole.dat");
-    QCOMPARE(run({"--port", port, "read", "--out", whole}, code).exitCode, 0);
+    QCOMPARE(
+        CliHarness::run({lisket + QStringList{"read", "--out", whole}, code, {}, &device}).exitCode,
+        0);
     ConfigFile before;
     QVERIFY(before.load(whole));
     QCOMPARE(before.image.view(0x6C0, 7).toByteArray(), QByteArray("sesame\xFF"));
@@ -315,18 +313,15 @@ void TestCli::writeOfTheLayoutsFirstPart()
     QVERIFY(out.open(QIODevice::WriteOnly) && out.write(firstPart) == firstPart.size());
     out.close();
 
-    const Result write = run({"--trace", "--port", port, "write", shortFile}, code);
+    const Result write = CliHarness::run(
+        {QStringList{"--trace"} + lisket + QStringList{"write", shortFile}, code, {}, &device});
     QCOMPARE(write.exitCode, 0);
     QVERIFY2(write.out.contains("over the configuration read from Lisket GSM"),
              write.out.constData());
     // Read first, then written.
     QVERIFY(write.err.indexOf("-> 00 f7 60 00") < write.err.indexOf(" f6 00 60 "));
 
-    devsim.terminate();
-    QVERIFY(devsim.waitForFinished(10'000));
-    QFile dumped(dump);
-    QVERIFY(dumped.open(QIODevice::ReadOnly));
-    const QByteArray memory = dumped.readAll();
+    const QByteArray memory = device.memory();
     QCOMPARE(memory.mid(512, 12), QByteArray("Ajto nyitva\xFF"));
     QCOMPARE(memory.mid(0x6C0, 7), QByteArray("sesame\xFF"));
     // Each server record's texts and protocol (byte 246, the transport, is the form's 0 or 1).
@@ -561,6 +556,7 @@ void TestCli::fullDisk()
 void TestCli::againstDevsim()
 {
 #ifdef Q_OS_UNIX
+    END_TO_END_ONLY;
     const QString dump = path("devsim.bin");
     QProcess devsim;
     devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -662,32 +658,6 @@ void TestCli::olderModuleFilesRefused()
 
 QTEST_GUILESS_MAIN(TestCli)
 #include "tst_cli.moc"
-
-namespace {
-// A brandok-devsim serving one model on a terminal, stopped and dumped at the end.
-struct Devsim {
-    QProcess process;
-    QString port;
-    bool start(const QStringList &arguments)
-    {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(BRANDOK_DEVSIM), arguments);
-        if (!process.waitForStarted() || !process.waitForReadyRead(10'000))
-            return false;
-        port = QString::fromLocal8Bit(process.readLine()).trimmed();
-        return !port.isEmpty();
-    }
-    ~Devsim()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            ::kill(pid_t(process.processId()), SIGCONT);
-            process.terminate();
-            process.waitForFinished(10'000);
-        }
-    }
-};
-
-} // namespace
 
 // An older communicator read into a file and the file written back leaves the device's memory
 // exactly as it was. The device starts with a byte of its own in every field outside the
@@ -839,20 +809,16 @@ void TestCli::compactEditionRefusesOtherDevices()
 // A module that stops answering in the middle of a read: an error naming the read, and no file.
 void TestCli::moduleFallingSilentMidReadIsNoSuccess()
 {
-    Devsim devsim;
-    QVERIFY(devsim.start({"--model", "four-input"}));
+    VirtualDevice device(VirtualDevice::Model::FourInput);
+    // Identified, the byte read under way: then unplugged.
+    device.silenceFrom([requests = 0](QByteArrayView) mutable { return ++requests == 40; },
+                       3'600'000);
     const QString file = path("silent.dat");
-    QProcess cli;
-    cli.start(QStringLiteral(BRANDOK_CLI),
-              {"--port", devsim.port, "--timeout", "1", "read", "--out", file});
-    QVERIFY(cli.waitForStarted());
-    QTest::qWait(700); // identified, the byte read under way
-    ::kill(pid_t(devsim.process.processId()), SIGSTOP);
-    QVERIFY(cli.waitForFinished(20'000));
-    ::kill(pid_t(devsim.process.processId()), SIGCONT);
-    QCOMPARE(cli.exitCode(), 3);
-    const QByteArray err = cli.readAllStandardError();
-    QVERIFY2(err.contains("no answer from the device") && err.contains("(read)"), err.constData());
-    QVERIFY(cli.readAllStandardOutput().isEmpty());
+    const Result r = CliHarness::run(
+        {{"--virtual", "four-input", "--timeout", "1", "read", "--out", file}, {}, {}, &device});
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.err.contains("no answer from the device") && r.err.contains("(read)"),
+             r.err.constData());
+    QVERIFY(r.out.isEmpty());
     QVERIFY(!QFileInfo::exists(file));
 }

@@ -3,6 +3,7 @@
 // refusals of files, devices and arguments it cannot serve.
 #include "../PosixOnly.h"
 #include "CliHarness.h"
+#include "EndToEnd.h"
 #include "VirtualDevice.h"
 #include "devices/IoModuleConfig.h"
 #include "link/Frame.h"
@@ -22,6 +23,7 @@ private slots:
     {
         if (!PosixOnly::available)
             QSKIP(PosixOnly::NoPseudoTerminals);
+        END_TO_END_ONLY;
         const QString dump = path("module.bin");
         QProcess devsim;
         devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);

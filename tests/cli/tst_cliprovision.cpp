@@ -1,5 +1,6 @@
 #include "../PosixOnly.h"
 #include "CliHarness.h"
+#include "EndToEnd.h"
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
 
@@ -154,6 +155,7 @@ void TestCliProvision::batchOnThreeDevices()
 {
     if (!PosixOnly::available)
         QSKIP(PosixOnly::NoPseudoTerminals);
+    END_TO_END_ONLY;
     std::array<std::unique_ptr<QProcess>, 3> devsims;
     QStringList ports;
     for (int i = 0; i < 3; ++i) {
@@ -266,6 +268,7 @@ void TestCliProvision::onePortDeviceAfterDevice()
 {
     if (!PosixOnly::available)
         QSKIP(PosixOnly::NoPseudoTerminals);
+    END_TO_END_ONLY;
     const QString port = path("jig");
     const auto startDevice = [&](QProcess &devsim, const QString &dump) {
         devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
