@@ -24,6 +24,7 @@
 #include "link/Frame.h"
 #include "link/MemoryMap.h"
 #include "session/CommunicatorSession.h"
+#include "session/DeviceIdentification.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,13 +34,7 @@
 #include <cstdio>
 
 namespace {
-constexpr int IdentifyRepeatMs = 300;
 constexpr int WatchdogMs = 100;
-// Provisioning: how often a port that is not there yet is tried, and how long a device must
-// stay silent to count as unplugged.
-constexpr int ReopenMs = 1000;
-constexpr int GoneAfterMs = 1500;
-constexpr int ReopenAfterMs = 3000;
 // The engine moves the configuration byte by byte, bytes 0-1023, below firmware 7.3.
 constexpr int ByteTransferBelowFirmware = 73;
 constexpr int ByteTransferBytes = 1024;
@@ -106,11 +101,10 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setu
       m_session(std::make_unique<CommunicatorSession>(link, time.scheduler(), Clock::system(),
                                                       environment())),
       m_engine(&m_session->engine()), m_image(m_session->image()), m_time(time),
-      m_scheduler(time.scheduler()), m_identifyTimer(m_scheduler.createTimer()),
-      m_watchdog(m_scheduler.createTimer()), m_restartWait(m_scheduler.createTimer()),
-      m_reopenTimer(m_scheduler.createTimer())
+      m_scheduler(time.scheduler()),
+      m_identification(std::make_unique<DeviceIdentification>(link, m_scheduler)),
+      m_watchdog(m_scheduler.createTimer()), m_restartWait(m_scheduler.createTimer())
 {
-    Scheduler &scheduler = m_scheduler;
     m_engine->setCompanyFieldFlag(m_setup.companyField);
     m_diagnostics = new DiagnosticCommands(
         *m_session, m_options, [this] { progress(); },
@@ -123,12 +117,12 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setu
                                          TestSimCards::fromSetting(m_setup.testSimCards),
                                          m_setup.serviceMode};
         m_production = new ProductionCommand(
-            *m_engine, m_image, scheduler, m_options, std::move(places), [this] { progress(); },
+            *m_engine, m_image, m_scheduler, m_options, std::move(places), [this] { progress(); },
             [this](int code, const QString &text) { finish(code, text); }, this);
     }
     if (m_options.command == CliOptions::Command::IoModule)
         m_ioModule = new IoModuleCommand(
-            m_link, scheduler, m_options,
+            m_link, m_scheduler, m_options,
             [this](int code, const QString &text) {
                 progress();
                 finish(code, text);
@@ -201,16 +195,19 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setu
     m_restartWait->onTimeout = [this] { restartUnrefused(); };
     connect(&m_link, &TracingLink::sent, this, [this](const QByteArray &bytes) {
         if (m_options.command == CliOptions::Command::Restart && bytes == Frame::restart() &&
-            !m_identifying) {
+            !m_identification->running()) {
             m_lockNoticeSeen = false;
             m_restartWait->start(m_engine->replyTimeout() * m_engine->tickIntervalMs());
         }
     });
 
-    m_identifyTimer->onTimeout = [this] { sendIdentification(); };
     m_watchdog->onTimeout = [this] { watchdog(); };
-    m_reopenTimer->setSingleShot(true);
-    m_reopenTimer->onTimeout = [this] { openWhenThere(); };
+    connect(m_identification.get(), &DeviceIdentification::asking, this, [this] {
+        m_phase = QStringLiteral("identification");
+        progress();
+        m_watchdog->start(WatchdogMs);
+    });
+    connect(m_identification.get(), &DeviceIdentification::identified, this, &CliRun::identified);
 }
 
 CliRun::~CliRun() = default;
@@ -297,7 +294,7 @@ void CliRun::finish(int code, const QString &text)
     m_finished = true;
     m_exit = code;
     m_endText = text;
-    m_identifyTimer->stop();
+    m_identification->stop();
     m_watchdog->stop();
     if (m_options.command == CliOptions::Command::Provision) {
         // The batch reports every unit itself.
@@ -373,7 +370,7 @@ void CliRun::watchdog()
     // A device installing an image answers nothing for over a minute.
     const qint64 limitMs = qint64(m_options.timeoutSeconds * 1000);
     // Provisioning waits for the technician to plug the next device in.
-    if (m_setup.waitForDevice && m_identifying)
+    if (m_setup.waitForDevice && m_identification->running())
         return;
     if (m_restartWait->isActive() ||
         m_scheduler.elapsedMs() - m_progressMs <
@@ -426,62 +423,10 @@ void CliRun::begin()
     }
 
     m_link.setBaudRate(m_options.gps ? 4800 : 9600);
-    m_waitStartMs = m_scheduler.elapsedMs();
-    if (!m_link.open(m_setup.portName)) {
-        if (!m_setup.waitForDevice)
-            return finish(NoAnswer, QStringLiteral("cannot open port %1").arg(m_setup.portName));
-        // A USB adapter comes with the device it is plugged into.
-        m_reopenTimer->start(ReopenMs);
-        return;
-    }
-    m_phase = QStringLiteral("identification");
-    m_identifying = true;
-    progress();
-    m_watchdog->start(WatchdogMs);
-    m_identifyTimer->start(IdentifyRepeatMs);
-    sendIdentification();
-}
-
-void CliRun::openWhenThere()
-{
-    if (m_finished)
-        return;
-    if (!m_link.open(m_setup.portName)) {
-        m_reopenTimer->start(ReopenMs);
-        return;
-    }
-    m_silenceSeen = true; // a port that was not there had no device on it
-    m_lastReopenMs = m_scheduler.elapsedMs() - m_waitStartMs;
-    m_phase = QStringLiteral("identification");
-    m_identifying = true;
-    progress();
-    m_watchdog->start(WatchdogMs);
-    m_identifyTimer->start(IdentifyRepeatMs);
-    sendIdentification();
-}
-
-void CliRun::sendIdentification()
-{
-    if (m_setup.waitForDevice) {
-        const qint64 now = m_scheduler.elapsedMs() - m_waitStartMs;
-        const qint64 quiet = now - std::max(m_lastAnswerMs, m_lastReopenMs);
-        if (m_setup.awaitNewDevice && !m_silenceSeen && quiet >= GoneAfterMs)
-            m_silenceSeen = true;
-        // Nothing answers: the port is opened afresh, so that the next device is reached also
-        // where it comes with a port of its own behind the same name (a USB adapter plugged in
-        // again).
-        if (quiet >= ReopenAfterMs) {
-            m_lastReopenMs = now;
-            m_link.close();
-            if (!m_link.open(m_setup.portName)) {
-                m_identifyTimer->stop();
-                m_reopenTimer->start(ReopenMs);
-                return;
-            }
-        }
-    }
-    m_rx.clear();
-    m_link.write(Frame::readByte(255));
+    // Provisioning: the port may not be there yet, and the unit before may still answer on it.
+    const DeviceIdentification::Waiting waiting{m_setup.waitForDevice, m_setup.awaitNewDevice};
+    if (!m_identification->start(m_setup.portName, waiting))
+        finish(NoAnswer, QStringLiteral("cannot open port %1").arg(m_setup.portName));
 }
 
 void CliRun::restartUnrefused()
@@ -495,43 +440,20 @@ void CliRun::restartUnrefused()
     finish(Success, QStringLiteral("Restart sent to %1").arg(deviceText()));
 }
 
+// After identification: a lock notice in what arrives means a restart was refused.
 void CliRun::received(const QByteArray &bytes)
 {
-    if (!m_identifying) {
-        m_lastBytes = (m_lastBytes + bytes).right(Frame::FrameSize * 2);
-        if (m_lastBytes.contains(QByteArray::fromHex("abffffff"))) {
-            m_lockNoticeSeen = true;
-            m_lastBytes.clear();
-        }
+    if (m_identification->running())
         return;
+    m_lastBytes = (m_lastBytes + bytes).right(Frame::FrameSize * 2);
+    if (m_lastBytes.contains(QByteArray::fromHex("abffffff"))) {
+        m_lockNoticeSeen = true;
+        m_lastBytes.clear();
     }
-    m_rx.append(bytes);
-    // The reply frame AB 00 FF <family> and its check bytes, wherever it starts.
-    for (qsizetype i = 0; i + Frame::FrameSize <= m_rx.size(); ++i) {
-        const QByteArrayView frame = QByteArrayView(m_rx).sliced(i, Frame::FrameSize);
-        // A lock notice (AB FF FF FF) is a refusal, not family 255: the engine asks for the code.
-        if (std::uint8_t(frame[0]) == Frame::ReplyMarker && std::uint8_t(frame[2]) == 255 &&
-            Frame::checkFrame(frame) == Frame::FrameCheck::Ok && !Frame::isLockNotice(frame)) {
-            const int family = std::uint8_t(frame[3]);
-            m_rx.clear();
-            if (m_setup.awaitNewDevice && !m_silenceSeen) {
-                // Still the device of the unit before: wait until it is unplugged.
-                m_lastAnswerMs = m_scheduler.elapsedMs() - m_waitStartMs;
-                return;
-            }
-            QMetaObject::invokeMethod(
-                this, [this, family] { identified(family); }, Qt::QueuedConnection);
-            m_identifying = false;
-            return;
-        }
-    }
-    if (m_rx.size() > 4096)
-        m_rx = m_rx.right(Frame::FrameSize);
 }
 
 void CliRun::identified(int family)
 {
-    m_identifyTimer->stop();
     m_family = family;
     progress();
     const bool identify = m_options.command == CliOptions::Command::Identify;

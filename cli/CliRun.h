@@ -17,6 +17,7 @@
 
 class CommandEngine;
 class CommunicatorSession;
+class DeviceIdentification;
 class FirmwareImageStore;
 class FirmwareUpdate;
 class HistoryRecorder;
@@ -30,9 +31,9 @@ class Scheduler;
 class SchedulerTimer;
 class TracingLink;
 
-// One command of brandok-cli from the opened port to the exit code: identification (ReadByte
-// 255), the engine's version check, then the command through the CommandEngine. Gives up when
-// nothing moves forward for the timeout.
+// One command of brandok-cli from the opened port to the exit code: identification
+// (DeviceIdentification), the engine's version check, then the command through the session.
+// Gives up when nothing moves forward for the timeout.
 class CliRun : public QObject {
     Q_OBJECT
 public:
@@ -93,7 +94,6 @@ public:
 private:
     CommandEngine::Environment environment();
     void begin();
-    void sendIdentification();
     void received(const QByteArray &bytes);
     void identified(int family);
     void versionChecked(int firmware);
@@ -106,7 +106,6 @@ private:
     void restartUnrefused();
     void progress();
     void readBack(const MemoryImage &image);
-    void openWhenThere();
     void watchdog();
     void finish(int code, const QString &text);
     void releaseDevice();
@@ -138,27 +137,20 @@ private:
     CliTime &m_time;
     Scheduler &m_scheduler;
     bool m_released = false; // the device is given back: exec() returns
-    std::unique_ptr<SchedulerTimer> m_identifyTimer;
+    std::unique_ptr<DeviceIdentification> m_identification;
     std::unique_ptr<SchedulerTimer> m_watchdog;
     std::unique_ptr<SchedulerTimer> m_restartWait;
-    std::unique_ptr<SchedulerTimer> m_reopenTimer; // provision: the port is not there yet
-    qint64 m_progressMs = 0;                       // when the command last moved forward
-    qint64 m_waitStartMs = 0;                      // provision: when the port was first tried
-    QByteArray m_rx;
-    QByteArray m_lastBytes; // after identification: the tail the last lock notice may start in
+    qint64 m_progressMs = 0; // when the command last moved forward
+    QByteArray m_lastBytes;  // after identification: the tail the last lock notice may start in
     bool m_lockNoticeSeen = false;
     QString m_phase;
     int m_family = 0;
     FormLayout m_layout = FormLayout::Full; // the fields a write packs, chosen on identification
     int m_firmware = 0;
-    bool m_identifying = false;
     bool m_codeSubmitted = false;
     bool m_finished = false;
-    bool m_written = false;     // provision: the write is done, the read back runs
-    bool m_silenceSeen = false; // provision: the previous device has gone quiet
-    qint64 m_lastAnswerMs = 0;  // provision: when identification was last answered
-    qint64 m_lastReopenMs = 0;  // provision: when the port was last opened afresh
-    MemoryImage m_sent;         // provision: the image as it was sent
+    bool m_written = false; // provision: the write is done, the read back runs
+    MemoryImage m_sent;     // provision: the image as it was sent
     QString m_endText;
     QList<SettingsCompare::Change> m_readBackDifferences;
     int m_exit = Success;
