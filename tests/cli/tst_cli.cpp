@@ -59,6 +59,8 @@ private slots:
     void promptOnTheTerminal();
     void fullDisk();
     void againstDevsim();
+    void olderModulesAgainstDevsim_data();
+    void olderModulesAgainstDevsim();
     void olderModuleSettingsThroughAFile();
     void olderModuleFilesRefused_data();
     void olderModuleFilesRefused();
@@ -591,6 +593,62 @@ void TestCli::againstDevsim()
 #endif
 }
 
+// The older modules the whole way on a terminal: read, write back, and what the device holds.
+void TestCli::olderModulesAgainstDevsim_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("older communicator") << "gps-module";
+    QTest::newRow("converter") << "converter";
+}
+
+void TestCli::olderModulesAgainstDevsim()
+{
+#ifdef Q_OS_UNIX
+    END_TO_END_ONLY;
+    QFETCH(QString, model);
+    const QString dump = path(model + "-e2e.bin");
+    QProcess devsim;
+    devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    devsim.start(QStringLiteral(BRANDOK_DEVSIM), {"--model", model, "--dump", dump});
+    QVERIFY(devsim.waitForStarted());
+    QVERIFY(devsim.waitForReadyRead(10'000));
+    const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
+    const bool converter = model == QLatin1String("converter");
+    const QString file = path(model + (converter ? "-e2e.json" : "-e2e.dat"));
+    const QStringList read = converter ? QStringList{"converter", "read", "--out", file}
+                                       : QStringList{"read", "--out", file};
+    const Result r = run(QStringList{"--port", port} + read);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QStringList write =
+        converter ? QStringList{"converter", "write", file} : QStringList{"write", file};
+    const Result w = run(QStringList{"--port", port} + write);
+    QVERIFY2(w.exitCode == 0, w.err.constData());
+    QVERIFY(w.out.contains(converter ? "written" : "device clock set"));
+    // Read again: what the device holds now.
+    const QString again = path(model + (converter ? "-again.json" : "-again.dat"));
+    QStringList readAgain = read;
+    readAgain.last() = again;
+    QCOMPARE(run(QStringList{"--port", port} + readAgain).exitCode, 0);
+    devsim.terminate();
+    QVERIFY(devsim.waitForFinished(10'000));
+    if (converter) {
+        QFile a(file), b(again);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(b.readAll()), QJsonDocument::fromJson(a.readAll()));
+    } else {
+        // The second read shows the memory the device was left with.
+        ConfigFile b;
+        QVERIFY(b.load(again));
+        QFile dumped(dump);
+        QVERIFY(dumped.open(QIODevice::ReadOnly));
+        QCOMPARE(dumped.read(ConfigFile::HeadBytes),
+                 b.image.view(0, ConfigFile::HeadBytes).toByteArray());
+    }
+#else
+    QSKIP(PosixOnly::NoPseudoTerminals);
+#endif
+}
+
 // The converter's settings go to a file and back to the device.
 void TestCli::olderModuleSettingsThroughAFile()
 {
@@ -603,17 +661,29 @@ void TestCli::olderModuleSettingsThroughAFile()
     in.close();
     QCOMPARE(o.value("account").toString(), QStringLiteral("9999"));
     QCOMPARE(o.value("events").toArray().at(0).toString(), QStringLiteral("135AA1"));
-    // The virtual device starts afresh in every run: the write is judged by its exit code and
-    // report here; the bytes it leaves in the device are compared by the exchange tests.
+    // Written to one device and read back from it.
+    VirtualDevice converter(VirtualDevice::Model::Converter);
     o.insert("account", "12AB");
     o.insert("sensitivity", 5000);
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(QJsonDocument(o).toJson());
     out.close();
-    r = run({"--virtual", "converter", "converter", "write", file});
+    r = CliHarness::run(
+        {{"--virtual", "converter", "converter", "write", file}, {}, {}, &converter});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QByteArray("written ") + file.toUtf8() + "\n");
+    const QString back = path(QStringLiteral("converter-back.json"));
+    QCOMPARE(
+        CliHarness::run(
+            {{"--virtual", "converter", "converter", "read", "--out", back}, {}, {}, &converter})
+            .exitCode,
+        0);
+    QFile backFile(back);
+    QVERIFY(backFile.open(QIODevice::ReadOnly));
+    const QJsonObject readBack = QJsonDocument::fromJson(backFile.readAll()).object();
+    QCOMPARE(readBack.value("account").toString(), QStringLiteral("12AB"));
+    QCOMPARE(readBack.value("sensitivity").toInt(), 5000);
     r = run({"--virtual", "converter", "--timeout", "2", "tracker", "write", file});
     QCOMPARE(r.exitCode, 5); // the file is the converter's
     // A tracker that is not there: no answer, and no write reported.
