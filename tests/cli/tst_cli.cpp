@@ -599,6 +599,7 @@ void TestCli::olderModulesAgainstDevsim_data()
     QTest::addColumn<QString>("model");
     QTest::newRow("older communicator") << "gps-module";
     QTest::newRow("converter") << "converter";
+    QTest::newRow("tracker") << "kelpo";
 }
 
 void TestCli::olderModulesAgainstDevsim()
@@ -613,25 +614,28 @@ void TestCli::olderModulesAgainstDevsim()
     QVERIFY(devsim.waitForStarted());
     QVERIFY(devsim.waitForReadyRead(10'000));
     const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
-    const bool converter = model == QLatin1String("converter");
-    const QString file = path(model + (converter ? "-e2e.json" : "-e2e.dat"));
-    const QStringList read = converter ? QStringList{"converter", "read", "--out", file}
-                                       : QStringList{"read", "--out", file};
+    // The converter and the tracker keep settings files of their own, read and written by the
+    // command named after them.
+    const QString module = model == QLatin1String("kelpo") ? QStringLiteral("tracker") : model;
+    const bool ownFile = module == QLatin1String("converter") || module == QLatin1String("tracker");
+    const QString file = path(model + (ownFile ? "-e2e.json" : "-e2e.dat"));
+    const QStringList read =
+        ownFile ? QStringList{module, "read", "--out", file} : QStringList{"read", "--out", file};
     const Result r = run(QStringList{"--port", port} + read);
     QVERIFY2(r.exitCode == 0, r.err.constData());
     const QStringList write =
-        converter ? QStringList{"converter", "write", file} : QStringList{"write", file};
+        ownFile ? QStringList{module, "write", file} : QStringList{"write", file};
     const Result w = run(QStringList{"--port", port} + write);
     QVERIFY2(w.exitCode == 0, w.err.constData());
-    QVERIFY(w.out.contains(converter ? "written" : "device clock set"));
+    QVERIFY(w.out.contains(ownFile ? "written" : "device clock set"));
     // Read again: what the device holds now.
-    const QString again = path(model + (converter ? "-again.json" : "-again.dat"));
+    const QString again = path(model + (ownFile ? "-again.json" : "-again.dat"));
     QStringList readAgain = read;
     readAgain.last() = again;
     QCOMPARE(run(QStringList{"--port", port} + readAgain).exitCode, 0);
     devsim.terminate();
     QVERIFY(devsim.waitForFinished(10'000));
-    if (converter) {
+    if (ownFile) {
         QFile a(file), b(again);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(b.readAll()), QJsonDocument::fromJson(a.readAll()));
