@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <list>
@@ -91,17 +92,26 @@ private slots:
         QVERIFY(chosen.windows->searchWindow()->isVisible());
         QVERIFY(chosen.windows->searchWindow()->isModal());
         QVERIFY(!chosen.shown("LanguageWindow"));
+    }
 
+    // A first start: the language window alone, then the search in the chosen language.
+    void firstStartLeadsToTheSearch()
+    {
         Program first(Reduced, QString());
         QVERIFY(!first.windows->startWindow()->isVisible());
         QWidget *language = first.windows->window("LanguageWindow");
         QVERIFY(language->isVisible());
         QVERIFY(!first.windows->searchWindow()->isVisible());
-        // Closing it does nothing; a flag stores the language, and the search follows.
+        // Closing it does nothing; a flag stores the language, and the search follows. The
+        // language window is the only one shown: its closing must not end the program.
         QVERIFY(!language->close());
         QVERIFY(language->isVisible());
         QCOMPARE(language->findChildren<QToolButton *>().size(), 4);
-        language->findChild<QToolButton *>("flag3")->click();
+        // The flag is clicked in the program's own event loop, where the last window closed
+        // would end the program.
+        QTimer::singleShot(0, language->findChild<QToolButton *>("flag3"), &QToolButton::click);
+        QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QApplication::exec(), 7);
         QCOMPARE(first.settings.read("Language"), QStringLiteral("3"));
         first.run(WindowSet::StartTimerMs + 50);
         QVERIFY(!language->isVisible());

@@ -18,8 +18,12 @@ void stripes(QPainter &p, const QRect &r, const std::array<QColor, 3> &colors, b
     }
 }
 
-// A small shield on the hoist side, as the Slovak and Slovenian flags carry one.
-void shield(QPainter &p, const QRect &r, const QColor &field, const QColor &edge)
+// A small shield on the hoist side, as the Slovak and Slovenian flags carry one: the Slovak one
+// red with a white double cross on blue hills, the Slovenian one blue with a white three-peaked
+// mountain over wavy lines and three gold stars, so that the two tell apart at a glance.
+enum class Charge { DoubleCross, Mountain };
+
+void shield(QPainter &p, const QRect &r, const QColor &field, const QColor &edge, Charge charge)
 {
     const qreal w = r.height() * 0.42, h = r.height() * 0.5;
     const qreal x = r.x() + r.width() * 0.22, y = r.y() + r.height() * 0.22;
@@ -33,10 +37,43 @@ void shield(QPainter &p, const QRect &r, const QColor &field, const QColor &edge
     p.setPen(QPen(edge, qMax(1.0, r.height() / 30.0)));
     p.setBrush(field);
     p.drawPath(path);
-    // A white cross (Slovak) or a white peak (Slovenian) read the same at this size.
-    p.setPen(QPen(Qt::white, qMax(1.0, r.height() / 25.0)));
-    p.drawLine(QPointF(x + w / 2, y + h * 0.15), QPointF(x + w / 2, y + h * 0.8));
-    p.drawLine(QPointF(x + w * 0.3, y + h * 0.4), QPointF(x + w * 0.7, y + h * 0.4));
+    p.save();
+    p.setClipPath(path);
+    const qreal line = qMax(1.0, r.height() / 25.0);
+    if (charge == Charge::DoubleCross) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(11, 78, 162));
+        p.drawEllipse(QPointF(x + w / 2, y + h * 1.05), w * 0.45, h * 0.25);
+        p.setPen(QPen(Qt::white, line));
+        p.drawLine(QPointF(x + w / 2, y + h * 0.12), QPointF(x + w / 2, y + h * 0.78));
+        p.drawLine(QPointF(x + w * 0.3, y + h * 0.32), QPointF(x + w * 0.7, y + h * 0.32));
+        p.drawLine(QPointF(x + w * 0.22, y + h * 0.52), QPointF(x + w * 0.78, y + h * 0.52));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF{QPointF(x, y + h * 0.75), QPointF(x + w * 0.25, y + h * 0.5),
+                                QPointF(x + w * 0.38, y + h * 0.6),
+                                QPointF(x + w * 0.5, y + h * 0.35),
+                                QPointF(x + w * 0.62, y + h * 0.6),
+                                QPointF(x + w * 0.75, y + h * 0.5), QPointF(x + w, y + h * 0.75)});
+        p.setPen(QPen(field, line * 0.8));
+        for (const qreal at : {0.82, 0.92}) {
+            QPainterPath wave;
+            wave.moveTo(x, y + h * at);
+            wave.quadTo(x + w * 0.25, y + h * (at - 0.06), x + w / 2, y + h * at);
+            wave.quadTo(x + w * 0.75, y + h * (at + 0.06), x + w, y + h * at);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(wave);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 221, 0));
+        const qreal star = qMax(0.8, h * 0.06);
+        for (const QPointF &at :
+             {QPointF(x + w * 0.3, y + h * 0.15), QPointF(x + w * 0.5, y + h * 0.24),
+              QPointF(x + w * 0.7, y + h * 0.15)})
+            p.drawEllipse(at, star, star);
+    }
+    p.restore();
 }
 
 void unionFlag(QPainter &p, const QRect &r)
@@ -83,14 +120,14 @@ QPixmap languageFlag(int languageCode, QSize size)
         break;
     case 3: // Slovak
         stripes(p, r, {white, QColor(11, 78, 162), QColor(238, 28, 37)}, false);
-        shield(p, r, QColor(238, 28, 37), white);
+        shield(p, r, QColor(238, 28, 37), white, Charge::DoubleCross);
         break;
     case 4: // Italian
         stripes(p, r, {QColor(0, 146, 70), white, QColor(206, 43, 55)}, true);
         break;
     case 5: // Slovenian
         stripes(p, r, {white, QColor(0, 93, 164), QColor(237, 28, 36)}, false);
-        shield(p, r, QColor(0, 93, 164), QColor(237, 28, 36));
+        shield(p, r, QColor(0, 93, 164), QColor(237, 28, 36), Charge::Mountain);
         break;
     case 6: // Dutch
         stripes(p, r, {QColor(174, 28, 40), white, QColor(33, 70, 139)}, false);

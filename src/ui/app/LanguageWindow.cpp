@@ -16,6 +16,9 @@ LanguageWindow::LanguageWindow(SettingsStore &settings, const Edition &edition, 
 {
     setObjectName(QStringLiteral("LanguageWindow"));
     setWindowTitle(QStringLiteral("Language/nyelv"));
+    // On a first start it is the only window shown: closing it after the choice leads on to the
+    // search, it must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto *layout = new QHBoxLayout(this);
     const QSize flagSize(96, 64);
     for (int code = 0; code < LanguageList::count(edition); ++code) {
