@@ -88,7 +88,6 @@ ProductionCommand::~ProductionCommand()
 
 void ProductionCommand::actAsLine(VirtualDevice &unit)
 {
-    unit.modem().software = "Revision:1137B02SIM900M64_ST_ENHANCE";
     unit.modem().calledPhoneKey = "5";
     unit.setRegistration(1);
     unit.setSignal(12);

@@ -24,7 +24,7 @@ public:
 
     QByteArray imei = "351234567890123";
     QByteArray imsi = "216301234567890";
-    QByteArray software = "Revision:1418B05SIM900M64_ST";
+    QByteArray software = "Revision:1137B02SIM900M64_ST_ENHANCE";
     QByteArray serviceCentre = "+36209300099";
     QByteArray serviceCentreType = "145";
     QByteArray operatorName = "Virtual HU";

@@ -128,6 +128,7 @@ bool ProductionTest::start(const ProductionStart &parameters)
     m_record.called = parameters.phone.size() >= 2;
     m_inputs = std::make_unique<InputTest>(m_engine.deviceType());
     m_startedMs = m_scheduler.elapsedMs();
+    m_waitCode = 0;
     m_secondsAtEnd = -1;
     m_modemOpen = false;
     m_downloading = false;
@@ -256,8 +257,71 @@ void ProductionTest::sendText(const QByteArray &text, int timeoutTicks)
     m_engine.setReplyTimeout(timeoutTicks);
 }
 
+namespace {
+// What a step that waits on the unit waits for; empty for the steps that wait on a person (the
+// inputs, the output question, the owner's download) or wait for nothing.
+QString waitingFor(int code)
+{
+    switch (code) {
+    case ProductionTest::WritePattern:
+        return QStringLiteral("the unit after its restart");
+    case ProductionTest::ReadFirstBlock:
+        return QStringLiteral("the memory test block");
+    case ProductionTest::ModemOn:
+        return QStringLiteral("the GSM modem mode");
+    case ProductionTest::ModemImei:
+        return QStringLiteral("the modem's IMEI (AT+CGSN)");
+    case ProductionTest::ModemRevision:
+        return QStringLiteral("an accepted modem revision (AT+CGMR)");
+    case ProductionTest::ModemSupply:
+        return QStringLiteral("the modem's supply voltage (AT+CBC)");
+    case ProductionTest::ModemDtmf:
+        return QStringLiteral("the DTMF detection (AT+DDET)");
+    case ProductionTest::ModemImsi:
+        return QStringLiteral("the SIM card (AT+CIMI)");
+    case ProductionTest::VoiceCall:
+        return QStringLiteral("the voice call");
+    case ProductionTest::LeaveModem:
+        return QStringLiteral("the GSM program back");
+    case ProductionTest::CheckPattern:
+        return QStringLiteral("the memory pattern");
+    case ProductionTest::Registration:
+        return QStringLiteral("the GSM registration");
+    case ProductionTest::Signal:
+        return QStringLiteral("a GSM signal");
+    case ProductionTest::Records:
+    case ProductionTest::Finish:
+        return QStringLiteral("the unit's records");
+    default:
+        return {};
+    }
+}
+} // namespace
+
+bool ProductionTest::withinStepLimit(int code)
+{
+    const QString waiting = waitingFor(code);
+    if (!m_running || waiting.isEmpty())
+        return true;
+    const qint64 now = m_scheduler.elapsedMs();
+    if (code != m_waitCode) {
+        m_waitCode = code;
+        m_waitStartMs = now;
+        emit statusText(QStringLiteral("Waiting for %1...").arg(waiting));
+        return true;
+    }
+    if (now - m_waitStartMs <= StepLimitMs)
+        return true;
+    endFailed(QStringLiteral("Gave up after %1 s waiting for %2: the test failed.")
+                  .arg(StepLimitMs / 1000)
+                  .arg(waiting));
+    return false;
+}
+
 void ProductionTest::step(CommandEngine &engine)
 {
+    if (!withinStepLimit(engine.commandCode()))
+        return;
     ReceiveBuffer &rx = engine.receiveBuffer();
     switch (engine.commandCode()) {
     case WriteMarker:

@@ -37,8 +37,10 @@ struct ProductionStart {
 // registered (250).
 //
 // Steps that wait for a reply are repeated on every timeout; the operator moves past a step
-// that cannot pass with skipStep() or ends the test with stop(). The modem part ends with
-// monitor off, so the unit's own GSM program always runs again.
+// that cannot pass with skipStep() or ends the test with stop(). A step that waits on the unit
+// says what it waits for (statusText) and, still not passed after StepLimitMs, ends the test as
+// failed, naming it. The modem part ends with monitor off, so the unit's own GSM program always
+// runs again.
 class ProductionTest : public QObject, public EngineExchange {
     Q_OBJECT
 public:
@@ -66,6 +68,8 @@ public:
         MarkRegistered = 250,
     };
     static constexpr int PatternBlock = 16;
+    // As long as the tool waits for the test to move on.
+    static constexpr int StepLimitMs = 120'000;
     static constexpr int MarkerAddress = 75;
     static constexpr std::uint8_t RegisteredMark = 0xBB;
 
@@ -145,6 +149,8 @@ private:
     void finalChecks(const QString &outputAnswer);
     void writeRecords();
     void endFailed(const QString &reason);
+    // False when the step has waited too long and the test ended.
+    bool withinStepLimit(int code);
     void endPassed();
 
     CommandEngine &m_engine;
@@ -156,6 +162,8 @@ private:
     std::unique_ptr<InputTest> m_inputs;
     QString m_error;
     qint64 m_startedMs = 0;
+    int m_waitCode = 0;       // the step that waits on the unit
+    qint64 m_waitStartMs = 0; // since when it waits
     int m_secondsAtEnd = -1;
     int m_passedCount = 0;
     bool m_running = false;

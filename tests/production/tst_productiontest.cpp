@@ -317,6 +317,17 @@ void ProductionTestTest::failingUnits_data()
     QTest::newRow("output 1 not working")
         << Setup([](Line &line) { line.outputAnswer = QStringLiteral("n"); })
         << QStringLiteral("ERROR!!!!!!!!!!!");
+    // Nobody presses NEXT (error): a step that cannot pass ends the test on its own, naming
+    // what it waited for.
+    QTest::newRow("unaccepted revision, left alone")
+        << Setup([](Line &line) {
+               line.rig.device->modem().software = "Revision:1418B05SIM900M64_ST";
+           })
+        << QStringLiteral("Gave up after 120 s waiting for an accepted modem revision (AT+CGMR): "
+                          "the test failed.");
+    QTest::newRow("registration denied, left alone")
+        << Setup([](Line &line) { line.rig.device->setRegistration(3); })
+        << QStringLiteral("Gave up after 120 s waiting for the GSM registration: the test failed.");
     QTest::newRow("IMEI with letters")
         << Setup([](Line &line) { line.rig.device->modem().imei = "35123456789012A"; })
         << QStringLiteral("Hibás IMEI a modemtől: nem 15 számjegy.");

@@ -189,7 +189,7 @@ private slots:
             [&] { return !window.field(GsmInfoWindow::NetworkName).isEmpty(); }, 30'000));
         QVERIFY(rig.idleWithin(10'000));
         const QStringList expected = {"",
-                                      "Revision:1418B05SIM900M64_ST",
+                                      "Revision:1137B02SIM900M64_ST_ENHANCE",
                                       "Enabled",
                                       "351234567890123",
                                       "216301234567890",
