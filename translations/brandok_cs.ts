@@ -1701,6 +1701,14 @@
         <source>Hardver: </source>
         <translation>Hardware: </translation>
     </message>
+    <message>
+        <source>Sikertelen firmware frissítés</source>
+        <translation>Aktualizace firmwaru selhala</translation>
+    </message>
+    <message>
+        <source>Sikertelen firmware frissítés: %1</source>
+        <translation>Aktualizace firmwaru selhala: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1701,6 +1701,14 @@
         <source>Hardver: </source>
         <translation>Hardware: </translation>
     </message>
+    <message>
+        <source>Sikertelen firmware frissítés</source>
+        <translation>Firmware-Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Sikertelen firmware frissítés: %1</source>
+        <translation>Firmware-Aktualisierung fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

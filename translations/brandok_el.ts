@@ -1701,6 +1701,14 @@
         <source>Hardver: </source>
         <translation>Υλικό: </translation>
     </message>
+    <message>
+        <source>Sikertelen firmware frissítés</source>
+        <translation>Η ενημέρωση υλικολογισμικού απέτυχε</translation>
+    </message>
+    <message>
+        <source>Sikertelen firmware frissítés: %1</source>
+        <translation>Η ενημέρωση υλικολογισμικού απέτυχε: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

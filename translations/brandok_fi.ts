@@ -1701,6 +1701,14 @@
         <source>Hardver: </source>
         <translation>Laitteisto: </translation>
     </message>
+    <message>
+        <source>Sikertelen firmware frissítés</source>
+        <translation>Laiteohjelmiston päivitys epäonnistui</translation>
+    </message>
+    <message>
+        <source>Sikertelen firmware frissítés: %1</source>
+        <translation>Laiteohjelmiston päivitys epäonnistui: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

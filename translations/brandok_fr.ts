@@ -1701,6 +1701,14 @@
         <source>Hardver: </source>
         <translation>Matériel : </translation>
     </message>
+    <message>
+        <source>Sikertelen firmware frissítés</source>
+        <translation>Échec de la mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Sikertelen firmware frissítés: %1</source>
+        <translation>Échec de la mise à jour du firmware : %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1701,6 +1701,14 @@
         <source>Hardver: </source>
         <translation>Hardware: </translation>
     </message>
+    <message>
+        <source>Sikertelen firmware frissítés</source>
+        <translation>Aggiornamento del firmware non riuscito</translation>
+    </message>
+    <message>
+        <source>Sikertelen firmware frissítés: %1</source>
+        <translation>Aggiornamento del firmware non riuscito: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -1701,6 +1701,14 @@
         <source>Hardver: </source>
         <translation>Hardvér: </translation>
     </message>
+    <message>
+        <source>Sikertelen firmware frissítés</source>
+        <translation>Aktualizácia firmvéru zlyhala</translation>
+    </message>
+    <message>
+        <source>Sikertelen firmware frissítés: %1</source>
+        <translation>Aktualizácia firmvéru zlyhala: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

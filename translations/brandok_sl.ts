@@ -1701,6 +1701,14 @@
         <source>Hardver: </source>
         <translation>Strojna oprema: </translation>
     </message>
+    <message>
+        <source>Sikertelen firmware frissítés</source>
+        <translation>Posodobitev vdelane programske opreme ni uspela</translation>
+    </message>
+    <message>
+        <source>Sikertelen firmware frissítés: %1</source>
+        <translation>Posodobitev vdelane programske opreme ni uspela: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareHex</name>

@@ -129,6 +129,24 @@ private slots:
             w.rig.time.runUntil([&] { return w.rig.device->pagesWritten().size() >= 10; }, 60'000));
     }
 
+    // A unit that reports another version after programming: the window says that the update
+    // failed, at which step, and that the unit must be updated again.
+    void failedUpdateSaysSoInItsHeadline()
+    {
+        WindowRig w(85);
+        w.rig.device->setFirmwareAfterProgramming(85);
+        QVERIFY(w.shown());
+        QTest::mouseClick(w.button("startButton"), Qt::LeftButton);
+        QVERIFY(w.rig.time.runUntil([&] { return w.ended.size() == 1; }, 900'000));
+        QVERIFY(!w.ended.first().at(0).toBool());
+        QVERIFY(w.window.isVisible());
+        QCOMPARE(w.label("headlineLabel")->text(),
+                 QStringLiteral("Sikertelen firmware frissítés: FPGA Download"));
+        QCOMPARE(w.bar()->value(), 0);
+        QVERIFY2(w.label("outcomeLabel")->text().contains(QStringLiteral("újra frissíteni")),
+                 qPrintable(w.label("outcomeLabel")->text()));
+    }
+
     void exitStopsTheTransfer()
     {
         WindowRig w(85);

@@ -39,7 +39,10 @@ FirmwareDownloadWindow::FirmwareDownloadWindow(FirmwareUpdate &update, QWidget *
     connect(&m_update, &FirmwareUpdate::processorReported, this,
             &FirmwareDownloadWindow::showProcessor);
     connect(&m_update, &FirmwareUpdate::choiceMade, this, &FirmwareDownloadWindow::showChoice);
-    connect(&m_update, &FirmwareUpdate::headline, m_ui->headlineLabel, &QLabel::setText);
+    connect(&m_update, &FirmwareUpdate::headline, this, [this](const QString &text) {
+        m_ui->headlineLabel->setText(text);
+        m_step = text;
+    });
     connect(&m_update, &FirmwareUpdate::progressChanged, this, [this](int value, int maximum) {
         m_ui->progressBar->setMaximum(maximum);
         m_ui->progressBar->setValue(value);
@@ -73,6 +76,7 @@ void FirmwareDownloadWindow::activate()
     m_ui->noNewerLabel->hide();
     m_ui->outcomeLabel->clear();
     m_ui->headlineLabel->clear();
+    m_step.clear();
     m_ui->progressBar->setValue(0);
     // A programming step started from the developer menu keeps running.
     if (!m_update.isRunning())
@@ -142,6 +146,16 @@ void FirmwareDownloadWindow::ended(bool ok, const QString &text)
     m_programmingTimer->stop();
     m_ui->outcomeLabel->setText(text);
     m_ui->outcomeLabel->setStyleSheet(ok ? QString() : QStringLiteral("color: red;"));
+    if (!ok) {
+        // The headline no longer says that a step runs: it names the step that failed, the
+        // outcome below says why and what to do next.
+        QString step = m_step;
+        step.remove(QStringLiteral(" please wait..."));
+        m_ui->headlineLabel->setText(step.isEmpty() || step == text
+                                         ? tr("Sikertelen firmware frissítés")
+                                         : tr("Sikertelen firmware frissítés: %1").arg(step));
+        m_ui->progressBar->setValue(0);
+    }
     emit updateEnded(ok, text);
     if (ok && isVisible())
         close();

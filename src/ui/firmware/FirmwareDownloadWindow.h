@@ -46,5 +46,6 @@ private:
     std::unique_ptr<Ui::FirmwareDownloadWindow> m_ui;
     FirmwareUpdate &m_update;
     QTimer *m_programmingTimer;
+    QString m_step;      // the last headline: the step that runs
     QString m_downgrade; // the question a downgrade asks first; empty: none
 };
