@@ -785,7 +785,7 @@
         <translation>Version</translation>
     </message>
     <message>
-        <source>Kapcsoalt</source>
+        <source>Kapcsolat</source>
         <translation>Contact</translation>
     </message>
     <message>
@@ -833,7 +833,7 @@
         <translation>Repeat security CODE</translation>
     </message>
     <message>
-        <source>Save File (*.dat)</source>
+        <source>Fájl mentése (*.dat)</source>
         <translation>Save File (*.dat)</translation>
     </message>
     <message>
@@ -1797,6 +1797,10 @@
         <source>Phone</source>
         <translation>Phone</translation>
     </message>
+    <message>
+        <source>Phone%1</source>
+        <translation>Phone%1</translation>
+    </message>
 </context>
 <context>
     <name>GateControlWindow</name>
@@ -2297,7 +2301,7 @@
         <translation>Tamper:</translation>
     </message>
     <message>
-        <source>Tápfeszültég:</source>
+        <source>Tápfeszültség:</source>
         <translation>Power supply:</translation>
     </message>
     <message>
@@ -2321,7 +2325,7 @@
         <translation>Armed</translation>
     </message>
     <message>
-        <source>Hőméséklet:</source>
+        <source>Hőmérséklet:</source>
         <translation>Temperature:</translation>
     </message>
     <message>
@@ -2957,7 +2961,7 @@ Send the settings like this?</translation>
         <translation>Tamper:</translation>
     </message>
     <message>
-        <source>Tápfeszültég:</source>
+        <source>Tápfeszültség:</source>
         <translation>Power supply:</translation>
     </message>
     <message>
@@ -3005,7 +3009,7 @@ Send the settings like this?</translation>
         <translation>GSM status:</translation>
     </message>
     <message>
-        <source>Hőméséklet:</source>
+        <source>Hőmérséklet:</source>
         <translation>Temperature:</translation>
     </message>
     <message>

@@ -785,7 +785,7 @@
         <translation>Versie</translation>
     </message>
     <message>
-        <source>Kapcsoalt</source>
+        <source>Kapcsolat</source>
         <translation>Contact</translation>
     </message>
     <message>
@@ -833,8 +833,8 @@
         <translation>Repeat security CODE</translation>
     </message>
     <message>
-        <source>Save File (*.dat)</source>
-        <translation>Save File (*.dat)</translation>
+        <source>Fájl mentése (*.dat)</source>
+        <translation>Bestand opslaan (*.dat)</translation>
     </message>
     <message>
         <source>All</source>
@@ -1797,6 +1797,10 @@
         <source>Phone</source>
         <translation>Phone</translation>
     </message>
+    <message>
+        <source>Phone%1</source>
+        <translation>Telefoon%1</translation>
+    </message>
 </context>
 <context>
     <name>GateControlWindow</name>
@@ -2297,7 +2301,7 @@
         <translation>Sabotage:</translation>
     </message>
     <message>
-        <source>Tápfeszültég:</source>
+        <source>Tápfeszültség:</source>
         <translation>Voeding:</translation>
     </message>
     <message>
@@ -2321,7 +2325,7 @@
         <translation>Ingeschakeld</translation>
     </message>
     <message>
-        <source>Hőméséklet:</source>
+        <source>Hőmérséklet:</source>
         <translation>Temperatuur:</translation>
     </message>
     <message>
@@ -2957,7 +2961,7 @@ De instellingen zo verzenden?</translation>
         <translation>Sabotage:</translation>
     </message>
     <message>
-        <source>Tápfeszültég:</source>
+        <source>Tápfeszültség:</source>
         <translation>Voeding:</translation>
     </message>
     <message>
@@ -3005,7 +3009,7 @@ De instellingen zo verzenden?</translation>
         <translation>GSM-status:</translation>
     </message>
     <message>
-        <source>Hőméséklet:</source>
+        <source>Hőmérséklet:</source>
         <translation>Temperatuur:</translation>
     </message>
     <message>

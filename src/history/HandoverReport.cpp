@@ -50,25 +50,29 @@ QString html(const Input &in)
         out += QStringLiteral("<td style=\"border:none\"><img src=\"%1\" height=\"64\"></td>")
                    .arg(esc(in.logo));
     out += QStringLiteral("<td style=\"border:none\"><h1>%1</h1><p>%2</p></td></tr></table>\n")
-               .arg(esc(QCoreApplication::translate("HandoverReport", "Átadási jegyzőkönyv")), esc(in.title));
+               .arg(esc(QCoreApplication::translate("HandoverReport", "Átadási jegyzőkönyv")),
+                    esc(in.title));
     out += QStringLiteral("<table>\n");
     out += row(QCoreApplication::translate("HandoverReport", "Eszköz"), in.device);
-    out += row(QCoreApplication::translate("HandoverReport", "Dátum"), in.date.toString(QStringLiteral("yyyy.MM.dd. HH:mm")));
+    out += row(QCoreApplication::translate("HandoverReport", "Dátum"),
+               in.date.toString(QStringLiteral("yyyy.MM.dd. HH:mm")));
     out += QStringLiteral("</table>\n");
 
     if (in.status) {
         const StatusReport &s = *in.status;
-        out += QStringLiteral("<h2>%1</h2>\n<table>\n").arg(esc(QCoreApplication::translate("HandoverReport", "Modul állapot")));
+        out += QStringLiteral("<h2>%1</h2>\n<table>\n")
+                   .arg(esc(QCoreApplication::translate("HandoverReport", "Modul állapot")));
         out += row(QCoreApplication::translate("HandoverReport", "GSM Státusz:"), s.registration);
         out += row(QCoreApplication::translate("HandoverReport", "Hibakód/CID:"), s.moduleState);
-        out += row(QCoreApplication::translate("HandoverReport", "Térerő"), QStringLiteral("%1 / 31").arg(s.signal));
+        out += row(QCoreApplication::translate("HandoverReport", "Térerő"),
+                   QStringLiteral("%1 / 31").arg(s.signal));
         static const char *const Captions[] = {
             QT_TRANSLATE_NOOP("HandoverReport", "Bemenet 1:"),
             QT_TRANSLATE_NOOP("HandoverReport", "Bemenet 2:"),
             QT_TRANSLATE_NOOP("HandoverReport", "Bemenet 3:"),
             QT_TRANSLATE_NOOP("HandoverReport", "Bemenet 4:"),
             QT_TRANSLATE_NOOP("HandoverReport", "Tamper:"),
-            QT_TRANSLATE_NOOP("HandoverReport", "Tápfeszültég:"),
+            QT_TRANSLATE_NOOP("HandoverReport", "Tápfeszültség:"),
             QT_TRANSLATE_NOOP("HandoverReport", "Ki 1:"),
             QT_TRANSLATE_NOOP("HandoverReport", "Ki 2:"),
             QT_TRANSLATE_NOOP("HandoverReport", "Ki 3:"),
@@ -79,29 +83,36 @@ QString html(const Input &in)
             if (s.lamps[i] != StatusReport::Lamp::Hidden)
                 out += row(translated(Captions[i]), lampText(s.lamps[i]));
         if (s.temperature)
-            out += row(QCoreApplication::translate("HandoverReport", "Hőméséklet:"), QStringLiteral("%1 °C").arg(*s.temperature));
+            out += row(QCoreApplication::translate("HandoverReport", "Hőmérséklet:"),
+                       QStringLiteral("%1 °C").arg(*s.temperature));
         if (s.contactId && !s.contactId->eventCode.isEmpty()) {
             const auto event =
                 ContactIdText::fromStatus(s.contactId->eventCode, s.contactId->partitionZone);
             QString words = event ? ContactIdText::describe(*event, in.languageCode) : QString();
             if (words.isEmpty())
                 words = s.contactId->eventCode + QLatin1Char(' ') + s.contactId->partitionZone;
-            out += row(QCoreApplication::translate("HandoverReport", "Utolsó CID kód:"), s.contactId->account + QStringLiteral(", ") + words);
+            out += row(QCoreApplication::translate("HandoverReport", "Utolsó CID kód:"),
+                       s.contactId->account + QStringLiteral(", ") + words);
         }
         out += QStringLiteral("</table>\n");
     }
 
     if (!in.events.isEmpty()) {
-        out += QStringLiteral("<h2>%1</h2>\n<table>\n").arg(esc(QCoreApplication::translate("HandoverReport", "Utolsó események")));
+        out += QStringLiteral("<h2>%1</h2>\n<table>\n")
+                   .arg(esc(QCoreApplication::translate("HandoverReport", "Utolsó események")));
         out += QStringLiteral("<tr><th>%1</th><th>%2</th><th>%3</th></tr>\n")
-                   .arg(esc(QCoreApplication::translate("HandoverReport", "Esemény")), esc(QCoreApplication::translate("HandoverReport", "Dátum")), esc(QCoreApplication::translate("HandoverReport", "Megjegyzés")));
-        for (const EventRecord::Row &e : in.events.first(std::min<qsizetype>(EventCount, in.events.size())))
+                   .arg(esc(QCoreApplication::translate("HandoverReport", "Esemény")),
+                        esc(QCoreApplication::translate("HandoverReport", "Dátum")),
+                        esc(QCoreApplication::translate("HandoverReport", "Megjegyzés")));
+        for (const EventRecord::Row &e :
+             in.events.first(std::min<qsizetype>(EventCount, in.events.size())))
             out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
                        .arg(esc(e.event), esc(e.date), esc(e.note));
         out += QStringLiteral("</table>\n");
     }
 
-    out += QStringLiteral("<h2>%1</h2>\n").arg(esc(QCoreApplication::translate("HandoverReport", "Beállítások")));
+    out += QStringLiteral("<h2>%1</h2>\n")
+               .arg(esc(QCoreApplication::translate("HandoverReport", "Beállítások")));
     // Pages in the order their first setting comes, each setting under its page.
     QList<std::pair<QString, QString>> pages; // caption, table rows
     QHash<QString, qsizetype> index;

@@ -138,7 +138,7 @@ private slots:
         QTest::addColumn<QString>("comPortOk");
         QTest::newRow("Magyar") << 0 << "Keresés... QZEN"
                                 << "&Kilépés"
-                                << "Rendben (Exit)";
+                                << "Rendben (Kilépés)";
         QTest::newRow("English") << 1 << "Search... VLKM"
                                  << "&Exit"
                                  << "Ok (Exit)";

@@ -7,6 +7,7 @@
 #include "link/Frame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,7 +55,7 @@ ComPortWindow::ComPortWindow(SettingsStore &settings, SerialLink &link, Schedule
     m_list->setObjectName(QStringLiteral("portList"));
     layout->addWidget(m_caption);
     layout->addWidget(m_list, 1);
-    m_detect = new QPushButton(QStringLiteral("COM port auto detect"), this);
+    m_detect = new QPushButton(this);
     m_detect->setObjectName(QStringLiteral("autoDetectButton"));
     layout->addWidget(m_detect);
     auto *buttons = new QHBoxLayout;
@@ -147,6 +148,8 @@ void ComPortWindow::retranslate()
     if (m_ok->text().isEmpty())
         m_ok->setText(tr("Rendben (kilép)"));
     m_cancel->setText(tr("Mégse"));
+    // The start window's wording for the same search.
+    m_detect->setText(QCoreApplication::translate("StartWindow", "COM port automatikus keresése"));
 }
 
 void ComPortWindow::changeEvent(QEvent *event)

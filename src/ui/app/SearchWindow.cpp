@@ -55,7 +55,7 @@ struct LanguageCaptions {
 // The search window's own captions by its language code; the window caption of a compact
 // edition differs from the full edition's table.
 constexpr std::array<LanguageCaptions, 4> Captions = {{
-    {"Keresés... Ostrel", "&Kilépés", "Rendben (Exit)"},
+    {"Keresés... Ostrel", "&Kilépés", "Rendben (Kilépés)"},
     {"Search... Ostrel", "&Exit", "Ok (Exit)"},
     {"GSM die inspektion", "&Beenden", "Ok (Beenden)"},
     {"GSM preverba", "&Izhod", "Ok (Izhod)"},

@@ -6,6 +6,7 @@
 #include "PlaceholderWindow.h"
 #include "SearchWindow.h"
 #include "StartWindow.h"
+#include "WindowPlacement.h"
 
 #include "app/Clock.h"
 #include "app/DeviceFamily.h"
@@ -129,6 +130,7 @@ WindowSet::WindowSet(const AppContext &context, QObject *parent)
       m_languages(std::make_unique<LanguageSwitcher>(context.settings, context.scheduler)),
       m_startTimer(context.scheduler.createTimer()), m_demoTimer(context.scheduler.createTimer())
 {
+    m_placement = new WindowPlacement(this);
     m_languages->setEdition(context.edition);
     m_startTimer->onTimeout = [this] { startTimerFired(); };
     m_demoTimer->setSingleShot(true);
@@ -329,6 +331,7 @@ void WindowSet::createWindows()
             }
             window = std::move(placeholder);
         }
+        m_placement->watch(window.get());
         m_windows.push_back(std::move(window));
     }
     if (editionHas(m_context.edition, QStringLiteral("DescriptionWindow")))

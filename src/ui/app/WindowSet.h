@@ -44,6 +44,7 @@ class QWidget;
 // The set also carries what connects the windows: the language timer and its switcher, the
 // search counters shown in the search window, the hand-over to the device window the search
 // asks for, and the end of the program when the start window (or a device window) closes.
+class WindowPlacement;
 class WindowSet : public QObject {
     Q_OBJECT
 public:
@@ -136,6 +137,7 @@ private:
     std::unique_ptr<SchedulerTimer> m_startTimer;
     std::unique_ptr<StartWindow> m_start;
     std::vector<std::unique_ptr<QWidget>> m_windows;
+    WindowPlacement *m_placement = nullptr; // every window opens over the one the user works in
     std::unique_ptr<SerialLink> m_deviceLink;
     std::vector<std::unique_ptr<SerialLink>> m_olderLinks;
     std::unique_ptr<SerialLink> m_comPortLink; // the COM port window's own

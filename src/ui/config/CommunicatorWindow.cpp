@@ -402,7 +402,7 @@ void CommunicatorWindow::registerNames()
     for (const auto &[name, action] : menus)
         m_menuNames.insert(QString::fromUtf8(name), action);
     // The contact menu of the compact brand edition; its window comes later.
-    QAction *contact = menuBar()->addAction(tr("Kapcsoalt"));
+    QAction *contact = menuBar()->addAction(tr("Kapcsolat"));
     contact->setObjectName(QStringLiteral("actionContact"));
     contact->setVisible(false);
     contact->setEnabled(false);
@@ -1353,7 +1353,7 @@ void CommunicatorWindow::applySizeWording()
 
 void CommunicatorWindow::saveFile()
 {
-    auto *dialog = new QFileDialog(this, QString(), QString(), tr("Save File (*.dat)"));
+    auto *dialog = new QFileDialog(this, QString(), QString(), tr("Fájl mentése (*.dat)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("dat"));
@@ -1410,7 +1410,7 @@ void CommunicatorWindow::openConfiguration(const ConfigFile &file, std::function
 void CommunicatorWindow::openFile()
 {
     auto *dialog = new QFileDialog(this, QString(), QString(),
-                                   tr("Save File (*.dat)") + QStringLiteral(";;") + tr("All") +
+                                   tr("Fájl mentése (*.dat)") + QStringLiteral(";;") + tr("All") +
                                        QStringLiteral(" (*)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -1551,7 +1551,7 @@ void CommunicatorWindow::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         setWindowTitle(title);
         if (QAction *contact = m_menuNames.value(QStringLiteral("Kapcsoalt")))
-            contact->setText(tr("Kapcsoalt"));
+            contact->setText(tr("Kapcsolat"));
         updateVersionPanel();
         m_binder->retranslate();
         applySizeWording();

@@ -473,7 +473,7 @@ void FormBinder::relabel(QListWidget *list) const
         const QString number = phones[i]->text();
         QListWidgetItem *item = list->item(i);
         const bool blank = number.isEmpty();
-        item->setText(blank ? QStringLiteral("Phone%1").arg(i + 1) : number);
+        item->setText(blank ? placeholder(i) : number);
         item->setFlags(blank ? item->flags() & ~Qt::ItemIsEnabled
                              : item->flags() | Qt::ItemIsEnabled);
         // A send drops a blank number's tick from an event page; the item shows it dropped
@@ -481,6 +481,11 @@ void FormBinder::relabel(QListWidget *list) const
         if (blank && list != m_pages.contactIdSms->ui.recipientList)
             item->setCheckState(Qt::Unchecked);
     }
+}
+
+QString FormBinder::placeholder(int index)
+{
+    return tr("Phone%1").arg(index + 1);
 }
 
 void FormBinder::refreshPage(EventPage page)
@@ -498,7 +503,7 @@ void FormBinder::refreshOtherPage()
     QComboBox *redirect = m_pages.other->ui.redirectCombo;
     for (int i = 0; i < 8 && i < redirect->count(); ++i) {
         const QString number = phones[i]->text();
-        redirect->setItemText(i, number.isEmpty() ? QStringLiteral("Phone%1").arg(i + 1) : number);
+        redirect->setItemText(i, number.isEmpty() ? placeholder(i) : number);
     }
     applyExpansionRules();
     m_accentWarningShown = false;

@@ -26,6 +26,10 @@ class FormBinder : public QObject {
 public:
     explicit FormBinder(const CommunicatorPages &pages, QObject *parent = nullptr);
 
+    // What stands for phone number index (0-7) while it is blank: "Phone1" ... "Phone8", in the
+    // interface language.
+    static QString placeholder(int index);
+
     // Form -> widgets: every page, then the page refresh of every event page and of "Egyéb".
     void toWidgets(const CommunicatorForm &form);
     // Widgets -> form. Settings without a widget (door-phone fields, the zones of the last

@@ -5,6 +5,7 @@
 #include "i18n/LanguageList.h"
 #include "session/CommunicatorSession.h"
 #include "ui/app/CommandGuard.h"
+#include "ui/config/FormBinder.h"
 #include "ui/config/InputGuard.h"
 #include "ui/config/SecretField.h"
 
@@ -121,13 +122,13 @@ DoorPhoneWindow::DoorPhoneWindow(CommunicatorSession &session, QWidget *parent)
     m_redirectPhone = new PhoneChoiceCombo(this);
     m_redirectPhone->setObjectName(QStringLiteral("redirectCombo"));
     for (int i = 0; i < 8; ++i)
-        m_redirectPhone->addItem(QStringLiteral("Phone%1").arg(i + 1));
+        m_redirectPhone->addItem(FormBinder::placeholder(i));
     m_redirectPhone->labels = [this] {
         QStringList texts;
         for (int i = 0; i < 8; ++i) {
             const QString number = m_phones[i]->text();
             texts << (number.isEmpty() || number.at(0) == QLatin1Char(' ')
-                          ? QStringLiteral("Phone%1").arg(i + 1)
+                          ? FormBinder::placeholder(i)
                           : number);
         }
         return texts;

@@ -24,7 +24,7 @@ constexpr const char *IndicatorCaptions[StatusReport::IndicatorCount] = {
     QT_TRANSLATE_NOOP("ModuleStatusWindow", "Bemenet 3:"),
     QT_TRANSLATE_NOOP("ModuleStatusWindow", "Bemenet 4:"),
     QT_TRANSLATE_NOOP("ModuleStatusWindow", "Tamper:"),
-    QT_TRANSLATE_NOOP("ModuleStatusWindow", "Tápfeszültég:"),
+    QT_TRANSLATE_NOOP("ModuleStatusWindow", "Tápfeszültség:"),
     QT_TRANSLATE_NOOP("ModuleStatusWindow", "Ki 1:"),
     QT_TRANSLATE_NOOP("ModuleStatusWindow", "Ki 2:"),
     QT_TRANSLATE_NOOP("ModuleStatusWindow", "Ki 3:"),
@@ -208,7 +208,7 @@ void ModuleStatusWindow::retranslate()
     m_signalCaption->setText(tr("Térerő"));
     m_stateCaption->setText(tr("Hibakód/CID:"));
     m_registrationCaption->setText(tr("GSM Státusz:"));
-    m_temperatureCaption->setText(tr("Hőméséklet:"));
+    m_temperatureCaption->setText(tr("Hőmérséklet:"));
     m_contactId->setTitle(tr("Utolsó CID kód:"));
     const auto cidCaptions =
         m_contactId->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
