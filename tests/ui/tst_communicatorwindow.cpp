@@ -214,6 +214,7 @@ private slots:
     void namesOfProfilesAndGating_data();
     void namesOfProfilesAndGating();
     void pagesCanBeHidden();
+    void longStatusMessageKeepsTheWidth();
     void bindingRoundTrip();
     void displayRules_data();
     void displayRules();
@@ -901,6 +902,23 @@ void TestCommunicatorWindow::screenshots()
             QVERIFY(rig.view.grab().save(QDir(folder).filePath(name)));
         }
     }
+}
+
+// A message far longer than the status bar: the window keeps its width, the port panel stays.
+void TestCommunicatorWindow::longStatusMessageKeepsTheWidth()
+{
+    WindowRig rig;
+    rig.view.show();
+    QCoreApplication::processEvents();
+    const int width = rig.view.width();
+    const QString message = QStringLiteral("Hosszú üzenet ").repeated(30);
+    rig.view.setStatusPanel(3, message);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.view.width(), width);
+    QVERIFY2(rig.view.minimumSizeHint().width() <= width,
+             qPrintable(QString::number(rig.view.minimumSizeHint().width())));
+    QVERIFY(rig.view.findChild<QLabel *>("statusPanel0")->isVisible());
+    QCOMPARE(rig.view.findChild<QLabel *>("statusPanel3")->toolTip(), message);
 }
 
 QTEST_MAIN(TestCommunicatorWindow)

@@ -868,6 +868,10 @@ void CommunicatorWindow::buildStatusBar()
         label->setObjectName(QStringLiteral("statusPanel%1").arg(i));
         label->setMinimumWidth(widths[i]);
         label->setFrameShape(QFrame::StyledPanel);
+        // A long message is cut at the panel's edge (its whole text in the tooltip) instead of
+        // widening the window past the screen and pushing the other panels out.
+        if (i == 3)
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         statusBar()->addWidget(label, i == 3 ? 1 : 0);
         m_panels[i] = label;
     }
@@ -892,19 +896,23 @@ void CommunicatorWindow::setStatusPanel(int panel, const QString &text)
         }
     }
     m_panels[panel]->setText(text);
+    m_panels[panel]->setToolTip(panel == 3 ? text : QString());
 }
 
 void CommunicatorWindow::showStatus(int panel, std::function<QString()> text)
 {
     m_panels.at(panel)->setText(text());
+    m_panels.at(panel)->setToolTip(panel == 3 ? m_panels.at(panel)->text() : QString());
     m_panelTexts.at(panel) = std::move(text);
 }
 
 void CommunicatorWindow::retranslateStatusPanels()
 {
     for (int i = 0; i < StatusPanels; ++i)
-        if (m_panelTexts[i])
+        if (m_panelTexts[i]) {
             m_panels[i]->setText(m_panelTexts[i]());
+            m_panels[i]->setToolTip(i == 3 ? m_panels[i]->text() : QString());
+        }
 }
 
 void CommunicatorWindow::setVersionText(const QString &text, bool shown)
