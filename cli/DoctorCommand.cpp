@@ -1,12 +1,11 @@
 #include "DoctorCommand.h"
 
 #include "CliRun.h"
+#include "CliTime.h"
 #include "Console.h"
 #include "app/PortDoctor.h"
-#include "app/QtScheduler.h"
 #include "app/QtSerialLink.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,15 +14,14 @@ namespace DoctorCommand {
 
 int run(const CliOptions &options, const QString &storedPort)
 {
-    PortDoctor doctor(QtScheduler::instance(), [] { return std::make_unique<QtSerialLink>(); });
-    QEventLoop loop;
-    QObject::connect(&doctor, &PortDoctor::finished, &loop, &QEventLoop::quit);
+    // Real ports only, on the program's clock.
+    const std::unique_ptr<CliTime> time = CliTime::real();
+    PortDoctor doctor(time->scheduler(), [] { return std::make_unique<QtSerialLink>(); });
     QObject::connect(&doctor, &PortDoctor::portExamined, &doctor, [](const PortDoctor::Finding &f) {
         Console::printError(QStringLiteral("%1 examined").arg(f.port));
     });
     doctor.examine(PortDoctor::portsToExamine({options.port, storedPort}));
-    if (doctor.running())
-        loop.exec();
+    time->runUntil([&doctor] { return !doctor.running(); });
 
     QString out;
     if (options.json) {
