@@ -145,15 +145,15 @@ int run(const QStringList &arguments, const Host &host)
         if (!options->virtualModel.isEmpty()) {
             // A fresh virtual device for every unit.
             const auto model = *VirtualDevice::parseModel(options->virtualModel);
-            auto device = std::make_shared<std::unique_ptr<VirtualDevice>>();
+            auto unit = std::make_shared<std::unique_ptr<VirtualDevice>>();
             const int firmware = options->firmware;
             ports = {QStringLiteral("virtual:") + VirtualDevice::modelName(model)};
             VirtualLine &line = virtualTime->line();
-            makeLink = [device, model, firmware,
+            makeLink = [unit, model, firmware,
                         &line](const QString &name) -> std::unique_ptr<SerialLink> {
                 line.detach(name);
-                *device = std::make_unique<VirtualDevice>(model, firmware);
-                line.attach(name, device->get());
+                *unit = std::make_unique<VirtualDevice>(model, firmware);
+                line.attach(name, unit->get());
                 return line.createLink();
             };
         } else {
