@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>Modul nepotvrdil návrat do normálního režimu!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>Přepínání GSM modemu zpět...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>Modul je opět v normálním režimu.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>Das Modul hat die Rückkehr in den Normalbetrieb nicht bestätigt!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>GSM-Modem wird zurückgeschaltet...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>Das Modul ist wieder im Normalbetrieb.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>Η μονάδα δεν επιβεβαίωσε την επιστροφή σε κανονική λειτουργία!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>Επαναφορά του μόντεμ GSM...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>Η μονάδα είναι ξανά σε κανονική λειτουργία.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>The module did not acknowledge the return to normal mode!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>Switching the GSM modem back...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>The device is back in its normal mode.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>Moduuli ei kuitannut paluuta normaalitilaan!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>GSM-modeemia palautetaan...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>Moduuli on taas normaalitilassa.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

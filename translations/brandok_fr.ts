@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>Le module n&apos;a pas confirmé le retour en mode normal !</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>Remise en service du modem GSM...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>Le module est de nouveau en mode normal.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>Il modulo non ha confermato il ritorno al funzionamento normale!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>Ripristino del modem GSM...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>Il modulo è di nuovo in modalità normale.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

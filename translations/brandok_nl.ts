@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>De module heeft de terugkeer naar de normale modus niet bevestigd!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>GSM-modem wordt teruggeschakeld...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>De module is weer in de normale modus.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

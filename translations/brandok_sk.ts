@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>Modul nepotvrdil návrat do normálneho režimu!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>Prepínanie GSM modemu späť...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>Modul je opäť v normálnom režime.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

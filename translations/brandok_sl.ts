@@ -422,6 +422,14 @@
         <source>A modul nem nyugtázta a normál üzemmódba lépést!</source>
         <translation>Modul ni potrdil vrnitve v običajni način delovanja!</translation>
     </message>
+    <message>
+        <source>A GSM modem visszakapcsolása...</source>
+        <translation>Preklop modema GSM nazaj...</translation>
+    </message>
+    <message>
+        <source>A modul ismét normál üzemmódban.</source>
+        <translation>Modul je spet v običajnem načinu.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>

@@ -251,8 +251,11 @@ void CommandEngine::startCommand(int code, bool stepNow)
     giveUpRequest();
     m_settling = false;
     m_code = code;
-    if (code == MonitorOff)
+    if (code == MonitorOff) {
         m_monitorOffSends = 0;
+        // The modem's window may be closed already: the status bar says what still finishes.
+        emit statusText(3, tr("A GSM modem visszakapcsolása..."));
+    }
     if (stepNow)
         step();
 }
@@ -1223,6 +1226,7 @@ void CommandEngine::evaluate()
             replyTaken();
             sendUnevaluated(Frame::readStatus(0), Frame::FrameSize);
             m_code = Idle;
+            emit statusText(3, tr("A modul ismét normál üzemmódban."));
         }
         m_rx.clear();
         break;

@@ -99,6 +99,7 @@ private slots:
     void everyWayOutEndsInNormalMode_data();
     void everyWayOutEndsInNormalMode();
     void gsmInformationWithoutSimEnds();
+    void wayBackIsSaidWhileItRuns();
     void unacknowledgedMonitorOffIsBoundedAndSaid();
     void commandsDuringAByteWriteAreRefusedAndItEndsExact();
     void statusPollDuringSimWriteIsRefused();
@@ -222,6 +223,28 @@ void SessionGateTest::gsmInformationWithoutSimEnds()
     for (const QByteArray &r : rig.device->requestLog())
         cimi += r == "AT+CIMI\r" ? 1 : 0;
     QCOMPARE(cimi, 1);
+}
+
+// Closing a modem window leaves monitor off running with nothing on screen: the status bar says
+// what finishes, then that the device is back.
+void SessionGateTest::wayBackIsSaidWhileItRuns()
+{
+    GateRig rig;
+    QSignalSpy texts(&rig.engine(), &CommandEngine::statusText);
+    QVERIFY(rig.start(Function::Console));
+    QVERIFY(rig.inFunction(20'000));
+    rig.s().closeModemWindow(GateRig::firstCode(Function::Console));
+    QStringList panel3;
+    QVERIFY(rig.time.runUntil(
+        [&] {
+            for (; !texts.isEmpty(); texts.removeFirst())
+                if (texts.first().at(0).toInt() == 3)
+                    panel3 << texts.first().at(1).toString();
+            return !rig.s().busy();
+        },
+        10'000));
+    QCOMPARE(panel3, (QStringList{QStringLiteral("A GSM modem visszakapcsolása..."),
+                                  QStringLiteral("A modul ismét normál üzemmódban.")}));
 }
 
 // A device that never acknowledges monitor off: asked twice, then given up and said so.

@@ -44,6 +44,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <utility>
+
 namespace {
 const QString ProgramDate = QStringLiteral("2015.03");
 
@@ -57,6 +59,8 @@ const char *const EngineStatusTexts[] = {
     QT_TRANSLATE_NOOP("CommandEngine", "Óra szinkronizálása a PC órájával sikeres!"),
     QT_TRANSLATE_NOOP("CommandEngine", "Adatküldés sikeres!"),
     QT_TRANSLATE_NOOP("CommandEngine", "Sikeres napló és térerő törlés"),
+    QT_TRANSLATE_NOOP("CommandEngine", "A GSM modem visszakapcsolása..."),
+    QT_TRANSLATE_NOOP("CommandEngine", "A modul ismét normál üzemmódban."),
 };
 
 void place(QWidget *container, QWidget *page)
@@ -886,6 +890,26 @@ void CommunicatorWindow::setStatusPanel(int panel, const QString &text)
 {
     if (panel < 0 || panel >= StatusPanels)
         return;
+    if (panel == 3) {
+        const QString wayBack =
+            QCoreApplication::translate("CommandEngine", "A GSM modem visszakapcsolása...");
+        const QString back =
+            QCoreApplication::translate("CommandEngine", "A modul ismét normál üzemmódban.");
+        if (text == back) {
+            // A result shown meanwhile stays; otherwise what stood there before comes back.
+            if (m_panels[3]->text() != wayBack)
+                return;
+            const std::optional<PanelText> before = std::exchange(m_beforeWayBack, std::nullopt);
+            if (before && !before->text.isEmpty()) {
+                m_panels[3]->setText(before->text);
+                m_panels[3]->setToolTip(before->text);
+                m_panelTexts[3] = before->make;
+                return;
+            }
+        } else if (text == wayBack && m_panels[3]->text() != wayBack) {
+            m_beforeWayBack = PanelText{m_panels[3]->text(), m_panelTexts[3]};
+        }
+    }
     m_panelTexts[panel] = nullptr;
     for (const char *source : EngineStatusTexts) {
         if (text == QCoreApplication::translate("CommandEngine", source)) {

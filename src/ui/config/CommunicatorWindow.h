@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CommunicatorSession;
 class ConfigFile;
@@ -212,6 +213,13 @@ private:
     int m_languageCode = 1;
     std::array<QLabel *, StatusPanels> m_panels{};
     std::array<std::function<QString()>, StatusPanels> m_panelTexts{};
+    // Panel 3 while the device goes back from a modem function: what it showed before, shown
+    // again once the device is back (unless a result came meanwhile).
+    struct PanelText {
+        QString text;
+        std::function<QString()> make;
+    };
+    std::optional<PanelText> m_beforeWayBack;
     bool m_versionKnown = false; // the device answered the version check
     QLabel *m_modelPicture = nullptr;
     QHash<QString, QWidget *> m_pageNames;
