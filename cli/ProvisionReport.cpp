@@ -1,7 +1,7 @@
 #include "ProvisionReport.h"
 
+#include "config/CsvCell.h"
 #include "config/TextCodec.h"
-#include "diagnostics/EventLogCsv.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +111,7 @@ QByteArray ProvisionReport::csv() const
                                 l.time,    l.ok ? QStringLiteral("ok") : QStringLiteral("failed"),
                                 l.message, differencesText(l.differences)};
         for (const QString &cell : cells)
-            text += EventLogCsv::fileCell(cell) + QLatin1Char(';');
+            text += CsvCell::lineCell(cell) + QLatin1Char(';');
         text.chop(1);
         text += QStringLiteral("\r\n");
     }

@@ -1,5 +1,6 @@
 #include "PhoneListFiles.h"
 
+#include "CsvCell.h"
 #include "TextCodec.h"
 #include "UserFile.h"
 
@@ -72,13 +73,21 @@ QString field(QByteArrayView bytes)
     return TextCodec::decode(bytes.first(std::min<qsizetype>(bytes.size(), FieldLimit)));
 }
 
+// A CSV cell: the guard against formulas (CsvCell) is taken off, and not counted in FieldLimit.
+QString csvField(QByteArrayView bytes)
+{
+    const qsizetype kept = std::min<qsizetype>(bytes.size(), FieldLimit + 1);
+    return CsvCell::unguarded(TextCodec::decode(bytes.first(kept))).left(FieldLimit);
+}
+
 Row csvRow(QByteArrayView line, Grid grid)
 {
-    const qsizetype split = line.first(std::min<qsizetype>(line.size(), FieldLimit)).indexOf(';');
+    const qsizetype window = FieldLimit + (line.startsWith('\'') ? 1 : 0);
+    const qsizetype split = line.first(std::min<qsizetype>(line.size(), window)).indexOf(';');
     if (split < 0)
-        return {field(line), {}};
-    return {field(line.first(split)),
-            grid == Grid::SimCard ? field(line.sliced(split + 1)) : QString()};
+        return {csvField(line), {}};
+    return {csvField(line.first(split)),
+            grid == Grid::SimCard ? csvField(line.sliced(split + 1)) : QString()};
 }
 
 ReadResult readCsv(LineReader &in, Grid grid)
@@ -166,6 +175,13 @@ QByteArray fieldBytes(const QString &text, const char *forbidden, bool &lossless
     return bytes;
 }
 
+// A CSV cell's bytes, with the guard against formulas when what the file holds needs one.
+QByteArray csvFieldBytes(const QString &text, const char *forbidden, bool &lossless)
+{
+    const QByteArray bytes = fieldBytes(text, forbidden, lossless);
+    return CsvCell::needsGuard(TextCodec::decode(bytes)) ? '\'' + bytes : bytes;
+}
+
 } // namespace
 
 int rowLimit(Grid grid)
@@ -218,10 +234,10 @@ QByteArray toBytes(const QList<Row> &rows, Grid grid, Format format, bool *lossl
     QByteArray out;
     if (format == Format::Csv) {
         for (const Row &row : rows) {
-            out += fieldBytes(row.number, ";", all);
+            out += csvFieldBytes(row.number, ";", all);
             out += ';';
             if (grid == Grid::SimCard)
-                out += fieldBytes(row.name, "", all);
+                out += csvFieldBytes(row.name, "", all);
             out += LineEnd;
         }
         out += ';';

@@ -15,7 +15,8 @@ class QIODevice;
 // the end of the file, at most rowLimit() of them. The first ";" within the first 100
 // characters of a line splits the number from the name; a line without one is a number (its
 // first 100 characters). A closing ";" line at the end of the list is not a row, so a saved
-// grid reads back with the rows it had.
+// grid reads back with the rows it had. A cell a spreadsheet would take for a formula is
+// written with a leading "'" (CsvCell), which reading takes off again.
 //
 // SIM ("sim"): the first line is the grid's row count with its header row (data rows + 1),
 // then two lines per row: the number, then the name (empty for the caller list). Reading takes

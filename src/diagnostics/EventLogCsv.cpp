@@ -1,30 +1,9 @@
 #include "EventLogCsv.h"
 
+#include "config/CsvCell.h"
 #include "config/TextCodec.h"
 
 #include <QCoreApplication>
-
-namespace {
-bool looksLikeFormula(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    const QChar c = text.at(0);
-    if (c == QLatin1Char('=') || c == QLatin1Char('@'))
-        return true;
-    if (c == QLatin1Char('+') || c == QLatin1Char('-'))
-        return text.size() < 2 || !text.at(1).isDigit();
-    return false;
-}
-
-QString oneLine(QString text)
-{
-    for (QChar &c : text)
-        if (c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    return text;
-}
-} // namespace
 
 namespace EventLogCsv {
 
@@ -37,12 +16,6 @@ QString defaultHeader(StatusText::Language language)
     return QCoreApplication::translate("EventLogCsv", source);
 }
 
-QString fileCell(const QString &text)
-{
-    const QString line = oneLine(text);
-    return looksLikeFormula(line) ? QLatin1Char('\'') + line : line;
-}
-
 QByteArray write(const Table &table)
 {
     QString text;
@@ -52,7 +25,8 @@ QByteArray write(const Table &table)
     text += header + QStringLiteral("\r\n");
     const auto line = [&](const QStringList &cells) {
         for (int c = 0; c < Columns; ++c)
-            text += (c < cells.size() ? fileCell(cells.at(c)) : QString()) + QLatin1Char(';');
+            text +=
+                (c < cells.size() ? CsvCell::lineCell(cells.at(c)) : QString()) + QLatin1Char(';');
         text += QStringLiteral("\r\n");
     };
     for (const QStringList &row : table.rows)
@@ -85,10 +59,8 @@ Table read(QByteArrayView bytes)
         QStringList fields = l.split(QLatin1Char(';'));
         QStringList row;
         for (int c = 0; c < Columns; ++c) {
-            QString cell = c < fields.size() ? fields.at(c).left(MaxCellLength) : QString();
-            if (cell.startsWith(QLatin1Char('\'')) && looksLikeFormula(cell.mid(1)))
-                cell.remove(0, 1);
-            row << cell;
+            row << (c < fields.size() ? CsvCell::unguarded(fields.at(c)).left(MaxCellLength)
+                                      : QString());
         }
         table.rows << row;
     }

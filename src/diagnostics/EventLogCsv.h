@@ -23,14 +23,13 @@ struct Table {
 
 QString defaultHeader(StatusText::Language language = StatusText::Language::Catalogue);
 
-// A cell as a line of the file can hold it: ";" and line breaks become blanks, and a cell that
+// Each cell as CsvCell::lineCell() writes it: ";" and line breaks become blanks, and a cell that
 // a spreadsheet would take for a formula gets a leading "'".
-QString fileCell(const QString &text);
 QByteArray write(const Table &table);
 
 // Reads any file without failing: a missing cell is empty, a longer one is cut, a last line
 // that is empty or only semicolons is dropped, at most MaxRows rows are taken. The formula
-// guard of fileCell() is taken off again.
+// guard is taken off again (CsvCell::unguarded()).
 Table read(QByteArrayView bytes);
 
 } // namespace EventLogCsv

@@ -1,7 +1,7 @@
 #include "ProductionLog.h"
 
+#include "config/CsvCell.h"
 #include "config/TextCodec.h"
-#include "diagnostics/EventLogCsv.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +16,7 @@ QString cells(const QStringList &values)
 {
     QString line;
     for (const QString &value : values)
-        line += EventLogCsv::fileCell(value) + QLatin1Char(';');
+        line += CsvCell::lineCell(value) + QLatin1Char(';');
     return line;
 }
 
@@ -143,7 +143,7 @@ bool ProductionLogWriter::writeRecord(const ProductionRecord &record, int device
         m_error =
             QCoreApplication::translate(
                 "ProductionLog", "Az IMEI (%1) nem 15 számjegyből áll, ezért nem készült rekord.")
-                .arg(EventLogCsv::fileCell(record.imei).left(40));
+                .arg(CsvCell::lineCell(record.imei).left(40));
         return false;
     }
     const QString line = ProductionLog::recordLine(record);

@@ -1,6 +1,7 @@
 #include "../PosixOnly.h"
 #include "CliHarness.h"
 #include "EndToEnd.h"
+#include "ProvisionReport.h"
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
 
@@ -25,6 +26,7 @@ private slots:
     void batchOnThreeDevices();
     void virtualUnitsOneAfterAnother();
     void onePortDeviceAfterDevice();
+    void reportCellsAreText();
 
 private:
     struct Result {
@@ -318,6 +320,18 @@ void TestCliProvision::onePortDeviceAfterDevice()
         QVERIFY(file.save(dat));
         QCOMPARE(dumped(dat, "phones.1"), number);
     }
+}
+
+// The report's cells keep to their line, and a cell a spreadsheet would run is marked as text.
+void TestCliProvision::reportCellsAreText()
+{
+    ProvisionReport report;
+    report.put({"+36+cmd|' /C calc'!A0", "Orvan", "2026-12-12 21:30:05", false, "=1+1;x", {}});
+    report.put({"U2", "Orvan", "2026-12-12 21:30:06", true, "-12.5", {}});
+    const QList<QByteArray> lines = report.csv().split('\n');
+    QCOMPARE(lines.value(1),
+             QByteArray("'+36+cmd|' /C calc'!A0;Orvan;2026-12-12 21:30:05;failed;'=1+1 x;\r"));
+    QCOMPARE(lines.value(2), QByteArray("U2;Orvan;2026-12-12 21:30:06;ok;-12.5;\r"));
 }
 
 QTEST_GUILESS_MAIN(TestCliProvision)

@@ -97,6 +97,11 @@ void TestPhoneListFiles::roundTrip_data()
             << Grid::SimCard << format << gaps;
         QTest::addRow("%s name with ';'", f)
             << Grid::SimCard << format << Rows{{"123", "Kovács; Szabó"}};
+        QTest::addRow("%s cells a spreadsheet would run", f)
+            << Grid::SimCard << format
+            << Rows{{"+36*31#", "+36+cmd|' /C calc'!A0"},
+                    {"123", "=" + QString(FieldLimit - 1, u'x')},
+                    {"-5", "'@quoted"}};
         QTest::addRow("%s Slovak and Czech names", f)
             << Grid::SimCard << format
             << Rows{{"+421900111222", "Ľubomír Šťastný"}, {"+420777000111", "Jiří Řezníček"}};
@@ -135,6 +140,9 @@ void TestPhoneListFiles::savedBytes_data()
     QTest::newRow("caller list CSV: number; without names")
         << Grid::CallerList << Format::Csv << two
         << QByteArray("+36301234567;\r\n06209876543;\r\n;\r\n");
+    QTest::newRow("CSV: a leading \"'\" on what a spreadsheet would run")
+        << Grid::SimCard << Format::Csv << Rows{{"+36#31", "@SUM(A1)"}, {"+36301234567", "-12.5"}}
+        << QByteArray("'+36#31;'@SUM(A1)\r\n+36301234567;-12.5\r\n;\r\n");
     QTest::newRow("SIM card SIM: row count with header, number and name lines")
         << Grid::SimCard << Format::Sim << Rows{{"+36301234567", "Béla"}, {"", ""}}
         << QByteArray("3\r\n+36301234567\r\nB\xE9la\r\n\r\n\r\n");

@@ -50,6 +50,12 @@ void TestEventLogCsv::cellsStayOnTheirLine_data()
     QTest::newRow("minus word") << "-x" << QByteArray("'-x") << "-x";
     QTest::newRow("phone number") << "+36301234567" << QByteArray("+36301234567") << "+36301234567";
     QTest::newRow("negative number") << "-5" << QByteArray("-5") << "-5";
+    QTest::newRow("decimal number") << "-12,5" << QByteArray("-12,5") << "-12,5";
+    QTest::newRow("formula behind a number")
+        << "+36+cmd|' /C calc'!A0" << QByteArray("'+36+cmd|' /C calc'!A0")
+        << "+36+cmd|' /C calc'!A0";
+    QTest::newRow("tab") << "\tx" << QByteArray("'\tx") << "\tx";
+    QTest::newRow("quote of its own") << "'=x" << QByteArray("''=x") << "'=x";
 }
 
 void TestEventLogCsv::cellsStayOnTheirLine()

@@ -133,11 +133,12 @@ void TestProductionLog::cellsCannotBreakTheLayout()
     ProductionRecord unit = passedUnit();
     unit.remark = QStringLiteral("=HYPERLINK(\"x\");a\r\nb");
     unit.v3 = QStringLiteral("+12"); // a number stays a number
+    unit.v4 = QStringLiteral("+36+cmd|' /C calc'!A0");
     const QString line = ProductionLog::recordLine(unit);
     QCOMPARE(line.count(QLatin1Char(';')), 14);
     QVERIFY(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
     QVERIFY(line.contains(QStringLiteral(";'=HYPERLINK(\"x\") a  b*NO.VC;")));
-    QVERIFY(line.contains(QStringLiteral(";+12;")));
+    QVERIFY(line.contains(QStringLiteral(";+12;'+36+cmd|' /C calc'!A0;")));
 }
 
 void TestProductionLog::existingLogIsKept()
