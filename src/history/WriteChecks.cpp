@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 namespace WriteChecks {
@@ -118,6 +119,21 @@ public:
     {
         if (value < low || value > high)
             add(Rule::OutOfRange, name, n(value), n(low) + QStringLiteral("..") + n(high));
+    }
+
+    // A server's port: empty (blanks, or a field of zero bytes) is a server without one;
+    // anything else must be a port number.
+    void port(const QString &name, const QString &text)
+    {
+        const QString value = text.section(QChar(0), 0, 0).trimmed();
+        if (value.isEmpty())
+            return;
+        bool number = std::all_of(value.begin(), value.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        const int port = number ? value.toInt(&number) : 0;
+        if (!number || port < 1 || port > 65535)
+            add(Rule::OutOfRange, name, value, QStringLiteral("1..65535"));
     }
 
     void known(const QString &name, int value)
@@ -294,6 +310,8 @@ void Checker::run()
     range(QStringLiteral("doorNightUntil"), f.doorNightUntil, 0, 23);
     if (f.busPanelSetTemperature)
         range(QStringLiteral("busPanelSetTemperature"), *f.busPanelSetTemperature, 0, 255);
+    for (int s = 0; s < 4; ++s)
+        port(QStringLiteral("servers.%1.port").arg(s + 1), f.servers[s].port);
 
     // Texts the device keeps in its single-byte code page.
     for (const Source &s : sources)
