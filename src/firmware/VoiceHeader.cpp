@@ -78,7 +78,7 @@ QString writeInto(const QString &menuPath, const QByteArray &table)
         return problem;
     QByteArray bytes = file.readAll();
     file.close();
-    const int tag = WavFile::findDataTag(bytes);
+    const qsizetype tag = WavFile::dataChunkTag(bytes);
     if (tag < 0)
         return tr("Rossz formátum") + QStringLiteral(": ") + menuPath;
     const qsizetype at = tag + WavFile::DataSkip;

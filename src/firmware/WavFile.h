@@ -6,17 +6,22 @@
 
 #include <optional>
 
-// The WAV files of the voice uploads. The sound data are found the way the devices' files have
-// always been cut: the four letters "data" within the first 256 bytes, and the transfer starts
-// 9 bytes after them (the tag, the chunk length and the first sample are skipped). Only
-// 8 kHz, 8-bit, mono PCM is accepted: anything else would play as noise on the device.
+// The WAV files of the voice uploads. The sound data are the data chunk, found by walking the
+// file's RIFF chunks (so that the letters "data" in a LIST chunk's text are never taken for
+// it); the transfer starts 9 bytes after its tag (the tag, the chunk length and the first
+// sample are skipped), the way the devices' files have always been cut. A file without the
+// RIFF structure has its "data" tag looked for within its first 256 bytes. Only 8 kHz, 8-bit,
+// mono PCM is accepted: anything else would play as noise on the device.
 namespace WavFile {
 
 inline constexpr int TagSearchBytes = 256;
 inline constexpr int DataSkip = 9;
 
-// Offset of the "data" tag within the first 256 bytes, or -1.
+// Offset of the letters "data" within the first 256 bytes, or -1.
 int findDataTag(QByteArrayView head);
+// Offset of the data chunk's tag: the chunk walk of a RIFF/WAVE file, findDataTag() for any
+// other file; -1 when there is none.
+qsizetype dataChunkTag(QByteArrayView file);
 
 struct Format {
     int audioFormat = 0;
@@ -28,7 +33,7 @@ struct Format {
         return audioFormat == 1 && channels == 1 && sampleRate == 8000 && bitsPerSample == 8;
     }
 };
-// The "fmt " chunk of a RIFF/WAVE header within head; nullopt when there is none.
+// The first "fmt " chunk before the data chunk of a RIFF/WAVE file; nullopt when there is none.
 std::optional<Format> readFormat(QByteArrayView head);
 
 struct Sound {

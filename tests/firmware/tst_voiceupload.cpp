@@ -11,6 +11,13 @@
 #include <QtEndian>
 
 namespace {
+QByteArray le32(quint32 value)
+{
+    QByteArray out(4, Qt::Uninitialized);
+    qToLittleEndian(value, out.data());
+    return out;
+}
+
 QByteArray deviceFormOf(const QByteArray &samples)
 {
     return QByteArray(samples).replace(char(0xFF), char(0xFE));
@@ -78,6 +85,30 @@ private slots:
         QVERIFY(cut.cut);
         QCOMPARE(WavFile::silentTemplate().size(), 844);
         QVERIFY(WavFile::soundFrom(WavFile::silentTemplate(), 1000).ok());
+    }
+
+    // A LIST chunk of odd length whose text holds "data" stands between the format and the
+    // sound: the upload starts in the data chunk, found by the chunks' lengths and pad byte.
+    void dataChunkFoundByTheChunks()
+    {
+        const QByteArray samples = pattern(600);
+        QByteArray file = fileFor(samples);
+        const QByteArray comment = "Recorded data " + QByteArray(287, 'y'); // 301 bytes
+        QByteArray list = "LIST" + le32(12 + comment.size()) + "INFOICMT" + le32(comment.size()) +
+                          comment + '\0'; // the pad byte
+        file.insert(36, list);
+        file.replace(4, 4, le32(file.size() - 8));
+        QCOMPARE(WavFile::findDataTag(file), 36 + 8 + 12 + 9); // what a search would find
+        QCOMPARE(WavFile::dataChunkTag(file), 36 + list.size());
+        QCOMPARE(WavFile::soundFrom(file, 100000).samples, samples);
+        QCOMPARE(WavFile::samplesForPlaying(file).samples, '\x80' + samples);
+
+        VoiceRig r(89);
+        QVERIFY(r.run(VoiceTarget::Message2, file));
+        QVERIFY2(r.ok(), qPrintable(r.text()));
+        QByteArray expected = deviceFormOf(samples);
+        expected.append(QByteArray(768 - expected.size(), char(0xFF)));
+        QCOMPARE(r.pagesAt(0x300, 3), expected);
     }
 
     void refusesWhatIsNotTheDeviceFormat_data()
