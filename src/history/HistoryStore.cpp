@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -40,6 +41,59 @@ QString translated(const char *source)
     return QCoreApplication::translate("HistoryStore", source);
 }
 
+// On POSIX systems the file, the folders made for it and the journals SQLite makes beside it
+// (which take the file's mode) are the user's alone. Elsewhere the folder in the user's profile
+// is private already, and its permissions are inherited as they are.
+#ifdef Q_OS_UNIX
+constexpr bool OwnerOnly = true;
+#else
+constexpr bool OwnerOnly = false;
+#endif
+constexpr QFile::Permissions OwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions OwnerFolder = OwnerFile | QFile::ExeOwner;
+
+// Makes the missing folders of `path`, each for the user alone.
+bool makeFolders(const QString &path)
+{
+    QStringList missing;
+    for (QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath()); !QFileInfo::exists(p);) {
+        missing.prepend(p);
+        const QString parent = QFileInfo(p).absolutePath();
+        if (parent == p)
+            break;
+        p = parent;
+    }
+    for (const QString &folder : std::as_const(missing)) {
+        // Another instance may make the same folder at the same moment.
+        const bool made = OwnerOnly ? QDir().mkdir(folder, OwnerFolder) : QDir().mkdir(folder);
+        if (!made && !QFileInfo(folder).isDir())
+            return false;
+    }
+    return QFileInfo(path).isDir();
+}
+
+// A new file is made empty for the user alone before SQLite opens it (an empty file is an
+// empty database).
+void makeFile(const QString &path)
+{
+    QFile file(path);
+    if (OwnerOnly && !file.exists() &&
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerFile))
+        file.close();
+}
+
+// A history file of an earlier version, or one made by someone else, loses what the group and
+// others may do with it. One that cannot be changed (not the user's, immutable) is used as it
+// is.
+void keepToOwner(const QString &path)
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions now = QFile::permissions(path);
+    if (OwnerOnly && (now & others))
+        QFile::setPermissions(path, now & ~others);
+}
+
 HistoryStore::Operation operationFrom(const QString &name)
 {
     if (name == QLatin1String("send"))
@@ -70,6 +124,20 @@ HistoryStore::Entry entryFrom(const QSqlQuery &q)
     e.storedBytes = q.value(10).toLongLong();
     e.changes = q.value(11).toString();
     return e;
+}
+
+void reclaim(QSqlDatabase &db)
+{
+    // A file of this version gave the pages back when the entries went (auto_vacuum = FULL).
+    // One of an earlier version is rewritten once, which also switches it over (set in open()).
+    // The entries are gone already either way (secure_delete overwrote them): a vacuum that
+    // fails, for example while another instance reads, is done at the next prune.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA auto_vacuum")) || !q.next() || q.value(0).toInt() != 0)
+        return;
+    q.finish();
+    q.exec(QStringLiteral("VACUUM"));
 }
 
 } // namespace
@@ -175,7 +243,7 @@ bool HistoryStore::open(QString *error)
         return false;
     }
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!makeFolders(info.absolutePath())) {
         fail(error, QStringLiteral("%1: the folder cannot be created")
                         .arg(QDir::toNativeSeparators(info.absolutePath())));
         return false;
@@ -196,9 +264,16 @@ bool HistoryStore::open(QString *error)
                         .arg(QDir::toNativeSeparators(m_path)));
         return false;
     }
+    makeFile(m_path);
     if (!db.open())
         return problem(db.lastError());
     QSqlQuery q(db);
+    // What is deleted is overwritten with zeros, and the pages it frees go back to the disk at
+    // once. The vacuum mode only takes on a file without tables; an older file gets it at its
+    // first vacuum (prune()).
+    if (!q.exec(QStringLiteral("PRAGMA secure_delete = ON")) ||
+        !q.exec(QStringLiteral("PRAGMA auto_vacuum = FULL")))
+        return problem(q.lastError());
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries ("
                                "id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
                                "operation TEXT NOT NULL, family INTEGER, firmware INTEGER, "
@@ -208,6 +283,7 @@ bool HistoryStore::open(QString *error)
     if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_device ON entries(family, "
                                "customer, gsm, account)")))
         return problem(q.lastError());
+    keepToOwner(m_path);
     m_open = true;
     return true;
 }
@@ -369,5 +445,8 @@ int HistoryStore::prune(qint64 maxBytes, QString *error)
         fail(error, problemText(m_path, drop.lastError()));
         return 0;
     }
-    return drop.numRowsAffected();
+    const int dropped = drop.numRowsAffected();
+    drop.finish();
+    reclaim(db);
+    return dropped;
 }

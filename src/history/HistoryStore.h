@@ -12,6 +12,9 @@
 // with what was sent, in one SQLite file. Each entry keeps the device's identity as the image
 // holds it, the time, the operation, the program's version and the whole image compressed.
 // Nothing here throws or blocks for long: every failure comes back as text.
+// The file holds every device's codes and passwords: on POSIX systems it is made for the user
+// alone (0600, new folders 0700) and an existing file loses the group's and others' access when
+// opened; deleted entries are overwritten and the space they took is given back.
 class QSqlError;
 class SettingsStore;
 
@@ -74,7 +77,8 @@ public:
     // The entry's image; false and *error when it is missing or damaged.
     bool image(qint64 id, MemoryImage *out, QString *error);
     // Drops the oldest entries until the stored images take at most maxBytes (the newest
-    // entry always stays). Returns how many went.
+    // entry always stays), and gives the space they took back to the disk. Returns how many
+    // went.
     int prune(qint64 maxBytes, QString *error = nullptr);
 
     static QString programVersion();

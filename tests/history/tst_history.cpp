@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <fcntl.h>
@@ -18,7 +21,18 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+#include <algorithm>
 #include <optional>
+
+namespace {
+// A history file as an earlier run left it: the table, no entries.
+bool createEmpty(const QString &file)
+{
+    HistoryStore store(file);
+    QString error;
+    return store.open(&error);
+}
+} // namespace
 
 // The history of reads and sends, fed by a session against the virtual device in virtual
 // time; its entries put a configuration back byte for byte.
@@ -31,6 +45,9 @@ private slots:
     void failedSendKeepsWhatWasSent();
     void listByDevice();
     void pruneDropsOldestFirst();
+    void fileIsTheUsersAlone();
+    void prunedEntriesLeaveNoTrace_data();
+    void prunedEntriesLeaveNoTrace();
     void damagedImage();
     void unusableFileNeverStopsATransfer_data();
     void unusableFileNeverStopsATransfer();
@@ -186,6 +203,129 @@ void TestHistory::pruneDropsOldestFirst()
     QCOMPARE(store.list().first().id, ids[4]);
 }
 
+// The file holds every device's codes: on POSIX systems only its user may read it, whether the
+// program made it (and the folders to it) or an earlier version left it readable.
+void TestHistory::fileIsTheUsersAlone()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file modes are those of POSIX systems");
+#else
+    const auto mode = [](const QString &file) {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QString error;
+    const QString made = path("private/deeper/made.sqlite");
+    HistoryStore store(made);
+    QVERIFY2(store.add(HistoryStore::Operation::Read, MemoryImage(), TestTime, {}, &error),
+             qPrintable(error));
+    QCOMPARE(mode(made), 0600);
+    QCOMPARE(mode(path("private/deeper")), 0700);
+    QCOMPARE(mode(path("private")), 0700);
+
+    const QString earlier = path("earlier.sqlite");
+    QVERIFY(QFile(earlier).open(QIODevice::WriteOnly)); // an empty file is an empty history
+    QVERIFY(QFile::setPermissions(earlier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::ReadOther));
+    QCOMPARE(mode(earlier), 0644);
+    HistoryStore opened(earlier);
+    QVERIFY2(opened.open(&error), qPrintable(error));
+    QCOMPARE(mode(earlier), 0600);
+#endif
+}
+
+void TestHistory::prunedEntriesLeaveNoTrace_data()
+{
+    QTest::addColumn<bool>("earlierFile");
+    QTest::newRow("file made by this version") << false;
+    // Made without automatic vacuum: the first prune rewrites it whole.
+    QTest::newRow("file of an earlier version") << true;
+}
+
+// A pruned entry's customer and image can be found nowhere in the file afterwards, and the
+// space it took goes back to the disk.
+void TestHistory::prunedEntriesLeaveNoTrace()
+{
+    QFETCH(bool, earlierFile);
+    const QString file = path(QStringLiteral("trace-%1.sqlite").arg(earlierFile));
+    QString error;
+    if (earlierFile) {
+        QVERIFY(createEmpty(file));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "earlier");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("PRAGMA auto_vacuum = NONE") && q.exec("VACUUM"));
+            QVERIFY(q.exec("PRAGMA auto_vacuum") && q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        QSqlDatabase::removeDatabase("earlier");
+    }
+    // 64 KiB that do not compress at a seeded place: every entry takes pages of its own.
+    const auto image = [](const char *customer, quint32 seed) {
+        MemoryImage m;
+        m.fill(0xFF);
+        m.set(255, 72);
+        m.store(1536, QByteArray(customer) + '\xFF');
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        for (char &c : noise) {
+            seed = seed * 1664525u + 1013904223u;
+            c = char(seed >> 24);
+        }
+        m.store(0x10000, noise);
+        return m;
+    };
+    const auto readAll = [](const QString &name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray marker = "PRUNEDMARKER1234";
+    const MemoryImage pruned = image(marker.constData(), 1);
+    const MemoryImage kept = image("Minta Kft.", 4);
+    // Pieces of the pruned entry's stored image from all over it, but none that the kept
+    // entry's holds as well (the long runs of equal bytes compress alike).
+    const QByteArray blob = qCompress(pruned.bytes(), 1);
+    const QByteArray keptBlob = qCompress(kept.bytes(), 1);
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at + 64 <= blob.size(); at += 1024)
+        if (!keptBlob.contains(blob.mid(at, 64)))
+            pieces << blob.mid(at, 64);
+    QVERIFY(pieces.size() >= 16);
+    const auto holdsAPiece = [&](const QByteArray &bytes) {
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [&](const QByteArray &piece) { return bytes.contains(piece); });
+    };
+
+    HistoryStore store(file);
+    QVERIFY2(store.add(HistoryStore::Operation::Read, pruned, TestTime, {}, &error),
+             qPrintable(error));
+    for (quint32 i = 2; i <= 4; ++i)
+        QVERIFY(
+            store.add(HistoryStore::Operation::Read, image("Minta Kft.", i), TestTime, {}, &error));
+    const QByteArray before = readAll(file);
+    QVERIFY(before.contains(marker) && holdsAPiece(before)); // what is looked for can be seen
+
+    QCOMPARE(store.prune(1, &error), 3);
+    // The file and any journal beside it.
+    const QFileInfoList files =
+        QDir(m_dir.path())
+            .entryInfoList({QFileInfo(file).fileName() + QLatin1Char('*')}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QFileInfo &f : files) {
+        const QByteArray bytes = readAll(f.filePath());
+        QVERIFY2(!bytes.contains(marker), qPrintable(f.fileName()));
+        QVERIFY2(!holdsAPiece(bytes), qPrintable(f.fileName()));
+    }
+    QVERIFY2(
+        QFileInfo(file).size() < before.size() / 2,
+        qPrintable(
+            QStringLiteral("%1 of %2 bytes left").arg(QFileInfo(file).size()).arg(before.size())));
+    MemoryImage back;
+    QVERIFY2(store.image(store.list().first().id, &back, &error), qPrintable(error));
+    QVERIFY(back == kept);
+}
+
 void TestHistory::damagedImage()
 {
     const QString file = path("damaged.sqlite");
@@ -233,14 +373,6 @@ void TestHistory::unusableFileNeverStopsATransfer_data()
 }
 
 namespace {
-
-// A history file as an earlier run left it: the table, no entries.
-bool createEmpty(const QString &file)
-{
-    HistoryStore store(file);
-    QString error;
-    return store.open(&error);
-}
 
 // The file may not be written: read-only for a user, immutable for root (whom permissions do
 // not stop; on Windows the read-only attribute stops everyone). Undone when the guard goes.
