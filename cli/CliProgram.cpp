@@ -57,6 +57,9 @@ void installEnglish()
     english = new QTranslator(QCoreApplication::instance());
     if (english->load(QStringLiteral(":/i18n/brandok_en.qm")))
         QCoreApplication::installTranslator(english);
+    // The history's problems (the warning after a read or write, `history`) carry English
+    // texts of their own, whatever the catalogue holds.
+    HistoryStore::setLanguage(StatusText::Language::English);
 }
 
 int run(const QStringList &arguments, const Host &host)

@@ -24,7 +24,8 @@ int run(const QStringList &arguments, const Host &host = {});
 // The report's PDF lays text out with fonts: that needs the GUI part of Qt.
 bool needsGui(const QStringList &arguments);
 
-// The English catalogue, for the texts the tool shares with the window; installed once.
+// The English catalogue, for the texts the tool shares with the window, and the history's
+// English problem texts; installed once.
 void installEnglish();
 
 } // namespace CliProgram

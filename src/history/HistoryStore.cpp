@@ -36,9 +36,39 @@ QString sqlText(const QSqlError &e)
     return e.text().trimmed();
 }
 
-QString translated(const char *source)
+StatusText::Language g_language = StatusText::Language::Catalogue;
+
+// A problem text: its Hungarian source, which the catalogue translates, and the English text
+// of a program whose output is English whatever catalogue is installed.
+struct Text {
+    const char *source;
+    const char *english;
+};
+constexpr Text InUse{
+    QT_TRANSLATE_NOOP("HistoryStore",
+                      "Az előzményfájlt a program egy másik példánya használja: %1"),
+    "The history file is in use by another instance of the program: %1"};
+constexpr Text Damaged{
+    QT_TRANSLATE_NOOP("HistoryStore",
+                      "Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1"),
+    "The history file is damaged or is not a history file; it is left as it is: %1"};
+constexpr Text DiskFull{
+    QT_TRANSLATE_NOOP("HistoryStore", "A lemez megtelt, az előzmény nem írható: %1"),
+    "The disk is full, the history cannot be written: %1"};
+constexpr Text WriteFailed{
+    QT_TRANSLATE_NOOP("HistoryStore",
+                      "Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1"),
+    "The history file cannot be written to the disk (is the disk full?): %1"};
+constexpr Text ReadOnly{QT_TRANSLATE_NOOP("HistoryStore", "Az előzményfájl csak olvasható: %1"),
+                        "The history file is read-only: %1"};
+constexpr Text CannotOpen{QT_TRANSLATE_NOOP("HistoryStore", "Az előzményfájl nem nyitható meg: %1"),
+                          "The history file cannot be opened: %1"};
+
+QString translated(const Text &text)
 {
-    return QCoreApplication::translate("HistoryStore", source);
+    return g_language == StatusText::Language::English
+               ? QString::fromUtf8(text.english)
+               : QCoreApplication::translate("HistoryStore", text.source);
 }
 
 // On POSIX systems the file, the folders made for it and the journals SQLite makes beside it
@@ -150,20 +180,19 @@ QString HistoryStore::problemText(const QString &path, const QSqlError &error)
     switch (code) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return translated("Az előzményfájlt a program egy másik példánya használja: %1").arg(file);
+        return translated(InUse).arg(file);
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
-        return translated("Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1")
-            .arg(file);
+        return translated(Damaged).arg(file);
     case 13: // SQLITE_FULL
-        return translated("A lemez megtelt, az előzmény nem írható: %1").arg(file);
+        return translated(DiskFull).arg(file);
     case 10: // SQLITE_IOERR
-        return translated("Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1").arg(file);
+        return translated(WriteFailed).arg(file);
     case 8: // SQLITE_READONLY
     case 3: // SQLITE_PERM
-        return translated("Az előzményfájl csak olvasható: %1").arg(file);
+        return translated(ReadOnly).arg(file);
     case 14: // SQLITE_CANTOPEN
-        return translated("Az előzményfájl nem nyitható meg: %1").arg(file);
+        return translated(CannotOpen).arg(file);
     default:
         break;
     }
@@ -234,6 +263,11 @@ QString HistoryStore::programVersion()
     return QStringLiteral(BRANDOK_VERSION);
 }
 
+void HistoryStore::setLanguage(StatusText::Language language)
+{
+    g_language = language;
+}
+
 bool HistoryStore::open(QString *error)
 {
     if (m_open)
@@ -260,8 +294,7 @@ bool HistoryStore::open(QString *error)
         return false;
     };
     if (QFileInfo(m_path).isDir()) {
-        fail(error, translated("Az előzményfájl nem nyitható meg: %1")
-                        .arg(QDir::toNativeSeparators(m_path)));
+        fail(error, translated(CannotOpen).arg(QDir::toNativeSeparators(m_path)));
         return false;
     }
     makeFile(m_path);

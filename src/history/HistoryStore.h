@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagnostics/StatusText.h"
 #include "link/MemoryImage.h"
 
 #include <QDateTime>
@@ -85,6 +86,9 @@ public:
     // What went wrong with the file, in words the user can act on (in use by another
     // instance, damaged, disk full, read-only), in the current language.
     static QString problemText(const QString &path, const QSqlError &error);
+    // The language of the problem texts for the whole program: the installed catalogue's (the
+    // default), or English for a program whose output is English whatever catalogue it has.
+    static void setLanguage(StatusText::Language language);
 
 private:
     QString m_path;

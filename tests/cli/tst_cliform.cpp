@@ -493,15 +493,19 @@ void TestCliForm::toolRecordsItsTransfers()
 void TestCliForm::historyProblemLeavesTheTransfer_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("not a database") << "garbage";
-    QTest::newRow("folder in the way") << "folder";
+    QTest::addColumn<QString>("said"); // in English, as all the tool prints
+    QTest::newRow("not a database") << "garbage"
+                                    << "is damaged or is not a history file";
+    QTest::newRow("folder in the way") << "folder"
+                                       << "history file cannot be opened";
 }
 
-// A history that cannot be written is said once; the transfer, its exit code and the user's
-// files are as without it.
+// A history that cannot be written is said once, in English; the transfer, its exit code and
+// the user's files are as without it.
 void TestCliForm::historyProblemLeavesTheTransfer()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, said);
     const QString ini = path(kind + "-problem.ini");
     const QString history = path(kind + "-problem.sqlite");
     {
@@ -520,6 +524,11 @@ void TestCliForm::historyProblemLeavesTheTransfer()
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err.count("the history is not kept"), 1);
     QVERIFY2(r.err.contains(QDir::toNativeSeparators(history)), qPrintable(r.err));
+    QVERIFY2(r.err.contains(said) && !r.err.contains(QStringLiteral("előzmény")),
+             qPrintable(r.err));
+    const Result listed = run({"--settings", ini, "history", "list"});
+    QCOMPARE(listed.exitCode, 5);
+    QVERIFY2(listed.err.contains(said), qPrintable(listed.err));
     ConfigFile file;
     QVERIFY(file.load(read));
     VirtualDevice device(VirtualDevice::Model::Orvan);
