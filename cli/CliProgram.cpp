@@ -8,6 +8,7 @@
 #include "DoctorCommand.h"
 #include "FormCommands.h"
 #include "HistoryCommands.h"
+#include "InputFiles.h"
 #include "OlderModuleCommands.h"
 #include "ProvisionBatch.h"
 #include "ReportCommand.h"
@@ -104,6 +105,11 @@ int run(const QStringList &arguments, const Host &host)
         return HistoryCommands::run(*options, historyPath);
     if (options->command == CliOptions::Command::Doctor)
         return DoctorCommand::run(*options, settings.read(QStringLiteral("comport")));
+    // A file the run would read only once the device answers is checked before any port.
+    if (const QString problem = InputFiles::check(*options); !problem.isEmpty()) {
+        Console::printError(problem);
+        return CliRun::FileError;
+    }
     CliRun::Setup setup;
     // The tool's reads and writes go into the history the window keeps.
     if (HistoryStore::enabledIn(settings)) {

@@ -2,9 +2,9 @@
 
 #include "CliRun.h"
 #include "Console.h"
+#include "config/UserFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 
 IoModuleCommand::IoModuleCommand(SerialLink &link, Scheduler &scheduler, const CliOptions &options,
@@ -35,15 +35,14 @@ IoModuleCommand::IoModuleCommand(SerialLink &link, Scheduler &scheduler, const C
 std::optional<IoModuleConfig> IoModuleCommand::loadFile(const QString &path, QString *error)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(shown, file.errorString());
+    // An outputs file is small: eight outputs of a few words each.
+    const UserFile::Contents file = UserFile::readAll(path, {"an outputs file", 1 << 16});
+    if (!file.ok()) {
+        *error = file.error;
         return std::nullopt;
     }
-    // An outputs file is small; anything larger is not one.
-    const QByteArray bytes = file.read(1 << 20);
     QJsonParseError parse;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parse);
     if (parse.error != QJsonParseError::NoError || !document.isObject()) {
         *error =
             QStringLiteral("%1: not a JSON object (%2)")

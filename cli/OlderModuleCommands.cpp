@@ -9,7 +9,6 @@
 #include "devices/ConverterExchange.h"
 #include "devices/TrackerExchange.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -178,14 +177,14 @@ int OlderModuleCommands::run(const CliOptions &options, SerialLink &link, CliTim
     const bool writing = options.moduleAction == QLatin1String("write");
     QJsonObject file;
     if (writing) {
-        QFile in;
-        if (const QString problem = UserFile::openForReading(in, options.file);
-            !problem.isEmpty()) {
-            complain(problem);
+        // A settings file of a few dozen values.
+        const UserFile::Contents in = UserFile::readAll(options.file, {"a settings file", 1 << 20});
+        if (!in.ok()) {
+            complain(in.error);
             return CliRun::FileError;
         }
         QJsonParseError parseError;
-        const QJsonDocument doc = QJsonDocument::fromJson(in.read(1 << 20), &parseError);
+        const QJsonDocument doc = QJsonDocument::fromJson(in.bytes, &parseError);
         file = doc.object();
         const QString module = tracker ? QStringLiteral("tracker") : QStringLiteral("converter");
         if (!doc.isObject() || file.value(QLatin1String("module")).toString() != module) {

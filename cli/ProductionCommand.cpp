@@ -14,8 +14,7 @@
 #include "production/ProductionTest.h"
 #include "session/DeviceDocument.h"
 
-#include <QFile>
-#include <QTextStream>
+#include <QStringList>
 
 #include <cstdio>
 #include <string>
@@ -99,16 +98,10 @@ void ProductionCommand::actAsLine(VirtualDevice &unit)
 std::optional<QString> ProductionCommand::ask(const QString &question)
 {
     if (!m_options.answersFile.isEmpty()) {
-        if (!m_answerLines) {
-            m_answers = std::make_unique<QFile>(m_options.answersFile);
-            if (!m_answers->open(QIODevice::ReadOnly | QIODevice::Text))
-                return std::nullopt;
-            m_answerLines = std::make_unique<QTextStream>(m_answers.get());
-        }
-        if (m_answerLines->atEnd())
+        if (m_nextAnswer >= m_answerLines.size())
             return std::nullopt;
         // An answer is a short line; anything longer is not an answer.
-        return m_answerLines->readLine(200).trimmed();
+        return m_answerLines.at(m_nextAnswer++).left(200).trimmed();
     }
     Console::printMessage(question + QLatin1Char(' '));
     const std::optional<QString> line = Console::readLine();
@@ -139,8 +132,15 @@ void ProductionCommand::start(int family)
     start.serviceMode = m_places.serviceMode;
     start.startDirectory = m_places.startDirectory;
     start.simCards = m_places.simCards;
-    if (!m_options.answersFile.isEmpty() && !QFile::exists(m_options.answersFile))
-        return m_finish(5, QStringLiteral("%1: no such answers file").arg(m_options.answersFile));
+    if (!m_options.answersFile.isEmpty()) {
+        const UserFile::Contents answers = UserFile::readAll(m_options.answersFile, AnswersKind);
+        if (!answers.ok())
+            return m_finish(5, answers.error);
+        m_answerLines = QString::fromUtf8(answers.bytes).split(QLatin1Char('\n'));
+        if (answers.bytes.endsWith('\n'))
+            m_answerLines.removeLast();
+        m_nextAnswer = 0;
+    }
 
     std::optional<QString> v3, v4;
     const auto voltage = [&](const QString &question, std::optional<QString> *out) {

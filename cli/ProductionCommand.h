@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CliOptions.h"
+#include "config/UserFile.h"
 #include "production/TestSimCards.h"
 
 #include <QObject>
@@ -13,8 +14,6 @@ class AllDownload;
 class MemoryImage;
 class CommandEngine;
 class ProductionTest;
-class QFile;
-class QTextStream;
 class Scheduler;
 class VirtualDevice;
 class VoiceUpload;
@@ -26,6 +25,8 @@ class ProductionCommand : public QObject {
 public:
     using Finish = std::function<void(int exitCode, const QString &text)>;
     static constexpr int Failed = 9; // the unit did not pass
+    // --answers: a line for each of a dozen questions.
+    static constexpr UserFile::Kind AnswersKind{"an answers file", 1 << 16};
 
     struct Places {
         QString startDirectory;
@@ -63,7 +64,7 @@ private:
     std::unique_ptr<VoiceUpload> m_upload;
     std::unique_ptr<AllDownload> m_download;
     std::unique_ptr<ProductionTest> m_test;
-    std::unique_ptr<QFile> m_answers;
-    std::unique_ptr<QTextStream> m_answerLines;
+    QStringList m_answerLines; // --answers, read whole before the test starts
+    qsizetype m_nextAnswer = 0;
     QString m_lastMessage;
 };

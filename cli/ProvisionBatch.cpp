@@ -8,9 +8,9 @@
 #include "TracingLink.h"
 #include "app/Clock.h"
 #include "config/FormSettings.h"
+#include "config/UserFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -33,14 +33,13 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
     if (const ConfigFile::Result loaded = templateFile.load(options.file); !loaded)
         return fail(CliRun::FileError, loaded.error);
 
-    QFile unitsFile(options.units);
-    if (!unitsFile.open(QIODevice::ReadOnly))
-        return fail(CliRun::FileError,
-                    QStringLiteral("%1: %2").arg(options.units, unitsFile.errorString()));
+    const UserFile::Contents unitsFile = UserFile::readAll(options.units, ProvisionUnits::Kind);
+    if (!unitsFile.ok())
+        return fail(CliRun::FileError, unitsFile.error);
     QSet<QString> knownNames;
     for (const FormSettings::Setting &s : FormSettings::list(FormCommands::formOf(templateFile)))
         knownNames.insert(s.name);
-    const ProvisionUnits::Parsed parsed = ProvisionUnits::parse(unitsFile.readAll(), knownNames);
+    const ProvisionUnits::Parsed parsed = ProvisionUnits::parse(unitsFile.bytes, knownNames);
     if (!parsed.error.isEmpty())
         return fail(CliRun::UsageError,
                     QStringLiteral("%1: %2; nothing was written")

@@ -2,9 +2,10 @@
 
 #include "config/CsvCell.h"
 #include "config/TextCodec.h"
+#include "config/UserFile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,16 +44,18 @@ QString ProvisionReport::jsonPath(const QString &folder)
 ProvisionReport ProvisionReport::load(const QString &folder, QString *error)
 {
     ProvisionReport report;
-    QFile file(jsonPath(folder));
-    if (!file.exists())
+    const QString path = jsonPath(folder);
+    if (!QFileInfo::exists(path))
         return report;
-    const QString shown = QDir::toNativeSeparators(file.fileName());
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(shown, file.errorString());
+    const QString shown = QDir::toNativeSeparators(path);
+    // A line of a few hundred bytes for each of tens of thousands of units.
+    const UserFile::Contents file = UserFile::readAll(path, {"a batch report", 256 << 20});
+    if (!file.ok()) {
+        *error = file.error;
         return report;
     }
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(file.bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isArray()) {
         *error = QStringLiteral("%1 is not a batch report; move it away or choose another "
                                 "--report folder")

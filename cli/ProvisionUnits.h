@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormCommands.h"
+#include "config/UserFile.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -14,6 +15,9 @@
 // further row is one unit. An empty cell is a missing value; a cell written as "" sets an
 // empty value. Rows are counted as lines of the file, the header being row 1.
 namespace ProvisionUnits {
+
+// Tens of thousands of units with a few dozen settings each fit; a larger file is no units file.
+inline constexpr UserFile::Kind Kind{"a units file", 64 << 20};
 
 struct Unit {
     int row = 0;  // line of the file the row starts on

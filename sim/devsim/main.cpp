@@ -6,6 +6,7 @@
 #include "VirtualDevice.h"
 #include "VirtualEventLog.h"
 #include "app/StopRequests.h"
+#include "config/UserFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,13 +26,14 @@ constexpr qsizetype ConfigTailOffset = 1792;
 
 bool loadImage(VirtualDevice &device, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "devsim: cannot open %s: %s\n", qPrintable(path),
-                     qPrintable(file.errorString()));
+    // A configuration file, or an image of at most the device's memory.
+    const UserFile::Contents file =
+        UserFile::readAll(path, {"a configuration file or image", 2 * ConfigFileSize});
+    if (!file.ok()) {
+        std::fprintf(stderr, "devsim: %s\n", qPrintable(file.error));
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray &bytes = file.bytes;
     if (bytes.size() == ConfigFileSize) {
         device.setBytes(0, QByteArrayView(bytes).first(ConfigHeadSize));
         device.setBytes(ConfigHeadSize, QByteArrayView(bytes).sliced(ConfigTailOffset));

@@ -28,17 +28,43 @@ QStringList filesOf(const SettingsStore::Location &location)
 #endif
 }
 
-bool regularOrMissing(const QString &path)
+// A settings file holds a few dozen values; QSettings reads a file whole.
+constexpr qint64 MostSettingsBytes = 1 << 20;
+
+// Why the file cannot hold settings; empty for a regular file of settings' size or none.
+QString problemOf(const QString &path)
 {
+    const QString shown = QDir::toNativeSeparators(path);
+    qint64 size = 0;
 #ifdef Q_OS_UNIX
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return true; // missing (or unreachable: QSettings reports that itself)
-    return S_ISREG(info.st_mode);
+        return {}; // missing (or unreachable: QSettings reports that itself)
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("%1: is a directory, not a settings file").arg(shown);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("%1: is not a regular file (a FIFO, socket, device or folder); "
+                              "settings are kept only in a regular file")
+            .arg(shown);
+    size = info.st_size;
 #else
     const QFileInfo file(path);
-    return !file.exists() || file.isFile();
+    if (!file.exists())
+        return {};
+    if (file.isDir())
+        return QStringLiteral("%1: is a directory, not a settings file").arg(shown);
+    if (!file.isFile())
+        return QStringLiteral("%1: is not a regular file (a FIFO, socket, device or folder); "
+                              "settings are kept only in a regular file")
+            .arg(shown);
+    size = file.size();
 #endif
+    if (size > MostSettingsBytes)
+        return QStringLiteral("%1: too large for a settings file (%2 bytes, at most %3)")
+            .arg(shown)
+            .arg(size)
+            .arg(MostSettingsBytes);
+    return {};
 }
 
 } // namespace
@@ -60,10 +86,8 @@ SettingsStore::Location SettingsStore::olderKey(const QString &iniFile)
 QString SettingsStore::fileProblem(const Location &location)
 {
     for (const QString &file : filesOf(location))
-        if (!regularOrMissing(file))
-            return QStringLiteral("%1: is not a regular file (a FIFO, socket, device or folder); "
-                                  "settings are kept only in a regular file")
-                .arg(QDir::toNativeSeparators(file));
+        if (QString problem = problemOf(file); !problem.isEmpty())
+            return problem;
     return {};
 }
 

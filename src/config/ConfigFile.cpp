@@ -66,12 +66,8 @@ void ConfigFile::applyBytes(QByteArrayView bytes)
 
 ConfigFile::Result ConfigFile::load(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {false,
-                UserFile::error(path, QStringLiteral("is a directory, not a configuration file"))};
     QFile file;
-    if (const QString error = UserFile::openForReading(file, path); !error.isEmpty())
+    if (const QString error = UserFile::openForReading(file, path, Kind); !error.isEmpty())
         return {false, error};
     const qint64 size = file.size();
     if (size < MinimumSize)
@@ -79,11 +75,6 @@ ConfigFile::Result ConfigFile::load(const QString &path)
                                                             "(%1 bytes, at least %2 needed)")
                                                  .arg(size)
                                                  .arg(MinimumSize))};
-    if (size > MaximumSize)
-        return {false, UserFile::error(path, QStringLiteral("too large for a configuration file "
-                                                            "(%1 bytes, the layout has %2)")
-                                                 .arg(size)
-                                                 .arg(FileSize))};
     const QByteArray bytes = file.read(std::min(size, FileSize));
     if (bytes.size() < MinimumSize)
         return {false,

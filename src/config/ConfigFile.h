@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UserFile.h"
 #include "link/MemoryImage.h"
 
 #include <QByteArray>
@@ -41,6 +42,7 @@ public:
     static constexpr qint64 MinimumSize = TailOffset;
     // Anything above this is not taken for a configuration file.
     static constexpr qint64 MaximumSize = 2 * FileSize;
+    static constexpr UserFile::Kind Kind{"a configuration file", MaximumSize};
     static constexpr std::uint8_t CustomerMarker = 0x80;
     // The image's own copies of the customer texts: DeviceText of 32 from 1536 on.
     static constexpr int ImageCustomerAddress = 1536;

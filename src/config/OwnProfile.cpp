@@ -2,6 +2,7 @@
 
 #include "link/MemoryImage.h"
 
+#include "ConfigFile.h"
 #include "UserFile.h"
 
 #include <QDir>
@@ -17,10 +18,10 @@ QString path(const QString &startDirectory)
 
 bool load(const QString &path, MemoryImage &image)
 {
-    if (QFileInfo(path).isDir())
-        return false;
+    // A whole configuration file in its place loads too: its first kilobyte is the same.
     QFile file;
-    if (!UserFile::openForReading(file, path).isEmpty())
+    if (!UserFile::openForReading(file, path, {"an own profile", ConfigFile::MaximumSize})
+             .isEmpty())
         return false;
     const QByteArray bytes = file.read(Size);
     if (bytes.size() != Size)

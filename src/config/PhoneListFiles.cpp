@@ -211,12 +211,8 @@ ReadResult read(const QString &path, Grid grid, Format format)
 {
     ReadResult failed;
     failed.ok = false;
-    if (QFileInfo(path).isDir()) {
-        failed.error = UserFile::error(path, QStringLiteral("is a directory, not a list file"));
-        return failed;
-    }
     QFile file;
-    if (const QString error = UserFile::openForReading(file, path); !error.isEmpty()) {
+    if (const QString error = UserFile::openForReading(file, path, Kind); !error.isEmpty()) {
         failed.error = error;
         return failed;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -33,6 +35,8 @@ enum class Format { Csv, Sim };
 inline constexpr int CallerListLimit = 1000;
 inline constexpr int SimCardLimit = 250;
 inline constexpr int FieldLimit = 100;
+// A list file: 1000 rows of two lines, each far below a kilobyte.
+inline constexpr UserFile::Kind Kind{"a phone list file", 1 << 20};
 
 // The most rows a read gives for the grid: 1000 for the caller list, 250 for the SIM card.
 int rowLimit(Grid grid);

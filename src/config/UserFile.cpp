@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -64,18 +66,35 @@ QString error(const QString &path, const QString &reason)
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString openForReading(QFile &file, const QString &path)
+namespace {
+
+QString notOfKind(const QString &path, const UserFile::Kind &kind)
+{
+    return error(path, QStringLiteral("is a directory, not %1").arg(QLatin1String(kind.name)));
+}
+
+QString tooLarge(const QString &path, const UserFile::Kind &kind, qint64 size)
+{
+    return error(path, QStringLiteral("too large for %1 (%2 bytes, at most %3)")
+                           .arg(QLatin1String(kind.name))
+                           .arg(size)
+                           .arg(kind.maxBytes));
+}
+
+} // namespace
+
+QString openForReading(QFile &file, const QString &path, const Kind &kind)
 {
 #ifdef Q_OS_UNIX
     int failure = 0;
-    const mode_t kind = kindOf(path, &failure);
+    const mode_t type = kindOf(path, &failure);
     if (failure != 0) {
         errno = failure;
         return systemError(path);
     }
-    if (kind == S_IFDIR)
-        return error(path, QStringLiteral("is a directory"));
-    if (kind != S_IFREG)
+    if (type == S_IFDIR)
+        return notOfKind(path, kind);
+    if (type != S_IFREG)
         return notRegular(path);
     // Non-blocking, so that a FIFO put in the file's place since the look above cannot hold the
     // open; the descriptor's own kind decides.
@@ -88,6 +107,10 @@ QString openForReading(QFile &file, const QString &path)
         ::close(fd);
         return notRegular(path);
     }
+    if (info.st_size > kind.maxBytes) {
+        ::close(fd);
+        return tooLarge(path, kind, info.st_size);
+    }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.setFileName(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -98,14 +121,45 @@ QString openForReading(QFile &file, const QString &path)
 #else
     const QFileInfo info(path);
     if (info.isDir())
-        return error(path, QStringLiteral("is a directory"));
+        return notOfKind(path, kind);
     if ((info.exists() && !info.isFile()) || isWindowsDeviceName(path))
         return notRegular(path);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return error(path, file.errorString());
+    if (file.size() > kind.maxBytes) {
+        const qint64 size = file.size();
+        file.close();
+        return tooLarge(path, kind, size);
+    }
     return {};
 #endif
+}
+
+Contents readAll(const QString &path, const Kind &kind)
+{
+    Contents out;
+    QFile file;
+    if (out.error = openForReading(file, path, kind); !out.ok())
+        return out;
+    // Read in chunks up to one byte more than a file of its kind holds, which shows that it
+    // grew past it meanwhile; memory follows what is there, not the limit.
+    out.bytes.reserve(std::min(file.size(), kind.maxBytes));
+    while (out.bytes.size() <= kind.maxBytes) {
+        const QByteArray chunk =
+            file.read(std::min<qint64>(1 << 20, kind.maxBytes + 1 - out.bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        out.bytes += chunk;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        out.error = error(path, file.errorString());
+        out.bytes.clear();
+    } else if (out.bytes.size() > kind.maxBytes) {
+        out.error = tooLarge(path, kind, out.bytes.size());
+        out.bytes.clear();
+    }
+    return out;
 }
 
 QString checkWritable(const QString &path)

@@ -20,7 +20,9 @@ const QString OwnProfileFile = QStringLiteral("custom.dat");
 bool specfuncPresent(const QString &startDirectory)
 {
     QFile file;
-    if (!UserFile::openForReading(file, QDir(startDirectory).filePath(SpecfuncFile)).isEmpty())
+    if (!UserFile::openForReading(file, QDir(startDirectory).filePath(SpecfuncFile),
+                                  {"a code file", 1 << 16})
+             .isEmpty())
         return false;
     const QByteArray line = file.readLine(256).trimmed();
     return !line.isEmpty() && line == QByteArrayView(BuildCodes::SpecfuncCode);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StatusText.h"
+#include "config/UserFile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,6 +12,9 @@
 // The event log as a CSV file: a header line, then one line per grid row with its five cells
 // each followed by ";", and a last line of five semicolons; CR LF line ends, Windows-1250.
 namespace EventLogCsv {
+
+// A saved event log: a line of under a hundred bytes for each of a device's events.
+inline constexpr UserFile::Kind FileKind{"an event log file", 16 << 20};
 
 inline constexpr int Columns = 5;
 inline constexpr int MaxRows = 100000;

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -13,9 +12,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("FirmwareImageStore", text);
 }
-
-// Far more than any image text; a bigger file is not read into memory.
-constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 } // namespace
 
 const QList<FirmwareSlotInfo> &FirmwareImageStore::slotTable()
@@ -123,16 +119,16 @@ FirmwareImageStore::Loaded FirmwareImageStore::load(FirmwareSlot slot) const
 FirmwareImageStore::Loaded FirmwareImageStore::loadFile(const QString &path)
 {
     Loaded out;
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         out.error = tr("Nincs firmware fájl: %1").arg(QDir::toNativeSeparators(path));
         return out;
     }
-    if (file.size() > MaxFileSize || !file.open(QIODevice::ReadOnly)) {
-        out.error = tr("A firmware fájl nem olvasható: %1").arg(QDir::toNativeSeparators(path));
+    const UserFile::Contents file = UserFile::readAll(path, FileKind);
+    if (!file.ok()) {
+        out.error = tr("A firmware fájl nem olvasható: %1").arg(file.error);
         return out;
     }
-    FirmwareHex::Decoded decoded = FirmwareHex::decode(file.readAll());
+    FirmwareHex::Decoded decoded = FirmwareHex::decode(file.bytes);
     if (!decoded.ok()) {
         out.error = decoded.error;
         return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/UserFile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -32,6 +34,8 @@ public:
     static constexpr int ImageSize = 65536;
     static constexpr int PageCount = ImageSize / 256;
     static inline const QString FolderSetting = QStringLiteral("firmwarefolder");
+    // An image's text: two digits a byte with line breaks, far below this.
+    static constexpr UserFile::Kind FileKind{"a firmware image", 4 * 1024 * 1024};
 
     struct Loaded {
         QByteArray bytes; // exactly ImageSize bytes when error is empty

@@ -4,7 +4,6 @@
 #include "config/UserFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QList>
 
 namespace VoiceHeader {
@@ -73,11 +72,10 @@ Table parse(QByteArrayView csv)
 
 QString writeInto(const QString &menuPath, const QByteArray &table)
 {
-    QFile file;
-    if (const QString problem = UserFile::openForReading(file, menuPath); !problem.isEmpty())
-        return problem;
-    QByteArray bytes = file.readAll();
-    file.close();
+    const UserFile::Contents file = UserFile::readAll(menuPath, WavFile::FileKind);
+    if (!file.ok())
+        return file.error;
+    QByteArray bytes = file.bytes;
     const qsizetype tag = WavFile::dataChunkTag(bytes);
     if (tag < 0)
         return tr("Rossz formátum") + QStringLiteral(": ") + menuPath;
@@ -90,10 +88,11 @@ QString writeInto(const QString &menuPath, const QByteArray &table)
 
 QString apply(const QString &csvPath, const QString &menuPath)
 {
-    QFile file;
-    if (const QString problem = UserFile::openForReading(file, csvPath); !problem.isEmpty())
-        return problem;
-    const Table table = parse(file.readAll());
+    // The table: a line for each of a few hundred header entries.
+    const UserFile::Contents file = UserFile::readAll(csvPath, {"a voice header table", 1 << 20});
+    if (!file.ok())
+        return file.error;
+    const Table table = parse(file.bytes);
     if (!table.ok())
         return table.error;
     return writeInto(menuPath, table.bytes);

@@ -143,10 +143,11 @@ Sound soundFrom(QByteArrayView file, qint64 maxBytes)
 
 Sound readForUpload(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (const QString problem = UserFile::openForReading(file, path, FileKind);
+        !problem.isEmpty()) {
         Sound out;
-        out.error = tr("A hangfájl nem nyitható meg: %1").arg(path);
+        out.error = tr("A hangfájl nem nyitható meg: %1").arg(problem);
         return out;
     }
     // Only the chunk headers and the sound data asked for are read: a huge file (or a huge

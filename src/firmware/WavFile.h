@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/UserFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -15,6 +17,9 @@
 namespace WavFile {
 
 inline constexpr int TagSearchBytes = 256;
+// A sound file: the longest sound a device holds is a few minutes of 8 kHz, 8-bit samples
+// (about a megabyte); far more than that, over two hours, is no sound for a device.
+inline constexpr UserFile::Kind FileKind{"a sound file", 64 << 20};
 inline constexpr int DataSkip = 9;
 
 // Offset of the letters "data" within the first 256 bytes, or -1.
@@ -43,7 +48,7 @@ struct Sound {
     bool ok() const { return error.isEmpty(); }
 };
 // Reads a file's sound data for an upload, at most maxBytes of them (a huge file is never read
-// whole).
+// whole). The file is opened as every user file is (UserFile, FileKind).
 Sound readForUpload(const QString &path, qint64 maxBytes);
 Sound soundFrom(QByteArrayView file, qint64 maxBytes);
 

@@ -4,7 +4,6 @@
 #include "config/UserFile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 // The program's own brand; its addresses are placeholders of the documentation range.
@@ -19,13 +18,12 @@ const char *const BuiltInItalian = "Brandok assistenza tecnica\n"
 QString ContactText::choose(int brandCode, const QString &brandText, const QString &startDirectory,
                             int languageCode)
 {
-    QFile file;
-    if (UserFile::openForReading(file, QDir(startDirectory).filePath(QStringLiteral("contact.txt")))
-            .isEmpty()) {
-        QString text = TextCodec::decode(file.readAll());
+    if (const UserFile::Contents file = UserFile::readAll(
+            QDir(startDirectory).filePath(QStringLiteral("contact.txt")), FileKind);
+        file.ok()) {
+        QString text = TextCodec::decode(file.bytes);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (!file.error())
-            return text;
+        return text;
     }
     QString text = brandText;
     if (brandCode == 1 && languageCode == 1)

@@ -2,10 +2,11 @@
 
 #include "config/CsvCell.h"
 #include "config/TextCodec.h"
+#include "config/UserFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace ProductionLog {
@@ -158,15 +159,16 @@ bool ProductionLogWriter::append(const QString &fileName, const QString &line,
 {
     const QString filePath = path(fileName);
     QByteArray bytes;
-    QFile existing(filePath);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly)) {
+    if (QFileInfo::exists(filePath)) {
+        // A line of a few hundred bytes for every unit tested.
+        const UserFile::Contents existing =
+            UserFile::readAll(filePath, {"a production log", 256 << 20});
+        if (!existing.ok()) {
             m_error = QCoreApplication::translate("ProductionLog", "A(z) %1 fájl nem olvasható: %2")
-                          .arg(QDir::toNativeSeparators(filePath), existing.errorString());
+                          .arg(QDir::toNativeSeparators(filePath), existing.error);
             return false;
         }
-        bytes = existing.readAll();
-        existing.close();
+        bytes = existing.bytes;
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += "\r\n";
     } else if (!firstLine.isEmpty()) {

@@ -21,8 +21,9 @@ private slots:
         QTest::newRow("device newer than the image")
             << QStringList{"--image", image, "--image-version", "88"} << 4 << "--old";
         QTest::newRow("short image") << QStringList{"--image", "SHORT"} << 4 << "FAULT FIRMWARE";
+        // Refused before the port is opened.
         QTest::newRow("missing image")
-            << QStringList{"--image", "/nonexistent/x.hex"} << 4 << "FAULT FIRMWARE";
+            << QStringList{"--image", "/nonexistent/x.hex"} << 5 << "/nonexistent/x.hex";
     }
     void firmwareUpdate()
     {
@@ -75,7 +76,7 @@ private slots:
         const auto [notWav, out3, err3] =
             run({"--virtual", "orvan", "voice", "siren",
                  QStringLiteral(BRANDOK_TEST_DATA "/synthetic-firmware/orvan.hex")});
-        QCOMPARE(notWav, 4);
+        QCOMPARE(notWav, 5);                    // refused before the device is asked anything
         QVERIFY(err3.contains("Wrong format")); // the tool speaks English
     }
 

@@ -11,6 +11,7 @@
 #include "app/PortNaming.h"
 #include "app/SerialLink.h"
 #include "app/SettingsStore.h"
+#include "config/UserFile.h"
 #include "i18n/LanguageList.h"
 
 #include <QCloseEvent>
@@ -225,8 +226,13 @@ void StartWindow::applyBrand()
 void StartWindow::loadLogo()
 {
     QPixmap logo;
-    if (m_context.brand.logo == BrandRecord::LogoSource::StartDirectoryFile)
-        logo.load(QDir(m_startDirectory).filePath(QStringLiteral("logo.jpg")));
+    if (m_context.brand.logo == BrandRecord::LogoSource::StartDirectoryFile) {
+        // A picture of a few hundred pixels a side.
+        const UserFile::Contents file = UserFile::readAll(
+            QDir(m_startDirectory).filePath(QStringLiteral("logo.jpg")), {"a logo", 16 << 20});
+        if (file.ok())
+            logo.loadFromData(file.bytes);
+    }
     if (logo.isNull())
         logo.load(QStringLiteral(":/images/logo.png"));
     const QSize box = m_ui->logoLabel->maximumSize();

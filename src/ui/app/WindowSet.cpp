@@ -19,6 +19,7 @@
 #include "config/OwnProfile.h"
 #include "config/TextCodec.h"
 #include "config/UserFile.h"
+#include "i18n/ContactText.h"
 #include "config/WindowActivation.h"
 #include "devices/IoModuleExchange.h"
 #include "firmware/AllDownload.h"
@@ -217,11 +218,11 @@ void WindowSet::start()
 // brand's own text stays.
 void WindowSet::readContactText()
 {
-    QFile file;
-    if (UserFile::openForReading(
-            file, QDir(m_start->startDirectory()).filePath(QStringLiteral("contact.txt")))
-            .isEmpty())
-        m_context.brand.contactText = TextCodec::decode(file.readAll());
+    if (const UserFile::Contents file =
+            UserFile::readAll(QDir(m_start->startDirectory()).filePath(QStringLiteral("contact.txt")),
+                              ContactText::FileKind);
+        file.ok())
+        m_context.brand.contactText = TextCodec::decode(file.bytes);
 }
 
 void WindowSet::createWindows()

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -259,13 +258,13 @@ bool EventLogWindow::exportCsv(const QString &fileName, QString *error)
 
 bool EventLogWindow::openCsv(const QString &fileName, QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const UserFile::Contents file = UserFile::readAll(fileName, EventLogCsv::FileKind);
+    if (!file.ok()) {
         if (error)
-            *error = fileName + QStringLiteral(": ") + file.errorString();
+            *error = file.error;
         return false;
     }
-    const EventLogCsv::Table table = EventLogCsv::read(file.readAll());
+    const EventLogCsv::Table table = EventLogCsv::read(file.bytes);
     m_csvHeader = table.header;
     m_grid->setRowCount(0);
     m_grid->setRowCount(int(table.rows.size()));

@@ -182,12 +182,12 @@ void VoicePageView::play(int message)
     const QString path = message == 1 && !field.isEmpty() && field != SoundFiles::Internal
                              ? field
                              : SoundFiles::messagePath(m_startDirectory, message);
-    QFile file;
-    if (const QString problem = UserFile::openForReading(file, path); !problem.isEmpty()) {
-        emit this->message(problem);
+    const UserFile::Contents file = UserFile::readAll(path, WavFile::FileKind);
+    if (!file.ok()) {
+        emit this->message(file.error);
         return;
     }
-    const WavFile::Sound sound = WavFile::samplesForPlaying(file.readAll());
+    const WavFile::Sound sound = WavFile::samplesForPlaying(file.bytes);
     if (!sound.ok()) {
         emit this->message(sound.error);
         return;

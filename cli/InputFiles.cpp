@@ -1,0 +1,58 @@
+#include "InputFiles.h"
+
+#include "ProductionCommand.h"
+#include "config/ConfigFile.h"
+#include "config/UserFile.h"
+#include "firmware/FirmwareImageStore.h"
+#include "firmware/VoiceUpload.h"
+#include "firmware/WavFile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace InputFiles {
+
+namespace {
+
+QString voiceProblem(const CliOptions &options)
+{
+    const std::optional<VoiceTarget> target = VoiceUpload::targetNamed(options.voiceTarget);
+    if (!target)
+        return {}; // the run refuses the name itself
+    return WavFile::readForUpload(options.file, qint64(VoiceUpload::info(*target).mostBlocks) * 256)
+        .error;
+}
+
+} // namespace
+
+QString check(const CliOptions &options)
+{
+    switch (options.command) {
+    case CliOptions::Command::Voice:
+        return voiceProblem(options);
+    case CliOptions::Command::Firmware:
+        // The image's text is decoded once the processor is known; here only whether it can be
+        // read at all.
+        if (!options.image.isEmpty()) {
+            QFile file;
+            return UserFile::openForReading(file, options.image, FirmwareImageStore::FileKind);
+        }
+        return {};
+    case CliOptions::Command::ProductionTest:
+        if (!options.answersFile.isEmpty())
+            if (const UserFile::Contents answers =
+                    UserFile::readAll(options.answersFile, ProductionCommand::AnswersKind);
+                !answers.ok())
+                return answers.error;
+        if (!options.configFile.isEmpty()) {
+            ConfigFile file;
+            if (const ConfigFile::Result loaded = file.load(options.configFile); !loaded)
+                return loaded.error;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+} // namespace InputFiles
