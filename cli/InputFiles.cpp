@@ -5,7 +5,6 @@
 #include "config/UserFile.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/VoiceUpload.h"
-#include "firmware/WavFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +18,17 @@ QString voiceProblem(const CliOptions &options)
     const std::optional<VoiceTarget> target = VoiceUpload::targetNamed(options.voiceTarget);
     if (!target)
         return {}; // the run refuses the name itself
-    return WavFile::readForUpload(options.file, qint64(VoiceUpload::info(*target).mostBlocks) * 256)
-        .error;
+    const WavFile::Sound sound = VoiceUpload::soundFor(*target, options.file);
+    if (!sound.ok())
+        return sound.error;
+    if (sound.cut && *target != VoiceTarget::Siren)
+        return UserFile::error(options.file,
+                               QStringLiteral("the sound is %1 s long; %2 holds at most %3 s; "
+                                              "nothing was sent")
+                                   .arg(QString::number(double(sound.fileSamples) / 8000, 'f', 1),
+                                        VoiceUpload::info(*target).name,
+                                        QString::number(VoiceUpload::mostSeconds(*target), 'f', 1)));
+    return {};
 }
 
 } // namespace

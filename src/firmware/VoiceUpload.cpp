@@ -14,6 +14,7 @@ constexpr int RawBlockTimeoutTicks = 120;
 constexpr int PacketStartTimeoutTicks = 15;
 constexpr int AckSize = 1;
 constexpr int DtmfFirstPage = 0xFE0;
+constexpr int SamplesPerSecond = 8000;
 } // namespace
 
 const QList<VoiceTargetInfo> &VoiceUpload::targets()
@@ -85,6 +86,16 @@ QList<QByteArray> VoiceUpload::blocksFor(const QByteArray &samples, int mostBloc
     return blocks;
 }
 
+double VoiceUpload::mostSeconds(VoiceTarget target)
+{
+    return info(target).mostBlocks * 256.0 / SamplesPerSecond;
+}
+
+WavFile::Sound VoiceUpload::soundFor(VoiceTarget target, const QString &path)
+{
+    return WavFile::readForUpload(path, qint64(info(target).mostBlocks) * 256);
+}
+
 VoiceUpload::VoiceUpload(CommandEngine &engine, QObject *parent)
     : QObject(parent), m_channel(engine)
 {
@@ -115,9 +126,18 @@ bool VoiceUpload::start(VoiceTarget target, const QString &path)
         emit finished(false, m_channel.engine().refusalText());
         return false;
     }
-    const WavFile::Sound sound = WavFile::readForUpload(path, qint64(t.mostBlocks) * 256);
+    const WavFile::Sound sound = soundFor(target, path);
     if (!sound.ok()) {
         emit finished(false, sound.error);
+        return false;
+    }
+    // Cut, the message would end mid-word on the device: only the siren may be.
+    if (sound.cut && target != VoiceTarget::Siren) {
+        emit finished(false, tr("A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem "
+                                "lett elküldve.")
+                                 .arg(QString::number(double(sound.fileSamples) / SamplesPerSecond,
+                                                      'f', 1),
+                                      QString::number(mostSeconds(target), 'f', 1)));
         return false;
     }
     if (sound.cut && target == VoiceTarget::Siren)

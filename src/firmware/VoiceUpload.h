@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WavFile.h"
 #include "link/EngineChannel.h"
 #include "link/EngineExchange.h"
 
@@ -48,12 +49,19 @@ public:
     static QString voiceMenuFileName(int languageCode);
     // The 256-byte blocks a sound goes as (at most the target's blocks).
     static QList<QByteArray> blocksFor(const QByteArray &samples, int mostBlocks);
+    // The seconds of sound a target holds (8000 samples a second).
+    static double mostSeconds(VoiceTarget target);
+    // A target's sound as an upload reads it from a file (UserFile, WavFile::FileKind). Only
+    // the siren is cut where the DTMF sounds begin; for any other target `sound.cut` means
+    // that the file is longer than the target holds, and the upload refuses it.
+    static WavFile::Sound soundFor(VoiceTarget target, const QString &path);
 
     explicit VoiceUpload(CommandEngine &engine, QObject *parent = nullptr);
     ~VoiceUpload() override;
 
     void setUsbConnection(bool usb) { m_usb = usb; }
-    // Reads and checks the file, then uploads it; a file that is refused sends nothing.
+    // Reads and checks the file, then uploads it; a file that is refused (not the device's
+    // format, longer than the target holds) sends nothing.
     bool start(VoiceTarget target, const QString &path);
     void exit();
     bool isRunning() const { return m_running; }

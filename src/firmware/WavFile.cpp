@@ -93,7 +93,8 @@ Chunks chunksOf(const ReadAt &read)
     return out;
 }
 
-Sound soundOf(const ReadAt &read, qint64 maxBytes)
+// `fileSize`: the bytes the file holds, for the length of a sound that is cut.
+Sound soundOf(const ReadAt &read, qint64 maxBytes, qint64 fileSize)
 {
     Sound out;
     const Chunks chunks = chunksOf(read);
@@ -121,6 +122,9 @@ Sound soundOf(const ReadAt &read, qint64 maxBytes)
     }
     out.cut = samples.size() > maxBytes;
     out.samples = out.cut ? samples.first(maxBytes) : samples;
+    out.fileSamples =
+        out.cut ? std::max<qint64>(samples.size(), fileSize - (chunks.dataTag + DataSkip))
+                : samples.size();
     return out;
 }
 
@@ -138,7 +142,7 @@ std::optional<Format> readFormat(QByteArrayView head)
 
 Sound soundFrom(QByteArrayView file, qint64 maxBytes)
 {
-    return soundOf(readerOf(file), maxBytes);
+    return soundOf(readerOf(file), maxBytes, file.size());
 }
 
 Sound readForUpload(const QString &path, qint64 maxBytes)
@@ -159,7 +163,7 @@ Sound readForUpload(const QString &path, qint64 maxBytes)
                 return QByteArray();
             return file.read(std::min(want, size - offset));
         },
-        maxBytes);
+        maxBytes, size);
 }
 
 QByteArray deviceFile(QByteArrayView samples)

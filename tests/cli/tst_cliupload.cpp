@@ -1,4 +1,5 @@
 #include "CliHarness.h"
+#include "VirtualDevice.h"
 #include "firmware/WavFile.h"
 
 #include <QFile>
@@ -78,6 +79,28 @@ private slots:
                  QStringLiteral(BRANDOK_TEST_DATA "/synthetic-firmware/orvan.hex")});
         QCOMPARE(notWav, 5);                    // refused before the device is asked anything
         QVERIFY(err3.contains("Wrong format")); // the tool speaks English
+    }
+
+    // A sound longer than its place is refused before the device is asked anything, naming
+    // both lengths; the siren alone is cut where the DTMF sounds begin.
+    void longVoiceIsRefusedBeforeTheDevice()
+    {
+        QTemporaryDir dir;
+        QFile wav(dir.filePath("long.wav"));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        // Thirty seconds: 256 blocks of 256 samples hold 8.2 s.
+        wav.write(WavFile::deviceFile(QByteArray(30 * 8000, '\x80')));
+        wav.close();
+        VirtualDevice device(VirtualDevice::Model::Orvan, 89);
+        const auto [code, out, err] = CliHarness::run(
+            {{"--virtual", "orvan", "voice", "message2", wav.fileName()}, {}, {}, &device});
+        QCOMPARE(code, 5);
+        QVERIFY2(err.contains("30.0 s") && err.contains("message2 holds at most 8.2 s"),
+                 err.constData());
+        QVERIFY(device.requestLog().isEmpty());
+        const auto [siren, out2, err2] =
+            run({"--virtual", "orvan", "--firmware", "89", "voice", "siren", wav.fileName()});
+        QCOMPARE(siren, 0);
     }
 
 private:

@@ -184,7 +184,9 @@ private slots:
         QCOMPARE(r.rig.engine().commandCode(), 0);
     }
 
-    void longestMessageAndSirenAreCut()
+    // Only the siren is cut (where the DTMF sounds begin, with a notice); a message longer than
+    // its place is refused whole, naming both lengths, and one that just fits goes whole.
+    void sirenIsCutALongerMessageRefused()
     {
         VoiceRig r(89);
         const QByteArray dtmfBefore = r.pagesAt(0xFE0, 4);
@@ -197,9 +199,17 @@ private slots:
         QCOMPARE(r.pagesAt(0xF00 + 223, 1).right(3), QByteArray(3, '\xFF'));
 
         VoiceRig m(89);
-        QVERIFY(m.run(VoiceTarget::Message1, fileFor(pattern(600 * 256))));
-        QCOMPARE(m.rig.device->pagesWritten(), pages(0x100, 511));
-        QCOMPARE(m.pagesAt(0x100, 510), deviceFormOf(pattern(510 * 256)));
+        QVERIFY(!m.run(VoiceTarget::Message1, fileFor(pattern(600 * 256))));
+        QVERIFY(!m.ok());
+        QVERIFY2(m.text().contains("19.2") && m.text().contains("16.4"), qPrintable(m.text()));
+        m.rig.time.advance(5'000);
+        QVERIFY(m.rig.device->pagesWritten().isEmpty());
+
+        VoiceRig f(89);
+        QVERIFY(f.run(VoiceTarget::Message1, fileFor(pattern(511 * 256))));
+        QVERIFY(f.ok());
+        QCOMPARE(f.rig.device->pagesWritten(), pages(0x100, 511));
+        QCOMPARE(f.pagesAt(0x100, 510), deviceFormOf(pattern(510 * 256)));
     }
 
     void packetsGiveUpAtTheTenthSend()
