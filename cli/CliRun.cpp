@@ -17,6 +17,7 @@
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/VoiceUpload.h"
 #include "history/HistoryRecorder.h"
+#include "history/SendChanges.h"
 #include "i18n/BrandRecord.h"
 #include "i18n/Edition.h"
 #include "link/CallerList.h"
@@ -35,9 +36,6 @@
 
 namespace {
 constexpr int WatchdogMs = 100;
-// The engine moves the configuration byte by byte, bytes 0-1023, below firmware 7.3.
-constexpr int ByteTransferBelowFirmware = 73;
-constexpr int ByteTransferBytes = 1024;
 
 // The older communicator modules of the compact editions speak the communicators' protocol.
 bool isOlderCommunicator(int family)
@@ -619,9 +617,8 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
     // firmware is written byte by byte, its first kilobyte only, so the rest is checked as an
     // erased device holds it (a read of such a device leaves it zero, which is no setting).
     ConfigFile checked = laid;
-    if (m_engine->firmwareVersion() < ByteTransferBelowFirmware)
-        for (int a = ByteTransferBytes; a < MemoryImage::Size; ++a)
-            checked.image.set(a, 0xFF);
+    for (int a = m_engine->sendAllReach(); a < MemoryImage::Size; ++a)
+        checked.image.set(a, 0xFF);
     const QList<WriteChecks::Finding> findings = FormCommands::checkFile(checked, m_layout);
     Console::printMessage(FormCommands::findingsText(findings));
     if (WriteChecks::hasErrors(findings) && !m_options.force)
@@ -638,7 +635,27 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
                           : m_setup.companyText;
     if (m_layout != FormLayout::Full)
         company = QString();
+    const CommunicatorForm edited = FormCommands::formOf(laid);
     FormCommands::packForSend(laid, m_image, m_family, company, m_layout);
+    // Every setting the write changes, the send rules' changes marked, before anything goes.
+    MemoryImage reached = m_image;
+    if (const int reach = m_engine->sendAllReach(); reach < MemoryImage::Size)
+        reached.store(reach, deviceImage.view(reach, MemoryImage::Size - reach));
+    // A whole file goes out without a read first: then the changes are the rules' on the file.
+    const bool deviceRead = &deviceImage != &m_file.image;
+    const CommunicatorForm device =
+        deviceRead ? FormCommands::formOf(FormCommands::fileOfImage(deviceImage)) : edited;
+    QStringList edits;
+    for (const SettingsCompare::Change &c : SettingsCompare::differences(device, edited))
+        edits << c.name;
+    const QList<SendChanges::Change> changes = SendChanges::list(
+        device, FormCommands::formOf(FormCommands::fileOfImage(reached)), edited, edits);
+    if (!deviceRead)
+        Console::printMessage(QStringLiteral("The device was not read before this write: what "
+                                             "it holds is not known. Against the file:\n"));
+    Console::printMessage(SendChanges::headline(changes) + QLatin1Char('\n'));
+    if (!changes.isEmpty())
+        Console::printMessage(SendChanges::text(changes) + QLatin1Char('\n'));
     m_sent = m_image;
     m_engine->sendAll();
 }

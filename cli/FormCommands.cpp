@@ -7,7 +7,10 @@
 #include "config/ConfigFile.h"
 #include "config/FormSettings.h"
 #include "history/CompareSource.h"
+#include "history/SendChanges.h"
+#include "history/SettingCaptions.h"
 #include "history/SettingsCompare.h"
+#include "link/MemoryMap.h"
 #include "session/DeviceDocument.h"
 
 #include <QJsonArray>
@@ -120,23 +123,49 @@ QString severityName(WriteChecks::Severity severity)
                                                     : QStringLiteral("warning");
 }
 
+// What a write of the file changes by the send rules alone: the file against the bytes a
+// write sends (as to a device of the file's own family).
+QList<SendChanges::Change> sendRuleChanges(const ConfigFile &file)
+{
+    MemoryImage sent = file.image;
+    packForSend(file, sent, file.image.at(MemoryMap::DeviceFamily), QString());
+    const CommunicatorForm asFiled = formOf(file);
+    return SendChanges::list(asFiled, formOf(fileOfImage(sent)), asFiled, {});
+}
+
+QString sendRuleText(const SendChanges::Change &c)
+{
+    return QStringLiteral("%1: %2: %3 -> %4 (a write changes it by the send rules)")
+        .arg(SettingsCompare::pageCaption(c.name), SettingCaptions::caption(c.name),
+             SettingCaptions::value(c.name, c.before), SettingCaptions::value(c.name, c.after));
+}
+
 int check(const CliOptions &o)
 {
     ConfigFile file;
     if (!load(o.file, file))
         return FileError;
     const QList<WriteChecks::Finding> findings = checkFile(file);
+    const QList<SendChanges::Change> rules = sendRuleChanges(file);
     if (o.json) {
         QStringList items;
         for (const auto &f : findings)
             items << QStringLiteral("{\"rule\":%1,\"severity\":%2,\"setting\":%3,\"message\":%4}")
                          .arg(json(f.id()), json(severityName(f.severity)), json(f.setting),
                               json(f.message));
+        for (const SendChanges::Change &c : rules)
+            items << QStringLiteral("{\"rule\":\"send-rule\",\"severity\":\"note\",\"setting\":%1,"
+                                    "\"message\":%2}")
+                         .arg(json(c.name), json(sendRuleText(c)));
         if (!Console::printResult(QLatin1Char('[') + items.join(QLatin1Char(',')) +
                                   QStringLiteral("]\n")))
             return FileError;
-    } else if (!Console::printResult(findingsText(findings))) {
-        return FileError;
+    } else {
+        QString text = findingsText(findings);
+        for (const SendChanges::Change &c : rules)
+            text += QStringLiteral("note: ") + sendRuleText(c) + QStringLiteral(" [send-rule]\n");
+        if (!Console::printResult(text))
+            return FileError;
     }
     return WriteChecks::hasErrors(findings) ? HasErrors : 0;
 }

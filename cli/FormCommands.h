@@ -7,6 +7,9 @@
 #include "config/ConfigFile.h"
 #include "history/WriteChecks.h"
 
+#include <memory>
+#include <optional>
+
 class MemoryImage;
 
 // The commands of brandok-cli that work on configuration files through the communicator
@@ -29,12 +32,25 @@ struct Applied {
                    // or the file cannot hold a value)
     QString error; // what went wrong, naming the setting
     QList<WriteChecks::Finding> findings; // the checks before a write on the result
-    ConfigFile file;                      // the result when code is 0
+    std::optional<ConfigFile> file;       // the result when code is 0 (and it was asked for)
 };
 // Only the bytes the named settings move change. `force` lets a result with check errors
 // through; a value the file cannot hold is refused all the same.
 Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool force = false,
               bool showSecrets = false);
+// apply() on one file for many lists of settings (provisioning's units): the file is decoded,
+// packed and listed once, so that each list costs one pack and one decode of its own.
+class Applier {
+public:
+    explicit Applier(const ConfigFile &file, bool force = false, bool showSecrets = false);
+    ~Applier();
+    // `withFile`: the result's file too; without it only whether the settings can be applied.
+    Applied apply(const QList<Assignment> &assignments, bool withFile = true) const;
+
+private:
+    struct State;
+    std::unique_ptr<const State> m_state;
+};
 
 // The settings a file shows when the window opens it.
 CommunicatorForm formOf(const ConfigFile &file, FormLayout layout = FormLayout::Full);

@@ -47,8 +47,9 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
 
     // Every unit's configuration is made once before a device is touched: a row that cannot
     // become a sound configuration stops the batch before it starts.
+    const FormCommands::Applier applier(templateFile);
     for (const ProvisionUnits::Unit &unit : parsed.units) {
-        const FormCommands::Applied applied = FormCommands::apply(templateFile, unit.settings);
+        const FormCommands::Applied applied = applier.apply(unit.settings, false);
         if (applied.code != 0) {
             Console::printMessage(FormCommands::findingsText(applied.findings));
             return fail(applied.code,
@@ -98,7 +99,7 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
         // (A virtual device is a new one for every unit.)
         setup.awaitNewDevice =
             options.virtualModel.isEmpty() && pendingPorts.first(i).contains(setup.portName);
-        setup.provisionFile = FormCommands::apply(templateFile, unit.settings).file;
+        setup.provisionFile = *applier.apply(unit.settings).file;
         Console::printError(QStringLiteral("unit %1 of %2 (%3): waiting for a device on %4")
                                 .arg(i + 1)
                                 .arg(pending.size())

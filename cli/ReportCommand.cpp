@@ -36,6 +36,7 @@ int write(const CliOptions &options, const ConfigFile &file, const DeviceData &d
     input.languageCode = 1; // the tool speaks English
     input.date = Clock::system().now();
     input.form = FormCommands::formOf(file);
+    input.layout = FormCommands::layoutFor(options, file.image.at(MemoryMap::DeviceFamily));
     input.device = data.device;
     if (input.device.isEmpty()) {
         const int family = file.image.at(MemoryMap::DeviceFamily);

@@ -901,10 +901,6 @@
         <translation>Zákazník:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>U těchto seznamů hodnota zařízení není mezi možnostmi; místo ní se do zařízení zapíše:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Výběr jazyka</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>Editor hlavičky VOICE</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>V těchto seznamech hodnota zařízení není mezi možnostmi:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>Čtení je nahradí hodnotami uloženými v zařízení.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Změny %1 nastavení ještě nebyly odeslány do zařízení.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Pokračovat?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>Otevření souboru je nahradí.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>Při ukončení se ztratí.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Soubor historie nelze otevřít: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Soubor historie používá jiná instance programu: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Soubor historie je poškozený nebo to není soubor historie; zůstává nedotčen: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>Disk je plný, historii nelze zapsat: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Soubor historie nelze zapsat na disk (je disk plný?): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Soubor historie je jen pro čtení: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Odeslat nastavení takto?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>pravidlo odesílání</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>Odeslání v zařízení nezmění žádné nastavení.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Nastavení, která se v zařízení změní: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Z toho kvůli pravidlům odesílání: %1 (označeno).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>Adresa serveru GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>IP adresa serveru GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Verze firmwaru</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Sestavení firmwaru</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Testovací hlášení</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Práva</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>%1. řádek</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(prázdné)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(nic nevybráno)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Odeslat nastavení takto?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>uložená hodnota zůstává (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 se zapíše do zařízení</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Nahrávání hlasu</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Zvuk je příliš dlouhý (%1 s); sem se vejde nejvýše %2 s. Nic nebylo odesláno.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Odeslat nastavení takto?</translation>
         <translation>%1: řádku bez telefonního čísla jsou přidělena práva (celkem %2 takových řádků).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: zařízení uchovává hodnotu, kterou program nezná; při odeslání bude nahrazena.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: zařízení uchovává hodnotu, kterou program nezná; seznam ji nenabízí.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

@@ -901,10 +901,6 @@
         <translation>Kunde:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Bei diesen Listen ist der Wert des Geräts nicht unter den Auswahlen; stattdessen wird Folgendes ins Gerät geschrieben:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Sprache wählen</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>VOICE-Kopf-Editor</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>In diesen Listen ist der Wert des Geräts keine der Auswahlmöglichkeiten:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>Das Lesen ersetzt sie durch die Werte im Gerät.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Änderungen an %1 Einstellung(en) wurden noch nicht an das Gerät gesendet.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>Das Öffnen der Datei ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>Beim Beenden gehen sie verloren.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Die Verlaufsdatei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Eine andere Instanz des Programms verwendet die Verlaufsdatei: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Die Verlaufsdatei ist beschädigt oder keine Verlaufsdatei; sie bleibt unverändert: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>Der Datenträger ist voll; der Verlauf kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Die Verlaufsdatei kann nicht auf den Datenträger geschrieben werden (Datenträger voll?): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Die Verlaufsdatei ist schreibgeschützt: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Einstellungen so senden?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>Senderegel</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>Das Senden ändert keine Einstellung im Gerät.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Einstellungen, die sich im Gerät ändern: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Davon durch die Senderegeln: %1 (markiert).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>GPRS-Serveradresse</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>GPRS-Server-IP-Adresse</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Firmware-Build</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Testmeldung</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Rechte</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(keine Auswahl)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Einstellungen so senden?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>der gespeicherte Wert bleibt (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 wird ins Gerät geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Einstellungen so senden?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Sprachansage hochladen</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Der Ton ist zu lang (%1 s); hier passen höchstens %2 s. Es wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Einstellungen so senden?</translation>
         <translation>%1: für eine Zeile ohne Telefonnummer sind Rechte gesetzt (insgesamt %2 solche Zeilen).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: das Gerät speichert einen Wert, den das Programm nicht kennt; beim Senden wird er ersetzt.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: das Gerät speichert einen Wert, den das Programm nicht kennt; die Liste bietet ihn nicht an.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

@@ -901,10 +901,6 @@
         <translation>Πελάτης:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Σε αυτές τις λίστες η τιμή της συσκευής δεν είναι μεταξύ των επιλογών· στη θέση της γράφεται στη συσκευή:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Επιλογή γλώσσας</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>Επεξεργαστής κεφαλίδας VOICE</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>Σε αυτές τις λίστες η τιμή της συσκευής δεν είναι μεταξύ των επιλογών:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>Η ανάγνωση τις αντικαθιστά με τις τιμές της συσκευής.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Οι αλλαγές σε %1 ρυθμίσεις δεν έχουν σταλεί ακόμη στη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>Το άνοιγμα του αρχείου τις αντικαθιστά.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>Χάνονται κατά την έξοδο.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου ιστορικού: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Άλλο στιγμιότυπο του προγράμματος χρησιμοποιεί το αρχείο ιστορικού: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Το αρχείο ιστορικού είναι κατεστραμμένο ή δεν είναι αρχείο ιστορικού· μένει ανέπαφο: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>Ο δίσκος είναι γεμάτος· το ιστορικό δεν μπορεί να γραφτεί: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Το αρχείο ιστορικού δεν μπορεί να γραφτεί στον δίσκο (είναι γεμάτος ο δίσκος;): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Το αρχείο ιστορικού είναι μόνο για ανάγνωση: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Elküldi így a beállításokat?</source>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>κανόνας αποστολής</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>Η αποστολή δεν αλλάζει καμία ρύθμιση της συσκευής.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Ρυθμίσεις που αλλάζουν στη συσκευή: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Από αυτές, λόγω των κανόνων αποστολής: %1 (σημειωμένες).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>Διεύθυνση διακομιστή GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>Διεύθυνση IP διακομιστή GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Έκδοση υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Έκδοση build υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Αναφορά δοκιμής</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Δικαιώματα</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>Γραμμή %1</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(κενό)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>ναι</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>όχι</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(καμία επιλογή)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Elküldi így a beállításokat?</source>
         <source>a tárolt érték marad (%1)</source>
         <translation>η αποθηκευμένη τιμή παραμένει (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 γράφεται στη συσκευή</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Μεταφόρτωση φωνητικών μηνυμάτων</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Ο ήχος είναι πολύ μεγάλος (%1 δ)· εδώ χωρούν το πολύ %2 δ. Δεν στάλθηκε τίποτα.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Elküldi így a beállításokat?</source>
         <translation>%1: έχουν οριστεί δικαιώματα σε γραμμή χωρίς αριθμό τηλεφώνου (συνολικά %2 τέτοιες γραμμές).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: η συσκευή περιέχει τιμή που το πρόγραμμα δεν γνωρίζει· η αποστολή θα την αντικαταστήσει.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: η συσκευή περιέχει τιμή που το πρόγραμμα δεν γνωρίζει· η λίστα δεν την προσφέρει.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

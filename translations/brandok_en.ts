@@ -901,10 +901,6 @@
         <translation>Customer:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>For these lists the device&apos;s value is not among the choices; this is written to the device instead:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Select language</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>VOICE header editor</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>In these lists the device&apos;s value is not among the choices:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>Reading replaces them with the values the device holds.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Changes to %1 setting(s) have not been sent to the device yet.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>Opening the file replaces them.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>They are lost on exit.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>The history file cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Another instance of the program is using the history file: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>The history file is damaged or not a history file; it is left untouched: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>The disk is full; the history cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>The history file cannot be written to disk (is the disk full?): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>The history file is read-only: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Send the settings like this?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>send rule</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>The send changes no setting on the device.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Settings that change on the device: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Of these, by the send rules: %1 (marked).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>GPRS server address</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>GPRS server IP address</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Firmware build</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Test report</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Rights</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(none selected)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Send the settings like this?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>the stored value stays (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 goes into the device</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Send the settings like this?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Voice upload</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>The sound is too long (%1 s); at most %2 s fit here. Nothing was sent.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Send the settings like this?</translation>
         <translation>%1: rights are set for a row without a phone number (%2 such rows in all).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: the device holds a value this program does not know; a send replaces it.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: the device holds a value this program does not know; the list does not offer it.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

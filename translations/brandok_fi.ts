@@ -901,10 +901,6 @@
         <translation>Asiakas:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Näissä luetteloissa laitteen arvo ei ole valittavissa; sen sijaan laitteeseen kirjoitetaan:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Valitse kieli</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>VOICE-otsake-editori</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>Näissä luetteloissa laitteen arvo ei ole valittavissa:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>Luku korvaa ne laitteen arvoilla.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>%1 asetuksen muutoksia ei ole vielä lähetetty laitteeseen.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Jatketaanko?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>Tiedoston avaaminen korvaa ne.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>Ne menetetään lopetettaessa.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Historiatiedostoa ei voi avata: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Toinen ohjelman ilmentymä käyttää historiatiedostoa: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Historiatiedosto on vioittunut tai ei ole historiatiedosto; sitä ei muuteta: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>Levy on täynnä; historiaa ei voi kirjoittaa: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Historiatiedostoa ei voi kirjoittaa levylle (onko levy täynnä?): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Historiatiedosto on vain luku -tilassa: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Lähetetäänkö asetukset näin?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>lähetyssääntö</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>Lähetys ei muuta laitteen asetuksia.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Laitteessa muuttuvat asetukset: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Näistä lähetyssääntöjen vuoksi: %1 (merkitty).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>GPRS-palvelimen osoite</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>GPRS-palvelimen IP-osoite</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Laiteohjelmiston versio</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Laiteohjelmiston koontiversio</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Testiraportti</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Oikeudet</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>Rivi %1</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(tyhjä)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>kyllä</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>ei</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(ei valittu)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Lähetetäänkö asetukset näin?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>tallennettu arvo säilyy (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 kirjoitetaan laitteeseen</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Ääniviestien lataus</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Ääni on liian pitkä (%1 s); tähän mahtuu enintään %2 s. Mitään ei lähetetty.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Lähetetäänkö asetukset näin?</translation>
         <translation>%1: oikeuksia on annettu rivillä, jolla ei ole puhelinnumeroa (yhteensä %2 tällaista riviä).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: laitteessa on arvo, jota ohjelma ei tunne; lähetys korvaa sen.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: laitteessa on arvo, jota ohjelma ei tunne; luettelo ei tarjoa sitä.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

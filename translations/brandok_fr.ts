@@ -901,10 +901,6 @@
         <translation>Client :</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Pour ces listes, la valeur de l&apos;appareil ne figure pas parmi les choix ; à sa place, ceci est écrit dans l&apos;appareil :</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Choisir la langue</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>Éditeur d’en-tête VOICE</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>Dans ces listes, la valeur de l&apos;appareil ne fait pas partie des choix :</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>La lecture les remplace par les valeurs de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Les modifications de %1 réglage(s) n&apos;ont pas encore été envoyées à l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Continuer ?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>L&apos;ouverture du fichier les remplace.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>Elles sont perdues à la sortie.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;historique : %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Une autre instance du programme utilise le fichier d&apos;historique : %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Le fichier d&apos;historique est endommagé ou n&apos;en est pas un ; il reste intact : %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>Le disque est plein ; l&apos;historique ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Le fichier d&apos;historique ne peut pas être écrit sur le disque (disque plein ?) : %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Le fichier d&apos;historique est en lecture seule : %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Envoyer les réglages ainsi ?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>règle d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>L&apos;envoi ne modifie aucun réglage de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Réglages modifiés dans l&apos;appareil : %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Dont par les règles d&apos;envoi : %1 (marqués).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>Adresse du serveur GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>Adresse IP du serveur GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Version du firmware</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Build du firmware</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Rapport de test</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Droits</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(aucune sélection)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Envoyer les réglages ainsi ?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>la valeur enregistrée reste (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 est écrit dans l&apos;appareil</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Envoi des messages vocaux</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Le son est trop long (%1 s) ; %2 s au plus tiennent ici. Rien n&apos;a été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Envoyer les réglages ainsi ?</translation>
         <translation>%1 : des droits sont attribués à une ligne sans numéro de téléphone (%2 lignes de ce type au total).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1 : l&apos;appareil contient une valeur que le programme ne connaît pas ; l&apos;envoi la remplacera.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1 : l&apos;appareil contient une valeur que le programme ne connaît pas ; la liste ne la propose pas.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

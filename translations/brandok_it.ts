@@ -901,10 +901,6 @@
         <translation>Cliente:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Per questi elenchi il valore del dispositivo non è tra le scelte; al suo posto viene scritto nel dispositivo:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Seleziona lingua</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>Editor intestazione VOICE</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>In questi elenchi il valore del dispositivo non è tra le scelte:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>La lettura li sostituisce con i valori del dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Le modifiche a %1 impostazioni non sono ancora state inviate al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Continuare?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>L&apos;apertura del file li sostituisce.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>All&apos;uscita vanno persi.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Impossibile aprire il file della cronologia: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Un&apos;altra istanza del programma sta usando il file della cronologia: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Il file della cronologia è danneggiato o non è un file di cronologia; resta intatto: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>Il disco è pieno; la cronologia non può essere scritta: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Il file della cronologia non può essere scritto su disco (disco pieno?): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Il file della cronologia è di sola lettura: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Inviare le impostazioni così?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>regola di invio</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>L&apos;invio non modifica alcuna impostazione del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Impostazioni che cambiano nel dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Di queste, per le regole di invio: %1 (contrassegnate).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>Indirizzo server GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>Indirizzo IP server GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Build firmware</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Rapporto di test</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Diritti</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(vuoto)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(nessuna selezione)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Inviare le impostazioni così?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>resta il valore memorizzato (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 viene scritto nel dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Caricamento messaggi vocali</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Il suono è troppo lungo (%1 s); qui entrano al massimo %2 s. Non è stato inviato nulla.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Inviare le impostazioni così?</translation>
         <translation>%1: sono impostati permessi per una riga senza numero di telefono (%2 righe di questo tipo in totale).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: il dispositivo contiene un valore che il programma non conosce; l&apos;invio lo sostituisce.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: il dispositivo contiene un valore che il programma non conosce; l&apos;elenco non lo offre.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

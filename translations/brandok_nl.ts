@@ -901,10 +901,6 @@
         <translation>Klant:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Bij deze lijsten staat de waarde van het apparaat niet tussen de keuzes; in plaats daarvan wordt dit naar het apparaat geschreven:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Taal kiezen</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>VOICE-kopeditor</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>In deze lijsten staat de waarde van het apparaat niet tussen de keuzes:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>Lezen vervangt ze door de waarden in het apparaat.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Wijzigingen van %1 instelling(en) zijn nog niet naar het apparaat verzonden.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Doorgaan?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>Het openen van het bestand vervangt ze.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>Bij afsluiten gaan ze verloren.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Het geschiedenisbestand kan niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Een ander exemplaar van het programma gebruikt het geschiedenisbestand: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Het geschiedenisbestand is beschadigd of geen geschiedenisbestand; het blijft ongewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>De schijf is vol; de geschiedenis kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Het geschiedenisbestand kan niet naar schijf worden geschreven (schijf vol?): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Het geschiedenisbestand is alleen-lezen: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ De instellingen zo verzenden?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>verzendregel</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>Het verzenden wijzigt geen enkele instelling van het apparaat.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Instellingen die op het apparaat veranderen: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Waarvan door de verzendregels: %1 (gemarkeerd).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>GPRS-serveradres</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>IP-adres GPRS-server</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Firmwareversie</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Firmwarebuild</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Testmelding</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Rechten</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>Rij %1</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(leeg)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(niets gekozen)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ De instellingen zo verzenden?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>de opgeslagen waarde blijft (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 gaat naar het apparaat</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Spraakberichten uploaden</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Het geluid is te lang (%1 s); hier past hoogstens %2 s. Er is niets verzonden.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ De instellingen zo verzenden?</translation>
         <translation>%1: er zijn rechten ingesteld voor een regel zonder telefoonnummer (in totaal %2 zulke regels).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: het apparaat bevat een waarde die dit programma niet kent; bij het verzenden wordt die vervangen.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: het apparaat bevat een waarde die dit programma niet kent; de lijst biedt die niet aan.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

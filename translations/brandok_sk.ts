@@ -901,10 +901,6 @@
         <translation>Zákazník:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Pri týchto zoznamoch hodnota zariadenia nie je medzi možnosťami; namiesto nej sa do zariadenia zapíše:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Výber jazyka</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>Editor hlavičky VOICE</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>V týchto zoznamoch hodnota zariadenia nie je medzi možnosťami:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>Čítanie ich nahradí hodnotami uloženými v zariadení.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Zmeny %1 nastavení ešte neboli odoslané do zariadenia.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Pokračovať?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>Otvorenie súboru ich nahradí.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>Pri ukončení sa stratia.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Súbor histórie sa nedá otvoriť: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Súbor histórie používa iná inštancia programu: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Súbor histórie je poškodený alebo nie je súborom histórie; zostáva nedotknutý: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>Disk je plný, históriu nemožno zapísať: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Súbor histórie nemožno zapísať na disk (je disk plný?): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Súbor histórie je iba na čítanie: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Odoslať nastavenia takto?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>pravidlo odosielania</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>Odoslanie nezmení v zariadení žiadne nastavenie.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Nastavenia, ktoré sa v zariadení zmenia: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Z toho kvôli pravidlám odosielania: %1 (označené).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>Adresa servera GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>IP adresa servera GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Verzia firmvéru</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Zostavenie firmvéru</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Testovacie hlásenie</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Práva</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>%1. riadok</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(prázdne)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>áno</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(nič nevybrané)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Odoslať nastavenia takto?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>uložená hodnota zostáva (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 sa zapíše do zariadenia</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Nahrávanie hlasu</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Zvuk je príliš dlhý (%1 s); sem sa zmestí najviac %2 s. Nič nebolo odoslané.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Odoslať nastavenia takto?</translation>
         <translation>%1: riadku bez telefónneho čísla sú pridelené práva (spolu %2 takých riadkov).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: zariadenie uchováva hodnotu, ktorú program nepozná; pri odoslaní sa nahradí.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: zariadenie uchováva hodnotu, ktorú program nepozná; zoznam ju neponúka.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

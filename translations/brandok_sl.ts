@@ -901,10 +901,6 @@
         <translation>Stranka:</translation>
     </message>
     <message>
-        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; helyettük ez kerül az eszközbe:</source>
-        <translation>Pri teh seznamih vrednost naprave ni med izbirami; namesto nje se v napravo zapiše:</translation>
-    </message>
-    <message>
         <source>Nyelv kiválasztása</source>
         <translation>Izbira jezika</translation>
     </message>
@@ -951,6 +947,30 @@
     <message>
         <source>VOICE fejlcéc szerkesztő</source>
         <translation>Urejevalnik glave VOICE</translation>
+    </message>
+    <message>
+        <source>Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:</source>
+        <translation>Na teh seznamih vrednost naprave ni med izbirami:</translation>
+    </message>
+    <message>
+        <source>Az olvasás felülírja őket az eszközben tárolt értékekkel.</source>
+        <translation>Branje jih nadomesti z vrednostmi iz naprave.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás módosítása még nincs elküldve az eszközbe.</source>
+        <translation>Spremembe %1 nastavitev še niso poslane v napravo.</translation>
+    </message>
+    <message>
+        <source>Folytatja?</source>
+        <translation>Nadaljujem?</translation>
+    </message>
+    <message>
+        <source>A fájl megnyitása felülírja őket.</source>
+        <translation>Odpiranje datoteke jih nadomesti.</translation>
+    </message>
+    <message>
+        <source>Kilépéskor elvesznek.</source>
+        <translation>Ob izhodu se izgubijo.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2468,33 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>Az előzményfájl nem nyitható meg: %1</source>
+        <translation>Datoteke zgodovine ni mogoče odpreti: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájlt a program egy másik példánya használja: %1</source>
+        <translation>Datoteko zgodovine uporablja drug primerek programa: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl sérült, vagy nem előzményfájl; érintetlenül marad: %1</source>
+        <translation>Datoteka zgodovine je poškodovana ali ni datoteka zgodovine; ostane nedotaknjena: %1</translation>
+    </message>
+    <message>
+        <source>A lemez megtelt, az előzmény nem írható: %1</source>
+        <translation>Disk je poln, zgodovine ni mogoče zapisati: %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl nem írható a lemezre (megtelt a lemez?): %1</source>
+        <translation>Datoteke zgodovine ni mogoče zapisati na disk (je disk poln?): %1</translation>
+    </message>
+    <message>
+        <source>Az előzményfájl csak olvasható: %1</source>
+        <translation>Datoteka zgodovine je samo za branje: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Előzmény megnyitva: %1.</source>
@@ -3821,6 +3868,76 @@ Pošljem nastavitve tako?</translation>
     </message>
 </context>
 <context>
+    <name>SendChanges</name>
+    <message>
+        <source>küldési szabály</source>
+        <translation>pravilo pošiljanja</translation>
+    </message>
+    <message>
+        <source>A küldés egyetlen beállítást sem változtat meg az eszközben.</source>
+        <translation>Pošiljanje v napravi ne spremeni nobene nastavitve.</translation>
+    </message>
+    <message>
+        <source>Az eszközben változó beállítások száma: %1.</source>
+        <translation>Nastavitve, ki se v napravi spremenijo: %1.</translation>
+    </message>
+    <message>
+        <source>Ebből a küldési szabályok miatt: %1 (jelölve).</source>
+        <translation>Od tega zaradi pravil pošiljanja: %1 (označeno).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCaptions</name>
+    <message>
+        <source>GPRS szerver cím</source>
+        <translation>Naslov strežnika GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS szerver IP cím</source>
+        <translation>IP naslov strežnika GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS APN</source>
+        <translation>GPRS APN</translation>
+    </message>
+    <message>
+        <source>Firmware verzió</source>
+        <translation>Različica vdelane programske opreme</translation>
+    </message>
+    <message>
+        <source>Firmware build</source>
+        <translation>Gradnja vdelane programske opreme</translation>
+    </message>
+    <message>
+        <source>Teszt jelentés</source>
+        <translation>Testno poročilo</translation>
+    </message>
+    <message>
+        <source>Jogok</source>
+        <translation>Pravice</translation>
+    </message>
+    <message>
+        <source>%1. sor</source>
+        <translation>%1. vrstica</translation>
+    </message>
+    <message>
+        <source>(üres)</source>
+        <translation>(prazno)</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>(nincs kiválasztva)</source>
+        <translation>(ni izbrano)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCompare</name>
     <message>
         <source>Bemenet 1.</source>
@@ -4438,6 +4555,10 @@ Pošljem nastavitve tako?</translation>
         <source>a tárolt érték marad (%1)</source>
         <translation>shranjena vrednost ostane (%1)</translation>
     </message>
+    <message>
+        <source>%1 kerül az eszközbe</source>
+        <translation>%1 se zapiše v napravo</translation>
+    </message>
 </context>
 <context>
     <name>VoiceHeader</name>
@@ -4553,6 +4674,10 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>Hangfeltöltés</source>
         <translation>Nalaganje govornih sporočil</translation>
+    </message>
+    <message>
+        <source>A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem lett elküldve.</source>
+        <translation>Zvok je predolg (%1 s); sem gre največ %2 s. Nič ni bilo poslano.</translation>
     </message>
 </context>
 <context>
@@ -4748,8 +4873,8 @@ Pošljem nastavitve tako?</translation>
         <translation>%1: vrstici brez telefonske številke so dodeljene pravice (skupaj %2 takih vrstic).</translation>
     </message>
     <message>
-        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; küldéskor lecserélődik.</source>
-        <translation>%1: naprava hrani vrednost, ki je program ne pozna; pri pošiljanju bo zamenjana.</translation>
+        <source>%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a lista nem kínálja fel.</source>
+        <translation>%1: naprava hrani vrednost, ki je program ne pozna; seznam je ne ponuja.</translation>
     </message>
     <message>
         <source>%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).</source>

@@ -59,16 +59,22 @@ public:
         add(name, tickedItems(list.ticked, true));
     }
     template <class S> void source(const QString &p, S &s) { walkSource(*this, p, s); }
+    bool wants(QStringView) const { return true; }
 };
 
-// Writes one setting of the form from its text; every row of a table can be reached.
+// Writes settings of the form from their texts, in one pass over the form; every row of a
+// table can be reached. What went wrong is kept by name.
 class Assigner {
 public:
     static constexpr bool allRows = true;
-    bool found = false;
-    QString error;
+    QSet<QString> found;
+    QHash<QString, QString> errors;
 
-    Assigner(const QString &name, const QString &value) : m_name(name), m_value(value) {}
+    explicit Assigner(const QList<Assignment> &settings)
+    {
+        for (const Assignment &a : settings)
+            m_values.insert(a.name, a.value); // a name given twice takes its last value
+    }
 
     void add(const QString &name, QString &value, bool = false)
     {
@@ -83,7 +89,7 @@ public:
     void readOnly(const QString &name, int &)
     {
         if (hit(name))
-            error = QStringLiteral("%1 is read from the device and cannot be set").arg(name);
+            fail(name, QStringLiteral("%1 is read from the device and cannot be set").arg(name));
     }
     void byte(const QString &name, std::uint8_t &value)
     {
@@ -108,7 +114,7 @@ public:
         if (m_value == QLatin1String("true") || m_value == QLatin1String("false"))
             value = m_value == QLatin1String("true");
         else
-            error = QStringLiteral("%1 needs true or false, not \"%2\"").arg(name, m_value);
+            fail(name, QStringLiteral("%1 needs true or false, not \"%2\"").arg(name, m_value));
     }
     void recipients(const QString &name, RecipientList &list)
     {
@@ -130,21 +136,37 @@ public:
         mask = list.mask();
     }
     template <class S> void source(const QString &p, S &s) { walkSource(*this, p, s); }
+    // Whether a setting under the prefix is to be written: a large table is walked only then.
+    bool wants(QStringView prefix) const
+    {
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            if (it.key().startsWith(prefix))
+                return true;
+        return false;
+    }
 
 private:
+    // Whether the setting is one to write; its value is then m_value.
     bool hit(const QString &name)
     {
-        if (name != m_name)
+        const auto it = m_values.constFind(name);
+        if (it == m_values.constEnd())
             return false;
-        found = true;
+        found.insert(name);
+        m_value = *it;
         return true;
+    }
+    void fail(const QString &name, const QString &text)
+    {
+        if (!errors.contains(name))
+            errors.insert(name, text);
     }
     bool number(const QString &name, int *out, int low, int high)
     {
         bool ok = false;
         const int v = m_value.toInt(&ok);
         if (!ok || v < low || v > high) {
-            error = QStringLiteral("%1 needs a whole number, not \"%2\"").arg(name, m_value);
+            fail(name, QStringLiteral("%1 needs a whole number, not \"%2\"").arg(name, m_value));
             return false;
         }
         *out = v;
@@ -160,8 +182,8 @@ private:
             bool ok = false;
             const int i = part.trimmed().toInt(&ok);
             if (!ok || i < 1 || i > 8) {
-                error = QStringLiteral("%1 needs items 1 to 8 separated by commas, not \"%2\"")
-                            .arg(name, m_value);
+                fail(name, QStringLiteral("%1 needs items 1 to 8 separated by commas, not \"%2\"")
+                               .arg(name, m_value));
                 return false;
             }
             (*items)[i - 1] = true;
@@ -169,8 +191,73 @@ private:
         return true;
     }
 
-    QString m_name;
-    QString m_value;
+    QHash<QString, QString> m_values;
+    QString m_value; // of the setting hit last
+};
+
+// The values of some settings, by name.
+class Picker {
+public:
+    static constexpr bool allRows = false;
+    QHash<QString, QString> out;
+
+    explicit Picker(const QSet<QString> &names) : m_names(names) {}
+    void add(const QString &name, const QString &value, bool = false)
+    {
+        if (m_names.contains(name))
+            out.insert(name, value);
+    }
+    void add(const QString &name, int value)
+    {
+        if (m_names.contains(name))
+            m_list.add(name, value);
+    }
+    void readOnly(const QString &name, int value) { add(name, value); }
+    void byte(const QString &name, std::uint8_t value)
+    {
+        if (m_names.contains(name))
+            m_list.byte(name, value);
+    }
+    void optional(const QString &name, const std::optional<int> &value)
+    {
+        if (m_names.contains(name))
+            m_list.optional(name, value);
+    }
+    void flag(const QString &name, bool value)
+    {
+        if (m_names.contains(name))
+            m_list.flag(name, value);
+    }
+    void recipients(const QString &name, const RecipientList &list)
+    {
+        if (m_names.contains(name) || m_names.contains(name + QStringLiteral(".disabled")))
+            m_list.recipients(name, list);
+    }
+    void mask(const QString &name, std::uint8_t mask)
+    {
+        if (m_names.contains(name))
+            m_list.mask(name, mask);
+    }
+    template <class S> void source(const QString &p, S &s) { walkSource(*this, p, s); }
+    bool wants(QStringView prefix) const
+    {
+        for (const QString &name : m_names)
+            if (name.startsWith(prefix))
+                return true;
+        return false;
+    }
+    // The values the Lister put together for the names asked for.
+    QHash<QString, QString> values()
+    {
+        for (const Setting &s : std::as_const(m_list.out))
+            if (m_names.contains(s.name))
+                out.insert(s.name, s.value);
+        return out;
+    }
+
+private:
+    const QSet<QString> &m_names;
+    Lister m_list;
 };
 
 template <class Visitor, class Source> void walkSource(Visitor &l, const QString &p, Source &s)
@@ -318,14 +405,17 @@ template <class Form, class Visitor> void walk(Form &f, Visitor &l)
     l.add(QStringLiteral("gpsLogSeconds"), f.gpsLogSeconds);
     l.add(QStringLiteral("gprsSendSeconds"), f.gprsSendSeconds);
     l.flag(QStringLiteral("voiceCallAfterSms"), f.voiceCallAfterSms);
-    // Table rows only when they hold something, so that a dump stays readable.
-    for (int r = 0; r < int(f.zoneNames.size()); ++r)
+    // Table rows only when they hold something, so that a dump stays readable; a visitor
+    // after a few names skips the tables none of them is in.
+    const bool zoneNamesWanted = l.wants(u"zoneNames.");
+    for (int r = 0; zoneNamesWanted && r < int(f.zoneNames.size()); ++r)
         if (l.allRows || f.zoneNames[r] != ZoneNameRow{}) {
             const QString p = QStringLiteral("zoneNames.") + n(r + 1);
             l.add(p + QStringLiteral(".code"), f.zoneNames[r].code);
             l.add(p + QStringLiteral(".name"), f.zoneNames[r].name);
         }
-    for (int r = 0; r < int(f.contactIds.size()); ++r)
+    const bool contactIdsWanted = l.wants(u"contactIds.");
+    for (int r = 0; contactIdsWanted && r < int(f.contactIds.size()); ++r)
         if (l.allRows || f.contactIds[r] != ContactIdRow{}) {
             const QString p = QStringLiteral("contactIds.") + n(r + 1);
             l.add(p + QStringLiteral(".code"), f.contactIds[r].code);
@@ -338,7 +428,8 @@ template <class Form, class Visitor> void walk(Form &f, Visitor &l)
     l.add(QStringLiteral("doorNightFrom"), f.doorNightFrom);
     l.add(QStringLiteral("doorNightUntil"), f.doorNightUntil);
     l.optional(QStringLiteral("busPanelSetTemperature"), f.busPanelSetTemperature);
-    for (int r = 0; r < int(f.callers.size()); ++r)
+    const bool callersWanted = l.wants(u"callers.");
+    for (int r = 0; callersWanted && r < int(f.callers.size()); ++r)
         if (l.allRows || f.callers[r] != CallerEntry{}) {
             const QString p = QStringLiteral("callers.") + n(r + 1);
             l.add(p + QStringLiteral(".number"), f.callers[r].number);
@@ -359,11 +450,28 @@ QList<Setting> list(const CommunicatorForm &form)
 
 QString assign(CommunicatorForm &form, const QString &name, const QString &value)
 {
-    Assigner a(name, value);
+    // A setting whose text is wrong is not written: the form stays as it was.
+    return assign(form, QList<Assignment>{{name, value}});
+}
+
+QString assign(CommunicatorForm &form, const QList<Assignment> &settings)
+{
+    Assigner a(settings);
     walk(form, a);
-    if (!a.found)
-        return QStringLiteral("unknown setting \"%1\"").arg(name);
-    return a.error;
+    for (const Assignment &s : settings) {
+        if (!a.found.contains(s.name))
+            return QStringLiteral("unknown setting \"%1\"").arg(s.name);
+        if (const auto error = a.errors.constFind(s.name); error != a.errors.constEnd())
+            return *error;
+    }
+    return {};
+}
+
+QHash<QString, QString> values(const CommunicatorForm &form, const QSet<QString> &names)
+{
+    Picker p(names);
+    walk(form, p);
+    return p.values();
 }
 
 QList<Difference> differences(const CommunicatorForm &a, const CommunicatorForm &b)

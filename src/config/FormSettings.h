@@ -2,7 +2,9 @@
 
 #include "CommunicatorForm.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Every setting of a communicator form under a stable name, with its value as text: the
@@ -24,6 +26,17 @@ QList<Setting> list(const CommunicatorForm &form);
 // empty string, or what is wrong (an unknown name, a value of the wrong kind) with the form
 // unchanged.
 QString assign(CommunicatorForm &form, const QString &name, const QString &value);
+// Several settings in one pass over the form (a name given twice takes its last value).
+// Returns an empty string, or what is wrong with the first setting in the list's order that
+// is wrong; the form is then partly changed.
+struct Assignment {
+    QString name;
+    QString value;
+};
+QString assign(CommunicatorForm &form, const QList<Assignment> &settings);
+// The values `list` gives for the named settings; a name it does not give (an unknown one,
+// an empty table row) has none.
+QHash<QString, QString> values(const CommunicatorForm &form, const QSet<QString> &names);
 
 // The settings whose values differ, by name: (name, value in a, value in b).
 struct Difference {

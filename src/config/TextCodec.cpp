@@ -5,6 +5,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+#include <vector>
+
 namespace TextCodec {
 
 namespace {
@@ -28,9 +31,88 @@ QByteArray fieldBytes(QStringView text, int width, bool *lossless, bool substitu
         bytes.append(char(Terminator));
     return bytes;
 }
+
+// The code page as two tables, made once from the system's converter. The code page gives
+// every byte one character and each of those characters one byte, so the tables give exactly
+// what the converter gives, without a converter made for every text (which costs more than
+// the text). Should the converter not give one character a byte, the converter is used.
+struct Tables {
+    std::array<char16_t, 256> text{};
+    std::vector<std::int16_t> byte = std::vector<std::int16_t>(0x10000, -1); // -1: none
+    bool usable = false;
+};
+
+const Tables &tables()
+{
+    static const Tables made = [] {
+        Tables t;
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QStringDecoder decoder(CodePage);
+        const QString text = decoder.decode(all);
+        if (decoder.hasError() || text.size() != 256)
+            return t;
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = text.at(b).unicode();
+            t.text[b] = c;
+            if (c != 0xFFFD && t.byte[c] < 0)
+                t.byte[c] = std::int16_t(b);
+        }
+        t.usable = true;
+        return t;
+    }();
+    return made;
+}
+
+QByteArray encodeByConverter(QStringView text, bool *lossless, int reserved);
+
 } // namespace
 
 QByteArray encode(QStringView text, bool *lossless, int reserved)
+{
+    const Tables &t = tables();
+    if (!t.usable)
+        return encodeByConverter(text, lossless, reserved);
+    QByteArray out(text.size(), Qt::Uninitialized);
+    qsizetype n = 0;
+    bool all = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        // A surrogate pair is one character the code page lacks: one "?".
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        const int b = t.byte[c];
+        if (b < 0 || b == reserved) {
+            out[n++] = '?';
+            all = false;
+        } else {
+            out[n++] = char(b);
+        }
+    }
+    out.truncate(n);
+    if (lossless)
+        *lossless = all;
+    return out;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    const Tables &t = tables();
+    if (!t.usable) {
+        QStringDecoder decoder(CodePage);
+        return decoder.decode(bytes);
+    }
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *to = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        to[i] = QChar(t.text[std::uint8_t(bytes[i])]);
+    return out;
+}
+
+namespace {
+
+QByteArray encodeByConverter(QStringView text, bool *lossless, int reserved)
 {
     QStringEncoder whole(CodePage);
     QByteArray out = whole.encode(text);
@@ -63,11 +145,7 @@ QByteArray encode(QStringView text, bool *lossless, int reserved)
     return out;
 }
 
-QString decode(QByteArrayView bytes)
-{
-    QStringDecoder decoder(CodePage);
-    return decoder.decode(bytes);
-}
+} // namespace
 
 std::uint8_t toDeviceAccent(std::uint8_t byte)
 {

@@ -1,11 +1,14 @@
 #include "HandoverReport.h"
 
+#include "SettingCaptions.h"
 #include "SettingsCompare.h"
+#include "config/CompactLayout.h"
 #include "config/FormSettings.h"
 #include "diagnostics/ContactIdText.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 namespace HandoverReport {
 
@@ -35,6 +38,32 @@ QString lampText(StatusReport::Lamp lamp)
     default:
         return QStringLiteral("-");
     }
+}
+// A document for the customer: what is set, not every empty slot. Left out are empty values,
+// unticked boxes, lists without a selection, table rows without their number or name, and
+// what the window's layout does not show.
+bool worthListing(const FormSettings::Setting &s, FormLayout layout,
+                  const QSet<QString> &filledRows)
+{
+    if (s.value.isEmpty() || s.value == QLatin1String("false") || s.value == QLatin1String("-1") ||
+        s.name.endsWith(QLatin1String(".disabled")) || !CompactLayout::showsSetting(layout, s.name))
+        return false;
+    const QString head = s.name.section(QLatin1Char('.'), 0, 0);
+    const bool tableRow = head == QLatin1String("callers") || head == QLatin1String("zoneNames") ||
+                          head == QLatin1String("contactIds");
+    return !tableRow || filledRows.contains(s.name.section(QLatin1Char('.'), 0, 1));
+}
+
+// The table rows ("callers.12") that hold a number, a name or a code.
+QSet<QString> filledRows(const QList<FormSettings::Setting> &settings)
+{
+    QSet<QString> rows;
+    for (const FormSettings::Setting &s : settings)
+        if (!s.value.isEmpty() &&
+            (s.name.endsWith(QLatin1String(".number")) || s.name.endsWith(QLatin1String(".name")) ||
+             s.name.endsWith(QLatin1String(".code"))))
+            rows.insert(s.name.section(QLatin1Char('.'), 0, 1));
+    return rows;
 }
 } // namespace
 
@@ -116,15 +145,20 @@ QString html(const Input &in)
     // Pages in the order their first setting comes, each setting under its page.
     QList<std::pair<QString, QString>> pages; // caption, table rows
     QHash<QString, qsizetype> index;
-    for (const FormSettings::Setting &s : FormSettings::list(in.form)) {
+    const QList<FormSettings::Setting> settings = FormSettings::list(in.form);
+    const QSet<QString> rows = filledRows(settings);
+    for (const FormSettings::Setting &s : settings) {
+        if (!worthListing(s, in.layout, rows))
+            continue;
         const QString caption = SettingsCompare::pageCaption(s.name);
         auto it = index.constFind(caption);
         if (it == index.constEnd()) {
             it = index.insert(caption, pages.size());
             pages.append({caption, QString()});
         }
-        const QString value = s.secret && !s.value.isEmpty() ? QStringLiteral("****") : s.value;
-        pages[*it].second += row(s.name, value);
+        const QString value =
+            s.secret ? QStringLiteral("****") : SettingCaptions::value(s.name, s.value);
+        pages[*it].second += row(SettingCaptions::caption(s.name), value);
     }
     for (const auto &[caption, rows] : std::as_const(pages))
         out += QStringLiteral("<h3>%1</h3>\n<table>\n%2</table>\n").arg(esc(caption), rows);

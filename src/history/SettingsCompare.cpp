@@ -1,5 +1,6 @@
 #include "SettingsCompare.h"
 
+#include "SettingCaptions.h"
 #include "config/FormSettings.h"
 
 #include <QCoreApplication>
@@ -150,6 +151,22 @@ QString summary(const QList<Change> &changes, int named)
     for (const Change &c : changes)
         names << c.name;
     return summary(names, named);
+}
+
+QString summaryInWords(const QStringList &changed, int named)
+{
+    // The page named once for the settings of one page that follow each other.
+    QStringList captions;
+    QString page;
+    for (const QString &name : changed) {
+        QString caption = SettingCaptions::caption(name);
+        if (const QString p = pageCaption(name); p != page) {
+            caption = p + QStringLiteral(": ") + caption;
+            page = p;
+        }
+        captions << caption;
+    }
+    return summary(captions, named);
 }
 
 QString summary(const QStringList &changed, int named)

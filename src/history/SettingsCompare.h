@@ -41,5 +41,7 @@ QList<PageGroup> byPage(const QList<Change> &changes);
 QString summary(const QList<Change> &changes, int named = 2);
 // The same from the names alone (a history entry keeps only those).
 QString summary(const QStringList &names, int named = 2);
+// The same as the pages say it: "Telefonszámok: Telefonszám 1., Telefonszám 2. és még 3".
+QString summaryInWords(const QStringList &names, int named = 2);
 
 } // namespace SettingsCompare

@@ -42,8 +42,8 @@ constexpr std::array<RuleInfo, 10> Table = {{
                        "ilyen sor).")},
     {Rule::UnknownValue, "unknown-value", Severity::Warning,
      QT_TRANSLATE_NOOP("WriteChecks",
-                       "%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; "
-                       "küldéskor lecserélődik.")},
+                       "%1: az eszköz olyan értéket tárol, amelyet a program nem ismer; a "
+                       "lista nem kínálja fel.")},
     {Rule::OutOfRange, "out-of-range", Severity::Error,
      QT_TRANSLATE_NOOP("WriteChecks",
                        "%1: a(z) %2 érték kívül esik a megengedett tartományon (%3).")},

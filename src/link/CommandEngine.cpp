@@ -406,10 +406,10 @@ bool CommandEngine::readAll()
     m_sendCounter = 0;
     if (m_deviceType == 100) {
         startTransfer(ReadRecords, 0, 256, StepOnTick);
-    } else if (m_firmware < 73) {
+    } else if (m_firmware < ByteTransferBelowFirmware) {
         m_address = 0;
-        m_remaining = 1024;
-        startTransfer(ReadBytes, 0, 1024, StepOnTick);
+        m_remaining = ByteTransferBytes;
+        startTransfer(ReadBytes, 0, ByteTransferBytes, StepOnTick);
     } else {
         m_replyTimeout = 2;
         startTransfer(ReadBlocks, 0, blockTransferSteps(), StepOnTick);
@@ -432,10 +432,10 @@ bool CommandEngine::sendAll()
     m_followUp = 0;
     m_sendCounter = 0;
     m_writeAll = true;
-    if (m_firmware < 73) {
+    if (m_firmware < ByteTransferBelowFirmware) {
         m_address = 0;
-        m_remaining = 1024;
-        startTransfer(WriteBytes, 0, 1024, StepOnTick);
+        m_remaining = ByteTransferBytes;
+        startTransfer(WriteBytes, 0, ByteTransferBytes, StepOnTick);
     } else {
         m_replyTimeout = 2;
         startTransfer(WriteBlocks, 0, blockTransferSteps(), StepOnTick);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemoryImage.h"
 #include "ReceiveBuffer.h"
 
 #include <QList>
@@ -12,7 +13,6 @@
 
 class Clock;
 class EngineExchange;
-class MemoryImage;
 class Scheduler;
 class SchedulerTimer;
 class SerialLink;
@@ -172,6 +172,14 @@ public:
     int resendCount() const { return m_resendCount; }
     int versionMessageState() const { return m_versionMessageState; }
     int firmwareVersion() const { return m_firmware; }
+    // Firmware older than 7.3 is read and written byte by byte, its first kilobyte only: a
+    // send-all leaves the rest of such a device's memory as it is.
+    static constexpr int ByteTransferBelowFirmware = 73;
+    static constexpr int ByteTransferBytes = 1024;
+    int sendAllReach() const
+    {
+        return m_firmware < ByteTransferBelowFirmware ? ByteTransferBytes : MemoryImage::Size;
+    }
     void setFirmwareVersion(int version) { m_firmware = version; }
     int deviceType() const { return m_deviceType; }
     void setDeviceType(int type) { m_deviceType = type; }

@@ -14,9 +14,18 @@ CommunicatorSession::CommunicatorSession(SerialLink &link, Scheduler &scheduler,
     m_engine.addExchange(&m_busPanel);
     connect(&m_engine, &CommandEngine::readCompleted, this, [this](const MemoryImage &read) {
         m_document.image() = read;
+        m_document.setLoadedImage(read);
         emit imageRead();
     });
-    connect(&m_engine, &CommandEngine::writeCompleted, this, &CommunicatorSession::imageSent);
+    connect(&m_engine, &CommandEngine::writeCompleted, this, [this] {
+        m_document.setLoadedImage(m_document.image(), m_engine.sendAllReach());
+        m_document.markSent();
+        emit imageSent();
+    });
+    connect(&m_engine, &CommandEngine::callerListFinished, this, [this](bool written) {
+        if (written)
+            m_document.markCallersSent();
+    });
     connect(&m_engine, &CommandEngine::writeFailed, this, &CommunicatorSession::sendFailed);
     connect(&m_engine, &CommandEngine::busyChanged, this, &CommunicatorSession::busyChanged);
     connect(&m_engine, &CommandEngine::commandRefused, this, &CommunicatorSession::commandRefused);

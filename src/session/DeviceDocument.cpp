@@ -1,5 +1,8 @@
 #include "DeviceDocument.h"
 
+#include "config/CompactLayout.h"
+#include "config/FormSettings.h"
+
 DeviceDocument DeviceDocument::ofImage(const MemoryImage &image, FormLayout layout)
 {
     Device device;
@@ -24,16 +27,19 @@ FormContext DeviceDocument::context(bool afterDeviceRead) const
 void DeviceDocument::decode(MemoryImage &image, bool afterDeviceRead)
 {
     FormCodec::decode(image, m_form, context(afterDeviceRead));
+    markLoaded(false);
 }
 
 void DeviceDocument::decodeFile(MemoryImage &image, const std::array<QString, 6> &customerBlocks)
 {
     FormCodec::decodeFile(image, customerBlocks, m_form, context());
+    markLoaded(true);
 }
 
 void DeviceDocument::decodeCallerList(const MemoryImage &image)
 {
     FormCodec::decodeCallerList(image, m_form, context());
+    markCallersSent();
 }
 
 void DeviceDocument::packForSend(MemoryImage &image)
@@ -54,4 +60,23 @@ void DeviceDocument::packCallerList(MemoryImage &image) const
 bool DeviceDocument::callerRightsCount() const
 {
     return FormCodec::callerRightsCount(m_form, context());
+}
+
+void DeviceDocument::markLoaded(bool withCallers)
+{
+    const auto kept = m_loaded.callers;
+    m_loaded = m_form;
+    if (!withCallers)
+        m_loaded.callers = kept;
+}
+
+QStringList DeviceDocument::unsentEdits() const
+{
+    QStringList names;
+    for (const FormSettings::Difference &d : FormSettings::differences(m_loaded, m_form))
+        // Greyed-out recipient items follow from the numbers; the device does not keep them.
+        if (!d.name.endsWith(QLatin1String(".disabled")) &&
+            CompactLayout::showsSetting(m_device.layout, d.name))
+            names << d.name;
+    return names;
 }

@@ -5,6 +5,7 @@
 #include "link/MemoryImage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -30,6 +31,14 @@ public:
 
     MemoryImage &image() { return m_image; }
     const MemoryImage &image() const { return m_image; }
+    // The bytes as the device (or the file) last gave them: a decode rewrites some bytes of
+    // `image` in place, so what a send changes is measured against these.
+    const MemoryImage &loadedImage() const { return m_loadedImage; }
+    // The first `length` bytes of `image` are what the device (or the file) holds now.
+    void setLoadedImage(const MemoryImage &image, int length = MemoryImage::Size)
+    {
+        m_loadedImage.store(0, image.view(0, length));
+    }
     CommunicatorForm &form() { return m_form; }
     const CommunicatorForm &form() const { return m_form; }
 
@@ -59,9 +68,21 @@ public:
     // Whether the caller rights count on this device (firmware 8.7 or later, or demo mode).
     bool callerRightsCount() const;
 
+    // The edits not yet in the device: the settings in sight (the layout's) whose values differ
+    // from the form as it was last read, opened or sent, by name. The decodes above and
+    // `markSent` move that mark; the caller list has marks of its own, as it moves on its own.
+    QStringList unsentEdits() const;
+    void markSent() { markLoaded(false); }
+    void markCallersSent() { m_loaded.callers = m_form.callers; }
+    // The form as it stands is what the device (or the file) holds; the caller list too only
+    // `withCallers`.
+    void markLoaded(bool withCallers);
+
 private:
     MemoryImage m_image;
+    MemoryImage m_loadedImage;
     CommunicatorForm m_form;
+    CommunicatorForm m_loaded;
     Device m_device;
     std::function<bool()> m_demoMode;
 };

@@ -4,8 +4,12 @@
 #include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
 #include "config/FormCodec.h"
+#include "history/CompareSource.h"
+#include "history/SettingCaptions.h"
+#include "history/SettingsCompare.h"
 #include "link/Frame.h"
 #include "link/MemoryImage.h"
+#include "link/MemoryMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -45,6 +50,7 @@ private slots:
     void refusedSettingsAndPortNames_data();
     void refusedSettingsAndPortNames();
     void readThenWriteThroughAFile();
+    void writeNamesEveryChange();
     void clock();
     void qzenServedAsModel1();
     void writeOfTheLayoutsFirstPart();
@@ -286,6 +292,50 @@ void TestCli::qzenServedAsModel1()
     const Result write = run({"--trace", "--virtual", "qzen", "write", file});
     QCOMPARE(write.exitCode, 0);
     QVERIFY(write.err.contains("f6 35 03"));
+}
+
+// Before it sends, a write names every setting it changes on the device, both values, the send
+// rules' changes marked; the list is what the device holds otherwise afterwards. (A file of the
+// start of the layout is written after a read; a whole file without one, against the file.)
+void TestCli::writeNamesEveryChange()
+{
+    VirtualDevice device(VirtualDevice::Model::Orvan);
+    const QString file = path("changes.dat");
+    QCOMPARE(
+        CliHarness::run({{"--virtual", "orvan", "read", "--out", file}, {}, {}, &device}).exitCode,
+        0);
+    ConfigFile config;
+    QVERIFY(config.load(file));
+    config.image.store(MemoryMap::Phones + MemoryMap::PhoneWidth, QByteArray("+36201111111\xFF"));
+    QVERIFY(config.save(file));
+    QVERIFY(QFile::resize(file, ConfigFile::TailOffset));
+    // A case of the rules: the GPRS account flags this model never keeps.
+    device.setByte(MemoryMap::Options81, device.byteAt(MemoryMap::Options81) | 0x14);
+    const auto formOfDevice = [&device] {
+        MemoryImage image;
+        image.store(0, QByteArrayView(device.memory()).first(MemoryImage::Size));
+        return CompareSource::formOf(image);
+    };
+    const CommunicatorForm before = formOfDevice();
+
+    const Result write = CliHarness::run({{"--virtual", "orvan", "write", file}, {}, {}, &device});
+    QCOMPARE(write.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(write.err).split('\n');
+    QStringList listed = lines.filter(QRegularExpression("^  "));
+    QStringList expected;
+    for (const SettingsCompare::Change &c : SettingsCompare::differences(before, formOfDevice()))
+        expected << QStringLiteral("  %1: %2 → %3")
+                        .arg(SettingCaptions::caption(c.name), SettingCaptions::value(c.name, c.a),
+                             SettingCaptions::value(c.name, c.b));
+    for (QString &line : listed)
+        line.remove(" (send rule)");
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(listed, expected);
+    QVERIFY(write.err.contains(
+        QStringLiteral("Settings that change on the device: %1.").arg(expected.size()).toUtf8()));
+    QVERIFY(lines.contains("  Phone number 2: +36201234568 → +36201111111"));
+    QVERIFY(lines.contains("  Kiss-off on successful transfer: yes → no (send rule)"));
 }
 
 void TestCli::writeOfTheLayoutsFirstPart()

@@ -1,9 +1,12 @@
 #include "../PosixOnly.h"
 #include "CliHarness.h"
 #include "EndToEnd.h"
+#include "FormCommands.h"
 #include "ProvisionReport.h"
 #include "VirtualDevice.h"
 #include "config/ConfigFile.h"
+#include "config/FormSettings.h"
+#include "session/DeviceDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +30,8 @@ private slots:
     void virtualUnitsOneAfterAnother();
     void onePortDeviceAfterDevice();
     void reportCellsAreText();
+    void manyRowsLastOneNamed();
+    void rowsAppliedAsIfAlone();
 
 private:
     struct Result {
@@ -332,6 +337,82 @@ void TestCliProvision::reportCellsAreText()
     QCOMPARE(lines.value(1),
              QByteArray("'+36+cmd|' /C calc'!A0;Orvan;2026-12-12 21:30:05;failed;'=1+1 x;\r"));
     QCOMPARE(lines.value(2), QByteArray("U2;Orvan;2026-12-12 21:30:06;ok;-12.5;\r"));
+}
+
+// A units file of thousands of rows is checked row by row before anything is sent; the bad
+// last row is named. (The time it takes is measured by brandok-bench-provision.)
+void TestCliProvision::manyRowsLastOneNamed()
+{
+    QByteArray units = "unit;phones.1;customer.customerName;inputs.1.smsText\n";
+    constexpr int Rows = 3000;
+    for (int i = 1; i < Rows; ++i)
+        units += QStringLiteral("U%1;+3630%2;Ügyfél %1;Riasztás %1\n")
+                     .arg(i)
+                     .arg(i, 7, 10, QLatin1Char('0'))
+                     .toUtf8();
+    units += "LAST;+3630123x567;Ügyfél;Riasztás\n";
+    const QString file = write(QStringLiteral("many.csv"), units);
+    const Result r = run({"--trace", "--virtual", "orvan", "provision", "--template", m_template,
+                          "--units", file, "--report", path(".")});
+    QCOMPARE(r.exitCode, 7);
+    QVERIFY2(r.err.contains(QStringLiteral("row %1 (unit LAST)").arg(Rows + 1)),
+             qPrintable(r.err.right(400)));
+    QVERIFY(!r.err.contains("-> "));
+}
+
+// One template, many rows: each row's file is what packing that row alone over the template
+// gives (the template's form packed before and after the row's settings, the bytes that differ
+// taken over), whatever rows came before it: the texts with accents the device stores in its
+// own way, the caller list and the customer fields.
+void TestCliProvision::rowsAppliedAsIfAlone()
+{
+    ConfigFile base;
+    QVERIFY(base.load(m_template));
+    const auto alone = [&base](const QList<FormCommands::Assignment> &row) {
+        DeviceDocument document = DeviceDocument::ofImage(base.image);
+        document.decodeFile(document.image(), base.customer);
+        CommunicatorForm after = document.form();
+        for (const FormCommands::Assignment &a : row)
+            if (!FormSettings::assign(after, a.name, a.value).isEmpty())
+                return ConfigFile();
+        const auto pack = [&](const CommunicatorForm &form) {
+            DeviceDocument d(document.device());
+            d.form() = form;
+            MemoryImage image = base.image;
+            d.pack(image);
+            d.packCallerList(image);
+            return image;
+        };
+        const MemoryImage from = pack(document.form());
+        const MemoryImage to = pack(after);
+        ConfigFile out = base;
+        for (int i = 0; i < MemoryImage::Size; ++i)
+            if (from.at(i) != to.at(i))
+                out.image.set(i, to.at(i));
+        for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
+            if (document.form().customer[i] != after.customer[i])
+                out.customer[i] = after.customer[i];
+        return out;
+    };
+    const QList<QList<FormCommands::Assignment>> rows = {
+        {{"customer.customerName", "Kovács Ágnes"}, {"inputs.1.smsText", "Betörés a pincében"}},
+        {{"callers.1.number", "06301112222"}, {"phones.1", "+36309998877"}},
+        {{"inputs.1.smsText", "Tűz"}, {"callers.1.number", ""}},
+        {},
+    };
+    const FormCommands::Applier applier(base);
+    for (int round = 0; round < 2; ++round) {
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            const FormCommands::Applied applied = applier.apply(rows.at(k));
+            QCOMPARE(applied.code, 0);
+            QVERIFY(applied.file);
+            const ConfigFile expected = alone(rows.at(k));
+            QVERIFY2(applied.file->image == expected.image, qPrintable(QString::number(k)));
+            QCOMPARE(applied.file->customer, expected.customer);
+        }
+    }
+    // A value the file cannot hold is found after other rows too.
+    QCOMPARE(applier.apply({{"customer.customerName", "张三"}}).code, 7);
 }
 
 QTEST_GUILESS_MAIN(TestCliProvision)

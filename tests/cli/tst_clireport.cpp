@@ -53,8 +53,8 @@ void TestCliReport::initTestCase()
     QVERIFY(file.save(m_file));
 }
 
-// In English, the tool's language: the device from the file, every setting by page, codes
-// masked, the logo inside the file.
+// In English, the tool's language: the device from the file, the settings in use by page as
+// the pages name them, codes masked, the logo inside the file.
 void TestCliReport::fileAloneAsHtml()
 {
     const QString out = path("alone.html");
@@ -65,9 +65,9 @@ void TestCliReport::fileAloneAsHtml()
     QVERIFY(html.contains("<h1>Handover report</h1>"));
     QVERIFY(html.contains("<tr><td>Device</td><td>Orvan GSM (unit.dat)</td></tr>"));
     QVERIFY(html.contains("<img src=\"data:image/png;base64,iVBORw0KGgo"));
-    QVERIFY(html.contains("<tr><td>customer.customerName</td><td>"));
-    QVERIFY(html.contains("<tr><td>phones.1</td><td>"));
-    QVERIFY(html.contains("<tr><td>pcSecurityCode</td><td>****</td></tr>"));
+    QVERIFY(html.contains("<tr><td>Phone number 1</td><td>"));
+    QVERIFY(html.contains("<tr><td>PC security code</td><td>****</td></tr>"));
+    QVERIFY(!html.contains("phones.1"));
     QVERIFY(!html.contains("tikos9"));
     QVERIFY(!html.contains("Module status"));
 }

@@ -1,6 +1,8 @@
 #include "config/TextCodec.h"
 #include "link/MemoryImage.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 class TestTextCodec : public QObject {
@@ -12,6 +14,7 @@ private slots:
     void decodeField();
     void readingRewritesAccentsInPlace();
     void writingLeavesBytesBehindTheTerminator();
+    void codePageAsTheSystemConverts();
 };
 
 void TestTextCodec::fieldBytes_data()
@@ -101,6 +104,32 @@ void TestTextCodec::writingLeavesBytesBehindTheTerminator()
     QCOMPARE(image.view(1280, 5).toByteArray(), QByteArray("h\xE8\xFFxx"));
     QVERIFY(!TextCodec::writeRawText(image, 1280, u"€→", 2));
     QCOMPARE(image.view(1280, 3).toByteArray(), QByteArray("\x80?\xFF"));
+}
+
+// Every byte reads, and every character of the Basic Multilingual Plane writes, as the
+// system's Windows-1250 converter has it (a character without a byte, or a pair of
+// surrogates, as one "?").
+void TestTextCodec::codePageAsTheSystemConverts()
+{
+    for (int b = 0; b < 256; ++b) {
+        QStringDecoder decoder("windows-1250");
+        QCOMPARE(TextCodec::decode(QByteArray(1, char(b))), decoder.decode(QByteArray(1, char(b))));
+    }
+    for (int c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        const QChar ch{char16_t(c)};
+        QStringEncoder encoder("windows-1250");
+        const QByteArray system = encoder.encode(QStringView(&ch, 1));
+        const bool has = !encoder.hasError() && system.size() == 1;
+        bool lossless = false;
+        const QByteArray ours = TextCodec::encode(QStringView(&ch, 1), &lossless);
+        if (lossless != has || ours != (has ? system : QByteArray("?")))
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0'))));
+    }
+    bool lossless = true;
+    QCOMPARE(TextCodec::encode(QStringLiteral("a\U0001F600b"), &lossless), QByteArray("a?b"));
+    QVERIFY(!lossless);
 }
 
 QTEST_GUILESS_MAIN(TestTextCodec)

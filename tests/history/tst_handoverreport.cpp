@@ -22,6 +22,9 @@ HandoverReport::Input sample()
     in.form.phones[0] = QStringLiteral("+36301234567");
     in.form.customer[0] = QStringLiteral("Kovács <b>& Társa</b>");
     in.form.pcSecurityCode = QStringLiteral("secret77");
+    in.form.callers[4] = {QStringLiteral("+36201112222"), 3};
+    in.form.callers[5].rights = 5; // a row without its number
+    in.form.inputs[0].siren = true;
     in.logo = QStringLiteral("logo.png");
     return in;
 }
@@ -34,13 +37,21 @@ void TestHandoverReport::deviceDateAndSettingsByPage()
     QVERIFY(html.contains("<img src=\"logo.png\""));
     QVERIFY(html.contains("<tr><td>Eszköz</td><td>Orvan GSM, firmware 8.9</td></tr>"));
     QVERIFY(html.contains("<tr><td>Dátum</td><td>2026.12.13. 07:05</td></tr>"));
-    // Every setting under its page's caption, each page once.
+    // The settings in use under their page's caption, each page once, as the pages say them.
     const QString phonesPage = SettingsCompare::pageCaption(QStringLiteral("phones.1"));
     QCOMPARE(html.count(QStringLiteral("<h3>%1</h3>").arg(phonesPage.toHtmlEscaped())), 1);
-    QVERIFY(html.contains("<tr><td>phones.1</td><td>+36301234567</td></tr>"));
+    QVERIFY(html.contains("<tr><td>Telefonszám 1.</td><td>+36301234567</td></tr>"));
+    QVERIFY(html.contains("<tr><td>Szirénahang</td><td>igen</td></tr>"));
+    QVERIFY(html.contains("<tr><td>5. sor – Telefonszám</td><td>+36201112222</td></tr>"));
+    QVERIFY(html.contains("<tr><td>5. sor – Jogok</td><td>3</td></tr>"));
+    // Left out: empty numbers, unticked boxes, rows without their number.
+    QVERIFY(!html.contains("Telefonszám 2."));
+    QVERIFY(!html.contains("Invertált működés"));
+    QVERIFY(!html.contains("6. sor"));
+    QVERIFY(!html.contains("phones.1"));
     // Text from the configuration is text, never markup; codes are masked.
     QVERIFY(html.contains("Kovács &lt;b&gt;&amp; Társa&lt;/b&gt;"));
-    QVERIFY(html.contains("<tr><td>pcSecurityCode</td><td>****</td></tr>"));
+    QVERIFY(html.contains("<tr><td>PC biztonsági kód</td><td>****</td></tr>"));
     QVERIFY(!html.contains("secret77"));
     // Without a device at hand: no status, no events.
     QVERIFY(!html.contains("Modul állapot"));
@@ -51,18 +62,18 @@ void TestHandoverReport::statusAndNewestEventsWhenRead()
 {
     HandoverReport::Input in = sample();
     QByteArray status(32, '\0');
-    status[1] = 1;           // registered at home
-    status[3] = 21;          // signal
-    status[0] = 1;           // input 1 on
-    status[4] = char(0x80);  // memory check passed
+    status[1] = 1;          // registered at home
+    status[3] = 21;         // signal
+    status[0] = 1;          // input 1 on
+    status[4] = char(0x80); // memory check passed
     const QByteArray cid = QByteArray::fromHex("05060708 0a0a0101 030a0a0a 0102030a");
     status.replace(16, 16, cid);
     in.status = StatusReport::decode(status, 100, 25);
     for (int i = 0; i < 30; ++i)
-        in.events << EventRecord::Row{QStringLiteral("Nyitás"),
-                                      QStringLiteral("2026.12.%1.   10:00:00").arg(30 - i, 2, 10,
-                                                                                  QLatin1Char('0')),
-                                      "20", "Csatlakozva", QStringLiteral("note %1").arg(i)};
+        in.events << EventRecord::Row{
+            QStringLiteral("Nyitás"),
+            QStringLiteral("2026.12.%1.   10:00:00").arg(30 - i, 2, 10, QLatin1Char('0')), "20",
+            "Csatlakozva", QStringLiteral("note %1").arg(i)};
     const QString html = HandoverReport::html(in);
     QVERIFY(html.contains("<h2>Modul állapot</h2>"));
     QVERIFY(html.contains("<tr><td>GSM Státusz:</td><td>Saját hálózatra feljelentkezve</td></tr>"));

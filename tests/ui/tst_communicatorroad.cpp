@@ -11,19 +11,27 @@
 #include "app/PortNaming.h"
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
+#include "history/CompareSource.h"
+#include "history/SettingCaptions.h"
+#include "history/SettingsCompare.h"
 #include "link/CallerList.h"
 #include "link/Frame.h"
+#include "link/MemoryMap.h"
 #include "session/CommunicatorSession.h"
 #include "ui/app/StartWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/config/CommunicatorWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -281,6 +289,140 @@ private slots:
                                 .arg(first, 0, 16)
                                 .arg(std::uint8_t(byWindow[first]), 2, 16, QLatin1Char('0'))
                                 .arg(std::uint8_t(byTool[first]), 2, 16, QLatin1Char('0'))));
+    }
+
+    // A send without edits to a device whose memory is scrambled: the send rules (recipients of
+    // blank numbers, own-code zones, the GPRS account flags, the levels, the refreshed texts)
+    // change settings nobody touched. The question lists every setting the device then holds
+    // otherwise, with both values, each marked as the rules' change, and nothing more; a
+    // second send changes nothing.
+    void sendQuestionNamesEveryChange_data()
+    {
+        QTest::addColumn<bool>("scrambled");
+        QTest::newRow("the virtual device's configuration") << false;
+        QTest::newRow("scrambled memory") << true;
+    }
+    void sendQuestionNamesEveryChange()
+    {
+        QFETCH(bool, scrambled);
+        Road road;
+        VirtualDevice &device = road.start(VirtualDevice::Model::Orvan, "startButton");
+        QRandomGenerator random(24);
+        for (int a = 0; scrambled && a < 0x700; ++a)
+            if (a != 254 && a != 255)
+                device.setByte(a, std::uint8_t(random.bounded(256)));
+        if (!scrambled) {
+            // A case of every send rule: recipients of a blank number, the GPRS account flags
+            // this model never keeps, an own code's zone "xxx", an RX level off the list.
+            device.setBytes(MemoryMap::Phones + 7 * MemoryMap::PhoneWidth, QByteArray(16, '\xFF'));
+            device.setByte(MemoryMap::HeartbeatSms, 0xFF);
+            device.setByte(MemoryMap::Options81, device.byteAt(MemoryMap::Options81) | 0x14);
+            device.setBytes(MemoryMap::OwnCodes + 3, "xxx");
+            device.setByte(MemoryMap::RxLevel, 0xEE);
+        }
+        road.run(200);
+        QVERIFY(road.runUntilIdle(60'000));
+        road.click("readButton"); // what the device holds now
+        QVERIFY(road.runUntilIdle(60'000));
+        QCOMPARE(road.windows->session()->image().at(MemoryMap::RxLevel),
+                 device.byteAt(MemoryMap::RxLevel));
+        auto *window = qobject_cast<CommunicatorWindow *>(road.communicator());
+        QVERIFY(window);
+        window->findChild<QAction *>("actionNoConfirm")->setChecked(false);
+        const auto deviceForm = [&device] {
+            MemoryImage image;
+            image.store(0,
+                        QByteArrayView(device.memory())
+                            .first(std::min<qsizetype>(device.memory().size(), MemoryImage::Size)));
+            return CompareSource::formOf(image);
+        };
+        const CommunicatorForm before = deviceForm();
+
+        const auto ask = [&] {
+            road.click("sendButton");
+            QMessageBox *question = nullptr;
+            for (QMessageBox *box : window->findChildren<QMessageBox *>())
+                if (box->isVisible())
+                    question = box;
+            return question;
+        };
+        QMessageBox *question = ask();
+        QVERIFY(question);
+        const QStringList shown = question->detailedText().split('\n');
+        const QString headline = question->informativeText();
+        question->button(QMessageBox::Yes)->click();
+        road.run(200);
+        QVERIFY(road.runUntilIdle(120'000));
+
+        QStringList expected;
+        for (const SettingsCompare::Change &c : SettingsCompare::differences(before, deviceForm()))
+            expected << QStringLiteral("  %1: %2 → %3 (küldési szabály)")
+                            .arg(SettingCaptions::caption(c.name),
+                                 SettingCaptions::value(c.name, c.a),
+                                 SettingCaptions::value(c.name, c.b))
+                            // The box's text view gives no-break spaces back as spaces.
+                            .replace(QChar(0xA0), QLatin1Char(' '));
+        QVERIFY2(!expected.isEmpty(), qPrintable(headline));
+        QStringList settingLines = shown.filter(QRegularExpression("^  "));
+        std::sort(expected.begin(), expected.end());
+        std::sort(settingLines.begin(), settingLines.end());
+        QCOMPARE(settingLines, expected);
+        // Headings are the pages' captions, each once.
+        const QStringList headings = shown.filter(QRegularExpression("^[^ ]"));
+        QCOMPARE(QSet<QString>(headings.begin(), headings.end()).size(), headings.size());
+
+        question = ask();
+        QVERIFY(question);
+        QVERIFY(question->detailedText().isEmpty());
+        QVERIFY(question->informativeText().startsWith(
+            "A küldés egyetlen beállítást sem változtat meg az eszközben."));
+        question->button(QMessageBox::No)->click();
+    }
+
+    // Typed values that are not in the device yet are never replaced without a word: a read
+    // asks first, naming them, and "No" keeps them; the exit question says they would be
+    // lost; once sent, a read asks nothing.
+    void unsentEditsAreAskedAbout()
+    {
+        Road road;
+        CommunicatorWindow *window = road.startAndRead(VirtualDevice::Model::Orvan);
+        QVERIFY(window);
+        window->findChild<QAction *>("actionNoConfirm")->setChecked(false);
+        const auto question = [window]() -> QMessageBox * {
+            for (QMessageBox *box : window->findChildren<QMessageBox *>())
+                if (box->isVisible())
+                    return box;
+            return nullptr;
+        };
+        auto *phone1 = window->findChild<QLineEdit *>("phone1");
+        phone1->setText("+36309998877");
+
+        road.click("readButton");
+        QMessageBox *box = question();
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QString("unsentEditsQuestion"));
+        QVERIFY2(box->text().startsWith("1 beállítás módosítása még nincs elküldve"),
+                 qPrintable(box->text()));
+        QCOMPARE(box->informativeText(), QString("• Telefonszámok: Telefonszám 1."));
+        box->button(QMessageBox::No)->click();
+        road.run(200);
+        QCOMPARE(road.windows->session()->engine().commandCode(), 0);
+        QCOMPARE(phone1->text().remove(' '), QString("+36309998877"));
+
+        window->close();
+        box = question();
+        QVERIFY(box);
+        QVERIFY(box->informativeText().contains("1 beállítás módosítása"));
+        box->button(QMessageBox::No)->click();
+
+        road.click("sendButton");
+        question()->button(QMessageBox::Yes)->click();
+        road.run(200);
+        QVERIFY(road.runUntilIdle(120'000));
+        road.click("readButton");
+        QVERIFY(!question());
+        QVERIFY(road.runUntilIdle(120'000));
+        QCOMPARE(phone1->text().remove(' '), QString("+36309998877"));
     }
 
     // Selecting a row shows its rights and changes none of them; only a click on a box sets

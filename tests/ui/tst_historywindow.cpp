@@ -167,7 +167,8 @@ void TestHistoryWindow::openSaveCompareRestore()
     // names the first of them and counts the rest.
     const QStringList changed = entries[0].changes.split(',');
     QCOMPARE(changed.first(), QString("phones.1"));
-    QCOMPARE(rows[0][2], SettingsCompare::summary(changed));
+    QCOMPARE(rows[0][2], SettingsCompare::summaryInWords(changed));
+    QVERIFY(rows[0][2].startsWith("Telefonszámok: Telefonszám 1."));
     const QByteArray sent = program.configuration();
 
     // Save: the entry as a ".dat" file through the dialog, the configuration the read found.
@@ -228,7 +229,7 @@ void TestHistoryWindow::openSaveCompareRestore()
     const QList<QStringList> after = entryRows(history);
     QCOMPARE(after.size(), 4);
     QCOMPARE(after[0][1], QString("Küldés"));
-    QVERIFY2(after[0][2].startsWith("phones.1"), qPrintable(after[0][2]));
+    QVERIFY2(after[0][2].startsWith("Telefonszámok: Telefonszám 1."), qPrintable(after[0][2]));
 }
 
 void TestHistoryWindow::compareViewSides()
@@ -321,7 +322,7 @@ void TestHistoryWindow::devicesNewestFirst()
     const QTreeWidgetItem *newest = tree->topLevelItem(0);
     QCOMPARE(newest->childCount(), 2);
     QCOMPARE(newest->child(0)->text(1), QString("Sikertelen küldés"));
-    QCOMPARE(newest->child(0)->text(3), QString("phones.1, phones.2 és még 1"));
+    QCOMPARE(newest->child(0)->text(3), QString("Telefonszámok: Telefonszám 1., Telefonszám 2. és még 1"));
     QCOMPARE(newest->child(0)->text(4), QString("no answer")); // the first line of the note
     QCOMPARE(newest->child(1)->text(1), QString("Olvasás"));
     QCOMPARE(window.currentId(), 0); // nothing chosen: nothing to open

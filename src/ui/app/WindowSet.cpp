@@ -691,6 +691,7 @@ HandoverReport::Input WindowSet::handoverInput()
     in.title = m_context.brand.readerTitle;
     in.date = QDateTime::currentDateTime();
     in.form = m_communicator->shownForm();
+    in.layout = m_session->document().device().layout;
     in.languageCode = contentLanguage();
     QString device = DeviceFamily::recognisedName(engine.deviceType(), m_context.brand);
     if (device.isEmpty())

@@ -15,12 +15,17 @@
 #include "config/FormCodec.h"
 #include "config/ModelProfile.h"
 #include "config/OwnProfile.h"
+#include "history/CompareSource.h"
+#include "history/SendChanges.h"
+#include "history/SettingCaptions.h"
+#include "history/SettingsCompare.h"
 #include "history/WriteChecks.h"
 #include "i18n/LanguageList.h"
 #include "session/CommunicatorSession.h"
 #include "ui/app/Artwork.h"
 #include "ui/app/CommandGuard.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
@@ -791,6 +796,15 @@ void CommunicatorWindow::showForm()
     showFirmwarePanel();
 }
 
+void CommunicatorWindow::showLoadedForm(bool withCallers)
+{
+    showForm();
+    // What the pages show of what was loaded is the mark for the unsent edits: a value a page
+    // cannot show as loaded (a recipient of a blank number) is no edit of the user's.
+    commitEdits();
+    m_session.document().markLoaded(withCallers);
+}
+
 CommunicatorForm CommunicatorWindow::shownForm()
 {
     commitEdits();
@@ -819,7 +833,7 @@ void CommunicatorWindow::unpackFrom(MemoryImage &image, bool afterDeviceRead)
 {
     commitEdits(); // what the image does not feed stays as the user left it
     m_session.document().decode(image, afterDeviceRead);
-    showForm();
+    showLoadedForm();
     m_session.formShown(this);
 }
 
@@ -1004,6 +1018,8 @@ void CommunicatorWindow::bindEngine()
         commitEdits();
         m_session.document().decodeCallerList(m_session.image());
         m_binder->toWidgets(m_form);
+        commitEdits();
+        m_session.document().markCallersSent();
         m_session.formShown(this);
     });
     connect(&m_session, &CommunicatorSession::imageRead, this,
@@ -1062,9 +1078,41 @@ void CommunicatorWindow::requestRead()
         inform(m_session.refusalText());
         return;
     }
-    m_progressForRead = true;
-    emit readRequested();
-    m_session.engine().readAll();
+    whenEditsMayGo(tr("Az olvasás felülírja őket az eszközben tárolt értékekkel."), [this] {
+        m_progressForRead = true;
+        emit readRequested();
+        m_session.engine().readAll();
+    });
+}
+
+QStringList CommunicatorWindow::unsentEdits()
+{
+    m_session.collectEdits(this);
+    commitEdits();
+    return m_session.document().unsentEdits();
+}
+
+QString CommunicatorWindow::unsentEditsText(qsizetype count)
+{
+    return tr("%1 beállítás módosítása még nincs elküldve az eszközbe.").arg(count);
+}
+
+void CommunicatorWindow::whenEditsMayGo(const QString &consequence, std::function<void()> then)
+{
+    const QStringList edits = confirmationsOff() ? QStringList() : unsentEdits();
+    if (edits.isEmpty())
+        return then();
+    QStringList captions;
+    for (const QString &name : edits.mid(0, 8))
+        captions << QStringLiteral("• ") + SettingsCompare::pageCaption(name) +
+                        QStringLiteral(": ") + SettingCaptions::caption(name);
+    if (edits.size() > 8)
+        captions << QStringLiteral("…");
+    QMessageBox *box = ask(unsentEditsText(edits.size()) + QLatin1Char(' ') + consequence +
+                               QLatin1Char(' ') + tr("Folytatja?"),
+                           std::move(then), captions.join(QLatin1Char('\n')));
+    box->setObjectName(QStringLiteral("unsentEditsQuestion"));
+    box->setDefaultButton(QMessageBox::No);
 }
 
 void CommunicatorWindow::requestSend()
@@ -1077,13 +1125,14 @@ void CommunicatorWindow::requestSend()
         startSend();
         return;
     }
-    QStringList details;
-    if (const QStringList unknown = unknownChoices(); !unknown.isEmpty())
-        details << tr("Ezeknél a listáknál az eszköz értéke nincs a választható elemek között; "
-                      "helyettük ez kerül az eszközbe:") +
+    QList<SendChanges::Change> changes;
+    const QStringList unknown = previewSend(&changes);
+    QStringList details{SendChanges::headline(changes)};
+    if (!unknown.isEmpty())
+        details << tr("Ezeknél a listáknál az eszköz értéke nincs a választható elemek között:") +
                        QLatin1Char('\n') + unknown.join(QLatin1Char('\n'));
     // The checks the tool's write and check commands make, on what this send would write
-    // (unknownChoices has just taken the pages into the form).
+    // (previewSend has just taken the pages into the form).
     const QList<WriteChecks::Finding> findings = WriteChecks::check(m_form, modelCode());
     if (!findings.isEmpty()) {
         QStringList lines;
@@ -1095,18 +1144,34 @@ void CommunicatorWindow::requestSend()
     QMessageBox *box = ask(
         tr("Biztosan el akarja küldeni az adatokat?"), [this] { startSend(); },
         details.join(QStringLiteral("\n\n")));
+    // Every setting the send changes, in a scrolled box of its own, open from the start.
+    if (!changes.isEmpty()) {
+        box->setDetailedText(SendChanges::text(changes));
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                button->click();
+    }
     // With an error among them, a hasty Enter keeps the device as it is.
     if (WriteChecks::hasErrors(findings))
         box->setDefaultButton(QMessageBox::No);
 }
 
-QStringList CommunicatorWindow::unknownChoices()
+QStringList CommunicatorWindow::previewSend(QList<SendChanges::Change> *changes)
 {
+    const QStringList edits = unsentEdits();
+    const CommunicatorForm edited = m_form;
     // The bytes as the send will pack them, without touching the image or the form yet.
     m_binder->refreshBeforeSend();
     commitEdits();
+    const MemoryImage &device = m_session.document().loadedImage();
     auto packed = std::make_unique<MemoryImage>(m_session.image());
-    m_session.document().pack(*packed);
+    DeviceDocument sending = m_session.document();
+    sending.packForSend(*packed);
+    // What lies beyond the send's reach stays as the device holds it.
+    if (const int reach = m_session.engine().sendAllReach(); reach < MemoryImage::Size)
+        packed->store(reach, device.view(reach, MemoryImage::Size - reach));
+    *changes = SendChanges::list(CompareSource::formOf(device), CompareSource::formOf(*packed),
+                                 edited, edits);
     return UnknownChoices::describe(m_pages, *packed, m_form, m_session.document().context());
 }
 
@@ -1432,14 +1497,20 @@ bool CommunicatorWindow::openConfigFile(const QString &path)
 void CommunicatorWindow::openConfiguration(const ConfigFile &file, std::function<QString()> status)
 {
     m_session.image() = file.image;
+    m_session.document().setLoadedImage(file.image);
     commitEdits(); // what the file does not feed stays as the user left it
     m_session.document().decodeFile(m_session.image(), file.customer);
-    showForm();
+    showLoadedForm(true);
     m_session.formShown(this);
     showStatus(3, std::move(status));
 }
 
 void CommunicatorWindow::openFile()
+{
+    whenEditsMayGo(tr("A fájl megnyitása felülírja őket."), [this] { chooseFileToOpen(); });
+}
+
+void CommunicatorWindow::chooseFileToOpen()
 {
     auto *dialog = new QFileDialog(this, QString(), QString(),
                                    tr("Fájl mentése (*.dat)") + QStringLiteral(";;") + tr("All") +
@@ -1562,12 +1633,18 @@ void CommunicatorWindow::closeEvent(QCloseEvent *event)
         const bool busy = m_session.engine().commandCode() != CommandEngine::Idle;
         if (busy || !confirmationsOff()) {
             event->ignore();
-            ask(busy ? tr("Művelet van folyamatban, biztosan ki akar lépni?!")
+            // One question, which also says what would be lost.
+            const QStringList edits = unsentEdits();
+            ask(
+                busy ? tr("Művelet van folyamatban, biztosan ki akar lépni?!")
                      : tr("Biztosan ki akar lépni?"),
                 [this] {
                     m_closeConfirmed = true;
                     close();
-                });
+                },
+                edits.isEmpty() ? QString()
+                                : unsentEditsText(edits.size()) + QLatin1Char(' ') +
+                                      tr("Kilépéskor elvesznek."));
             return;
         }
     }

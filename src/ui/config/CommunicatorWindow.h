@@ -5,6 +5,7 @@
 #include "config/CommunicatorForm.h"
 #include "config/FormCodec.h"
 #include "config/PhoneListFiles.h"
+#include "history/SendChanges.h"
 #include "i18n/BrandRecord.h"
 
 #include <QHash>
@@ -167,13 +168,24 @@ private:
     void pageShown(QWidget *container);
     // A Yes/No question; `details` stand under it.
     QMessageBox *ask(const QString &text, std::function<void()> onYes, const QString &details = {});
-    // The lists that show no selection, each with what a send writes for it.
-    QStringList unknownChoices();
+    // What a send would write, worked out without sending: every setting it changes on the
+    // device into `changes`; returned, the lists that show no selection, each with what the
+    // send writes for it.
+    QStringList previewSend(QList<SendChanges::Change> *changes);
     void askSecurityCode();
     void changeSecurityCode();
     void askNumber(const QString &title, const QString &prompt, std::function<void(int)> then);
     void saveFile();
     void openFile();
+    void chooseFileToOpen();
+    // The settings edited since the last read, open or send (the pages' edits taken first).
+    QStringList unsentEdits();
+    // Shows a form just decoded and takes it as what the device (or the file) holds.
+    void showLoadedForm(bool withCallers = false);
+    static QString unsentEditsText(qsizetype count);
+    // Runs `then` at once, or after a question when edits are unsent: it names them and says
+    // what becomes of them (`consequence`).
+    void whenEditsMayGo(const QString &consequence, std::function<void()> then);
     // The list files of the caller grid and the SIM card grid ("Fájlból betöltés",
     // "Fájlba mentés"): CSV or SIM, chosen by the dialog's filter.
     void loadPhoneList(PhoneListFiles::Grid grid);

@@ -164,7 +164,7 @@ QStringList UnknownChoices::describe(const CommunicatorPages &pages, const Memor
         const int item = entry.item(shown);
         const QString written =
             item >= 0 && item < entry.combo->count()
-                ? entry.combo->itemText(item)
+                ? tr("%1 kerül az eszközbe").arg(entry.combo->itemText(item))
                 : tr("a tárolt érték marad (%1)").arg(packed.at(entry.address) & entry.mask);
         lines.append(nameOf(entry.combo) + QStringLiteral(": ") + written);
     }

@@ -1,6 +1,7 @@
 #include "CompareWindow.h"
 
 #include "history/HistoryStore.h"
+#include "history/SettingCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -294,7 +295,11 @@ void CompareWindow::refresh()
         bold.setBold(true);
         page->setFont(0, bold);
         for (const SettingsCompare::Change &c : group.changes) {
-            auto *row = new QTreeWidgetItem(page, {c.name, c.a, c.b});
+            // As the pages say it; the tool's name of the setting in the tooltip.
+            auto *row = new QTreeWidgetItem(page, {SettingCaptions::caption(c.name),
+                                                   SettingCaptions::value(c.name, c.a),
+                                                   SettingCaptions::value(c.name, c.b)});
+            row->setToolTip(0, c.name);
             if (c.differs) {
                 ++differing;
                 for (int column = 0; column < 3; ++column)

@@ -184,7 +184,7 @@ void HistoryWindow::fillDevice(QTreeWidgetItem *device)
         auto *item = new QTreeWidgetItem(
             {e.time.toLocalTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")),
              operationText(e.operation), QString::number(e.firmware / 10.0, 'f', 1),
-             SettingsCompare::summary(changed), e.note.section(QLatin1Char('\n'), 0, 0)});
+             SettingsCompare::summaryInWords(changed), e.note.section(QLatin1Char('\n'), 0, 0)});
         item->setData(TimeColumn, IdRole, e.id);
         item->setToolTip(ChangesColumn, changed.join(QLatin1Char('\n')));
         if (!e.note.isEmpty())
