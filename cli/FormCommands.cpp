@@ -5,7 +5,9 @@
 #include "Console.h"
 #include "SecurityCodeSource.h"
 #include "config/ConfigFile.h"
+#include "config/FormCodec.h"
 #include "config/FormSettings.h"
+#include "config/TextCodec.h"
 #include "history/CompareSource.h"
 #include "history/SendChanges.h"
 #include "history/SettingCaptions.h"
@@ -13,9 +15,12 @@
 #include "link/MemoryMap.h"
 #include "session/DeviceDocument.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+
+#include <cstring>
 
 namespace FormCommands {
 
@@ -182,14 +187,6 @@ MemoryImage packed(const DeviceDocument::Device &device, const CommunicatorForm 
     return image;
 }
 
-QString valueOf(const CommunicatorForm &form, const QString &name)
-{
-    for (const auto &s : FormSettings::list(form))
-        if (s.name == name)
-            return s.value;
-    return {};
-}
-
 int set(const CliOptions &o)
 {
     ConfigFile file;
@@ -237,7 +234,7 @@ int set(const CliOptions &o)
                                          : QString()));
         return applied.code;
     }
-    const ConfigFile::Result saved = applied.file.save(o.file2);
+    const ConfigFile::Result saved = applied.file->save(o.file2);
     if (!saved) {
         Console::printError(saved.error);
         return FileError;
@@ -261,69 +258,182 @@ int run(const CliOptions &options)
     }
 }
 
-Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool force,
-              bool showSecrets)
+namespace {
+
+// Every byte where two images differ, a block of them compared at a time; `each` gets the
+// index of every differing byte.
+template <class Each> void forEachDifference(QByteArrayView a, QByteArrayView b, Each each)
 {
-    Applied applied;
+    constexpr qsizetype Block = 4096;
+    const char *x = a.data();
+    const char *y = b.data();
+    for (qsizetype at = 0; at < a.size(); at += Block) {
+        const qsizetype n = std::min(Block, a.size() - at);
+        if (std::memcmp(x + at, y + at, size_t(n)) == 0)
+            continue;
+        for (qsizetype i = at; i < at + n; ++i)
+            if (x[i] != y[i])
+                each(int(i));
+    }
+}
+
+// The indices where two images differ.
+QList<int> differences(const MemoryImage &a, const MemoryImage &b)
+{
+    QList<int> out;
+    forEachDifference(a.bytes(), b.bytes(), [&](int i) { out.append(i); });
+    return out;
+}
+
+} // namespace
+
+struct Applier::State {
+    ConfigFile file;
+    FormContext context;
+    CommunicatorForm before;
+    MemoryImage packedBefore;  // `before` packed over the file's image, as a save packs it
+    MemoryImage encodedBefore; // the same without the caller list
+    QSet<QString> secrets;
+    bool force = false;
+    bool showSecrets = false;
+    // Scratch copies of the file's image, each given back as it was after every apply(): one
+    // receives the packed result, the other the file made of it for the read-back. Where they
+    // can come to differ from the file is known beforehand: where the file's own form packs
+    // otherwise than the file holds, where a result differs from that, and (a read-back
+    // rewrites the device's accent bytes of texts in place) where the file holds such a byte.
+    mutable MemoryImage packing;
+    mutable MemoryImage rereading;
+    QList<int> encodedMoves;
+    QList<int> packedMoves;
+    QList<int> accentBytes;
+};
+
+Applier::Applier(const ConfigFile &file, bool force, bool showSecrets)
+{
+    auto state = std::make_unique<State>();
+    state->file = file;
     DeviceDocument document = DeviceDocument::ofImage(file.image);
     document.decodeFile(document.image(), file.customer);
-    const DeviceDocument::Device &device = document.device();
-    const CommunicatorForm &before = document.form();
-    CommunicatorForm after = before;
-    for (const Assignment &a : assignments) {
-        if (const QString error = FormSettings::assign(after, a.name, a.value); !error.isEmpty()) {
-            applied.code = UsageError;
-            applied.error = error;
-            return applied;
-        }
+    state->context = document.context();
+    state->before = document.form();
+    state->packedBefore = packed(document.device(), state->before, file.image);
+    state->encodedBefore = file.image;
+    FormCodec::encode(state->before, state->encodedBefore, state->context);
+    for (const FormSettings::Setting &s : FormSettings::list(state->before))
+        if (s.secret)
+            state->secrets.insert(s.name);
+    state->force = force;
+    state->showSecrets = showSecrets;
+    state->packing = file.image;
+    state->packing.set(0, file.image.at(0)); // a copy of its own, not shared with the file
+    state->rereading = state->packing;
+    state->rereading.set(0, file.image.at(0));
+    state->encodedMoves = differences(state->encodedBefore, file.image);
+    state->packedMoves = differences(state->packedBefore, file.image);
+    const QByteArray &bytes = file.image.bytes();
+    for (int i = 0; i < bytes.size(); ++i)
+        if (TextCodec::fromDeviceAccent(std::uint8_t(bytes[i])) != std::uint8_t(bytes[i]))
+            state->accentBytes.append(i);
+    m_state = std::move(state);
+}
+
+Applier::~Applier() = default;
+
+Applied Applier::apply(const QList<Assignment> &assignments, bool withFile) const
+{
+    const State &s = *m_state;
+    Applied applied;
+    CommunicatorForm after = s.before;
+    QList<FormSettings::Assignment> named;
+    for (const Assignment &a : assignments)
+        named.append({a.name, a.value});
+    if (const QString error = FormSettings::assign(after, named); !error.isEmpty()) {
+        applied.code = UsageError;
+        applied.error = error;
+        return applied;
     }
-    applied.findings = WriteChecks::check(after, device.modelCode);
-    if (WriteChecks::hasErrors(applied.findings) && !force) {
+    applied.findings = WriteChecks::check(after, s.context.modelCode);
+    if (WriteChecks::hasErrors(applied.findings) && !s.force) {
         applied.code = FailsChecks;
         applied.error = QStringLiteral("the result fails the checks before a write");
         return applied;
     }
     // Only the bytes the named settings move change: packing the form applies the send rules
     // (unticking recipients of blank numbers and the like), which must not creep into a file
-    // that only one setting was asked to change.
-    const MemoryImage from = packed(device, before, file.image);
-    const MemoryImage to = packed(device, after, file.image);
-    ConfigFile out = file;
-    for (int i = 0; i < MemoryImage::Size; ++i)
-        if (from.at(i) != to.at(i))
-            out.image.set(i, to.at(i));
+    // that only one setting was asked to change. The caller list is packed only when it
+    // changed: otherwise it packs to the same bytes before and after, and the rest of the
+    // images are compared.
+    const bool callersChanged = after.callers != s.before.callers;
+    MemoryImage &to = s.packing;
+    FormCodec::encode(after, to, s.context);
+    if (callersChanged)
+        FormCodec::encodeCallerList(after, to, s.context);
+    std::optional<ConfigFile> out;
+    if (withFile)
+        out = s.file;
+    MemoryImage &result = s.rereading;
+    const MemoryImage &from = callersChanged ? s.packedBefore : s.encodedBefore;
+    const QList<int> moved = differences(from, to);
+    for (const int i : moved) {
+        if (out)
+            out->image.set(i, to.at(i));
+        if (!assignments.isEmpty())
+            result.set(i, to.at(i));
+    }
+    const auto giveBack = [&s](MemoryImage &image, const QList<int> &indices) {
+        for (const int i : indices)
+            image.set(i, s.file.image.at(i));
+    };
+    giveBack(to, moved);
+    giveBack(to, callersChanged ? s.packedMoves : s.encodedMoves);
+    std::array<QString, ConfigFile::CustomerFieldCount> customer = s.file.customer;
     for (int i = 0; i < ConfigFile::CustomerFieldCount; ++i)
-        if (before.customer[i] != after.customer[i])
-            out.customer[i] = after.customer[i];
+        if (s.before.customer[i] != after.customer[i])
+            customer[i] = after.customer[i];
+    if (out)
+        out->customer = customer;
 
     // A value the device cannot hold (a send rule clears it, a field cuts it) is refused
-    // rather than saved as something else.
-    DeviceDocument reread(device);
-    reread.image() = out.image;
-    reread.decodeFile(reread.image(), out.customer);
-    const CommunicatorForm &result = reread.form();
-    QSet<QString> secrets;
-    for (const FormSettings::Setting &s : FormSettings::list(before))
-        if (s.secret)
-            secrets.insert(s.name);
-    for (const Assignment &a : assignments) {
-        const QString wanted = valueOf(after, a.name);
-        if (const QString held = valueOf(result, a.name); held != wanted) {
+    // rather than saved as something else. The file is read back as an opened file is
+    // (FormCodec::decodeFile), its caller list only when that was named.
+    if (!assignments.isEmpty()) {
+        CommunicatorForm reread;
+        reread.customer = customer;
+        FormCodec::decode(result, reread, s.context);
+        if (callersChanged)
+            FormCodec::decodeCallerList(result, reread, s.context);
+        giveBack(result, moved);
+        giveBack(result, s.accentBytes);
+        QSet<QString> names;
+        for (const Assignment &a : assignments)
+            names.insert(a.name);
+        const QHash<QString, QString> wanted = FormSettings::values(after, names);
+        const QHash<QString, QString> held = FormSettings::values(reread, names);
+        for (const Assignment &a : assignments) {
+            if (held.value(a.name) == wanted.value(a.name))
+                continue;
             // A code or password stays off the screen and out of logs here too.
             const auto shown = [&](const QString &v) {
-                return secrets.contains(a.name) && !v.isEmpty() && !showSecrets
+                return s.secrets.contains(a.name) && !v.isEmpty() && !s.showSecrets
                            ? QStringLiteral("****")
                            : v;
             };
             applied.code = FailsChecks;
-            applied.error = QStringLiteral("the file cannot hold %1 = %2 (it would read back as "
-                                           "\"%3\")")
-                                .arg(a.name, shown(wanted), shown(held));
+            applied.error =
+                QStringLiteral("the file cannot hold %1 = %2 (it would read back as "
+                               "\"%3\")")
+                    .arg(a.name, shown(wanted.value(a.name)), shown(held.value(a.name)));
             return applied;
         }
     }
-    applied.file = out;
+    applied.file = std::move(out);
     return applied;
+}
+
+Applied apply(const ConfigFile &file, const QList<Assignment> &assignments, bool force,
+              bool showSecrets)
+{
+    return Applier(file, force, showSecrets).apply(assignments);
 }
 
 CommunicatorForm formOf(const ConfigFile &file, FormLayout layout)
