@@ -7,6 +7,8 @@
 #include "config/ContactIdDefaults.h"
 #include "config/ModelProfile.h"
 #include "config/PhoneListFiles.h"
+#include "history/SettingCaptions.h"
+#include "history/SettingsCompare.h"
 #include "history/WriteChecks.h"
 #include "session/CommunicatorSession.h"
 #include "ui/config/CommunicatorWindow.h"
@@ -532,11 +534,17 @@ void TestCommunicatorWindow::sendQuestionListsFindings()
     const QList<WriteChecks::Finding> findings =
         WriteChecks::check(rig.view.form(), rig.view.modelCode());
     QVERIFY(WriteChecks::hasErrors(findings));
+    // Each finding with its setting as the page names it.
     for (const WriteChecks::Finding &f : findings)
-        QVERIFY2(question->informativeText().contains(WriteChecks::severityText(f.severity) +
-                                                      QStringLiteral(": ") + f.message),
-                 qPrintable(f.message));
-    QVERIFY(question->informativeText().contains(QStringLiteral("customer.customerName")));
+        QVERIFY2(
+            question->informativeText().contains(
+                WriteChecks::severityText(f.severity) + QStringLiteral(": ") +
+                QString(f.message).replace(f.setting, SettingsCompare::pageCaption(f.setting) +
+                                                          QStringLiteral(" – ") +
+                                                          SettingCaptions::caption(f.setting))),
+            qPrintable(f.message));
+    QVERIFY(question->informativeText().contains(QStringLiteral("Alapadatok – Ügyfél név:")));
+    QVERIFY(!question->informativeText().contains(QStringLiteral("customer.customerName")));
     QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
     question->button(QMessageBox::No)->click();
     QCOMPARE(rig.session.engine().commandCode(), 0);

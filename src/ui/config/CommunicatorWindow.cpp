@@ -46,6 +46,7 @@
 #include <QStyleOptionTab>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 
@@ -853,9 +854,12 @@ void CommunicatorWindow::showFirmwarePanel()
         QString text = tr("Firmware: ");
         // A read brings version and build; the version check the version alone. Until one of
         // them has answered the version is not known.
+        // The build only where the device names one: "8.9" stays "8.9" after a read.
         if (m_form.firmwareVersion > 0)
-            text += majorMinor(m_form.firmwareVersion) + QLatin1Char('.') +
-                    QString::number(m_form.firmwareBuild);
+            text +=
+                majorMinor(m_form.firmwareVersion) +
+                (m_form.firmwareBuild > 0 ? QLatin1Char('.') + QString::number(m_form.firmwareBuild)
+                                          : QString());
         else if ((m_versionKnown || engine.demoMode()) && engine.firmwareVersion() > 0)
             text += majorMinor(engine.firmwareVersion());
         else
@@ -1134,10 +1138,20 @@ void CommunicatorWindow::requestSend()
     // The checks the tool's write and check commands make, on what this send would write
     // (previewSend has just taken the pages into the form).
     const QList<WriteChecks::Finding> findings = WriteChecks::check(m_form, modelCode());
-    if (!findings.isEmpty()) {
-        QStringList lines;
-        for (const WriteChecks::Finding &f : findings)
-            lines << WriteChecks::severityText(f.severity) + QStringLiteral(": ") + f.message;
+    QStringList lines;
+    for (const WriteChecks::Finding &f : findings) {
+        // The lists above say what becomes of an unknown value already.
+        if (f.rule == WriteChecks::Rule::UnknownValue && !unknown.isEmpty())
+            continue;
+        // The setting as its page names it, not by the tool's name.
+        QString message = f.message;
+        if (!f.setting.isEmpty() && message.startsWith(f.setting + QLatin1Char(':')))
+            message.replace(0, f.setting.size(),
+                            SettingsCompare::pageCaption(f.setting) + QStringLiteral(" – ") +
+                                SettingCaptions::caption(f.setting));
+        lines << WriteChecks::severityText(f.severity) + QStringLiteral(": ") + message;
+    }
+    if (!lines.isEmpty()) {
         details << tr("Az ellenőrzés ezeket találta:") + QLatin1Char('\n') +
                        lines.join(QLatin1Char('\n'));
     }
@@ -1150,6 +1164,11 @@ void CommunicatorWindow::requestSend()
         for (QAbstractButton *button : box->buttons())
             if (box->buttonRole(button) == QMessageBox::ActionRole)
                 button->click();
+        // A line a setting, wide enough to read without wrapping, scrolled when long.
+        if (auto *list = box->findChild<QTextEdit *>()) {
+            list->setLineWrapMode(QTextEdit::NoWrap);
+            list->setMinimumWidth(600);
+        }
     }
     // With an error among them, a hasty Enter keeps the device as it is.
     if (WriteChecks::hasErrors(findings))
