@@ -139,8 +139,8 @@ QString CliOptions::usage()
         "\n"
         "6 device locked (no or wrong code), 7 the file fails the checks before a write (write, "
         "set),\n"
-        "8 a provisioned unit reads back otherwise, 9 the unit did not pass the production "
-        "test,\n"
+        "8 a provisioned unit, or an entry sim write wrote, reads back otherwise (or the SIM\n"
+        "card refused an entry), 9 the unit did not pass the production test,\n"
         "128 + the signal's number when SIGINT, SIGTERM or SIGHUP ended it (130 for Ctrl-C); the\n"
         "device is given back first: a modem function ends with monitor off, a write is recorded\n"
         "as failed.\n");

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -50,6 +51,55 @@ QString lampText(StatusReport::Lamp lamp)
     }
     return {};
 }
+// A text as it can be shown on a terminal: a control character (a NUL would end the line
+// there) as \xNN.
+QString visible(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.unicode() < 0x20 || c.unicode() == 0x7F
+                   ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                   : QString(c);
+    return out;
+}
+
+// "250-300", "5, 7-9": row numbers in order, runs joined.
+QString rowRanges(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    QStringList parts;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        parts << (j == i ? QString::number(rows[i])
+                         : QStringLiteral("%1-%2").arg(rows[i]).arg(rows[j]));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// One line for every row that did not reach the SIM card as it was sent.
+QString unwrittenText(const QList<SimPhoneBook::Unwritten> &rows)
+{
+    QStringList lines;
+    for (const SimPhoneBook::Unwritten &u : rows) {
+        const QString entry =
+            u.sent.index == u.row
+                ? QStringLiteral("row %1").arg(u.row)
+                : QStringLiteral("row %1 (entry %2)").arg(u.row).arg(u.sent.index);
+        if (u.refused)
+            lines << QStringLiteral("%1: the SIM card refused it").arg(entry);
+        else if (!u.readBack)
+            lines << QStringLiteral("%1: the entry is empty when read back").arg(entry);
+        else
+            lines << QStringLiteral("%1: reads back as \"%2\" \"%3\", not \"%4\" \"%5\"")
+                         .arg(entry, visible(u.readBack->number), visible(u.readBack->name),
+                              visible(u.sent.number), visible(u.sent.name));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // A ".sim" file holds the SIM list format, anything else the CSV one.
 PhoneListFiles::Format simFormat(const QString &path)
 {
@@ -116,12 +166,19 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
                     return;
                 }
                 if (written) {
-                    const int failed = m_sim.failedEntries();
-                    m_modemResult = failed == 0
-                                        ? QStringLiteral("SIM phone book written")
-                                        : QStringLiteral("SIM phone book written; the SIM card "
-                                                         "refused %1 entries")
-                                              .arg(failed);
+                    const QList<SimPhoneBook::Unwritten> &failed = m_sim.unwritten();
+                    if (failed.isEmpty()) {
+                        m_modemResult = QStringLiteral("SIM phone book written: %1 entries, each "
+                                                       "read back as sent")
+                                            .arg(m_simWritten);
+                        return;
+                    }
+                    m_modemExit = CliRun::ReadBackDiffers;
+                    m_modemResult =
+                        QStringLiteral("SIM phone book: %1 of %2 entries not written:\n%3")
+                            .arg(failed.size())
+                            .arg(m_simWritten)
+                            .arg(unwrittenText(failed));
                     return;
                 }
                 QList<PhoneListFiles::Row> rows;
@@ -141,7 +198,7 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
     // acknowledged).
     connect(&session, &CommunicatorSession::busyChanged, this, [this](bool busy) {
         if (!busy && !m_modemResult.isEmpty())
-            m_finish(CliRun::Success, m_modemResult);
+            m_finish(m_modemExit, m_modemResult);
     });
 }
 
@@ -162,23 +219,41 @@ void DiagnosticCommands::startModem()
 
 QString DiagnosticCommands::loadSimList(const QString &path)
 {
-    const PhoneListFiles::ReadResult list =
-        PhoneListFiles::read(path, PhoneListFiles::Grid::SimCard, simFormat(path));
+    const QString shown = QDir::toNativeSeparators(path);
+    // A blank line is left out, not taken for the end of the list; rows past the grid's
+    // 250 are counted, so that none is dropped unseen.
+    const PhoneListFiles::ReadResult list = PhoneListFiles::read(
+        path, PhoneListFiles::Grid::SimCard, simFormat(path), PhoneListFiles::BlankLines::Skipped);
     if (!list)
         return list.error;
     m_simRows.clear();
     for (const PhoneListFiles::Row &row : list.rows)
         m_simRows.append({0, row.number.trimmed(), row.name});
     // Checked before the device is asked for anything.
-    for (int r = 1; r <= std::min<int>(SimPhoneBook::LastEntry, m_simRows.size()); ++r) {
+    QList<int> beyond = list.rowsBeyondLimit;
+    for (int r = 1; r <= m_simRows.size(); ++r) {
         const QString &number = m_simRows[r - 1].number;
-        if (!number.isEmpty())
-            if (const QString problem = ModemExchange::numberProblem(number); !problem.isEmpty())
-                return QStringLiteral("%1, row %2: \"%3\" holds more than digits, +, * and #")
-                    .arg(QDir::toNativeSeparators(path))
-                    .arg(r)
-                    .arg(number);
+        if (number.isEmpty())
+            continue;
+        if (r > SimPhoneBook::LastEntry) {
+            beyond.prepend(r);
+            continue;
+        }
+        if (const QString problem = ModemExchange::numberProblem(number); !problem.isEmpty())
+            return QStringLiteral("%1, row %2: \"%3\" holds more than digits, +, * and #")
+                .arg(shown)
+                .arg(r)
+                .arg(visible(number));
     }
+    if (!beyond.isEmpty())
+        return QStringLiteral("%1: %2 %3 beyond the SIM card's %4 entries; nothing was sent")
+            .arg(shown, beyond.size() == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
+                 rowRanges(beyond) +
+                     (beyond.size() == 1 ? QStringLiteral(" is") : QStringLiteral(" are")))
+            .arg(SimPhoneBook::LastEntry);
+    m_simWritten = 0;
+    for (const SimPhoneBook::Entry &row : std::as_const(m_simRows))
+        m_simWritten += row.number.isEmpty() ? 0 : 1;
     return {};
 }
 

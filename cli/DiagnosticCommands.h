@@ -54,7 +54,9 @@ private:
     ModemExchange &m_modem;
     SimPhoneBook &m_sim;
     QList<SimPhoneBook::Entry> m_simRows;
+    int m_simWritten = 0; // sim write: the filled rows sent
     QString m_modemResult;
+    int m_modemExit = 0; // the exit code m_modemResult ends with
     QList<QStringList> m_rows;
     Collected m_collected; // set while collecting for a report
     bool m_collectLog = false;

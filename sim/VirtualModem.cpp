@@ -83,6 +83,8 @@ QByteArray VirtualModem::response(QByteArrayView commandView)
         if (parts.size() != 2 || parts[0].size() > 40)
             return Error;
         phoneBook[index] = {parts[0], parts[1]};
+        if (index == corruptWriteAt && phoneBook[index].number.size() > 4)
+            phoneBook[index].number[4] = char(phoneBook[index].number[4] ^ 0x84);
         return Ok;
     }
     if (c.startsWith("AT+CPIN=")) {

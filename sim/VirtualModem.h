@@ -37,6 +37,10 @@ public:
     bool simPresent = true;
     // The SIM card.
     QMap<int, SimEntry> phoneBook; // index 1-250
+    // A write to this entry keeps its number with one byte changed (the fifth, its bits 0x84
+    // flipped: "+36344444444" becomes "+363\xb04444444"), as if it changed on the way to the
+    // card; 0 for none.
+    int corruptWriteAt = 0;
     QByteArray pin = "1234";
     bool pinLock = true; // the SIM asks for its PIN at start
     // The network's answer to the balance code, in the device's bytes.

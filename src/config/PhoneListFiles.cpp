@@ -90,23 +90,35 @@ Row csvRow(QByteArrayView line, Grid grid)
             grid == Grid::SimCard ? csvField(line.sliced(split + 1)) : QString()};
 }
 
-ReadResult readCsv(LineReader &in, Grid grid)
+bool isBlank(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+ReadResult readCsv(LineReader &in, Grid grid, BlankLines blankLines)
 {
     const int limit = rowLimit(grid);
     ReadResult result;
     QByteArray line;
-    bool endedByLimit = true;
     bool lastIsClosing = false;
-    while (result.rows.size() < limit) {
-        if (!in.next(line) || line.isEmpty()) {
-            endedByLimit = false;
-            break;
+    int row = 0;
+    while (in.next(line)) {
+        if (blankLines == BlankLines::Skipped ? isBlank(line) : line.isEmpty()) {
+            if (blankLines == BlankLines::EndTheList)
+                break;
+            continue;
         }
-        lastIsClosing = line == ";";
-        result.rows.append(csvRow(line, grid));
+        ++row;
+        const Row read = csvRow(line, grid);
+        if (row <= limit) {
+            lastIsClosing = line == ";";
+            result.rows.append(read);
+        } else if (!read.number.trimmed().isEmpty()) {
+            result.rowsBeyondLimit.append(row);
+        }
     }
     // The closing line of a saved grid: a lone ";" with no further row behind it.
-    if (lastIsClosing && !(endedByLimit && in.next(line) && !line.isEmpty()))
+    if (lastIsClosing && row <= limit)
         result.rows.removeLast();
     return result;
 }
@@ -151,13 +163,20 @@ ReadResult readSim(LineReader &in, Grid grid, const QString &source)
             row.name = field(line);
         result.rows.append(row);
     }
+    // Rows the count names past the limit are looked through only for their numbers.
+    for (qint64 r = rows + 1; r < count && in.next(line); ++r) {
+        if (!field(line).trimmed().isEmpty())
+            result.rowsBeyondLimit.append(int(r));
+        in.next(line);
+    }
     return result;
 }
 
-ReadResult readFrom(QIODevice &device, Grid grid, Format format, const QString &source)
+ReadResult readFrom(QIODevice &device, Grid grid, Format format, const QString &source,
+                    BlankLines blankLines)
 {
     LineReader in(device);
-    return format == Format::Sim ? readSim(in, grid, source) : readCsv(in, grid);
+    return format == Format::Sim ? readSim(in, grid, source) : readCsv(in, grid, blankLines);
 }
 
 // The bytes of one field. Line breaks, and the characters listed in `forbidden`, become "?".
@@ -194,20 +213,20 @@ QString suffix(Format format)
     return format == Format::Sim ? QStringLiteral("sim") : QStringLiteral("csv");
 }
 
-ReadResult read(QIODevice &device, Grid grid, Format format)
+ReadResult read(QIODevice &device, Grid grid, Format format, BlankLines blankLines)
 {
-    return readFrom(device, grid, format, QStringLiteral("list"));
+    return readFrom(device, grid, format, QStringLiteral("list"), blankLines);
 }
 
-ReadResult fromBytes(const QByteArray &bytes, Grid grid, Format format)
+ReadResult fromBytes(const QByteArray &bytes, Grid grid, Format format, BlankLines blankLines)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return read(buffer, grid, format);
+    return read(buffer, grid, format, blankLines);
 }
 
-ReadResult read(const QString &path, Grid grid, Format format)
+ReadResult read(const QString &path, Grid grid, Format format, BlankLines blankLines)
 {
     ReadResult failed;
     failed.ok = false;
@@ -216,7 +235,7 @@ ReadResult read(const QString &path, Grid grid, Format format)
         failed.error = error;
         return failed;
     }
-    ReadResult result = readFrom(file, grid, format, path);
+    ReadResult result = readFrom(file, grid, format, path, blankLines);
     if (file.error() != QFileDevice::NoError) {
         failed.error = UserFile::error(path, file.errorString());
         return failed;

@@ -14,9 +14,10 @@ class QIODevice;
 //
 // CSV ("csv"): one line per grid row, "number;name" for the SIM card grid and "number;" for the
 // caller list, closed by a line that holds only ";". Reading takes lines until an empty line or
-// the end of the file, at most rowLimit() of them. The first ";" within the first 100
-// characters of a line splits the number from the name; a line without one is a number (its
-// first 100 characters). A closing ";" line at the end of the list is not a row, so a saved
+// the end of the file, at most rowLimit() of them; with BlankLines::Skipped (brandok-cli's sim
+// write) blank lines are left out and every line up to the end is read. The first ";" within the
+// first 100 characters of a line splits the number from the name; a line without one is a number
+// (its first 100 characters). A closing ";" line at the end of the list is not a row, so a saved
 // grid reads back with the rows it had. A cell a spreadsheet would take for a formula is
 // written with a leading "'" (CsvCell), which reading takes off again.
 //
@@ -57,11 +58,19 @@ struct Result {
 
 struct ReadResult : Result {
     QList<Row> rows; // empty on failure
+    // The rows past rowLimit() that hold a number, by row number: the file holds more than
+    // the grid takes.
+    QList<int> rowsBeyondLimit;
 };
 
-ReadResult read(const QString &path, Grid grid, Format format);
-ReadResult read(QIODevice &device, Grid grid, Format format);
-ReadResult fromBytes(const QByteArray &bytes, Grid grid, Format format);
+// What a blank line in a CSV list does.
+enum class BlankLines { EndTheList, Skipped };
+ReadResult read(const QString &path, Grid grid, Format format,
+                BlankLines blankLines = BlankLines::EndTheList);
+ReadResult read(QIODevice &device, Grid grid, Format format,
+                BlankLines blankLines = BlankLines::EndTheList);
+ReadResult fromBytes(const QByteArray &bytes, Grid grid, Format format,
+                     BlankLines blankLines = BlankLines::EndTheList);
 
 // The file's bytes for every given row. Characters the file cannot hold (no byte in the code
 // page, a line break inside a field, ";" inside a CSV number) become "?" and clear *lossless.

@@ -4,6 +4,10 @@
 #include "ModemExchange.h"
 #include "config/TextCodec.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 const QByteArray SelectSim = "AT+CPBS=\"SM\"\r\n";
 constexpr int ReadProgressMax = 100;
@@ -17,6 +21,25 @@ QByteArray indexDigits(int index)
 bool endsWithOk(QByteArrayView reply)
 {
     return reply.endsWith(QByteArrayView("OK\r\n"));
+}
+
+// Where a read-back's queries take their keys from: past every row number.
+constexpr int CheckKeys = 1 << 20;
+
+// "5, 7-9, 12": row numbers in order, runs joined.
+QString rowRanges(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    QStringList parts;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        parts << (j == i ? QString::number(rows[i])
+                         : QStringLiteral("%1-%2").arg(rows[i]).arg(rows[j]));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 bool isErrorAnswer(QByteArrayView reply)
@@ -124,6 +147,20 @@ std::optional<SimPhoneBook::Entry> SimPhoneBook::entryFrom(QByteArrayView reply)
     return Entry{index, shown(*number), shown(*name)};
 }
 
+std::optional<SimPhoneBook::Entry> SimPhoneBook::readReply(QByteArrayView reply, int index)
+{
+    // Only the answer to this very request: it starts with the echo of the command.
+    const QByteArray request = readRequest(index);
+    if (!reply.startsWith(
+            QByteArrayView(request).first(std::min<qsizetype>(reply.size(), request.size()))))
+        return std::nullopt;
+    const bool empty = (reply.size() >= 18 && reply.sliced(14, 4) == QByteArrayView("OK\r\n")) ||
+                       (reply.size() >= 16 && reply.sliced(14, 2) == QByteArrayView("ER"));
+    if (empty)
+        return Entry{};
+    return entryFrom(reply);
+}
+
 QString SimPhoneBook::read(CommandEngine &engine)
 {
     if (running(engine))
@@ -142,25 +179,32 @@ QString SimPhoneBook::write(CommandEngine &engine, const QList<Entry> &rows)
 {
     if (running(engine))
         return engine.refusalText();
+    // A filled row the card has no entry for is not dropped unseen: every such row is named.
+    QList<int> beyond;
     for (int r = 1; r <= rows.size(); ++r) {
         const Entry &row = rows[r - 1];
         if (row.number.isEmpty())
             continue;
-        // With a limit, a filled row the read could not have reached is not dropped unseen.
-        if (m_limit > 0 && (r > m_limit || targetIndex(row, r) > m_limit))
-            return tr("%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára").arg(r).arg(m_limit);
-        if (r > lastEntry())
-            break;
+        if (r > lastEntry() || targetIndex(row, r) > lastEntry()) {
+            beyond << r;
+            continue;
+        }
         if (const QString problem = ModemExchange::numberProblem(row.number); !problem.isEmpty())
             return tr("%1. sor: %2").arg(r).arg(problem);
     }
+    if (!beyond.isEmpty())
+        return tr("%1. sor: legfeljebb %2 bejegyzés írható a SIM kártyára")
+            .arg(rowRanges(beyond))
+            .arg(lastEntry());
     const QString refused = m_modem.enter(engine, CommandEngine::SimWriteSelect);
     if (!refused.isEmpty())
         return refused;
     m_mode = Mode::Write;
     m_rows = rows;
     m_row = 1;
-    m_failed = 0;
+    m_accepted.clear();
+    m_check = -1;
+    m_unwritten.clear();
     emit progressChanged(0, std::max(1, std::min<int>(lastEntry(), rows.size())));
     return {};
 }
@@ -192,6 +236,13 @@ void SimPhoneBook::step(CommandEngine &engine)
         engine.setReplyTimeout(30);
         break;
     case CommandEngine::SimWriteEntry:
+        if (m_check >= 0) {
+            // A read-back query has its own key: the row's, past every row number.
+            if (!m_modem.askAgain(engine, CheckKeys + int(m_check)))
+                return;
+            advanceCheck(engine);
+            break;
+        }
         if (!m_modem.askAgain(engine, m_row))
             return;
         advanceWrite(engine);
@@ -209,10 +260,8 @@ void SimPhoneBook::advanceWrite(CommandEngine &engine)
         ++m_row;
     emit progressChanged(m_row - 1, std::max(1, last));
     if (m_row > last) {
-        end(engine, true,
-            m_failed == 0
-                ? tr("GSM Telefonkönyv beírás sikeres!")
-                : tr("GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1").arg(m_failed));
+        m_check = 0;
+        advanceCheck(engine);
         return;
     }
     const Entry &row = m_rows[m_row - 1];
@@ -222,21 +271,56 @@ void SimPhoneBook::advanceWrite(CommandEngine &engine)
     engine.setReplyTimeout(40);
 }
 
+// The next entry the card took is read back; after the last one the write ends, naming every
+// row that did not reach the card as it was sent.
+void SimPhoneBook::advanceCheck(CommandEngine &engine)
+{
+    if (m_check >= m_accepted.size()) {
+        std::sort(m_unwritten.begin(), m_unwritten.end(),
+                  [](const Unwritten &a, const Unwritten &b) { return a.row < b.row; });
+        QList<int> indices;
+        for (const Unwritten &u : std::as_const(m_unwritten))
+            indices << u.sent.index;
+        end(engine, true,
+            m_unwritten.isEmpty() ? tr("GSM Telefonkönyv beírás sikeres!")
+                                  : tr("GSM telefonkönyv beírás kész, sikertelen bejegyzések: %1")
+                                        .arg(rowRanges(indices)));
+        return;
+    }
+    engine.receiveBuffer().clear();
+    engine.sendExchangeNotice(readRequest(m_accepted.at(m_check).second.index));
+    emit statusText(tr("GSM telefonkönyv olvasás..."));
+    engine.setReplyTimeout(50);
+}
+
+// The row being written got its answer: taken (it is read back later) or refused.
+void SimPhoneBook::written(bool accepted)
+{
+    const Entry &row = m_rows[m_row - 1];
+    const int index = targetIndex(row, m_row);
+    // What the card holds when it took the command as it went out: the number, and the name
+    // as the command carried it (cut, made safe, in the device's code page).
+    const QByteArray request = writeRequest(index, row.number, row.name);
+    const qsizetype nameStart = request.indexOf(",129,\"") + 6;
+    const Entry sent{index, row.number,
+                     TextCodec::decode(QByteArrayView(request).sliced(
+                         nameStart, request.size() - nameStart - 2))};
+    if (accepted)
+        m_accepted.append({m_row, sent});
+    else
+        m_unwritten.append({m_row, sent, true, std::nullopt});
+}
+
 void SimPhoneBook::evaluate(CommandEngine &engine)
 {
     ReceiveBuffer &rx = engine.receiveBuffer();
     const QByteArrayView reply = rx.bytes();
     switch (engine.commandCode()) {
     case CommandEngine::SimReadEntry: {
-        // Only the answer to this very request: it starts with the echo of the command.
-        const QByteArray request = readRequest(m_index);
-        if (!reply.startsWith(
-                QByteArrayView(request).first(std::min<qsizetype>(reply.size(), request.size()))))
+        const std::optional<Entry> answer = readReply(reply, m_index);
+        if (!answer)
             return;
-        const bool empty =
-            (reply.size() >= 18 && reply.sliced(14, 4) == QByteArrayView("OK\r\n")) ||
-            (reply.size() >= 16 && reply.sliced(14, 2) == QByteArrayView("ER"));
-        if (empty) {
+        if (answer->index == 0) {
             rx.clear();
             ++m_index;
             emit progressChanged(std::min(m_index - 1, ReadProgressMax), ReadProgressMax);
@@ -246,12 +330,10 @@ void SimPhoneBook::evaluate(CommandEngine &engine)
                 end(engine, true, tr("GSM telefonkönyv olvasás kész!"));
             return;
         }
-        const auto entry = entryFrom(reply);
-        if (!entry)
-            return;
+        const Entry &entry = *answer;
         rx.clear();
-        m_entries << *entry;
-        emit entryRead(*entry);
+        m_entries << entry;
+        emit entryRead(entry);
         emit progressChanged(std::min(m_index, ReadProgressMax), ReadProgressMax);
         if (m_index >= lastEntry()) {
             end(engine, true, tr("GSM telefonkönyv olvasás kész!"));
@@ -268,16 +350,30 @@ void SimPhoneBook::evaluate(CommandEngine &engine)
             engine.setCommandCode(CommandEngine::SimWriteEntry);
         }
         return;
-    case CommandEngine::SimWriteEntry:
+    case CommandEngine::SimWriteEntry: {
+        if (m_check >= 0) {
+            const auto [row, sent] = m_accepted.at(m_check);
+            const std::optional<Entry> held = readReply(reply, sent.index);
+            if (!held)
+                return;
+            rx.clear();
+            if (held->index == 0)
+                m_unwritten.append({row, sent, false, std::nullopt});
+            else if (held->number != sent.number || held->name != sent.name)
+                m_unwritten.append({row, sent, false, *held});
+            ++m_check;
+            engine.stepNow();
+            return;
+        }
         if (endsWithOk(reply) || isErrorAnswer(reply)) {
-            // A refused entry is skipped and counted; the end says how many.
-            if (!endsWithOk(reply))
-                ++m_failed;
+            // A refused entry is skipped and named at the end; the rest still goes.
+            written(endsWithOk(reply));
             rx.clear();
             ++m_row;
             engine.stepNow();
         }
         return;
+    }
     default:
         return;
     }

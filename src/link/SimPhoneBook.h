@@ -14,8 +14,11 @@ class ModemExchange;
 // The SIM card's phone book through the GSM modem. Reading (29, 30) asks for entry 1, 2, ...
 // with AT+CPBR and stops at the first empty entry from index 21 on, or after a filled entry
 // 249. Writing (39, 40) sends every filled row with AT+CPBW to its own index (the row's SIM
-// column when that is 1-250, else its row number), rows 1-249; an entry the modem refuses is
-// skipped and counted. Both run after the modem preamble and end with code 81.
+// column when that is 1-250, else its row number); a filled row beyond the last entry (249, or
+// the compact edition's limit) refuses the whole write before anything goes. An entry the modem
+// refuses is skipped and counted; once every row is sent, each written entry is read back with
+// AT+CPBR and compared with what was sent, and one that reads back otherwise counts as not
+// written. Both run after the modem preamble and end with code 81.
 //
 // What goes into a command is checked first: every number must pass
 // ModemExchange::numberProblem(), and a name has its quotes and control characters replaced, so no
@@ -52,7 +55,15 @@ public:
 
     // The entries read so far, in the order the read found them.
     const QList<Entry> &entries() const { return m_entries; }
-    int failedEntries() const { return m_failed; }
+    // After a write: the rows that did not reach the SIM card as they were sent, in row order.
+    struct Unwritten {
+        int row = 0;          // the row (1-based)
+        Entry sent;           // its index and what went out (the name as the command carried it)
+        bool refused = false; // the SIM card answered ERROR
+        std::optional<Entry> readBack; // else what the entry read back as (none: empty)
+    };
+    const QList<Unwritten> &unwritten() const { return m_unwritten; }
+    int failedEntries() const { return int(m_unwritten.size()); }
 
     bool handles(int code) const override;
     void step(CommandEngine &engine) override;
@@ -64,6 +75,9 @@ public:
     static QByteArray writeRequest(int index, const QString &number, const QString &name);
     // A filled entry's reply; nothing while it is incomplete or not one.
     static std::optional<Entry> entryFrom(QByteArrayView reply);
+    // The answer to readRequest(index): nothing while it is incomplete (or another's), else
+    // the entry, which is empty (index 0) when the SIM card holds none there.
+    static std::optional<Entry> readReply(QByteArrayView reply, int index);
     static QString safeName(const QString &name);
     // The index a grid row is written to.
     static int targetIndex(const Entry &row, int rowNumber);
@@ -79,6 +93,8 @@ private:
     enum class Mode { None, Read, Write };
 
     void advanceWrite(CommandEngine &engine);
+    void advanceCheck(CommandEngine &engine);
+    void written(bool accepted);
     void end(CommandEngine &engine, bool complete, const QString &summary);
     void modemEnded(int function, bool complete);
 
@@ -86,7 +102,10 @@ private:
     Mode m_mode = Mode::None;
     int m_index = 1;
     int m_row = 1; // the grid row being written (1-based)
-    int m_failed = 0;
+    // The rows the SIM card took, read back once every row is sent; m_check is the next one.
+    QList<std::pair<int, Entry>> m_accepted;
+    qsizetype m_check = -1; // -1: still writing
+    QList<Unwritten> m_unwritten;
     int m_limit = 0; // 0: none
     QList<Entry> m_entries;
     QList<Entry> m_rows;

@@ -1,4 +1,5 @@
 #include "CliHarness.h"
+#include "VirtualDevice.h"
 #include "diagnostics/EventLogCsv.h"
 
 #include <QFile>
@@ -18,7 +19,9 @@ private slots:
     void statusAsJsonAndWatched();
     void logToCsvAndJson();
     void modemImeiAndInformation();
-    void simPhoneBookReadAndWrite();
+    void simPhoneBookRead();
+    void simWrite_data();
+    void simWrite();
     void usageAndFileErrors_data();
     void usageAndFileErrors();
 
@@ -108,9 +111,8 @@ void TestCliDiagnostics::modemImeiAndInformation()
     QCOMPARE(o.value("jammerDetect").toString(), QStringLiteral("Enabled"));
 }
 
-// The virtual device's SIM card holds three entries; a list written goes through row by row,
-// and an entry the SIM card refuses is named in the result.
-void TestCliDiagnostics::simPhoneBookReadAndWrite()
+// The virtual device's SIM card holds three entries.
+void TestCliDiagnostics::simPhoneBookRead()
 {
     const Result read = run({"--virtual", "orvan", "sim", "read", "--out", path("sim.csv")});
     QCOMPARE(read.exitCode, 0);
@@ -122,15 +124,74 @@ void TestCliDiagnostics::simPhoneBookReadAndWrite()
     const Result sim = run({"--virtual", "orvan", "sim", "read", "--out", path("sim.sim")});
     QCOMPARE(sim.exitCode, 0);
     QVERIFY(QFile(path("sim.sim")).size() > 0);
+}
 
-    QFile list(path("write.csv"));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("+36301111111;Anna\r\n;\r\n" + QByteArray(41, '1') + ";too long\r\n");
-    list.close();
-    const Result written = run({"--virtual", "orvan", "sim", "write", path("write.csv")});
-    QCOMPARE(written.exitCode, 0);
-    QCOMPARE(written.out.trimmed(),
-             QByteArray("SIM phone book written; the SIM card refused 1 entries"));
+// A list goes to the SIM card row by row and every written entry is read back: success only
+// when each reads back as sent; a refused entry, one changed on the way, and a row beyond the
+// card's entries are named (the latter before anything is sent); a blank line is left out.
+void TestCliDiagnostics::simWrite_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("corruptWriteAt"); // the entry whose number changes on the way
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("says");    // stdout on success, else stderr
+    QTest::addColumn<QList<int>>("entries"); // what the SIM card holds afterwards
+    QTest::newRow("every entry reads back")
+        << QByteArray("+36301111111;Anna\r\n;\r\n*101#;Egyenleg\r\n") << 0 << 0
+        << QByteArray("SIM phone book written: 2 entries, each read back as sent")
+        << QList<int>{1, 3};
+    QTest::newRow("a blank line is left out")
+        << QByteArray("+36301111111;Anna\r\n\r\n  \r\n+36302222222;Bea\r\n") << 0 << 0
+        << QByteArray("2 entries") << QList<int>{1, 2};
+    QTest::newRow("the SIM card refuses an entry")
+        << "+36301111111;Anna\r\n" + QByteArray(41, '1') + ";too long\r\n+36302222222;Bea\r\n"
+        << 0 << 8 << QByteArray("1 of 3 entries not written:\nrow 2: the SIM card refused it")
+        << QList<int>{1, 3};
+    QTest::newRow("a byte changes on the way")
+        << QByteArray("+36301111111;Anna\r\n+36344444444;Bea\r\n") << 2 << 8
+        << QByteArray("row 2: reads back as \"+363\xc2\xb0"
+                      "4444444\" \"Bea\", not "
+                      "\"+36344444444\" \"Bea\"")
+        << QList<int>{1, 2};
+    QByteArray rows300;
+    for (int r = 1; r <= 300; ++r)
+        rows300 +=
+            "+3630" + QByteArray::number(1000000 + r) + ";N" + QByteArray::number(r) + "\r\n";
+    QTest::newRow("300 rows") << rows300 << 0 << 5
+                              << QByteArray("rows 250-300 are beyond the SIM card's 249 entries; "
+                                            "nothing was sent")
+                              << QList<int>{};
+    QTest::newRow("a NUL in a number")
+        << QByteArray("+3630\x00"
+                      "123;x\r\n",
+                      13)
+        << 0 << 5 << QByteArray("row 1: \"+3630\\x00123\" holds more than digits, +, * and #")
+        << QList<int>{};
+}
+
+void TestCliDiagnostics::simWrite()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, corruptWriteAt);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
+    QFETCH(QList<int>, entries);
+    QFile file(path("write.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(list);
+    file.close();
+    VirtualDevice device(VirtualDevice::Model::Orvan, 89);
+    device.modem().corruptWriteAt = corruptWriteAt;
+    const Result r = CliHarness::run(
+        {{"--virtual", "orvan", "sim", "write", path("write.csv")}, {}, {}, &device});
+    QCOMPARE(r.exitCode, exitCode);
+    // Text in the terminal's encoding, as the tool writes it.
+    QVERIFY2(
+        QString::fromLocal8Bit(exitCode == 0 ? r.out : r.err).contains(QString::fromUtf8(says)),
+        (r.out + r.err).constData());
+    QCOMPARE(device.modem().phoneBook.keys(), entries);
+    if (entries.isEmpty())
+        QVERIFY(device.requestLog().isEmpty());
 }
 
 void TestCliDiagnostics::usageAndFileErrors_data()

@@ -62,6 +62,7 @@ private slots:
     void readCsv();
     void readSim_data();
     void readSim();
+    void blankLinesSkippedAndRowsBeyondTheGrid();
     void simListWithoutRowCountLoadsNothing_data();
     void simListWithoutRowCountLoadsNothing();
     void fileErrors();
@@ -260,6 +261,25 @@ void TestPhoneListFiles::readCsv()
     const ReadResult result = read(path("in.csv"), grid, Format::Csv);
     QVERIFY(result.ok);
     QCOMPARE(result.rows, rows);
+}
+
+// brandok-cli's sim write reads a list with its blank lines left out, and learns of every
+// filled row the grid has no room for (a ";" row beyond it holds no number).
+void TestPhoneListFiles::blankLinesSkippedAndRowsBeyondTheGrid()
+{
+    const QByteArray csv = "1;a\r\n\r\n \t\r\n2;b\r\n" + lines("3;c", 250) + ";\r\n9;z\r\n";
+    const ReadResult skipped = fromBytes(csv, Grid::SimCard, Format::Csv, BlankLines::Skipped);
+    QCOMPARE(skipped.rows.size(), 250);
+    QCOMPARE(skipped.rows.at(1), (Row{"2", "b"}));
+    QCOMPARE(skipped.rowsBeyondLimit, (QList<int>{251, 252, 254}));
+    const ReadResult ended = fromBytes(csv, Grid::SimCard, Format::Csv);
+    QCOMPARE(ended.rows, (Rows{{"1", "a"}}));
+    QVERIFY(ended.rowsBeyondLimit.isEmpty());
+
+    const ReadResult sim =
+        fromBytes("254\r\n" + lines("5", 500) + "\r\nx\r\n7\r\ny\r\n", Grid::SimCard, Format::Sim);
+    QCOMPARE(sim.rows.size(), 250);
+    QCOMPARE(sim.rowsBeyondLimit, (QList<int>{252}));
 }
 
 void TestPhoneListFiles::readSim_data()

@@ -58,6 +58,7 @@ private slots:
     void simReadStopsAtFirstEmptyEntryFrom21();
     void simReadEndsAfterEntry249();
     void simWriteSendsEachFilledRowToItsIndex();
+    void simWriteReadsBackWhatItSent();
     void simEntryLimit_data();
     void simEntryLimit();
     void simEntryLimitRefusesRowsBeyondIt();
@@ -119,7 +120,8 @@ void ModemFunctionsTest::simReadEndsAfterEntry249()
 }
 
 // Rows go to their SIM column's index (else their row number), empty numbers are skipped, an
-// empty name becomes "SIM" and the index, a refused entry is counted and the rest still goes.
+// empty name becomes "SIM" and the index, a refused entry is named and the rest still goes;
+// then every entry the card took is read back.
 void ModemFunctionsTest::simWriteSendsEachFilledRowToItsIndex()
 {
     ModemRig rig;
@@ -136,8 +138,10 @@ void ModemFunctionsTest::simWriteSendsEachFilledRowToItsIndex()
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.at(0).at(0).toBool(), true);
     QCOMPARE(rig.sim().failedEntries(), 1);
-    QVERIFY(done.at(0).at(2).toString().contains(QLatin1String("1")));
-    QVERIFY(done.at(0).at(2).toString() != QStringLiteral("GSM Telefonkönyv beírás sikeres!"));
+    QCOMPARE(rig.sim().unwritten().first().row, 4);
+    QCOMPARE(rig.sim().unwritten().first().sent.index, 7);
+    QVERIFY(rig.sim().unwritten().first().refused);
+    QVERIFY(done.at(0).at(2).toString().endsWith(QLatin1String(": 7")));
 
     const QList<QByteArray> writes = {
         "AT+CPBW=001,\"+36301111111\",129,\"Anna\"\r",
@@ -147,22 +151,55 @@ void ModemFunctionsTest::simWriteSendsEachFilledRowToItsIndex()
         "AT+CPBW=005,\"*101#\",129,\"Kov\xe1\x63s \xc1gnes \xe9s \"\r",
         "AT+CPBW=012,\"+36709996500\",129,\"SIM12\"\r",
     };
-    QCOMPARE(rig.device->requestLog(), rig.around(QList<QByteArray>{SelectSim} + writes));
+    const QList<QByteArray> readBacks = {
+        SimPhoneBook::readRequest(1), SimPhoneBook::readRequest(123), SimPhoneBook::readRequest(5),
+        SimPhoneBook::readRequest(12)};
+    QCOMPARE(rig.device->requestLog(),
+             rig.around(QList<QByteArray>{SelectSim} + writes + readBacks));
 
     const QMap<int, VirtualModem::SimEntry> book = rig.modem().phoneBook;
     QCOMPARE(book.keys(), (QList<int>{1, 5, 12, 123}));
     QCOMPARE(book[12], (VirtualModem::SimEntry{"+36709996500", "SIM12"}));
 
-    // A list that fills every row: row 250 is never written.
+    // A list of 300 filled rows: rows 250-300 have no entry; the write is refused, naming
+    // them, before anything goes. 249 rows fill the card.
     ModemRig full;
     QList<Entry> all;
-    for (int r = 1; r <= 250; ++r)
+    for (int r = 1; r <= 300; ++r)
         all << Entry{0, "+3630" + QString::number(2000000 + r), QString()};
-    QVERIFY(full.sim().write(full.engine(), all).isEmpty());
-    QVERIFY(full.done(120'000));
+    QVERIFY(full.sim().write(full.engine(), all).startsWith(QLatin1String("250-300.")));
+    full.time.advance(5'000);
+    QVERIFY(full.device->requestLog().isEmpty());
+    QVERIFY(full.sim().write(full.engine(), all.first(249)).isEmpty());
+    QVERIFY(full.done(240'000));
     QCOMPARE(full.modem().phoneBook.size(), 249);
-    QVERIFY(!full.modem().phoneBook.contains(250));
     QCOMPARE(full.sim().failedEntries(), 0);
+}
+
+// What reached the card is what counts: an entry whose number changed on the way (a byte of
+// it flipped) reads back otherwise, and the write ends naming it instead of a success.
+void ModemFunctionsTest::simWriteReadsBackWhatItSent()
+{
+    ModemRig rig;
+    rig.modem().corruptWriteAt = 3;
+    const QList<Entry> rows = {
+        {0, "+36301111111", "Anna"}, {0, "+36302222222", "Bea"}, {0, "+36344444444", "Cecil"}};
+    QSignalSpy done(&rig.sim(), &SimPhoneBook::finished);
+    QVERIFY(rig.sim().write(rig.engine(), rows).isEmpty());
+    QVERIFY(rig.done(60'000));
+    QCOMPARE(done.size(), 1);
+    QVERIFY(done.at(0).at(1).toBool()); // complete: the line went back to the device
+    QCOMPARE(rig.modem().phoneBook[3].number, QByteArray("+363\xb0"
+                                                         "4444444"));
+    QCOMPARE(rig.sim().unwritten().size(), 1);
+    const SimPhoneBook::Unwritten &u = rig.sim().unwritten().first();
+    QCOMPARE(u.row, 3);
+    QVERIFY(!u.refused);
+    QVERIFY(u.readBack);
+    QCOMPARE(u.readBack->number, QStringLiteral("+363\u00b0"
+                                                "4444444"));
+    QCOMPARE(u.sent, (Entry{3, "+36344444444", "Cecil"}));
+    QVERIFY(done.at(0).at(2).toString().endsWith(QLatin1String(": 3")));
 }
 
 // The compact edition's limit: a full SIM card is read up to the entry of that index, and a

@@ -125,7 +125,9 @@ void ModemWindowsTest::simPageReadsAndUploadsThroughTheModem()
     QVERIFY(c.simUploadButton->isEnabled());
     QCOMPARE(rig.view.statusPanel(3), QStringLiteral("GSM telefonkönyv olvasás kész!"));
 
-    // An edited name and a new row without an index go back to the SIM card.
+    // An edited name and a new row without an index go back to the SIM card. The new row takes
+    // its row number, 4, which Csaba's row names too: the later write wins, and the read-back
+    // that follows the writes names the entry whose row did not stay on the card.
     c.simGrid->item(0, 2)->setText(QStringLiteral("Anna \"A\""));
     c.addRowButton->click();
     c.simGrid->setItem(3, 1, new QTableWidgetItem(QStringLiteral("+3612345")));
@@ -138,8 +140,12 @@ void ModemWindowsTest::simPageReadsAndUploadsThroughTheModem()
                                         "AT+CPBW=001,\"+36301111111\",129,\"Anna 'A'\"\r",
                                         "AT+CPBW=002,\"06209999999\",129,\"Bea\"\r",
                                         "AT+CPBW=004,\"+36705555555\",129,\"Csaba\"\r",
-                                        "AT+CPBW=004,\"+3612345\",129,\"SIM4\"\r"}));
-    QCOMPARE(rig.view.statusPanel(3), QStringLiteral("GSM Telefonkönyv beírás sikeres!"));
+                                        "AT+CPBW=004,\"+3612345\",129,\"SIM4\"\r",
+                                        "AT+CPBR=001\r", "AT+CPBR=002\r", "AT+CPBR=004\r",
+                                        "AT+CPBR=004\r"}));
+    QCOMPARE(rig.modem().phoneBook[4], (VirtualModem::SimEntry{"+3612345", "SIM4"}));
+    QCOMPARE(rig.view.statusPanel(3),
+             QStringLiteral("GSM telefonkönyv beírás kész, sikertelen bejegyzések: 4"));
     QVERIFY(!rig.device.modemActive());
 }
 
