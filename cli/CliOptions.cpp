@@ -141,6 +141,8 @@ QString CliOptions::usage()
         "set),\n"
         "8 a provisioned unit, or an entry sim write wrote, reads back otherwise (or the SIM\n"
         "card refused an entry), 9 the unit did not pass the production test,\n"
+        "11 the result is complete (sim read's file written) but the device did not confirm\n"
+        "that it left modem mode,\n"
         "128 + the signal's number when SIGINT, SIGTERM or SIGHUP ended it (130 for Ctrl-C); the\n"
         "device is given back first: a modem function ends with monitor off, a write is recorded\n"
         "as failed.\n");

@@ -136,6 +136,7 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
                 : QStringLiteral("IMEI: ") + imei;
     });
     connect(&m_modem, &ModemExchange::finished, this, [this](bool complete) {
+        m_progress(); // as for the SIM card: the way back gets the whole timeout
         if (!complete)
             return;
         if (m_options.modemFunction == QLatin1String("info")) {
@@ -159,6 +160,9 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
     });
     connect(&m_sim, &SimPhoneBook::finished, this,
             [this](bool written, bool complete, const QString &) {
+                // The way back from modem mode starts now, bounded by the engine: it gets the
+                // whole timeout.
+                m_progress();
                 if (!complete) {
                     m_finish(CliRun::NotServed,
                              QStringLiteral("the SIM card transfer was abandoned: the GSM modem "
@@ -194,8 +198,19 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
                                     .arg(rows.size())
                                     .arg(QDir::toNativeSeparators(m_options.file));
             });
+    // The device did not acknowledge the switch back from modem mode: a result already complete
+    // stands, said together with what is unconfirmed, under an exit code of its own.
+    connect(&m_engine, &CommandEngine::normalModeUnconfirmed, this, [this] {
+        if (m_modemResult.isEmpty())
+            return;
+        if (m_modemExit == CliRun::Success)
+            m_modemExit = ReturnUnconfirmed;
+        m_modemResult += QStringLiteral("\nthe device did not confirm that it left modem mode "
+                                        "(monitor off unanswered); restart it if it reports no "
+                                        "alarms");
+    });
     // A modem function's result counts once the line is back with the device (monitor off
-    // acknowledged).
+    // acknowledged, or given up).
     connect(&session, &CommunicatorSession::busyChanged, this, [this](bool busy) {
         if (!busy && !m_modemResult.isEmpty())
             m_finish(m_modemExit, m_modemResult);

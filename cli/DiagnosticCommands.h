@@ -22,6 +22,9 @@ class DiagnosticCommands : public QObject {
     Q_OBJECT
 public:
     using Finish = std::function<void(int exitCode, const QString &text)>;
+    // A modem function's result is complete (a sim read's file is written), but the device did
+    // not acknowledge the switch back from modem mode.
+    static constexpr int ReturnUnconfirmed = 11;
 
     DiagnosticCommands(CommunicatorSession &session, const CliOptions &options,
                        std::function<void()> progress, Finish finish, QObject *parent = nullptr);

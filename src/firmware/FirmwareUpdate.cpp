@@ -123,9 +123,9 @@ void FirmwareUpdate::evaluateProcessor()
 
 void FirmwareUpdate::start()
 {
+    // Nothing has started: the outcome alone says it, once.
     const auto refuse = [this](const QString &detail) {
         m_running = false;
-        emit headline(FaultFirmware);
         emit finished(false, detail.isEmpty() ? FaultFirmware
                                               : FaultFirmware + QLatin1Char('\n') + detail);
     };

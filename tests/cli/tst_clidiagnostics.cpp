@@ -1,6 +1,7 @@
 #include "CliHarness.h"
 #include "VirtualDevice.h"
 #include "diagnostics/EventLogCsv.h"
+#include "link/Frame.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -20,6 +21,7 @@ private slots:
     void logToCsvAndJson();
     void modemImeiAndInformation();
     void simPhoneBookRead();
+    void simReadWithoutTheReturnConfirmed();
     void simWrite_data();
     void simWrite();
     void usageAndFileErrors_data();
@@ -124,6 +126,25 @@ void TestCliDiagnostics::simPhoneBookRead()
     const Result sim = run({"--virtual", "orvan", "sim", "read", "--out", path("sim.sim")});
     QCOMPARE(sim.exitCode, 0);
     QVERIFY(QFile(path("sim.sim")).size() > 0);
+}
+
+// The phone book is read and saved, but the device never acknowledges the switch back from
+// modem mode: the file stands, the tool says what is unconfirmed and ends with a code of its
+// own, not with "no answer".
+void TestCliDiagnostics::simReadWithoutTheReturnConfirmed()
+{
+    VirtualDevice device(VirtualDevice::Model::Orvan, 89);
+    device.modem().fillSampleSimCard();
+    device.silenceFrom([](QByteArrayView request) { return request == Frame::monitor(false); },
+                       60'000);
+    const Result r = CliHarness::run(
+        {{"--virtual", "orvan", "sim", "read", "--out", path("unconfirmed.csv")}, {}, {}, &device});
+    QVERIFY2(r.exitCode == 11, (r.out + r.err).constData());
+    QVERIFY2(r.err.contains("3 SIM entries read into"), r.err.constData());
+    QVERIFY2(r.err.contains("did not confirm"), r.err.constData());
+    QFile csv(path("unconfirmed.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().count('\n'), 4);
 }
 
 // A list goes to the SIM card row by row and every written entry is read back: success only

@@ -43,6 +43,7 @@ private slots:
             run(QStringList{"--virtual", "orvan", "--firmware", "89", "firmware"} + arguments);
         QCOMPARE(code, exitCode);
         QVERIFY2((exitCode == 0 ? out : err).contains(says.toUtf8()), err.constData());
+        QVERIFY2(err.count(says.toUtf8()) <= 1, err.constData()); // said once
         if (exitCode == 0)
             QVERIFY(err.contains("256/256"));
     }
