@@ -126,8 +126,8 @@ private slots:
         QVERIFY(!rig.window.faultReport().sending());
     }
 
-    // IMEI, description, the preview, then the bytes reach the server and "OK" shows; the
-    // monitor text stays.
+    // IMEI, description, the preview, then the previewed text reaches the server and the
+    // window says it went, and that the server confirms nothing; the monitor text stays.
     void reportReachesServer()
     {
         QTcpServer server;
@@ -164,11 +164,10 @@ private slots:
         // Declined at the preview: nothing goes out.
         QVERIFY(!rig.window.faultReport().sending());
 
-        // The report itself, to the test server's port.
+        // The report itself, the previewed text, to the test server's port.
         QSignalSpy finished(&rig.window.faultReport(), &FaultReport::finished);
-        rig.window.faultReport().send(
-            "127.0.0.1", FaultReport::bytes({"356938035643809", 41, "Nem hív", monitor}),
-            server.serverPort());
+        rig.window.faultReport().send("127.0.0.1", FaultReport::bytes(preview),
+                                      server.serverPort());
         QVERIFY(finished.wait(5000));
         QTRY_VERIFY(closed);
         QCOMPARE(received,
@@ -176,7 +175,7 @@ private slots:
                      monitor.toLatin1() + "DUN_STOP");
         auto *result = rig.window.findChild<QMessageBox *>("faultReportResult");
         QVERIFY(result);
-        QCOMPARE(result->text(), QString("OK"));
+        QCOMPARE(result->text(), QString("Elküldve; a szerver nem igazolja vissza a beérkezést."));
         QCOMPARE(rig.window.text(), monitor);
     }
 

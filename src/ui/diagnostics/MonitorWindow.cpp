@@ -172,16 +172,18 @@ void MonitorWindow::askFaultReport()
     if (!ok)
         return;
 
-    // What goes out is shown first, codes hidden, and sent only when the user agrees.
+    // What goes out is shown first, codes hidden, and sent only when the user agrees: exactly
+    // the text shown, whatever the monitor receives meanwhile.
     const FaultReport::Content content{imei, m_session.engine().firmwareVersion(), description,
                                        text()};
+    const QString shown = FaultReport::preview(content, secretCodes());
     QDialog confirm(this);
     confirm.setObjectName(QStringLiteral("faultReportPreview"));
     confirm.setWindowTitle(tr("Elküld"));
     auto *layout = new QVBoxLayout(&confirm);
     layout->addWidget(
         new QLabel(tr("Ez a szöveg megy el a(z) %1 szerverre. Elküldi?").arg(server), &confirm));
-    auto *preview = new QPlainTextEdit(FaultReport::preview(content, secretCodes()), &confirm);
+    auto *preview = new QPlainTextEdit(shown, &confirm);
     preview->setReadOnly(true);
     layout->addWidget(preview);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, &confirm);
@@ -191,18 +193,25 @@ void MonitorWindow::askFaultReport()
     confirm.resize(560, 420);
     if (confirm.exec() != QDialog::Accepted)
         return;
-    sendFaultReport(imei, description);
+    sendShown(shown);
 }
 
 bool MonitorWindow::sendFaultReport(const QString &imei, const QString &description)
 {
-    const QString server = supportServer();
-    if (server.isEmpty() || !FaultReport::imeiAccepted(imei) || m_report->sending())
+    if (!FaultReport::imeiAccepted(imei))
         return false;
     const FaultReport::Content content{imei, m_session.engine().firmwareVersion(), description,
                                        text()};
+    return sendShown(FaultReport::preview(content, secretCodes()));
+}
+
+bool MonitorWindow::sendShown(const QString &shown)
+{
+    const QString server = supportServer();
+    if (server.isEmpty() || m_report->sending())
+        return false;
     m_send->setEnabled(false);
-    return m_report->send(server, FaultReport::bytes(content));
+    return m_report->send(server, FaultReport::bytes(shown));
 }
 
 // The monitor text stays as it was whatever the outcome.
@@ -211,7 +220,10 @@ void MonitorWindow::showReportResult(bool sent)
     m_send->setEnabled(true);
     auto *box = new QMessageBox(
         sent ? QMessageBox::Information : QMessageBox::Warning, windowTitle(),
-        sent ? QStringLiteral("OK") : tr("Sikertelen küldés"), QMessageBox::Ok, this);
+        // Nothing comes back from the server: its orderly close is all there is to go by.
+        sent ? tr("Elküldve; a szerver nem igazolja vissza a beérkezést.")
+             : tr("Sikertelen küldés"),
+        QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("faultReportResult"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

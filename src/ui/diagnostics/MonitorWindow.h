@@ -40,9 +40,11 @@ public:
     void setSettings(SettingsStore *settings);
     // "Elküld": asks for the IMEI and the description, shows what goes out and sends it.
     void askFaultReport();
-    // Sends the report of the current monitor text to the support server, without asking.
-    // Returns whether the report went on its way.
+    // Sends the report of the current monitor text to the support server, without asking,
+    // hidden as the preview hides it. Returns whether the report went on its way.
     bool sendFaultReport(const QString &imei, const QString &description);
+    // Sends a previewed text as it stands (FaultReport::preview).
+    bool sendShown(const QString &shown);
     FaultReport &faultReport() { return *m_report; }
     QString text() const;
     bool saveText(const QString &fileName, QString *error = nullptr) const;
