@@ -31,6 +31,7 @@ int run(const CliOptions &options, const QString &storedPort)
                 QJsonObject{{"port", f.port},
                             {"usb", f.usb.isEmpty() ? QJsonValue() : QJsonValue(f.usb)},
                             {"exists", f.exists},
+                            {"serialPort", f.serialPort},
                             {"mayOpen", f.mayOpen},
                             {"held", f.held},
                             {"holder", f.holder.isEmpty() ? QJsonValue() : QJsonValue(f.holder)},

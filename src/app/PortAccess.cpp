@@ -5,11 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 #ifdef Q_OS_UNIX
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
 #endif
 
 namespace PortAccess {
@@ -91,32 +96,102 @@ QString holder(const QString &path)
     const QString target = QFileInfo(path).canonicalFilePath();
     if (target.isEmpty())
         return {};
+    // A pseudo-terminal's other end (its master, the "ptmx" with this index) belongs to the
+    // device's side, as a device simulator or a network bridge: a program that holds it holds
+    // the terminal end only to keep it up, and is no holder.
+    const QString ptyIndex = target.startsWith(QLatin1String("/dev/pts/"))
+                                 ? target.mid(int(std::strlen("/dev/pts/")))
+                                 : QString();
     const QString self = QString::number(QCoreApplication::applicationPid());
     const QDir proc(QStringLiteral("/proc"));
     for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool number = false;
         pid.toLongLong(&number);
-        if (!number)
+        if (!number || pid == self) // not a process, or this program's own probe
             continue;
         const QDir fds(proc.filePath(pid + QStringLiteral("/fd")));
+        bool holds = false;
+        bool otherEnd = false;
         for (const QString &fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-            if (QFileInfo(fds.filePath(fd)).symLinkTarget() != target)
-                continue;
-            QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
-            QString name = comm.open(QIODevice::ReadOnly)
-                               ? QString::fromLocal8Bit(comm.readAll()).trimmed()
-                               : QString();
-            if (name.isEmpty())
-                name = QStringLiteral("?");
-            if (pid == self)
-                continue; // this program's own probe
-            return QStringLiteral("%1 (%2)").arg(name, pid);
+            const QString link = QFileInfo(fds.filePath(fd)).symLinkTarget();
+            if (link == target) {
+                holds = true;
+            } else if (!ptyIndex.isEmpty() && link.endsWith(QLatin1String("ptmx"))) {
+                QFile info(proc.filePath(pid + QStringLiteral("/fdinfo/") + fd));
+                if (info.open(QIODevice::ReadOnly) &&
+                    info.readAll().contains("tty-index:\t" + ptyIndex.toLatin1() + '\n'))
+                    otherEnd = true;
+            }
         }
+        if (!holds || otherEnd)
+            continue;
+        QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
+        QString name = comm.open(QIODevice::ReadOnly)
+                           ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+                           : QString();
+        if (name.isEmpty())
+            name = QStringLiteral("?");
+        return QStringLiteral("%1 (%2)").arg(name, pid);
     }
 #else
     Q_UNUSED(path);
 #endif
     return {};
+}
+
+Kind kindOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return Kind::Missing;
+    if (S_ISDIR(st.st_mode))
+        return Kind::Folder;
+    if (S_ISREG(st.st_mode))
+        return Kind::File;
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
+        return Kind::Fifo;
+    if (!S_ISCHR(st.st_mode))
+        return Kind::OtherDevice;
+#ifdef Q_OS_LINUX
+    const unsigned major = ::major(st.st_rdev);
+    const unsigned minor = ::minor(st.st_rdev);
+    // 5:0 /dev/tty, 5:1 /dev/console, 5:2 /dev/ptmx; 136-143 the pseudo-terminals' slaves.
+    if (major == 5 && minor <= 2)
+        return Kind::OwnTerminal;
+    if (major >= 136 && major <= 143)
+        return Kind::SerialPort;
+    // Every other terminal device is in the tty class; /dev/zero is in "mem".
+    const QString subsystem =
+        QFileInfo(QStringLiteral("/sys/dev/char/%1:%2/subsystem").arg(major).arg(minor))
+            .symLinkTarget();
+    if (!subsystem.isEmpty())
+        return subsystem.endsWith(QLatin1String("/tty")) ? Kind::SerialPort : Kind::OtherDevice;
+#endif
+    return Kind::SerialPort;
+#else
+    const QFileInfo info(path);
+    if (info.isDir())
+        return Kind::Folder;
+    if (info.isFile())
+        return Kind::File;
+    return Kind::SerialPort; // COM3, \\.\COM12: the system's names
+#endif
+}
+
+QString resolved(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo info(name);
+    if (name.isEmpty() || info.isAbsolute())
+        return name;
+    if (info.exists() || name.startsWith(QLatin1String("./")) ||
+        name.startsWith(QLatin1String("../")))
+        return QDir::cleanPath(info.absoluteFilePath());
+    return name;
+#else
+    return name;
+#endif
 }
 
 } // namespace PortAccess

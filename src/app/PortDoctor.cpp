@@ -45,6 +45,33 @@ PortDoctor::PortDoctor(Scheduler &scheduler, LinkFactory makeLink, PortAccess::I
 
 PortDoctor::~PortDoctor() = default;
 
+// What to say of a path that names no serial port; empty for a port (or a missing path, which
+// the access check names).
+QString PortDoctor::notASerialPort(PortAccess::Kind kind)
+{
+    switch (kind) {
+    case PortAccess::Kind::Folder:
+        return tr("Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például "
+                  "/dev/ttyUSB0).");
+    case PortAccess::Kind::File:
+        return tr("Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját "
+                  "(például /dev/ttyUSB0).");
+    case PortAccess::Kind::Fifo:
+        return tr("Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját "
+                  "(például /dev/ttyUSB0).");
+    case PortAccess::Kind::OtherDevice:
+        return tr("Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját "
+                  "(például /dev/ttyUSB0).");
+    case PortAccess::Kind::OwnTerminal:
+        return tr("Ez a program saját terminálja, nem soros port: adja meg a port "
+                  "eszközfájlját (például /dev/ttyUSB0).");
+    case PortAccess::Kind::Missing:
+    case PortAccess::Kind::SerialPort:
+        break;
+    }
+    return {};
+}
+
 QStringList PortDoctor::portsToExamine(const QStringList &extra)
 {
     QStringList ports;
@@ -77,8 +104,14 @@ void PortDoctor::next()
         return;
     }
     m_current = Finding();
-    m_current.port = m_ports.at(m_index);
+    m_current.port = PortAccess::resolved(m_ports.at(m_index));
     m_current.usb = usbText(m_current.port);
+    if (const QString notAPort = notASerialPort(PortAccess::kindOf(m_current.port));
+        !notAPort.isEmpty()) {
+        m_current.serialPort = false;
+        m_current.problems << notAPort;
+        return conclude();
+    }
 #ifdef Q_OS_WIN
     const PortAccess::Verdict access; // Windows: every user may open a port no program holds
 #else
@@ -109,12 +142,15 @@ void PortDoctor::next()
                                      "hozzáférést a gép rendszergazdájától.");
         return conclude();
     }
+    // A holder first: nothing goes into a port another program has open.
+    m_current.holder = PortAccess::holder(m_current.port);
     m_link = m_makeLink();
     connect(m_link.get(), &SerialLink::received, this, &PortDoctor::received);
     m_link->setBaudRate(9600);
-    if (!m_link->open(m_current.port)) {
+    if (!m_current.holder.isEmpty() || !m_link->open(m_current.port)) {
         m_current.held = true;
-        m_current.holder = PortAccess::holder(m_current.port);
+        if (m_current.holder.isEmpty())
+            m_current.holder = PortAccess::holder(m_current.port);
         m_current.problems << (m_current.holder.isEmpty()
                                    ? tr("Egy másik program használja a portot: zárja be azt a "
                                         "programot, majd próbálja újra.")
@@ -195,9 +231,9 @@ QString PortDoctor::reportText(const QList<Finding> &findings)
     QString out;
     for (const Finding &f : findings) {
         out += PortNaming::displayName(f.port) + QLatin1Char('\n');
-        out += QStringLiteral("  ") + tr("USB: %1").arg(f.usb.isEmpty() ? tr("nincs adat") : f.usb) +
-               QLatin1Char('\n');
-        if (f.exists) {
+        out += QStringLiteral("  ") +
+               tr("USB: %1").arg(f.usb.isEmpty() ? tr("nincs adat") : f.usb) + QLatin1Char('\n');
+        if (f.exists && f.serialPort) {
             out += QStringLiteral("  ") + tr("Megnyithatja: %1").arg(f.mayOpen ? yes : no) +
                    QLatin1Char('\n');
             if (f.mayOpen)

@@ -15,22 +15,28 @@ class SchedulerTimer;
 class SerialLink;
 
 // Looks at serial ports one after another for the port help of the start window and
-// `brandok-cli doctor`: what the port is (USB vendor and product where known), whether this
-// user may open it, whether another program holds it, and whether a device answers the
-// identification on it. Every problem comes with one plain sentence of what to do.
+// `brandok-cli doctor`: what the port is (USB vendor and product where known; a path that
+// names no serial port is said to be a folder, a file, ...), whether this user may open it,
+// whether another program holds it, and whether a device answers the identification on it.
+// Every problem comes with one plain sentence of what to do.
+//
+// A port another program holds is never written to: the holders are looked for before the
+// port is opened (a terminal program without exclusive access could otherwise not stop it),
+// and the port is opened for this program alone (QSerialPort's lock file and TIOCEXCL).
 class PortDoctor : public QObject {
     Q_OBJECT
 public:
     struct Finding {
-        QString port;       // as it is opened ("/dev/ttyUSB0", "COM3")
-        QString usb;        // "0403:6001 FTDI, FT232R USB UART"; empty when not a USB port
+        QString port; // as it is opened ("/dev/ttyUSB0", "COM3")
+        QString usb;  // "0403:6001 FTDI, FT232R USB UART"; empty when not a USB port
         bool exists = true;
+        bool serialPort = true; // false: a folder, a file, /dev/zero, ... (problems say which)
         bool mayOpen = true;
-        bool held = false;  // another program holds it
-        QString holder;     // that program, where it can be seen
-        int family = -1;    // the identification byte that answered; -1 none
-        bool locked = false; // a device answered with a lock notice
-        QString device;     // the device's name, when one answered
+        bool held = false;    // another program holds it
+        QString holder;       // that program, where it can be seen
+        int family = -1;      // the identification byte that answered; -1 none
+        bool locked = false;  // a device answered with a lock notice
+        QString device;       // the device's name, when one answered
         QStringList problems; // what is wrong and what to do, one sentence each
     };
 
@@ -62,6 +68,9 @@ signals:
     void finished();
 
 private:
+    // What to say of a path that names no serial port; empty for a port (or a missing path,
+    // which the access check names).
+    static QString notASerialPort(PortAccess::Kind kind);
     void next();
     void repeat();
     void received(const QByteArray &bytes);

@@ -8,14 +8,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -32,7 +38,8 @@ struct Pty {
     }
     ~Pty()
     {
-        ::close(slave);
+        if (slave >= 0)
+            ::close(slave);
         ::close(master);
     }
     void setMode(mode_t mode) const { ::chmod(QFile::encodeName(path).constData(), mode); }
@@ -57,7 +64,10 @@ private slots:
     void accessByModeAndGroup_data();
     void accessByModeAndGroup();
     void examinesEachPort();
-    void namesTheProgramThatHoldsAPort();
+    void heldPortIsNamedAndNeverWritten_data();
+    void heldPortIsNamedAndNeverWritten();
+    void saysWhatAPathIs_data();
+    void saysWhatAPathIs();
 };
 
 void TestPortDoctor::accessByModeAndGroup_data()
@@ -66,8 +76,8 @@ void TestPortDoctor::accessByModeAndGroup_data()
     QTest::addColumn<bool>("inGroup");
     QTest::addColumn<bool>("mayOpen");
     QTest::addColumn<QString>("fix"); // %1 the group, %2 the path
-    QTest::newRow("group may, user is not in it") << 0660 << false << false
-                                                  << "sudo usermod -aG %1 nobody";
+    QTest::newRow("group may, user is not in it")
+        << 0660 << false << false << "sudo usermod -aG %1 nobody";
     QTest::newRow("group may, user is in it") << 0660 << true << true << "";
     QTest::newRow("everyone may") << 0666 << false << true << "";
     QTest::newRow("only the owner may") << 0600 << true << false << "sudo chmod g+rw %2";
@@ -112,8 +122,9 @@ void TestPortDoctor::examinesEachPort()
     closed.setMode(0660);
 
     // Examined as a user outside the terminal's group.
-    PortDoctor doctor(QtScheduler::instance(), [] { return std::make_unique<QtSerialLink>(); },
-                      PortAccess::Identity{65534, {65534}, QStringLiteral("nobody")});
+    PortDoctor doctor(
+        QtScheduler::instance(), [] { return std::make_unique<QtSerialLink>(); },
+        PortAccess::Identity{65534, {65534}, QStringLiteral("nobody")});
     QSignalSpy done(&doctor, &PortDoctor::finished);
     // The device's and the silent terminal's modes let everyone in.
     QFile::setPermissions(device, QFileDevice::ReadOther | QFileDevice::WriteOther |
@@ -152,12 +163,47 @@ void TestPortDoctor::examinesEachPort()
     QVERIFY(devsim.waitForFinished(10'000));
 }
 
-// A port another program has open: the tool names that program.
-void TestPortDoctor::namesTheProgramThatHoldsAPort()
+// A port another program has open, with exclusive access (a QSerialPort: lock file and
+// TIOCEXCL) or without (a terminal program's plain open): the tool names that program, and not
+// one byte reaches the port.
+void TestPortDoctor::heldPortIsNamedAndNeverWritten_data()
 {
-    Pty pty;
-    QSerialPort holder(pty.path);
-    QVERIFY(holder.open(QIODevice::ReadWrite));
+    QTest::addColumn<bool>("exclusive");
+    QTest::newRow("exclusive holder") << true;
+    QTest::newRow("terminal program without exclusive access") << false;
+}
+
+void TestPortDoctor::heldPortIsNamedAndNeverWritten()
+{
+    QFETCH(bool, exclusive);
+    Pty pty; // this program keeps the other end, where whatever goes into the port arrives
+    ::close(pty.slave);
+    pty.slave = -1;
+    // The holder: another process with the port open, with TIOCEXCL or without.
+    int ready[2];
+    QVERIFY(::pipe(ready) == 0);
+    const QByteArray path = QFile::encodeName(pty.path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pty.master); // the holder has the terminal end only
+        const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY);
+        if (fd >= 0 && exclusive)
+            ::ioctl(fd, TIOCEXCL);
+        const char ok = fd >= 0 ? 1 : 0;
+        (void)!::write(ready[1], &ok, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char ok = 0;
+    QCOMPARE(::read(ready[0], &ok, 1), ssize_t(1));
+    ::close(ready[0]);
+    ::close(ready[1]);
+    const auto stopHolder = qScopeGuard([child] {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    });
+    QCOMPARE(ok, char(1));
+
     QProcess cli;
     cli.start(QStringLiteral(BRANDOK_CLI), {"--settings", QDir::temp().filePath("doctor.ini"),
                                             "--port", pty.path, "doctor", "--json"});
@@ -168,12 +214,70 @@ void TestPortDoctor::namesTheProgramThatHoldsAPort()
         if (p["port"].toString() == pty.path)
             finding = p.toObject();
     QVERIFY(finding["held"].toBool());
-    const QString expected =
-        QStringLiteral("tst_portdoctor (%1)").arg(QCoreApplication::applicationPid());
+    const QString expected = QStringLiteral("tst_portdoctor (%1)").arg(child);
     QCOMPARE(finding["holder"].toString(), expected);
     // The tool speaks English.
     QCOMPARE(finding["problems"].toArray().at(0).toString(),
              QStringLiteral("%1 has the port open: close it, then try again.").arg(expected));
+    // Whatever went into the port would wait at the other end.
+    char byte = 0;
+    ::fcntl(pty.master, F_SETFL, ::fcntl(pty.master, F_GETFL) | O_NONBLOCK);
+    QCOMPARE(::read(pty.master, &byte, 1), ssize_t(-1));
+    QCOMPARE(errno, EAGAIN);
+}
+
+// A path that is no serial port is said to be what it is, and nothing is opened; a relative
+// path is taken from the current folder (a link there to a terminal that stays silent: it is
+// opened and asked).
+void TestPortDoctor::saysWhatAPathIs_data()
+{
+    QTest::addColumn<QString>("path"); // in the test's folder unless absolute
+    QTest::addColumn<bool>("serialPort");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("folder") << "folder" << false << "Ez egy mappa, nem soros port";
+    QTest::newRow("regular file") << "file" << false << "Ez egy közönséges fájl, nem soros port";
+    QTest::newRow("FIFO") << "fifo" << false << "Ez egy FIFO vagy socket, nem soros port";
+    QTest::newRow("/dev/zero") << "/dev/zero" << false << "Ez egy eszközfájl, de nem soros port";
+    QTest::newRow("/dev/tty") << "/dev/tty" << false
+                              << "Ez a program saját terminálja, nem soros port";
+    QTest::newRow("relative path to a port")
+        << "./port" << true << "Nem válaszolt eszköz az azonosításra";
+}
+
+void TestPortDoctor::saysWhatAPathIs()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, serialPort);
+    QFETCH(QString, says);
+    if (path.startsWith('/') && !QFileInfo::exists(path))
+        QSKIP("this system has no such device");
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QFile file(dir.filePath("file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0);
+    Pty silent;
+    silent.setMode(0666);
+    QVERIFY(QFile::link(silent.path, dir.filePath("port")));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    PortDoctor doctor(QtScheduler::instance(), [] { return std::make_unique<QtSerialLink>(); });
+    QSignalSpy done(&doctor, &PortDoctor::finished);
+    doctor.examine({path});
+    const bool finished = done.wait(15'000);
+    QDir::setCurrent(before);
+    QVERIFY(finished);
+    const PortDoctor::Finding &f = doctor.findings().first();
+    QCOMPARE(f.port,
+             path.startsWith(QLatin1Char('/')) ? path : dir.filePath(QDir::cleanPath(path)));
+    QCOMPARE(f.serialPort, serialPort);
+    QVERIFY(!f.held);
+    QCOMPARE(f.problems.size(), 1);
+    QVERIFY2(f.problems.first().startsWith(says), qPrintable(f.problems.first()));
+    if (!serialPort)
+        QVERIFY(!PortDoctor::reportText(doctor.findings()).contains("Megnyithatja"));
 }
 
 QTEST_GUILESS_MAIN(TestPortDoctor)
