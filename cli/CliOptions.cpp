@@ -141,6 +141,7 @@ QString CliOptions::usage()
         "set),\n"
         "8 a provisioned unit, or an entry sim write wrote, reads back otherwise (or the SIM\n"
         "card refused an entry), 9 the unit did not pass the production test,\n"
+        "10 the event log could not be read reliably (damaged or differing answers),\n"
         "11 the result is complete (sim read's file written) but the device did not confirm\n"
         "that it left modem mode,\n"
         "128 + the signal's number when SIGINT, SIGTERM or SIGHUP ended it (130 for Ctrl-C); the\n"

@@ -47,6 +47,8 @@ public:
         Locked = 6,
         FailsChecks = 7,     // the file fails the checks before a write
         ReadBackDiffers = 8, // provision: the device holds other settings than were written
+        // 9: the production test failed (ProductionCommand)
+        Unconfirmed = 10, // log: a block of the device's answer could not be confirmed
     };
 
     struct Setup {

@@ -126,6 +126,9 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
             Console::printMessage(QStringLiteral("event log: %1 records read\n").arg(row));
     });
     connect(&m_log, &EventLogRead::finished, this, &DiagnosticCommands::logFinished);
+    // Nothing unverified goes out: no file, and an exit code of its own.
+    connect(&m_log, &EventLogRead::unconfirmed, this,
+            [this](int, const QString &problem) { m_finish(CliRun::Unconfirmed, problem); });
     connect(&m_modem, &ModemExchange::statusText, this, [this] { m_progress(); });
     connect(&m_modem, &ModemExchange::fieldRead, this, [this] { m_progress(); });
     connect(&m_modem, &ModemExchange::imeiRead, this, [this](const QString &imei) {

@@ -497,9 +497,9 @@ void VirtualDevice::dropReplyTo(RequestMatch matches)
     m_planned.append({OneShot::Drop, std::move(matches)});
 }
 
-void VirtualDevice::corruptReplyTo(RequestMatch matches)
+void VirtualDevice::corruptReplyTo(RequestMatch matches, int at)
 {
-    m_planned.append({OneShot::Corrupt, std::move(matches)});
+    m_planned.append({OneShot::Corrupt, std::move(matches), 0, at});
 }
 
 void VirtualDevice::truncateReplyTo(RequestMatch matches, int bytes)
@@ -615,7 +615,9 @@ void VirtualDevice::receive(QByteArrayView bytes)
         m_replyDelayUs = delay ? delay->delayUs : 0;
         m_duplicateReply = takePlanned(OneShot::Duplicate, request).has_value();
         m_dropReply = takePlanned(OneShot::Drop, request).has_value();
-        m_corruptReply = takePlanned(OneShot::Corrupt, request).has_value();
+        const auto corrupt = takePlanned(OneShot::Corrupt, request);
+        m_corruptReply = corrupt.has_value();
+        m_corruptAt = corrupt ? corrupt->bytes : -1;
         const auto truncate = takePlanned(OneShot::Truncate, request);
         m_truncateReply = truncate ? truncate->bytes : -1;
         m_splitReply = takePlanned(OneShot::Split, request);
@@ -948,7 +950,10 @@ void VirtualDevice::send(QByteArray reply)
         if (!std::exchange(m_corruptReply, false))
             --m_corruptNext;
         ++m_counters.corrupted;
-        reply.back() = char(std::uint8_t(reply.back()) ^ 0x5A);
+        const qsizetype at = m_corruptAt >= 0 && m_corruptAt < reply.size()
+                                 ? qsizetype(std::exchange(m_corruptAt, -1))
+                                 : reply.size() - 1;
+        reply[at] = char(std::uint8_t(reply[at]) ^ 0x5A);
     }
     if (m_truncateReply >= 0)
         reply.truncate(std::exchange(m_truncateReply, -1));

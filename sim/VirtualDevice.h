@@ -193,7 +193,8 @@ public:
     void delayReplyTo(RequestMatch matches, qint64 delayUs);
     void duplicateReplyTo(RequestMatch matches);
     void dropReplyTo(RequestMatch matches);
-    void corruptReplyTo(RequestMatch matches);
+    // A byte of the reply to the matching request changes: byte `at`, or the last one.
+    void corruptReplyTo(RequestMatch matches, int at = -1);
     // The reply to the matching request is cut after `bytes` bytes.
     void truncateReplyTo(RequestMatch matches, int bytes);
     // The reply to the matching request comes in chunks of chunkBytes, each gapUs after the
@@ -307,6 +308,7 @@ private:
     bool m_duplicateReply = false;
     bool m_dropReply = false;
     bool m_corruptReply = false;
+    int m_corruptAt = -1; // the byte the planned corruption changes; -1: the last
     int m_truncateReply = -1;
     std::optional<PlannedFault> m_splitReply;
     bool m_mergeReply = false;

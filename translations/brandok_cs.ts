@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Čtení deníku událostí</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Blok od záznamu %1 není spolehlivý ani po %2 čteních (poškozené nebo odlišné odpovědi); čtení selhalo.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Odeslání se nezdařilo</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Odesláno; server nepotvrzuje přijetí.</translation>
     </message>
 </context>
 <context>

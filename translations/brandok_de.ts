@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Ereignisprotokoll lesen</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Der Block ab Eintrag %1 ist auch nach %2 Lesevorgängen nicht zuverlässig (beschädigte oder abweichende Antworten); das Lesen ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Einstellungen so senden?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Senden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Gesendet; der Server bestätigt den Empfang nicht.</translation>
     </message>
 </context>
 <context>

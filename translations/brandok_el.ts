@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Ανάγνωση αρχείου συμβάντων</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Το μπλοκ από την εγγραφή %1 δεν επιβεβαιώθηκε ούτε μετά από %2 αναγνώσεις (κατεστραμμένες ή διαφορετικές απαντήσεις)· η ανάγνωση απέτυχε.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Η αποστολή απέτυχε</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Στάλθηκε· ο διακομιστής δεν επιβεβαιώνει την παραλαβή.</translation>
     </message>
 </context>
 <context>

@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Reading the event log</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>The block from record %1 could not be confirmed after %2 readings (damaged or differing answers); the read failed.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Send the settings like this?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Sending failed</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Sent; the server does not confirm receipt.</translation>
     </message>
 </context>
 <context>

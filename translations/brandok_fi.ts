@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Tapahtumalokin luku</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Tietueesta %1 alkavaa lohkoa ei voitu vahvistaa %2 lukukerran jälkeenkään (vioittuneet tai eriävät vastaukset); luku epäonnistui.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Lähetys epäonnistui</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Lähetetty; palvelin ei vahvista vastaanottoa.</translation>
     </message>
 </context>
 <context>

@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Lecture du journal d&apos;événements</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Le bloc à partir de l&apos;enregistrement %1 n&apos;est pas fiable même après %2 lectures (réponses endommagées ou différentes) ; la lecture a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Échec de l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Envoyé ; le serveur ne confirme pas la réception.</translation>
     </message>
 </context>
 <context>

@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Lettura del registro eventi</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Il blocco dal record %1 non è affidabile nemmeno dopo %2 letture (risposte danneggiate o diverse); lettura non riuscita.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Invio non riuscito</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Inviato; il server non conferma la ricezione.</translation>
     </message>
 </context>
 <context>

@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Gebeurtenislogboek lezen</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Het blok vanaf record %1 is na %2 keer lezen nog niet betrouwbaar (beschadigde of verschillende antwoorden); het lezen is mislukt.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Verzenden mislukt</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Verzonden; de server bevestigt de ontvangst niet.</translation>
     </message>
 </context>
 <context>

@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Čítanie denníka udalostí</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Blok od záznamu %1 nie je spoľahlivý ani po %2 čítaniach (poškodené alebo odlišné odpovede); čítanie zlyhalo.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Odoslanie zlyhalo</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Odoslané; server neposiela potvrdenie o prijatí.</translation>
     </message>
 </context>
 <context>

@@ -1497,6 +1497,10 @@
         <source>Eseménynapló olvasása</source>
         <translation>Branje dnevnika dogodkov</translation>
     </message>
+    <message>
+        <source>A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható (sérült vagy eltérő válaszok); az olvasás sikertelen.</source>
+        <translation>Blok od zapisa %1 ni zanesljiv niti po %2 branjih (poškodovani ali različni odgovori); branje ni uspelo.</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWindow</name>
@@ -3165,6 +3169,10 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>Sikertelen küldés</source>
         <translation>Pošiljanje ni uspelo</translation>
+    </message>
+    <message>
+        <source>Elküldve; a szerver nem igazolja vissza a beérkezést.</source>
+        <translation>Poslano; strežnik ne potrdi prejema.</translation>
     </message>
 </context>
 <context>

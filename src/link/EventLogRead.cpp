@@ -35,6 +35,11 @@ bool EventLogRead::start(CommandEngine &engine)
         return false;
     m_counter = FirstRequest;
     m_repeats = 0;
+    m_requested = -1;
+    m_lineFault = false;
+    m_candidate.clear();
+    m_rereads = 0;
+    m_problem.clear();
     engine.receiveBuffer().clear();
     return engine.beginExchange(CommandEngine::EventLogStart, true);
 }
@@ -91,6 +96,10 @@ void EventLogRead::step(CommandEngine &engine)
         }
         if (m_fast)
             link.setBaudRate(FastBaud);
+        // Asked again without an answer in between: a reply was lost (or came too late).
+        if (m_requested == m_counter && m_candidate.isEmpty() && m_rereads == 0)
+            m_lineFault = true;
+        m_requested = m_counter;
         engine.sendExchangeRequest(Frame::readEventBlock(std::uint16_t(m_counter)),
                                    Frame::EventBlockSize);
         engine.setReplyTimeout(blockTimeoutTicks(engine));
@@ -133,6 +142,7 @@ void EventLogRead::evaluate(CommandEngine &engine)
     if (rx.count() < Frame::EventBlockSize)
         return;
     if (rx.count() > Frame::EventBlockSize) {
+        m_lineFault = true;
         rx.clear();
         return;
     }
@@ -140,6 +150,8 @@ void EventLogRead::evaluate(CommandEngine &engine)
     rx.clear();
     engine.exchangeReplyTaken();
     m_repeats = 0;
+    if (!confirmed(engine, block))
+        return;
     // The block's last record is the oldest of the four.
     for (int slot = EventRecord::PerBlock - 1; slot >= 0; --slot) {
         const QByteArray record = block.sliced(slot * EventRecord::Size, EventRecord::Size);
@@ -155,4 +167,43 @@ void EventLogRead::evaluate(CommandEngine &engine)
         engine.stepNow();
     else
         finish(engine);
+}
+
+bool EventLogRead::confirmed(CommandEngine &engine, const QByteArray &block)
+{
+    // The records up to the log's end must be what a device writes.
+    bool plausible = true;
+    for (int slot = EventRecord::PerBlock - 1; slot >= 0 && plausible; --slot) {
+        const QByteArrayView record =
+            QByteArrayView(block).sliced(slot * EventRecord::Size, EventRecord::Size);
+        if (!EventRecord::isValid(record))
+            break;
+        plausible = EventRecord::isPlausible(record);
+    }
+    // One plausible reading is enough while the line behaves; otherwise two readings in a row
+    // must agree (a record no device writes, read alike twice, is the device's own: an event
+    // code of a newer firmware, say).
+    const bool agreed = (plausible && !m_lineFault && m_candidate.isEmpty()) ||
+                        (!m_candidate.isEmpty() && m_candidate == block);
+    if (agreed) {
+        m_candidate.clear();
+        m_rereads = 0;
+        return true;
+    }
+    if (!m_candidate.isEmpty())
+        m_lineFault = true; // two readings differ: the line changed one of them
+    m_candidate = block;
+    if (++m_rereads > MaxRereads) {
+        const int row = m_counter - FirstRequest + 1;
+        m_problem = tr("A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható "
+                       "(sérült vagy eltérő válaszok); az olvasás sikertelen.")
+                        .arg(row)
+                        .arg(m_rereads);
+        engine.setCommandCode(CommandEngine::Idle);
+        emit unconfirmed(row, m_problem);
+        emit finished(recordsRead(), false);
+        return false;
+    }
+    engine.stepNow(); // the same block again
+    return false;
 }

@@ -1,5 +1,6 @@
 #include "CliHarness.h"
 #include "VirtualDevice.h"
+#include "VirtualEventLog.h"
 #include "diagnostics/EventLogCsv.h"
 #include "link/Frame.h"
 
@@ -19,6 +20,7 @@ private slots:
     void statusAsText();
     void statusAsJsonAndWatched();
     void logToCsvAndJson();
+    void logOfAnUnconfirmedBlockFails();
     void modemImeiAndInformation();
     void simPhoneBookRead();
     void simReadWithoutTheReturnConfirmed();
@@ -98,6 +100,22 @@ void TestCliDiagnostics::logToCsvAndJson()
             ++reports;
         }
     QVERIFY(reports > 0);
+}
+
+// A block whose answers come back damaged otherwise each time is never written as a log: the
+// read fails naming its first record, with an exit code of its own, and no file is left.
+void TestCliDiagnostics::logOfAnUnconfirmedBlockFails()
+{
+    VirtualDevice device(VirtualDevice::Model::Orvan, 89);
+    device.setEventLog(VirtualEventLog::day(20, QDateTime(QDate(2026, 12, 1), QTime(8, 0)), 3));
+    const QByteArray third = Frame::readEventBlock(std::uint16_t(4 + 8)); // records 9-12
+    for (int i = 0; i < 10; ++i)
+        device.corruptReplyTo([third](QByteArrayView r) { return r == third; }, 2 + i % 2);
+    const Result r = CliHarness::run(
+        {{"--virtual", "orvan", "log", "--out", path("unconfirmed-log.csv")}, {}, {}, &device});
+    QCOMPARE(r.exitCode, 10);
+    QVERIFY2(r.err.contains("record 9"), r.err.constData());
+    QVERIFY(!QFile::exists(path("unconfirmed-log.csv")));
 }
 
 void TestCliDiagnostics::modemImeiAndInformation()

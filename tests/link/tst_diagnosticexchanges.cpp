@@ -91,6 +91,8 @@ private slots:
     void eventLogStopAndBadBlocks();
     void eventLogThroughAFaultyLine_data();
     void eventLogThroughAFaultyLine();
+    void eventLogWithDamagedBytes_data();
+    void eventLogWithDamagedBytes();
     void signalHistory_data();
     void signalHistory();
     void signalHistoryRepeatsADamagedBlock();
@@ -185,9 +187,10 @@ void DiagnosticExchangesTest::eventLogRead_data()
     QTest::addColumn<int>("records");
     QTest::addColumn<QList<int>>("requests");
     QTest::newRow("empty log") << 0 << QList<int>{4};
-    QTest::newRow("three") << 3 << QList<int>{4};
-    QTest::newRow("one block exactly: next block all 0xFF") << 4 << QList<int>{4, 8};
-    QTest::newRow("ten") << 10 << QList<int>{4, 8, 12};
+    // The unknown code of record 3 is read twice alike before it counts.
+    QTest::newRow("three") << 3 << QList<int>{4, 4};
+    QTest::newRow("one block exactly: next block all 0xFF") << 4 << QList<int>{4, 4, 8};
+    QTest::newRow("ten") << 10 << QList<int>{4, 4, 8, 12};
 }
 
 void DiagnosticExchangesTest::eventLogRead()
@@ -298,8 +301,9 @@ void DiagnosticExchangesTest::eventLogOfAFullDevice()
 {
     Rig rig(VirtualDevice::Model::Orvan, 89, true);
     QList<QByteArray> log;
+    // Codes of the code table (64-84): each block is read once.
     for (int i = 0; i < EventRecord::Capacity; ++i)
-        log << VirtualEventLog::record(1 + i % 80, TestTime, i % 32, 1, QByteArray::number(i));
+        log << VirtualEventLog::record(64 + i % 21, TestTime, i % 32, 1, QByteArray::number(i));
     rig.device->setEventLog(log);
     EventLogRead &read = rig.session->eventLog();
     int rows = 0;
@@ -414,6 +418,70 @@ void DiagnosticExchangesTest::eventLogThroughAFaultyLine()
     QVERIFY2(rows == log, qPrintable(faults.join("; ")));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0), (QList<QVariant>{int(log.size()), true}));
+}
+
+void DiagnosticExchangesTest::eventLogWithDamagedBytes_data()
+{
+    // Byte offsets in a 256-byte block of four 64-byte records: the code at 0, the date's
+    // twelve digits at 2..13, the note from 20.
+    QTest::addColumn<int>("block");      // the block (0 = records 1-4) whose answer is damaged
+    QTest::addColumn<int>("at");         // the byte that changes
+    QTest::addColumn<int>("times");      // how many answers to that block are damaged
+    QTest::addColumn<bool>("lostFirst"); // an answer to block 0 is lost before
+    QTest::addColumn<int>("failsAt");    // the first record named as unconfirmed; 0: none
+    QTest::newRow("a digit of a date") << 2 << 64 + 7 << 1 << false << 0;
+    QTest::newRow("an event code") << 3 << 128 << 1 << false << 0;
+    QTest::newRow("the minutes of the oldest record") << 1 << 192 + 10 << 2 << false << 0;
+    QTest::newRow("a note after a lost answer") << 4 << 64 + 30 << 1 << true << 0;
+    QTest::newRow("a date damaged otherwise on every answer") << 3 << 2 << 10 << false << 13;
+    QTest::newRow("a note damaged otherwise on every answer, after a lost one")
+        << 2 << 200 << 10 << true << 9;
+}
+
+// Event blocks carry no sum. A record that no device writes is asked for again; after a lost or
+// damaged answer every block must be read twice alike. (A byte of a note changed with no other
+// sign of trouble cannot be seen, nor the same damage twice: the line here does neither.) The read
+// gives out every record as the device holds it, or ends as failed naming the first record it could
+// not confirm, with only confirmed records before it: never a wrong record as a success.
+void DiagnosticExchangesTest::eventLogWithDamagedBytes()
+{
+    QFETCH(int, block);
+    QFETCH(int, at);
+    QFETCH(int, times);
+    QFETCH(bool, lostFirst);
+    QFETCH(int, failsAt);
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    const QList<QByteArray> log = events(40);
+    rig.device->setEventLog(log);
+    const auto request = [](int b) {
+        return [b](QByteArrayView r) {
+            return r == Frame::readEventBlock(std::uint16_t(EventLogRead::FirstRequest + 4 * b));
+        };
+    };
+    if (lostFirst)
+        rig.device->dropReplyTo(request(0));
+    // Each answer damaged at another byte: a damage repeated alike is the device's own.
+    for (int i = 0; i < times; ++i)
+        rig.device->corruptReplyTo(request(block), at + i % 2);
+    EventLogRead &read = rig.session->eventLog();
+    QList<QByteArray> rows;
+    connect(&read, &EventLogRead::recordRead, this, [&](int, const QByteArray &r) { rows << r; });
+    QSignalSpy finished(&read, &EventLogRead::finished);
+    QSignalSpy unconfirmed(&read, &EventLogRead::unconfirmed);
+    read.start(rig.engine());
+    QVERIFY(rig.idleWithin(600'000));
+    QCOMPARE(finished.size(), 1);
+    if (failsAt == 0) {
+        QCOMPARE(rows, log);
+        QCOMPARE(finished.at(0), (QList<QVariant>{int(log.size()), true}));
+        QVERIFY(unconfirmed.isEmpty());
+        return;
+    }
+    QCOMPARE(rows, log.first(failsAt - 1));
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+    QCOMPARE(unconfirmed.size(), 1);
+    QCOMPARE(unconfirmed.at(0).at(0).toInt(), failsAt);
+    QVERIFY(read.problem().contains(QString::number(failsAt)));
 }
 
 void DiagnosticExchangesTest::signalHistory_data()
