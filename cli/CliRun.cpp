@@ -374,6 +374,16 @@ void CliRun::watchdog()
         m_scheduler.elapsedMs() - m_progressMs <
             (m_programming ? std::max<qint64>(limitMs, 180'000) : limitMs))
         return;
+    // Requests asked again mean answers that came damaged or not at all; say which it was.
+    if (m_engine->resendCount() > 0 && m_answerSeen)
+        return finish(NoAnswer,
+                      QStringLiteral("no sound answer from the device on %1 within %2 s (%3): "
+                                     "its answers came damaged or incomplete (%4 requests "
+                                     "asked again)")
+                          .arg(m_setup.portName)
+                          .arg(m_options.timeoutSeconds)
+                          .arg(m_phase)
+                          .arg(m_engine->resendCount()));
     finish(NoAnswer, QStringLiteral("no answer from the device on %1 within %2 s (%3)")
                          .arg(m_setup.portName)
                          .arg(m_options.timeoutSeconds)
@@ -443,6 +453,7 @@ void CliRun::received(const QByteArray &bytes)
 {
     if (m_identification->running())
         return;
+    m_answerSeen = true;
     m_lastBytes = (m_lastBytes + bytes).right(Frame::FrameSize * 2);
     if (m_lastBytes.contains(QByteArray::fromHex("abffffff"))) {
         m_lockNoticeSeen = true;

@@ -116,6 +116,8 @@ DiagnosticCommands::DiagnosticCommands(CommunicatorSession &session, const CliOp
       m_log(session.eventLog()), m_modem(session.modem()), m_sim(session.simPhoneBook())
 {
     connect(&m_poll, &StatusPoll::roundCompleted, this, &DiagnosticCommands::round);
+    // Any sound reply is progress: a line that damages some answers still answers.
+    connect(&m_poll, &StatusPoll::byteRead, this, [this] { m_progress(); });
     connect(&m_log, &EventLogRead::recordRead, this, [this](int row, const QByteArray &record) {
         m_progress();
         if (m_collected)

@@ -77,6 +77,7 @@ void StatusPoll::evaluate(CommandEngine &engine)
     m_bytes[m_index] = char(value);
     rx.clear();
     engine.exchangeReplyTaken();
+    emit byteRead(m_index);
     if (++m_index < m_size) {
         engine.stepNow();
         return;

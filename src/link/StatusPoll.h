@@ -34,6 +34,9 @@ public:
 signals:
     // A complete round of roundSize() bytes has arrived.
     void roundCompleted(const QByteArray &status);
+    // One byte of the round came in a sound reply: the device answers, even where a damaged
+    // line keeps a whole round from coming.
+    void byteRead(int index);
 
 private:
     QByteArray m_bytes;

@@ -19,6 +19,7 @@ private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void statusAsText();
     void statusAsJsonAndWatched();
+    void statusThroughALineThatDamagesAnswers();
     void logToCsvAndJson();
     void logOfAnUnconfirmedBlockFails();
     void modemImeiAndInformation();
@@ -48,6 +49,33 @@ void TestCliDiagnostics::statusAsText()
     QVERIFY(out.contains("GSM time: 12:00\n"));
     QVERIFY(out.contains("Temperature: 22 °C\n"));
     QVERIFY(out.contains("Line voltage: 48 V"));
+}
+
+// Every other answer of a round damaged: each costs a reply timeout (2.5 s), so the round takes
+// far longer than --timeout, but each sound answer is progress, so the status comes. A device whose
+// answers all come damaged is said to answer damaged, not to be silent.
+void TestCliDiagnostics::statusThroughALineThatDamagesAnswers()
+{
+    VirtualDevice device(VirtualDevice::Model::Orvan, 89);
+    for (int n = 1; n < 16; n += 2) {
+        const QByteArray request = Frame::readStatus(std::uint8_t(n));
+        device.corruptReplyTo([request](QByteArrayView r) { return r == request; }, 3);
+    }
+    const Result r =
+        CliHarness::run({{"--virtual", "orvan", "--timeout", "3", "status"}, {}, {}, &device});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY(r.out.startsWith("Registration:"));
+
+    VirtualDevice damaged(VirtualDevice::Model::Orvan, 89);
+    for (int n = 0; n < 16; ++n)
+        for (int times = 0; times < 5; ++times) {
+            const QByteArray request = Frame::readStatus(std::uint8_t(n));
+            damaged.corruptReplyTo([request](QByteArrayView r) { return r == request; }, 3);
+        }
+    const Result none =
+        CliHarness::run({{"--virtual", "orvan", "--timeout", "3", "status"}, {}, {}, &damaged});
+    QCOMPARE(none.exitCode, 3);
+    QVERIFY2(none.err.contains("came damaged or incomplete"), none.err.constData());
 }
 
 void TestCliDiagnostics::statusAsJsonAndWatched()
