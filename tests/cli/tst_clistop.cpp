@@ -38,6 +38,10 @@ void TestCliStop::endedFromOutsideLeavesTheDeviceInNormalMode_data()
     QTest::newRow("sim write, SIGHUP") << simWrite << int(SIGHUP) << QByteArray("SIGHUP");
     QTest::newRow("sim read, SIGINT")
         << QStringList{"sim", "read", "--out", "OUT"} << int(SIGINT) << QByteArray("SIGINT");
+    // A write given up part way says so, is kept as a failed send, and the device answers.
+    QTest::newRow("write, SIGINT") << QStringList{"write", "FILE"} << int(SIGINT)
+                                   << QByteArray("SIGINT during the write; the device holds "
+                                                 "only part of the new configuration");
 #endif
 }
 
@@ -57,6 +61,14 @@ void TestCliStop::endedFromOutsideLeavesTheDeviceInNormalMode()
     list.close();
     command.replaceInStrings(QStringLiteral("LIST"), list.fileName());
     command.replaceInStrings(QStringLiteral("OUT"), path("out.csv"));
+    if (command.contains(QStringLiteral("FILE"))) {
+        QProcess read;
+        read.start(QStringLiteral(BRANDOK_CLI), {"--settings", path("s.ini"), "--virtual", "orvan",
+                                                 "read", "--out", path("unit.dat")});
+        QVERIFY(read.waitForFinished(30'000));
+        QCOMPARE(read.exitCode(), 0);
+        command.replaceInStrings(QStringLiteral("FILE"), path("unit.dat"));
+    }
 
     QProcess devsim;
     devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -67,7 +79,8 @@ void TestCliStop::endedFromOutsideLeavesTheDeviceInNormalMode()
 
     QProcess cli;
     cli.setStandardInputFile(QProcess::nullDevice());
-    cli.start(QStringLiteral(BRANDOK_CLI), QStringList{"--port", port, "--trace"} + command);
+    cli.start(QStringLiteral(BRANDOK_CLI),
+              QStringList{"--settings", path("s.ini"), "--port", port, "--trace"} + command);
     QVERIFY(cli.waitForStarted());
     // Well inside the function: a good number of modem lines have gone out.
     QByteArray trace;
@@ -83,6 +96,14 @@ void TestCliStop::endedFromOutsideLeavesTheDeviceInNormalMode()
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 128 + signal);
     QVERIFY2(trace.contains("interrupted by " + said), trace.right(400).constData());
+    if (command.first() == QLatin1String("write")) {
+        QProcess history;
+        history.start(QStringLiteral(BRANDOK_CLI),
+                      {"--settings", path("s.ini"), "history", "list"});
+        QVERIFY(history.waitForFinished(30'000));
+        const QByteArray entries = history.readAllStandardOutput();
+        QVERIFY2(entries.contains("failed-send"), entries.constData());
+    }
 
     QProcess identify;
     identify.setStandardInputFile(QProcess::nullDevice());
