@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -564,6 +565,10 @@ void CommunicatorWindow::bindPages()
     connect(c.simSaveButton, &QPushButton::clicked, this, [this] { savePhoneList(Grid::SimCard); });
     connect(c.addRowButton, &QPushButton::clicked, c.simGrid,
             [grid = c.simGrid] { grid->setRowCount(grid->rowCount() + 1); });
+    // The row numbers keep room for four digits, also while a grid is empty.
+    for (QTableWidget *grid : {c.callerGrid, c.simGrid})
+        grid->verticalHeader()->setMinimumWidth(
+            grid->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
 
     bindContactIdPage();
     fitListsToItems();
