@@ -22,12 +22,12 @@ QString voiceProblem(const CliOptions &options)
     if (!sound.ok())
         return sound.error;
     if (sound.cut && *target != VoiceTarget::Siren)
-        return UserFile::error(options.file,
-                               QStringLiteral("the sound is %1 s long; %2 holds at most %3 s; "
-                                              "nothing was sent")
-                                   .arg(QString::number(double(sound.fileSamples) / 8000, 'f', 1),
-                                        VoiceUpload::info(*target).name,
-                                        QString::number(VoiceUpload::mostSeconds(*target), 'f', 1)));
+        return UserFile::error(
+            options.file, QStringLiteral("the sound is %1 s long; %2 holds at most %3 s; "
+                                         "nothing was sent")
+                              .arg(QString::number(double(sound.fileSamples) / 8000, 'f', 1),
+                                   VoiceUpload::info(*target).name,
+                                   QString::number(VoiceUpload::mostSeconds(*target), 'f', 1)));
     return {};
 }
 

@@ -133,11 +133,11 @@ bool VoiceUpload::start(VoiceTarget target, const QString &path)
     }
     // Cut, the message would end mid-word on the device: only the siren may be.
     if (sound.cut && target != VoiceTarget::Siren) {
-        emit finished(false, tr("A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem "
-                                "lett elküldve.")
-                                 .arg(QString::number(double(sound.fileSamples) / SamplesPerSecond,
-                                                      'f', 1),
-                                      QString::number(mostSeconds(target), 'f', 1)));
+        emit finished(
+            false, tr("A hang túl hosszú (%1 mp); ide legfeljebb %2 mp fér. Semmi sem "
+                      "lett elküldve.")
+                       .arg(QString::number(double(sound.fileSamples) / SamplesPerSecond, 'f', 1),
+                            QString::number(mostSeconds(target), 'f', 1)));
         return false;
     }
     if (sound.cut && target == VoiceTarget::Siren)

@@ -122,9 +122,9 @@ Sound soundOf(const ReadAt &read, qint64 maxBytes, qint64 fileSize)
     }
     out.cut = samples.size() > maxBytes;
     out.samples = out.cut ? samples.first(maxBytes) : samples;
-    out.fileSamples =
-        out.cut ? std::max<qint64>(samples.size(), fileSize - (chunks.dataTag + DataSkip))
-                : samples.size();
+    out.fileSamples = out.cut
+                          ? std::max<qint64>(samples.size(), fileSize - (chunks.dataTag + DataSkip))
+                          : samples.size();
     return out;
 }
 

@@ -42,8 +42,8 @@ struct Format {
 std::optional<Format> readFormat(QByteArrayView head);
 
 struct Sound {
-    QByteArray samples; // from the transfer start on, at most the bytes asked for
-    bool cut = false;   // the file held more than that
+    QByteArray samples;     // from the transfer start on, at most the bytes asked for
+    bool cut = false;       // the file held more than that
     qint64 fileSamples = 0; // the samples the file holds from the transfer start on
     QString error;
     bool ok() const { return error.isEmpty(); }

@@ -140,9 +140,8 @@ void ModemWindowsTest::simPageReadsAndUploadsThroughTheModem()
                                         "AT+CPBW=001,\"+36301111111\",129,\"Anna 'A'\"\r",
                                         "AT+CPBW=002,\"06209999999\",129,\"Bea\"\r",
                                         "AT+CPBW=004,\"+36705555555\",129,\"Csaba\"\r",
-                                        "AT+CPBW=004,\"+3612345\",129,\"SIM4\"\r",
-                                        "AT+CPBR=001\r", "AT+CPBR=002\r", "AT+CPBR=004\r",
-                                        "AT+CPBR=004\r"}));
+                                        "AT+CPBW=004,\"+3612345\",129,\"SIM4\"\r", "AT+CPBR=001\r",
+                                        "AT+CPBR=002\r", "AT+CPBR=004\r", "AT+CPBR=004\r"}));
     QCOMPARE(rig.modem().phoneBook[4], (VirtualModem::SimEntry{"+3612345", "SIM4"}));
     QCOMPARE(rig.view.statusPanel(3),
              QStringLiteral("GSM telefonkönyv beírás kész, sikertelen bejegyzések: 4"));

@@ -19,7 +19,6 @@
 #include "config/OwnProfile.h"
 #include "config/TextCodec.h"
 #include "config/UserFile.h"
-#include "i18n/ContactText.h"
 #include "config/WindowActivation.h"
 #include "devices/IoModuleExchange.h"
 #include "firmware/AllDownload.h"
@@ -28,6 +27,7 @@
 #include "firmware/VoiceUpload.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
+#include "i18n/ContactText.h"
 #include "i18n/EditionProfile.h"
 #include "i18n/LanguageList.h"
 #include "production/ProductionAllDownload.h"
@@ -218,9 +218,9 @@ void WindowSet::start()
 // brand's own text stays.
 void WindowSet::readContactText()
 {
-    if (const UserFile::Contents file =
-            UserFile::readAll(QDir(m_start->startDirectory()).filePath(QStringLiteral("contact.txt")),
-                              ContactText::FileKind);
+    if (const UserFile::Contents file = UserFile::readAll(
+            QDir(m_start->startDirectory()).filePath(QStringLiteral("contact.txt")),
+            ContactText::FileKind);
         file.ok())
         m_context.brand.contactText = TextCodec::decode(file.bytes);
 }
