@@ -374,8 +374,10 @@ void CliRun::watchdog()
         m_scheduler.elapsedMs() - m_progressMs <
             (m_programming ? std::max<qint64>(limitMs, 180'000) : limitMs))
         return;
-    // Requests asked again mean answers that came damaged or not at all; say which it was.
-    if (m_engine->resendCount() > 0 && m_answerSeen)
+    // Requests asked again mean answers that came damaged or not at all; bytes within the last
+    // timeout tell which it was.
+    if (m_engine->resendCount() > 0 && m_answerMs >= 0 &&
+        m_scheduler.elapsedMs() - m_answerMs < limitMs)
         return finish(NoAnswer,
                       QStringLiteral("no sound answer from the device on %1 within %2 s (%3): "
                                      "its answers came damaged or incomplete (%4 requests "
@@ -453,7 +455,7 @@ void CliRun::received(const QByteArray &bytes)
 {
     if (m_identification->running())
         return;
-    m_answerSeen = true;
+    m_answerMs = m_scheduler.elapsedMs();
     m_lastBytes = (m_lastBytes + bytes).right(Frame::FrameSize * 2);
     if (m_lastBytes.contains(QByteArray::fromHex("abffffff"))) {
         m_lockNoticeSeen = true;

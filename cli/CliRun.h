@@ -150,7 +150,7 @@ private:
     FormLayout m_layout = FormLayout::Full; // the fields a write packs, chosen on identification
     int m_firmware = 0;
     bool m_codeSubmitted = false;
-    bool m_answerSeen = false; // the device has sent something since it was identified
+    qint64 m_answerMs = -1; // when the device last sent something (after identification)
     bool m_finished = false;
     bool m_written = false; // provision: the write is done, the read back runs
     MemoryImage m_sent;     // provision: the image as it was sent
