@@ -985,7 +985,7 @@ void CommandEngine::completeRead()
     m_transfer = Transfer::None;
     if (transfer == Transfer::CallerRead) {
         m_code = Idle;
-        emit statusText(3, tr("Összes adat kiolvasása sikeres!"));
+        emit statusText(3, tr("Vezérlő telefonszámok kiolvasása sikeres!"));
         emit progressVisible(false);
         emit transferButtonsEnabled(true);
         emit callerListButtonsEnabled(true);

@@ -995,6 +995,13 @@ void CommunicatorWindow::bindEngine()
         QProgressBar *bar = m_progressForRead ? m_ui->readProgress : m_ui->sendProgress;
         bar->setMaximum(maximum);
         bar->setValue(value);
+        // The caller list's own transfers move its page's bar too.
+        const int code = m_session.engine().commandCode();
+        if (code == CommandEngine::ReadCallerList || code == CommandEngine::WriteCallerList) {
+            QProgressBar *callers = m_pages.callerList->ui.callerProgress;
+            callers->setMaximum(maximum);
+            callers->setValue(value);
+        }
     });
     connect(&engine, &CommandEngine::progressVisible, this, [this](bool visible) {
         (m_progressForRead ? m_ui->readProgress : m_ui->sendProgress)->setVisible(visible);
