@@ -284,11 +284,12 @@ private slots:
         qsizetype first = 0;
         while (first < byTool.size() && byTool[first] == byWindow[first])
             ++first;
-        QVERIFY2(first == byTool.size(),
-                 qPrintable(QStringLiteral("first difference at 0x%1: window %2, tool %3")
-                                .arg(first, 0, 16)
-                                .arg(std::uint8_t(byWindow[first]), 2, 16, QLatin1Char('0'))
-                                .arg(std::uint8_t(byTool[first]), 2, 16, QLatin1Char('0'))));
+        // The message only for a difference: past the end there is no byte to show.
+        if (first != byTool.size())
+            QFAIL(qPrintable(QStringLiteral("first difference at 0x%1: window %2, tool %3")
+                                 .arg(first, 0, 16)
+                                 .arg(std::uint8_t(byWindow[first]), 2, 16, QLatin1Char('0'))
+                                 .arg(std::uint8_t(byTool[first]), 2, 16, QLatin1Char('0'))));
     }
 
     // A send without edits to a device whose memory is scrambled: the send rules (recipients of
