@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>Modul je opět v normálním režimu.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Řídicí telefonní čísla úspěšně přečtena!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>Rendben.</source>
         <translation>V pořádku.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je složka, ne sériový port: zadejte soubor zařízení portu (například /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je běžný soubor, ne sériový port: zadejte soubor zařízení portu (například /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je FIFO nebo socket, ne sériový port: zadejte soubor zařízení portu (například /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je soubor zařízení, ale ne sériový port: zadejte soubor zařízení portu (například /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je vlastní terminál programu, ne sériový port: zadejte soubor zařízení portu (například /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>

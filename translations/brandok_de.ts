@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>Das Modul ist wieder im Normalbetrieb.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Steuernummern erfolgreich gelesen!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ Einstellungen so senden?</translation>
     <message>
         <source>Rendben.</source>
         <translation>In Ordnung.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dies ist ein Ordner, kein serieller Port: geben Sie die Gerätedatei des Ports an (zum Beispiel /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dies ist eine gewöhnliche Datei, kein serieller Port: geben Sie die Gerätedatei des Ports an (zum Beispiel /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dies ist ein FIFO oder Socket, kein serieller Port: geben Sie die Gerätedatei des Ports an (zum Beispiel /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dies ist eine Gerätedatei, aber kein serieller Port: geben Sie die Gerätedatei des Ports an (zum Beispiel /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dies ist das eigene Terminal des Programms, kein serieller Port: geben Sie die Gerätedatei des Ports an (zum Beispiel /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>

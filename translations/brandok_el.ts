@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>Η μονάδα είναι ξανά σε κανονική λειτουργία.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Οι αριθμοί ελέγχου διαβάστηκαν με επιτυχία!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>Rendben.</source>
         <translation>Εντάξει.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Αυτό είναι φάκελος, όχι σειριακή θύρα: δώστε το αρχείο συσκευής της θύρας (για παράδειγμα /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Αυτό είναι κανονικό αρχείο, όχι σειριακή θύρα: δώστε το αρχείο συσκευής της θύρας (για παράδειγμα /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Αυτό είναι FIFO ή socket, όχι σειριακή θύρα: δώστε το αρχείο συσκευής της θύρας (για παράδειγμα /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Αυτό είναι αρχείο συσκευής, αλλά όχι σειριακή θύρα: δώστε το αρχείο συσκευής της θύρας (για παράδειγμα /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Αυτό είναι το τερματικό του ίδιου του προγράμματος, όχι σειριακή θύρα: δώστε το αρχείο συσκευής της θύρας (για παράδειγμα /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>Moduuli on taas normaalitilassa.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Ohjausnumerot luettu onnistuneesti!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>Rendben.</source>
         <translation>Kunnossa.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Tämä on kansio, ei sarjaportti: anna portin laitetiedosto (esimerkiksi /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Tämä on tavallinen tiedosto, ei sarjaportti: anna portin laitetiedosto (esimerkiksi /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Tämä on FIFO tai socket, ei sarjaportti: anna portin laitetiedosto (esimerkiksi /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Tämä on laitetiedosto, mutta ei sarjaportti: anna portin laitetiedosto (esimerkiksi /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Tämä on ohjelman oma pääte, ei sarjaportti: anna portin laitetiedosto (esimerkiksi /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>Le module est de nouveau en mode normal.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Numéros de commande lus avec succès !</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>Rendben.</source>
         <translation>Tout va bien.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Ceci est un dossier, pas un port série: indiquez le fichier de périphérique du port (par exemple /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Ceci est un fichier ordinaire, pas un port série: indiquez le fichier de périphérique du port (par exemple /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Ceci est un FIFO ou un socket, pas un port série: indiquez le fichier de périphérique du port (par exemple /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Ceci est un fichier de périphérique, mais pas un port série: indiquez le fichier de périphérique du port (par exemple /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Ceci est le terminal du programme, pas un port série: indiquez le fichier de périphérique du port (par exemple /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>Il modulo è di nuovo in modalità normale.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Numeri di controllo letti correttamente!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>Rendben.</source>
         <translation>Tutto a posto.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Questa è una cartella, non una porta seriale: indicare il file di dispositivo della porta (ad esempio /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Questo è un file normale, non una porta seriale: indicare il file di dispositivo della porta (ad esempio /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Questo è un FIFO o un socket, non una porta seriale: indicare il file di dispositivo della porta (ad esempio /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Questo è un file di dispositivo, ma non una porta seriale: indicare il file di dispositivo della porta (ad esempio /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Questo è il terminale del programma, non una porta seriale: indicare il file di dispositivo della porta (ad esempio /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>De module is weer in de normale modus.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Bedieningsnummers met succes gelezen!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>Rendben.</source>
         <translation>In orde.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dit is een map, geen seriële poort: geef het apparaatbestand van de poort op (bijvoorbeeld /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dit is een gewoon bestand, geen seriële poort: geef het apparaatbestand van de poort op (bijvoorbeeld /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dit is een FIFO of socket, geen seriële poort: geef het apparaatbestand van de poort op (bijvoorbeeld /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dit is een apparaatbestand, maar geen seriële poort: geef het apparaatbestand van de poort op (bijvoorbeeld /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Dit is de eigen terminal van het programma, geen seriële poort: geef het apparaatbestand van de poort op (bijvoorbeeld /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>

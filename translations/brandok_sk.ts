@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>Modul je opäť v normálnom režime.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Riadiace telefónne čísla úspešne prečítané!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>Rendben.</source>
         <translation>V poriadku.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je priečinok, nie sériový port: zadajte súbor zariadenia portu (napríklad /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je bežný súbor, nie sériový port: zadajte súbor zariadenia portu (napríklad /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je FIFO alebo socket, nie sériový port: zadajte súbor zariadenia portu (napríklad /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je súbor zariadenia, ale nie sériový port: zadajte súbor zariadenia portu (napríklad /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>Toto je vlastný terminál programu, nie sériový port: zadajte súbor zariadenia portu (napríklad /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>

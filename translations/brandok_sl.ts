@@ -430,6 +430,10 @@
         <source>A modul ismét normál üzemmódban.</source>
         <translation>Modul je spet v običajnem načinu.</translation>
     </message>
+    <message>
+        <source>Vezérlő telefonszámok kiolvasása sikeres!</source>
+        <translation>Krmilne telefonske številke uspešno prebrane!</translation>
+    </message>
 </context>
 <context>
     <name>CommunicatorForm</name>
@@ -3778,6 +3782,26 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>Rendben.</source>
         <translation>V redu.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>To je mapa, ne serijska vrata: vnesite datoteko naprave vrat (na primer /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy közönséges fájl, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>To je navadna datoteka, ne serijska vrata: vnesite datoteko naprave vrat (na primer /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy FIFO vagy socket, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>To je FIFO ali vtičnica, ne serijska vrata: vnesite datoteko naprave vrat (na primer /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez egy eszközfájl, de nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>To je datoteka naprave, vendar ne serijska vrata: vnesite datoteko naprave vrat (na primer /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
+        <translation>To je lastni terminal programa, ne serijska vrata: vnesite datoteko naprave vrat (na primer /dev/ttyUSB0).</translation>
     </message>
 </context>
 <context>
