@@ -56,29 +56,6 @@ bool isValid(QByteArrayView record)
     return false;
 }
 
-bool isPlausible(QByteArrayView record)
-{
-    if (record.size() < Size)
-        return false;
-    const int code = std::uint8_t(record[0]);
-    const bool known = (code >= 1 && code <= 4) || code == 9 || code == 10 ||
-                       (code >= 13 && code <= 15) || code == 33 || code == 34 ||
-                       (code >= 48 && code <= 57) || (code >= 64 && code <= 84);
-    if (!known)
-        return false;
-    int field[6] = {};
-    for (int i = 0; i < 12; ++i) {
-        const char c = record[2 + i];
-        if (c < '0' || c > '9')
-            return false;
-        field[i / 2] = field[i / 2] * 10 + (c - '0');
-    }
-    const auto [year, month, day, hour, minute, second] = field;
-    Q_UNUSED(year);
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour <= 23 && minute <= 59 &&
-           second <= 59;
-}
-
 QString eventText(int code, const PageCaptions &captions, StatusText::Language language)
 {
     switch (code) {

@@ -44,10 +44,6 @@ struct Row {
 // A record counts when one of bytes 0-2 is neither 0x00 nor 0xFF; the first one that does
 // not ends the log. Fewer than 64 bytes never count.
 bool isValid(QByteArrayView record);
-// Whether a counted record can be what a device wrote: an event code of the code table, twelve
-// digits of a possible date and time. Event blocks carry no checksum; a record that fails this
-// was damaged on the way.
-bool isPlausible(QByteArrayView record);
 QString eventText(int code, const PageCaptions &captions,
                   StatusText::Language language = StatusText::Language::Catalogue);
 // "20yy.mm.dd.   hh:mm:ss" from the twelve ASCII digits.

@@ -35,8 +35,6 @@ bool EventLogRead::start(CommandEngine &engine)
         return false;
     m_counter = FirstRequest;
     m_repeats = 0;
-    m_requested = -1;
-    m_lineFault = false;
     m_candidate.clear();
     m_rereads = 0;
     m_problem.clear();
@@ -96,10 +94,6 @@ void EventLogRead::step(CommandEngine &engine)
         }
         if (m_fast)
             link.setBaudRate(FastBaud);
-        // Asked again without an answer in between: a reply was lost (or came too late).
-        if (m_requested == m_counter && m_candidate.isEmpty() && m_rereads == 0)
-            m_lineFault = true;
-        m_requested = m_counter;
         engine.sendExchangeRequest(Frame::readEventBlock(std::uint16_t(m_counter)),
                                    Frame::EventBlockSize);
         engine.setReplyTimeout(blockTimeoutTicks(engine));
@@ -142,7 +136,6 @@ void EventLogRead::evaluate(CommandEngine &engine)
     if (rx.count() < Frame::EventBlockSize)
         return;
     if (rx.count() > Frame::EventBlockSize) {
-        m_lineFault = true;
         rx.clear();
         return;
     }
@@ -171,34 +164,22 @@ void EventLogRead::evaluate(CommandEngine &engine)
 
 bool EventLogRead::confirmed(CommandEngine &engine, const QByteArray &block)
 {
-    // The records up to the log's end must be what a device writes.
-    bool plausible = true;
-    for (int slot = EventRecord::PerBlock - 1; slot >= 0 && plausible; --slot) {
-        const QByteArrayView record =
-            QByteArrayView(block).sliced(slot * EventRecord::Size, EventRecord::Size);
-        if (!EventRecord::isValid(record))
-            break;
-        plausible = EventRecord::isPlausible(record);
-    }
-    // One plausible reading is enough while the line behaves; otherwise two readings in a row
-    // must agree (a record no device writes, read alike twice, is the device's own: an event
-    // code of a newer firmware, say).
-    const bool agreed = (plausible && !m_lineFault && m_candidate.isEmpty()) ||
-                        (!m_candidate.isEmpty() && m_candidate == block);
-    if (agreed) {
+    // Two readings in a row must agree: a byte changed on the line (in a note, say) looks like
+    // any other, and only a second reading shows it. A record no device writes, read alike
+    // twice, is the device's own (an event code of a newer firmware, say).
+    if (!m_candidate.isEmpty() && m_candidate == block) {
         m_candidate.clear();
         m_rereads = 0;
         return true;
     }
-    if (!m_candidate.isEmpty())
-        m_lineFault = true; // two readings differ: the line changed one of them
+    const bool first = m_candidate.isEmpty() && m_rereads == 0;
     m_candidate = block;
-    if (++m_rereads > MaxRereads) {
+    if (!first && ++m_rereads > MaxRereads) {
         const int row = m_counter - FirstRequest + 1;
         m_problem = tr("A(z) %1. bejegyzéstől kezdődő blokk %2 olvasás után sem megbízható "
                        "(sérült vagy eltérő válaszok); az olvasás sikertelen.")
                         .arg(row)
-                        .arg(m_rereads);
+                        .arg(m_rereads + 1);
         engine.setCommandCode(CommandEngine::Idle);
         emit unconfirmed(row, m_problem);
         emit finished(recordsRead(), false);

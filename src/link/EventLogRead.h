@@ -9,12 +9,10 @@
 // to 256000 baud first; then 256-byte event blocks are read, four records each, until the
 // first empty record or the end of the log's 16384 records.
 //
-// Event blocks carry neither address nor checksum, so what can be checked is: a block whose
-// records cannot be what a device wrote (EventRecord::isPlausible) is asked for again and
-// taken when two readings in a row agree; once the line has lost, cut or changed a reply
-// during the read, every block is taken only so. A block not confirmed after `MaxRereads` more
-// readings ends the read as failed (unconfirmed), naming its first record: nothing unverified
-// is given out.
+// Event blocks carry neither address nor checksum: a byte changed on the line looks like any
+// other. So every block is read twice and taken only when two readings in a row agree; a block
+// not confirmed after `MaxRereads` more readings ends the read as failed (unconfirmed), naming
+// its first record: nothing unverified is given out.
 class EventLogRead : public QObject, public EngineExchange {
     Q_OBJECT
 public:
@@ -56,11 +54,9 @@ private:
 
     int m_counter = FirstRequest; // number of the next block request: 4 + records read
     bool m_fast = false;
-    int m_repeats = 0;        // block requests since the last block taken
-    int m_requested = -1;     // the block last asked for
-    bool m_lineFault = false; // a reply was lost or damaged during this read
-    QByteArray m_candidate;   // an earlier reading of the current block, to be confirmed
-    int m_rereads = 0;        // readings of the current block beyond the first
+    int m_repeats = 0;      // block requests since the last block taken
+    QByteArray m_candidate; // an earlier reading of the current block, to be confirmed
+    int m_rereads = 0;      // readings of the current block beyond the first
     QString m_problem;
 
     // Takes `block` when it can be trusted; otherwise asks for it again, or fails.

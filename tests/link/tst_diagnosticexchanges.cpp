@@ -180,17 +180,17 @@ void DiagnosticExchangesTest::statusBlockOf32Bytes()
     QCOMPARE(r.contactId->partitionZone, QStringLiteral("00123"));
 }
 
-// Block requests carry 4 + the records read so far; the first empty record ends the log,
-// also when it is the first record of a block.
+// Block requests carry 4 + the records read so far, each asked twice (a block counts when two
+// readings agree); the first empty record ends the log, also when it is the first record of a
+// block.
 void DiagnosticExchangesTest::eventLogRead_data()
 {
     QTest::addColumn<int>("records");
     QTest::addColumn<QList<int>>("requests");
-    QTest::newRow("empty log") << 0 << QList<int>{4};
-    // The unknown code of record 3 is read twice alike before it counts.
+    QTest::newRow("empty log") << 0 << QList<int>{4, 4};
     QTest::newRow("three") << 3 << QList<int>{4, 4};
-    QTest::newRow("one block exactly: next block all 0xFF") << 4 << QList<int>{4, 4, 8};
-    QTest::newRow("ten") << 10 << QList<int>{4, 4, 8, 12};
+    QTest::newRow("one block exactly: next block all 0xFF") << 4 << QList<int>{4, 4, 8, 8};
+    QTest::newRow("ten") << 10 << QList<int>{4, 4, 8, 8, 12, 12};
 }
 
 void DiagnosticExchangesTest::eventLogRead()
@@ -238,8 +238,7 @@ void DiagnosticExchangesTest::eventLogAtHighSpeed()
     QVERIFY(rig.idleWithin(10'000));
     QCOMPARE(rig.device->requestLog().first(), QByteArray::fromHex("55f50000b649"));
     QCOMPARE(rig.requestBauds(Frame::Command::HighSpeed), QList<int>{9600});
-    QCOMPARE(rig.requestBauds(Frame::Command::ReadEventBlock),
-             (QList<int>{256000, 256000, 256000}));
+    QCOMPARE(rig.requestBauds(Frame::Command::ReadEventBlock), QList<int>(6, 256000));
     QCOMPARE(rows.size(), 9);
     // The idle engine closes the port at the normal speed again.
     rig.time.advance(5'000);
@@ -301,9 +300,8 @@ void DiagnosticExchangesTest::eventLogOfAFullDevice()
 {
     Rig rig(VirtualDevice::Model::Orvan, 89, true);
     QList<QByteArray> log;
-    // Codes of the code table (64-84): each block is read once.
     for (int i = 0; i < EventRecord::Capacity; ++i)
-        log << VirtualEventLog::record(64 + i % 21, TestTime, i % 32, 1, QByteArray::number(i));
+        log << VirtualEventLog::record(1 + i % 80, TestTime, i % 32, 1, QByteArray::number(i));
     rig.device->setEventLog(log);
     EventLogRead &read = rig.session->eventLog();
     int rows = 0;
@@ -318,7 +316,7 @@ void DiagnosticExchangesTest::eventLogOfAFullDevice()
     QCOMPARE(rows, EventRecord::Capacity);
     QCOMPARE(last, log.last());
     const QList<QByteArray> requests = rig.requests(Frame::Command::ReadEventBlock);
-    QCOMPARE(requests.size(), EventRecord::Capacity / 4);
+    QCOMPARE(requests.size(), 2 * EventRecord::Capacity / 4); // each block read twice
     QCOMPARE(requests.last(), Frame::readEventBlock(16384));
     QCOMPARE(finished.at(0), (QList<QVariant>{EventRecord::Capacity, true}));
 }
@@ -432,15 +430,17 @@ void DiagnosticExchangesTest::eventLogWithDamagedBytes_data()
     QTest::newRow("a digit of a date") << 2 << 64 + 7 << 1 << false << 0;
     QTest::newRow("an event code") << 3 << 128 << 1 << false << 0;
     QTest::newRow("the minutes of the oldest record") << 1 << 192 + 10 << 2 << false << 0;
-    QTest::newRow("a note after a lost answer") << 4 << 64 + 30 << 1 << true << 0;
+    QTest::newRow("a note, no other sign of trouble") << 4 << 64 + 30 << 1 << false << 0;
+    QTest::newRow("a note after a lost answer") << 5 << 25 << 1 << true << 0;
     QTest::newRow("a date damaged otherwise on every answer") << 3 << 2 << 10 << false << 13;
     QTest::newRow("a note damaged otherwise on every answer, after a lost one")
         << 2 << 200 << 10 << true << 9;
 }
 
-// Event blocks carry no sum. A record that no device writes is asked for again; after a lost or
-// damaged answer every block must be read twice alike. (A byte of a note changed with no other
-// sign of trouble cannot be seen, nor the same damage twice: the line here does neither.) The read
+// Event blocks carry no sum: every block must read twice alike. The read gives out every
+// record as the device holds it, or ends as failed naming the first record it could not
+// confirm, with only confirmed records before it: never a wrong record as a success. (The same
+// damage twice in a row would pass; the line here never does that.) The read
 // gives out every record as the device holds it, or ends as failed naming the first record it could
 // not confirm, with only confirmed records before it: never a wrong record as a success.
 void DiagnosticExchangesTest::eventLogWithDamagedBytes()
