@@ -63,22 +63,6 @@ QString visible(const QString &text)
     return out;
 }
 
-// "250-300", "5, 7-9": row numbers in order, runs joined.
-QString rowRanges(QList<int> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    QStringList parts;
-    for (qsizetype i = 0; i < rows.size();) {
-        qsizetype j = i;
-        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
-            ++j;
-        parts << (j == i ? QString::number(rows[i])
-                         : QStringLiteral("%1-%2").arg(rows[i]).arg(rows[j]));
-        i = j + 1;
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
 // One line for every row that did not reach the SIM card as it was sent.
 QString unwrittenText(const QList<SimPhoneBook::Unwritten> &rows)
 {
@@ -268,7 +252,7 @@ QString DiagnosticCommands::loadSimList(const QString &path)
     if (!beyond.isEmpty())
         return QStringLiteral("%1: %2 %3 beyond the SIM card's %4 entries; nothing was sent")
             .arg(shown, beyond.size() == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
-                 rowRanges(beyond) +
+                 SimPhoneBook::rowRanges(beyond) +
                      (beyond.size() == 1 ? QStringLiteral(" is") : QStringLiteral(" are")))
             .arg(SimPhoneBook::LastEntry);
     m_simWritten = 0;

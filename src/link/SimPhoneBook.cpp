@@ -26,22 +26,6 @@ bool endsWithOk(QByteArrayView reply)
 // Where a read-back's queries take their keys from: past every row number.
 constexpr int CheckKeys = 1 << 20;
 
-// "5, 7-9, 12": row numbers in order, runs joined.
-QString rowRanges(QList<int> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    QStringList parts;
-    for (qsizetype i = 0; i < rows.size();) {
-        qsizetype j = i;
-        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
-            ++j;
-        parts << (j == i ? QString::number(rows[i])
-                         : QStringLiteral("%1-%2").arg(rows[i]).arg(rows[j]));
-        i = j + 1;
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
 bool isErrorAnswer(QByteArrayView reply)
 {
     return reply.endsWith(QByteArrayView("\r\n")) && reply.indexOf(QByteArrayView("ERROR")) >= 0;
@@ -403,4 +387,19 @@ QString SimPhoneBook::activity(int code) const
     return code == CommandEngine::SimWriteSelect || code == CommandEngine::SimWriteEntry
                ? tr("SIM kártya írása")
                : tr("SIM kártya olvasása");
+}
+
+QString SimPhoneBook::rowRanges(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    QStringList parts;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        parts << (j == i ? QString::number(rows[i])
+                         : QStringLiteral("%1-%2").arg(rows[i]).arg(rows[j]));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
 }

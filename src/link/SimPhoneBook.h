@@ -73,6 +73,8 @@ public:
     // "AT+CPBR=007" CR: the last three digits of the index written with four.
     static QByteArray readRequest(int index);
     static QByteArray writeRequest(int index, const QString &number, const QString &name);
+    // "5, 7-9, 12": row numbers in order, runs joined.
+    static QString rowRanges(QList<int> rows);
     // A filled entry's reply; nothing while it is incomplete or not one.
     static std::optional<Entry> entryFrom(QByteArrayView reply);
     // The answer to readRequest(index): nothing while it is incomplete (or another's), else
