@@ -4094,6 +4094,26 @@ Odeslat nastavení takto?</translation>
         <source>Kilépés</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>Modul neodpověděl: blok %1 se žádá znovu (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Čtení: %1 / %2 bloků, zatím %3 hodnot. (Záznam může skončit i dříve.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>Čtení bylo přerušeno: zobrazeno je %1 hodnot.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Čtení dokončeno: modul neuchovává historii síly signálu.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Čtení dokončeno: %1 hodnot.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

@@ -4094,6 +4094,26 @@ Einstellungen so senden?</translation>
         <source>Kilépés</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>Das Modul hat nicht geantwortet: Block %1 wird erneut angefordert (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Lesen: %1 / %2 Blöcke, bisher %3 Werte. (Das Protokoll kann früher enden.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>Das Auslesen wurde abgebrochen: %1 Werte werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Auslesen fertig: das Modul speichert keinen Feldstärkeverlauf.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Auslesen fertig: %1 Werte.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

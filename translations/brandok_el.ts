@@ -4094,6 +4094,26 @@ Elküldi így a beállításokat?</source>
         <source>Kilépés</source>
         <translation>Έξοδος</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>Η μονάδα δεν απάντησε: το μπλοκ %1 ζητείται ξανά (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Ανάγνωση: %1 / %2 μπλοκ, %3 τιμές μέχρι τώρα. (Το ημερολόγιο μπορεί να τελειώσει νωρίτερα.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>Η ανάγνωση διακόπηκε: εμφανίζονται %1 τιμές.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Η ανάγνωση ολοκληρώθηκε: η μονάδα δεν διατηρεί ιστορικό ισχύος σήματος.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Η ανάγνωση ολοκληρώθηκε: %1 τιμές.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

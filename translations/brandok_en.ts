@@ -4094,6 +4094,26 @@ Send the settings like this?</translation>
         <source>Kilépés</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>The module did not answer: block %1 is being requested again (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Reading: %1 / %2 blocks, %3 values so far. (The log may end sooner.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>The read was interrupted: %1 values are shown.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Read complete: the module holds no signal strength history.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Read complete: %1 values.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

@@ -4094,6 +4094,26 @@ Lähetetäänkö asetukset näin?</translation>
         <source>Kilépés</source>
         <translation>Lopeta</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>Moduuli ei vastannut: lohkoa %1 pyydetään uudelleen (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Luetaan: %1 / %2 lohkoa, tähän mennessä %3 arvoa. (Loki voi päättyä aiemmin.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>Luku keskeytyi: %1 arvoa näytetään.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Luku valmis: moduulissa ei ole signaalin voimakkuuden historiaa.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Luku valmis: %1 arvoa.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

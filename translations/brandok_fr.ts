@@ -4094,6 +4094,26 @@ Envoyer les réglages ainsi ?</translation>
         <source>Kilépés</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>Le module n&apos;a pas répondu : le bloc %1 est redemandé (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Lecture : %1 / %2 blocs, %3 valeurs jusqu&apos;ici. (Le journal peut finir plus tôt.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>La lecture a été interrompue : %1 valeurs sont affichées.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Lecture terminée : le module ne garde aucun historique du signal.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Lecture terminée : %1 valeurs.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

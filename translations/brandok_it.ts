@@ -4094,6 +4094,26 @@ Inviare le impostazioni così?</translation>
         <source>Kilépés</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>Il modulo non ha risposto: il blocco %1 viene richiesto di nuovo (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Lettura: %1 / %2 blocchi, finora %3 valori. (Il registro può finire prima.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>La lettura è stata interrotta: sono mostrati %1 valori.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Lettura completata: il modulo non contiene storico del segnale.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Lettura completata: %1 valori.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

@@ -4094,6 +4094,26 @@ De instellingen zo verzenden?</translation>
         <source>Kilépés</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>De module antwoordde niet: blok %1 wordt opnieuw opgevraagd (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Lezen: %1 / %2 blokken, tot nu toe %3 waarden. (Het logboek kan eerder eindigen.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>Het uitlezen is onderbroken: %1 waarden worden getoond.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Uitlezen klaar: de module bewaart geen signaalsterktegeschiedenis.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Uitlezen klaar: %1 waarden.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

@@ -4094,6 +4094,26 @@ Odoslať nastavenia takto?</translation>
         <source>Kilépés</source>
         <translation>Koniec</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>Modul neodpovedal: blok %1 sa žiada znova (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Čítanie: %1 / %2 blokov, zatiaľ %3 hodnôt. (Záznam môže skončiť aj skôr.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>Čítanie bolo prerušené: zobrazených je %1 hodnôt.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Čítanie dokončené: modul neuchováva históriu sily signálu.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Čítanie dokončené: %1 hodnôt.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

@@ -4094,6 +4094,26 @@ Pošljem nastavitve tako?</translation>
         <source>Kilépés</source>
         <translation>Izhod</translation>
     </message>
+    <message>
+        <source>A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).</source>
+        <translation>Modul ni odgovoril: blok %1 se zahteva znova (%2×).</translation>
+    </message>
+    <message>
+        <source>Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)</source>
+        <translation>Branje: %1 / %2 blokov, doslej %3 vrednosti. (Dnevnik se lahko konča prej.)</translation>
+    </message>
+    <message>
+        <source>A kiolvasás megszakadt: %1 érték látható.</source>
+        <translation>Branje je bilo prekinjeno: prikazanih je %1 vrednosti.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: a modul nem tárol térerő előzményt.</source>
+        <translation>Branje končano: modul ne hrani zgodovine moči signala.</translation>
+    </message>
+    <message>
+        <source>Kiolvasás kész: %1 érték.</source>
+        <translation>Branje končano: %1 vrednosti.</translation>
+    </message>
 </context>
 <context>
     <name>SignalHistoryRead</name>

@@ -26,6 +26,8 @@ bool SignalHistoryRead::start(CommandEngine &engine)
         return false;
     m_block = 0;
     m_points = 0;
+    m_askedBlock = -1;
+    m_repeats = 0;
     engine.receiveBuffer().clear();
     return engine.beginExchange(CommandEngine::SignalHistory, true);
 }
@@ -63,6 +65,12 @@ void SignalHistoryRead::finish(CommandEngine &engine, bool complete)
 
 void SignalHistoryRead::step(CommandEngine &engine)
 {
+    if (m_askedBlock == m_block) {
+        emit blockRepeated(m_block, ++m_repeats);
+    } else {
+        m_askedBlock = m_block;
+        m_repeats = 0;
+    }
     engine.sendExchangeRequest(Frame::readBlock(std::uint16_t(FirstBlock + m_block)),
                                Frame::BlockReplySize);
     engine.setReplyTimeout(50);
@@ -93,6 +101,7 @@ void SignalHistoryRead::evaluate(CommandEngine &engine)
     }
     if (!points.isEmpty())
         emit pointsRead(points);
+    emit progressed(m_block + 1, Blocks);
     if (ended || FirstBlock + ++m_block > LastBlock)
         finish(engine, true);
     else

@@ -21,6 +21,7 @@ public:
     static constexpr int FirstBlock = MemoryMap::page(MemoryMap::SignalHistory);
     static constexpr int LastBlock = MemoryMap::page(MemoryMap::SignalHistoryEnd) - 1;
     static_assert(FirstBlock == 0x3000 && LastBlock == 0x33FF);
+    static constexpr int Blocks = LastBlock - FirstBlock + 1;
 
     explicit SignalHistoryRead(QObject *parent = nullptr);
 
@@ -43,10 +44,18 @@ public:
 signals:
     void pointsRead(const QList<SignalHistoryRead::Point> &points);
     void finished(int points, bool complete);
+    // After every block taken: how many of the history's `blocks` are read. The end byte
+    // usually ends the read long before the last one.
+    void progressed(int blocksRead, int blocks);
+    // A block is asked for again (its answer did not come in time, or came damaged); `times`
+    // counts the repeats of this block.
+    void blockRepeated(int block, int times);
 
 private:
     void finish(CommandEngine &engine, bool complete);
 
     int m_block = 0;
     int m_points = 0;
+    int m_askedBlock = -1; // the block the last request was for
+    int m_repeats = 0;     // of that block
 };

@@ -508,8 +508,12 @@ void DiagnosticExchangesTest::signalHistory()
     QList<SignalHistoryRead::Point> points;
     connect(&read, &SignalHistoryRead::pointsRead, this,
             [&](const QList<SignalHistoryRead::Point> &p) { points += p; });
+    QSignalSpy progress(&read, &SignalHistoryRead::progressed);
     read.start(rig.engine());
     QVERIFY(rig.idleWithin(values > 1000 ? 3'600'000 : 60'000));
+    // One step per block taken, out of the history's 1024.
+    QCOMPARE(progress.size(), blocks);
+    QCOMPARE(progress.last(), (QVariantList{blocks, 0x400}));
 
     QList<QByteArray> expected;
     for (int b = 0; b < blocks; ++b)
@@ -542,9 +546,12 @@ void DiagnosticExchangesTest::signalHistoryRepeatsADamagedBlock()
     QList<SignalHistoryRead::Point> points;
     connect(&read, &SignalHistoryRead::pointsRead, this,
             [&](const QList<SignalHistoryRead::Point> &p) { points += p; });
+    QSignalSpy repeated(&read, &SignalHistoryRead::blockRepeated);
     read.start(rig.engine());
     QVERIFY(rig.idleWithin(60'000));
     QCOMPARE(rig.requests(Frame::Command::ReadBlock).size(), 4); // block 0x3000 twice
+    QCOMPARE(repeated.size(), 1);
+    QCOMPARE(repeated.first(), (QVariantList{0, 1}));
     QCOMPARE(points.size(), 600);
     for (int i = 0; i < 600; ++i)
         QCOMPARE(points.at(i).value, int(std::uint8_t(history.at(i))));

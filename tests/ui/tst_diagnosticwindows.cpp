@@ -289,8 +289,16 @@ void DiagnosticWindowsTest::signalChartReadAndDemo()
     window.setCaption(QStringLiteral("T&érerő"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Térerő"));
     window.show();
+    auto *bar = window.findChild<QProgressBar *>("progressBar");
+    QVERIFY(bar);
     window.findChild<QPushButton *>("readButton")->click();
+    QCOMPARE(text(window, "statusLabel"),
+             QStringLiteral("Olvasás: 0 / 1024 blokk, eddig 0 érték. (A napló vége előbb is "
+                            "jöhet.)"));
     QVERIFY(rig.time.runUntil([&] { return rig.session.engine().commandCode() == 0; }, 60'000));
+    // The end byte in the second block ends the read: the bar is full, the line says how much.
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(text(window, "statusLabel"), QStringLiteral("Kiolvasás kész: 300 érték."));
     QCOMPARE(window.series()->count(), 300);
     for (int i = 0; i < 300; ++i)
         QCOMPARE(window.series()->at(i), QPointF(i, std::uint8_t(history.at(i))));
@@ -300,10 +308,19 @@ void DiagnosticWindowsTest::signalChartReadAndDemo()
     QCOMPARE(window.labelAxis()->endValue("1"), 23.0);
     QCOMPARE(window.labelAxis()->endValue("2"), 55.0);
 
-    // Closing during a read leaves the engine idle; a new read starts from an empty chart.
+    // A device that falls silent mid-read is said to, block by block; closing during a read
+    // leaves the engine idle; a new read starts from an empty chart.
     rig.device.setSignalHistory(VirtualEventLog::signalHistory(2000, 3));
     window.startRead();
+    QCOMPARE(bar->value(), 0);
     QVERIFY(rig.time.runUntil([&] { return window.series()->count() >= 256; }, 60'000));
+    QCOMPARE(bar->value(), 1);
+    QVERIFY(text(window, "statusLabel").startsWith(QStringLiteral("Olvasás: 1 / 1024 blokk")));
+    rig.device.silenceForMs(30'000);
+    QVERIFY(rig.time.runUntil(
+        [&] { return text(window, "statusLabel").contains(QStringLiteral("(2×)")); }, 30'000));
+    QCOMPARE(text(window, "statusLabel"),
+             QStringLiteral("A modul nem válaszolt: a(z) 2. blokk kérése ismétlődik (2×)."));
     window.close();
     QCOMPARE(rig.session.engine().commandCode(), 0);
 

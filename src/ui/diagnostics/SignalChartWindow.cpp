@@ -9,7 +9,9 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
@@ -45,6 +47,16 @@ SignalChartWindow::SignalChartWindow(CommunicatorSession &session, QWidget *pare
     auto *view = new QChartView(m_chart, this);
     view->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(view, 1);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setRange(0, SignalHistoryRead::Blocks);
+    m_progress->setValue(0);
+    m_progress->setFormat(QStringLiteral("%v / %m"));
+    layout->addWidget(m_progress);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statusLabel"));
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
     layout->addWidget(new BusyNotice(
         m_session.engine(),
         [this] { return m_session.signalHistory().running(m_session.engine()); }, this));
@@ -62,8 +74,19 @@ SignalChartWindow::SignalChartWindow(CommunicatorSession &session, QWidget *pare
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(&m_session.signalHistory(), &SignalHistoryRead::pointsRead, this,
             &SignalChartWindow::addPoints);
+    connect(&m_session.signalHistory(), &SignalHistoryRead::progressed, this,
+            &SignalChartWindow::showProgress);
+    connect(&m_session.signalHistory(), &SignalHistoryRead::blockRepeated, this,
+            [this](int block, int times) {
+                m_statusText = [block, times] {
+                    return tr("A modul nem válaszolt: a(z) %1. blokk kérése ismétlődik (%2×).")
+                        .arg(block + 1)
+                        .arg(times);
+                };
+                m_status->setText(m_statusText());
+            });
     connect(&m_session.signalHistory(), &SignalHistoryRead::finished, this,
-            [this] { m_read->setEnabled(true); });
+            &SignalChartWindow::showEnd);
     retranslate();
 }
 
@@ -76,6 +99,36 @@ void SignalChartWindow::retranslate()
 {
     m_read->setText(tr("Olvasás"));
     m_exit->setText(tr("Kilépés"));
+    m_status->setText(m_statusText ? m_statusText() : QString());
+}
+
+void SignalChartWindow::showProgress(int blocksRead, int blocks)
+{
+    m_progress->setRange(0, blocks);
+    m_progress->setValue(blocksRead);
+    const int points = int(m_series->count());
+    m_statusText = [blocksRead, blocks, points] {
+        return tr("Olvasás: %1 / %2 blokk, eddig %3 érték. (A napló vége előbb is jöhet.)")
+            .arg(blocksRead)
+            .arg(blocks)
+            .arg(points);
+    };
+    m_status->setText(m_statusText());
+}
+
+void SignalChartWindow::showEnd(int points, bool complete)
+{
+    m_read->setEnabled(true);
+    if (complete)
+        m_progress->setValue(m_progress->maximum());
+    m_statusText = [points, complete] {
+        if (!complete)
+            return tr("A kiolvasás megszakadt: %1 érték látható.").arg(points);
+        if (points == 0)
+            return tr("Kiolvasás kész: a modul nem tárol térerő előzményt.");
+        return tr("Kiolvasás kész: %1 érték.").arg(points);
+    };
+    m_status->setText(m_statusText());
 }
 
 void SignalChartWindow::changeEvent(QEvent *event)
@@ -96,6 +149,9 @@ void SignalChartWindow::closeEvent(QCloseEvent *event)
 void SignalChartWindow::clear()
 {
     m_series->clear();
+    m_progress->setValue(0);
+    m_statusText = nullptr;
+    m_status->clear();
     const QStringList labels = m_labels->categoriesLabels();
     for (const QString &label : labels)
         m_labels->remove(label);
@@ -110,8 +166,11 @@ void SignalChartWindow::startRead()
         return;
     }
     m_read->setEnabled(false);
-    if (!m_session.signalHistory().start(m_session.engine()))
+    if (!m_session.signalHistory().start(m_session.engine())) {
         m_read->setEnabled(true); // refused: another command runs, the notice says which
+        return;
+    }
+    showProgress(0, SignalHistoryRead::Blocks);
 }
 
 void SignalChartWindow::addPoints(const QList<SignalHistoryRead::Point> &points)
