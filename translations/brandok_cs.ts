@@ -3803,16 +3803,24 @@ Odeslat nastavení takto?</translation>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>Toto je vlastní terminál programu, ne sériový port: zadejte soubor zařízení portu (například /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Nebyl nalezen žádný sériový port.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Hotovo: prozkoumáno %1 portů, na žádném neodpovědělo zařízení.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Hotovo: prozkoumáno %1 portů. Zařízení odpovědělo na: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Kontrola sériových portů</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>Sériové porty se kontrolují…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>Bezárás</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>Probíhá kontrola sériových portů: %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

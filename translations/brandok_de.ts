@@ -3803,16 +3803,24 @@ Einstellungen so senden?</translation>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>Dies ist das eigene Terminal des Programms, kein serieller Port: geben Sie die Gerätedatei des Ports an (zum Beispiel /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Keine serielle Schnittstelle gefunden.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Fertig: %1 Schnittstellen geprüft, auf keiner hat ein Gerät geantwortet.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Fertig: %1 Schnittstellen geprüft. Ein Gerät antwortete auf: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Prüfung der seriellen Anschlüsse</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>Die seriellen Anschlüsse werden geprüft…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ Einstellungen so senden?</translation>
     <message>
         <source>Bezárás</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>Die seriellen Schnittstellen werden geprüft: %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

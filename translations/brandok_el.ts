@@ -3803,16 +3803,24 @@ Elküldi így a beállításokat?</source>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>Αυτό είναι το τερματικό του ίδιου του προγράμματος, όχι σειριακή θύρα: δώστε το αρχείο συσκευής της θύρας (για παράδειγμα /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Δεν βρέθηκε σειριακή θύρα.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Ολοκληρώθηκε: εξετάστηκαν %1 θύρες, σε καμία δεν απάντησε συσκευή.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Ολοκληρώθηκε: εξετάστηκαν %1 θύρες. Συσκευή απάντησε στη: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Έλεγχος σειριακών θυρών</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>Έλεγχος των σειριακών θυρών…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>Bezárás</source>
         <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>Εξέταση των σειριακών θυρών: %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

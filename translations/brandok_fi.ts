@@ -3803,16 +3803,24 @@ Lähetetäänkö asetukset näin?</translation>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>Tämä on ohjelman oma pääte, ei sarjaportti: anna portin laitetiedosto (esimerkiksi /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Sarjaporttia ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Valmis: %1 porttia tutkittu, missään ei vastannut laite.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Valmis: %1 porttia tutkittu. Laite vastasi portissa: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Sarjaporttien tarkistus</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>Sarjaportteja tarkistetaan…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>Bezárás</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>Sarjaportteja tutkitaan: %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

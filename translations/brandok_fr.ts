@@ -3803,16 +3803,24 @@ Envoyer les réglages ainsi ?</translation>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>Ceci est le terminal du programme, pas un port série: indiquez le fichier de périphérique du port (par exemple /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Aucun port série trouvé.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Terminé : %1 ports examinés, aucun appareil n&apos;a répondu.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Terminé : %1 ports examinés. Un appareil a répondu sur : %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Vérification des ports série</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>Examen des ports série…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>Bezárás</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>Examen des ports série en cours : %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

@@ -3803,16 +3803,24 @@ Inviare le impostazioni così?</translation>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>Questo è il terminale del programma, non una porta seriale: indicare il file di dispositivo della porta (ad esempio /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Nessuna porta seriale trovata.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Fatto: %1 porte esaminate, su nessuna ha risposto un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Fatto: %1 porte esaminate. Un dispositivo ha risposto su: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Controllo delle porte seriali</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>Controllo delle porte seriali in corso…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>Bezárás</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>Esame delle porte seriali in corso: %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

@@ -3803,16 +3803,24 @@ De instellingen zo verzenden?</translation>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>Dit is de eigen terminal van het programma, geen seriële poort: geef het apparaatbestand van de poort op (bijvoorbeeld /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Geen seriële poort gevonden.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Klaar: %1 poorten onderzocht, op geen enkele antwoordde een apparaat.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Klaar: %1 poorten onderzocht. Een apparaat antwoordde op: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Controle van seriële poorten</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>De seriële poorten worden bekeken…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>Bezárás</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>De seriële poorten worden onderzocht: %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

@@ -3803,16 +3803,24 @@ Odoslať nastavenia takto?</translation>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>Toto je vlastný terminál programu, nie sériový port: zadajte súbor zariadenia portu (napríklad /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Nenašiel sa žiadny sériový port.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Hotovo: preskúmaných %1 portov, na žiadnom neodpovedalo zariadenie.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Hotovo: preskúmaných %1 portov. Zariadenie odpovedalo na: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Kontrola sériových portov</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>Sériové porty sa kontrolujú…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>Bezárás</source>
         <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>Prebieha kontrola sériových portov: %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

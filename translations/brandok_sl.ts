@@ -3803,16 +3803,24 @@ Pošljem nastavitve tako?</translation>
         <source>Ez a program saját terminálja, nem soros port: adja meg a port eszközfájlját (például /dev/ttyUSB0).</source>
         <translation>To je lastni terminal programa, ne serijska vrata: vnesite datoteko naprave vrat (na primer /dev/ttyUSB0).</translation>
     </message>
+    <message>
+        <source>Nem található soros port.</source>
+        <translation>Ni najdenih serijskih vrat.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.</source>
+        <translation>Končano: pregledanih %1 vrat, na nobenih ni odgovorila nobena naprava.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.</source>
+        <translation>Končano: pregledanih %1 vrat. Naprava je odgovorila na: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PortDoctorWindow</name>
     <message>
         <source>Soros portok ellenőrzése</source>
         <translation>Preverjanje serijskih vrat</translation>
-    </message>
-    <message>
-        <source>A soros portok vizsgálata folyik…</source>
-        <translation>Preverjanje serijskih vrat…</translation>
     </message>
     <message>
         <source>Minden soros port, és hogy mi a teendő, ha valami nincs rendben:</source>
@@ -3825,6 +3833,10 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>Bezárás</source>
         <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>A soros portok vizsgálata folyik: %1 (%2 / %3)…</source>
+        <translation>Pregled serijskih vrat poteka: %1 (%2 / %3)…</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,7 @@ void PortDoctor::next()
     }
     m_current = Finding();
     m_current.port = PortAccess::resolved(m_ports.at(m_index));
+    emit examining(m_current.port, m_index + 1, int(m_ports.size()));
     m_current.usb = usbText(m_current.port);
     if (const QString notAPort = notASerialPort(PortAccess::kindOf(m_current.port));
         !notAPort.isEmpty()) {
@@ -250,4 +251,19 @@ QString PortDoctor::reportText(const QList<Finding> &findings)
             out += QStringLiteral("  ") + tr("Rendben.") + QLatin1Char('\n');
     }
     return out;
+}
+
+QString PortDoctor::summaryText(const QList<Finding> &findings)
+{
+    if (findings.isEmpty())
+        return tr("Nem található soros port.");
+    QStringList answered;
+    for (const Finding &f : findings)
+        if (!f.device.isEmpty())
+            answered << QStringLiteral("%1 (%2)").arg(PortNaming::displayName(f.port), f.device);
+    if (answered.isEmpty())
+        return tr("Kész: %1 port megvizsgálva, egyiken sem válaszolt eszköz.").arg(findings.size());
+    return tr("Kész: %1 port megvizsgálva. Eszköz válaszolt: %2.")
+        .arg(findings.size())
+        .arg(answered.join(QStringLiteral(", ")));
 }

@@ -58,12 +58,16 @@ public:
 
     // The findings as lines of text in the interface language.
     static QString reportText(const QList<Finding> &findings);
+    // The verdict in one line: how many ports were examined and on which a device answered.
+    static QString summaryText(const QList<Finding> &findings);
 
     // How long the identification is awaited on a port that opened.
     static constexpr int AnswerWaitMs = 1500;
     static constexpr int RepeatMs = 300;
 
 signals:
+    // The examination of `port`, number `number` of `count`, begins.
+    void examining(const QString &port, int number, int count);
     void portExamined(const PortDoctor::Finding &finding);
     void finished();
 

@@ -126,6 +126,7 @@ void TestPortDoctor::examinesEachPort()
         QtScheduler::instance(), [] { return std::make_unique<QtSerialLink>(); },
         PortAccess::Identity{65534, {65534}, QStringLiteral("nobody")});
     QSignalSpy done(&doctor, &PortDoctor::finished);
+    QSignalSpy examining(&doctor, &PortDoctor::examining);
     // The device's and the silent terminal's modes let everyone in.
     QFile::setPermissions(device, QFileDevice::ReadOther | QFileDevice::WriteOther |
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -159,6 +160,15 @@ void TestPortDoctor::examinesEachPort()
                                     "  Más program használja: nem\n  Eszköz: Orvan"),
              qPrintable(text));
     QVERIFY(text.contains("  Megnyithatja: nem\n  ! Ez a felhasználó"));
+    // Each port is named as its examination begins, and the verdict names where a device is.
+    QCOMPARE(examining.size(), 4);
+    QCOMPARE(examining.at(1), (QVariantList{silent.path, 2, 4}));
+    QCOMPARE(examining.at(3), (QVariantList{QStringLiteral("/dev/no-such-port"), 4, 4}));
+    QCOMPARE(PortDoctor::summaryText(f),
+             QStringLiteral("Kész: 4 port megvizsgálva. Eszköz válaszolt: %1 (%2).")
+                 .arg(device, f[0].device));
+    QCOMPARE(PortDoctor::summaryText(f.mid(1)),
+             QStringLiteral("Kész: 3 port megvizsgálva, egyiken sem válaszolt eszköz."));
     devsim.terminate();
     QVERIFY(devsim.waitForFinished(10'000));
 }

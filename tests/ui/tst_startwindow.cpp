@@ -422,7 +422,15 @@ private slots:
         PortDoctorWindow *help = rig.startWindow().portDoctorWindow();
         QVERIFY(help->isVisible());
         QVERIFY(!rig.link->isOpen());
+        // While it examines, the headline names the port; then it gives the verdict.
+        auto *headline = help->findChild<QLabel *>("headline");
+        QVERIFY2(
+            headline->text().startsWith(QStringLiteral("A soros portok vizsgálata folyik: ")) &&
+                headline->text().contains(QStringLiteral("(1 / ")),
+            qPrintable(headline->text()));
         QTRY_VERIFY(!help->doctor().running());
+        QVERIFY2(headline->text().startsWith(QStringLiteral("Kész: ")),
+                 qPrintable(headline->text()));
         rig.advance(1'000);
         QVERIFY(!rig.link->isOpen()); // the search waits while the help is open
         // "COM1" is no device file here: the finding says so, and the window shows it.

@@ -1,5 +1,7 @@
 #include "PortDoctorWindow.h"
 
+#include "app/PortNaming.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
@@ -39,6 +41,13 @@ PortDoctorWindow::PortDoctorWindow(Scheduler &scheduler, PortDoctor::LinkFactory
 
     connect(m_again, &QPushButton::clicked, this, [this] { examine(m_extra); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_doctor.get(), &PortDoctor::examining, this,
+            [this](const QString &port, int number, int count) {
+                m_examined = port;
+                m_number = number;
+                m_count = count;
+                retranslate();
+            });
     connect(m_doctor.get(), &PortDoctor::portExamined, this, [this] { showFindings(); });
     connect(m_doctor.get(), &PortDoctor::finished, this, [this] {
         showFindings();
@@ -77,10 +86,15 @@ void PortDoctorWindow::showFindings()
 void PortDoctorWindow::retranslate()
 {
     setWindowTitle(tr("Soros portok ellenőrzése"));
-    m_headline->setText(m_doctor->running()
-                            ? tr("A soros portok vizsgálata folyik…")
-                            : tr("Minden soros port, és hogy mi a teendő, ha valami nincs "
-                                 "rendben:"));
+    if (m_doctor->running())
+        m_headline->setText(tr("A soros portok vizsgálata folyik: %1 (%2 / %3)…")
+                                .arg(PortNaming::displayName(m_examined))
+                                .arg(m_number)
+                                .arg(m_count));
+    else
+        m_headline->setText(PortDoctor::summaryText(m_doctor->findings()) + QLatin1Char('\n') +
+                            tr("Minden soros port, és hogy mi a teendő, ha valami nincs "
+                               "rendben:"));
     m_again->setText(tr("Újra"));
     m_close->setText(tr("Bezárás"));
     if (!m_doctor->running() && !m_doctor->findings().isEmpty())

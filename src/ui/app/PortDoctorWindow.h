@@ -12,8 +12,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The port help beside the start window's port list: every serial port with what the port
-// doctor found on it and, for each problem, what to do. The start window lets go of its own
-// port while the ports are examined and takes it again when the window closes.
+// doctor found on it and, for each problem, what to do. While it examines, the headline names
+// the port under examination (a silent port takes seconds); then it gives the verdict. The
+// start window lets go of its own port while the ports are examined and takes it again when
+// the window closes.
 class PortDoctorWindow : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,9 @@ private:
 
     std::unique_ptr<PortDoctor> m_doctor;
     QStringList m_extra;
+    QString m_examined; // the port under examination
+    int m_number = 0;   // its number among
+    int m_count = 0;    // the ports examined
     QLabel *m_headline = nullptr;
     QPlainTextEdit *m_report = nullptr;
     QPushButton *m_again = nullptr;
