@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Verze</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Probíhá čtení…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Čtení úspěšné.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Čtení selhalo: převodník neodpověděl (přečteno %1 / %2 bajtů).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Odesláno: převodník potvrdil každý bajt.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Odeslání selhalo: převodník nepotvrdil adresu %1 (odesláno %2 / %3 bajtů).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>Čeká se na odpověď převodníku…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Probíhá odesílání…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

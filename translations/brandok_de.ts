@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Lesen läuft…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Lesen erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Lesen fehlgeschlagen: der Konverter hat nicht geantwortet (%1 / %2 Bytes gelesen).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Gesendet: der Konverter hat jedes Byte bestätigt.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Senden fehlgeschlagen: der Konverter hat Adresse %1 nicht bestätigt (%2 / %3 Bytes gesendet).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>Warten auf die Antwort des Konverters…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Senden läuft…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

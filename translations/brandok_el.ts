@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Έκδοση</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Ανάγνωση σε εξέλιξη…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Η ανάγνωση πέτυχε.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Η ανάγνωση απέτυχε: ο μετατροπέας δεν απάντησε (αναγνώστηκαν %1 / %2 byte).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Στάλθηκε: ο μετατροπέας επιβεβαίωσε κάθε byte.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Η αποστολή απέτυχε: ο μετατροπέας δεν επιβεβαίωσε τη διεύθυνση %1 (στάλθηκαν %2 / %3 byte).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>Αναμονή για απάντηση του μετατροπέα…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Αποστολή σε εξέλιξη…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

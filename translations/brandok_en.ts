@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Read succeeded.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Read failed: the converter did not answer (%1 / %2 bytes read).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Sent: the converter acknowledged every byte.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Sending failed: the converter did not acknowledge address %1 (%2 / %3 bytes sent).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>Waiting for the converter to answer…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Sending…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

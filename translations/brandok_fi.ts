@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Versio</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Luetaan…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Luku onnistui.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Luku epäonnistui: muunnin ei vastannut (%1 / %2 tavua luettu).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Lähetetty: muunnin kuittasi jokaisen tavun.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Lähetys epäonnistui: muunnin ei kuitannut osoitetta %1 (%2 / %3 tavua lähetetty).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>Odotetaan muuntimen vastausta…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Lähetetään…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

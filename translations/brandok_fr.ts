@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Lecture en cours…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Lecture réussie.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Échec de la lecture : le convertisseur n&apos;a pas répondu (%1 / %2 octets lus).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Envoyé : le convertisseur a confirmé chaque octet.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Échec de l&apos;envoi : le convertisseur n&apos;a pas confirmé l&apos;adresse %1 (%2 / %3 octets envoyés).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>En attente de la réponse du convertisseur…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Envoi en cours…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Versione</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Lettura in corso…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Lettura riuscita.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Lettura non riuscita: il convertitore non ha risposto (%1 / %2 byte letti).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Inviato: il convertitore ha confermato ogni byte.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Invio non riuscito: il convertitore non ha confermato l&apos;indirizzo %1 (%2 / %3 byte inviati).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>In attesa della risposta del convertitore…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Invio in corso…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Versie</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Bezig met lezen…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Lezen geslaagd.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Lezen mislukt: de converter antwoordde niet (%1 / %2 bytes gelezen).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Verzonden: de converter heeft elke byte bevestigd.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Verzenden mislukt: de converter bevestigde adres %1 niet (%2 / %3 bytes verzonden).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>Wachten op antwoord van de converter…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Bezig met verzenden…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Verzia</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Prebieha čítanie…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Čítanie úspešné.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Čítanie zlyhalo: konvertor neodpovedal (prečítaných %1 / %2 bajtov).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Odoslané: konvertor potvrdil každý bajt.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Odoslanie zlyhalo: konvertor nepotvrdil adresu %1 (odoslaných %2 / %3 bajtov).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>Čaká sa na odpoveď konvertora…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Prebieha odosielanie…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

@@ -1345,6 +1345,34 @@
         <source>Verzió</source>
         <translation>Različica</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Branje poteka…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Branje uspešno.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Branje ni uspelo: pretvornik ni odgovoril (prebranih %1 / %2 bajtov).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a konverter minden bájtot nyugtázott.</source>
+        <translation>Poslano: pretvornik je potrdil vsak bajt.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 bájt elküldve).</source>
+        <translation>Pošiljanje ni uspelo: pretvornik ni potrdil naslova %1 (poslanih %2 / %3 bajtov).</translation>
+    </message>
+    <message>
+        <source>Várakozás a konverter válaszára…</source>
+        <translation>Čakanje na odgovor pretvornika…</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Pošiljanje poteka…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSearch</name>

@@ -19,7 +19,7 @@ AuxEngine::~AuxEngine()
     m_timer->stop();
 }
 
-bool AuxEngine::run(QList<AuxRequest> plan, std::function<void()> done)
+bool AuxEngine::run(QList<AuxRequest> plan, std::function<void()> done, int tries)
 {
     if (busy() || plan.isEmpty() || m_env.demo())
         return false;
@@ -28,6 +28,8 @@ bool AuxEngine::run(QList<AuxRequest> plan, std::function<void()> done)
     m_index = 0;
     m_current.clear();
     m_copiesSent = 0;
+    m_tries = tries;
+    m_triesUsed = 0;
     m_owed = 0;
     m_pause = 0;
     m_buffer.clear();
@@ -73,7 +75,19 @@ void AuxEngine::tick()
 
 void AuxEngine::send()
 {
-    if (!busy() || !ensureOpen())
+    if (!busy())
+        return;
+    if (m_tries > 0 && m_triesUsed >= m_tries) {
+        const int done = int(m_index);
+        const int total = int(m_plan.size());
+        m_plan.clear();
+        m_index = 0;
+        m_done = {};
+        emit gaveUp(done, total);
+        return;
+    }
+    ++m_triesUsed;
+    if (!ensureOpen())
         return;
     if (m_copiesSent == 0) {
         const AuxRequest &request = m_plan[m_index];
@@ -95,6 +109,7 @@ void AuxEngine::advance()
 {
     m_owed = m_copiesSent - 1;
     m_copiesSent = 0;
+    m_triesUsed = 0;
     ++m_index;
     emit progressed(int(m_index), int(m_plan.size()));
     if (!busy()) {

@@ -25,7 +25,8 @@ struct AuxRequest {
 // module): its own port and timer. While a plan runs, each tick opens the port if needed, counts
 // the pause down and then sends the current request again; an accepted answer sets the pause to
 // three ticks and sends the next request at once. With no plan the port is closed at the next
-// tick. There is no limit on repetition: the window shows the step and the user may cancel.
+// tick. A plan repeats its requests without limit unless it is given a number of tries: a
+// request sent that many times without an accepted answer ends the plan (gaveUp).
 //
 // Answers owed: when a request had to be sent more than once and one copy was answered, the
 // other copies may still be answered late; those answers are dropped instead of being taken for
@@ -48,8 +49,9 @@ public:
     ~AuxEngine() override;
 
     // Starts a plan; refused (false) while another one runs, and in demo mode. done runs when the
-    // last request has been answered (or sent, when it awaits no answer).
-    bool run(QList<AuxRequest> plan, std::function<void()> done = {});
+    // last request has been answered (or sent, when it awaits no answer). With `tries` above 0
+    // a request is sent at most that many times (a port that does not open counts as a try).
+    bool run(QList<AuxRequest> plan, std::function<void()> done = {}, int tries = 0);
     void cancel();
     bool busy() const { return m_index < m_plan.size(); }
     int sentFrames() const { return m_sent; }
@@ -60,6 +62,8 @@ signals:
     void progressed(int done, int total);
     void finished();
     void cancelled();
+    // A request went unanswered `tries` times: the plan ended with `done` of `total` requests.
+    void gaveUp(int done, int total);
     void framesSent(int count);
 
 private:
@@ -79,6 +83,8 @@ private:
     QByteArray m_buffer;
     int m_pause = 0;
     int m_copiesSent = 0; // of the current request
+    int m_tries = 0;      // its limit, 0 for none
+    int m_triesUsed = 0;  // of the current request, failed port openings included
     int m_owed = 0;
     int m_sent = 0;
 };

@@ -7,6 +7,7 @@
 #include "link/Frame.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr char CarriageReturn = 13;
@@ -15,6 +16,14 @@ constexpr char CarriageReturn = 13;
 ConverterExchange::ConverterExchange(AuxEngine &engine, QObject *parent)
     : QObject(parent), m_engine(engine), m_memory(256, '\0')
 {
+    connect(&m_engine, &AuxEngine::gaveUp, this, [this](int done, int total) {
+        const Running running = std::exchange(m_running, Running::Other);
+        if (running == Running::Read)
+            emit readFailed(done, total);
+        else if (running == Running::Write)
+            emit writeFailed(done, total);
+    });
+    connect(&m_engine, &AuxEngine::cancelled, this, [this] { m_running = Running::Other; });
 }
 
 void ConverterExchange::setMemory(const QByteArray &memory, bool complete)
@@ -50,8 +59,8 @@ ConverterExchange::Settings ConverterExchange::takeSettings(const QByteArray &me
     s.external = std::uint8_t(memory[ExternalAddress]);
     s.backup = std::uint8_t(memory[BackupAddress]);
     s.lineSimulator = std::uint8_t(memory[LineSimulatorAddress]);
-    s.sensitivity =
-        std::uint8_t(memory[SensitivityAddress]) | std::uint8_t(memory[SensitivityAddress + 1]) << 8;
+    s.sensitivity = std::uint8_t(memory[SensitivityAddress]) |
+                    std::uint8_t(memory[SensitivityAddress + 1]) << 8;
     QByteArray apn = memory.mid(ApnAddress, ApnWidth + 1);
     if (const qsizetype cr = apn.indexOf(CarriageReturn); cr >= 0)
         apn.truncate(cr);
@@ -97,11 +106,18 @@ bool ConverterExchange::read()
                                return true;
                            }};
     }
-    return m_engine.run(plan, [this, memory] {
-        m_memory = *memory;
-        m_readComplete = true;
-        emit readFinished(settings());
-    });
+    const bool started = m_engine.run(
+        plan,
+        [this, memory] {
+            m_running = Running::Other;
+            m_memory = *memory;
+            m_readComplete = true;
+            emit readFinished(settings());
+        },
+        Tries);
+    if (started)
+        m_running = Running::Read;
+    return started;
 }
 
 QString ConverterExchange::write(const Settings &settings)
@@ -118,14 +134,21 @@ QString ConverterExchange::write(const Settings &settings)
     for (int a = 0; a < WriteBytes; ++a) {
         const auto value = std::uint8_t(memory[a]);
         plan << AuxRequest{[a, value] { return Frame::writeByte(std::uint16_t(a), value); },
-                           Frame::FrameSize, [value](const QByteArray &r) {
+                           Frame::FrameSize,
+                           [value](const QByteArray &r) {
                                return AuxFrames::isValidFrame(r) && std::uint8_t(r[3]) == value;
                            }};
     }
-    m_engine.run(plan, [this, memory] {
-        m_memory = memory;
-        emit written();
-    });
+    const bool started = m_engine.run(
+        plan,
+        [this, memory] {
+            m_running = Running::Other;
+            m_memory = memory;
+            emit written();
+        },
+        Tries);
+    if (started)
+        m_running = Running::Write;
     return {};
 }
 

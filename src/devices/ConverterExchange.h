@@ -9,7 +9,10 @@
 class AuxEngine;
 
 // The converter's settings in its 256-byte configuration memory, read byte by byte (0-252) and
-// written byte by byte (0-199) over its own port, and its three one-way commands.
+// written byte by byte (0-199) over its own port, and its three one-way commands. A read or a
+// write ends as failed when one byte stays unanswered (or wrongly echoed) through Tries
+// sendings: a window never waits for ever on a converter that went away. The version query,
+// the window's first step, waits for the converter as long as the window is open.
 class ConverterExchange : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +29,8 @@ public:
     static constexpr int SensitivityMin = 1;
     static constexpr int SensitivityMax = 5000;
     static constexpr int SensitivityReset = 510;
+    // Sendings of one byte's request before a read or write is given up (about 11 s).
+    static constexpr int Tries = 8;
 
     struct Settings {
         // module lost, server lost, server restored
@@ -64,12 +69,16 @@ signals:
     void versionKnown(int minor);
     void readFinished(const ConverterExchange::Settings &settings);
     void written();
+    // Given up: `done` of `total` bytes were read or written.
+    void readFailed(int done, int total);
+    void writeFailed(int done, int total);
 
 private:
     AuxEngine &m_engine;
     QByteArray m_memory;
     int m_minor = -1;
     bool m_readComplete = false;
+    enum class Running { Other, Read, Write } m_running = Running::Other;
 };
 
 Q_DECLARE_METATYPE(ConverterExchange::Settings)

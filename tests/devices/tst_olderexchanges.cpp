@@ -31,6 +31,7 @@ private slots:
     void converterReadWrite();
     void converterLateAnswersOwed();
     void converterNotices();
+    void converterGivesUpOnSilence();
     void gprsCidPeriods_data();
     void gprsCidPeriods();
     void gprsCidReadWrite();
@@ -45,17 +46,24 @@ void TestOlderExchanges::trackerChecks_data()
     QTest::addColumn<bool>("older");
     QTest::addColumn<QString>("refusal");
     const QString ok = QStringLiteral("192.000.002.015");
-    QTest::newRow("padded address") << ok << "05000" << "internet" << false << "";
+    QTest::newRow("padded address") << ok << "05000"
+                                    << "internet" << false << "";
     QTest::newRow("unpadded address")
-        << "192.0.2.15" << "05000" << "internet" << false << "Nem megfelelő hosszúságú a megadott IP cim";
-    QTest::newRow("dot misplaced")
-        << "1920.00.002.01" "5" << "05000" << "x" << false << "Tizedespont nem megfelelő helyen...";
-    QTest::newRow("letters") << "192.0a0.002.015" << "05000" << "x" << false
-                             << "Tizedespont nem megfelelő helyen...";
-    QTest::newRow("short port") << ok << "500" << "x" << false
-                                << "Nem megfelelő hosszúságú a megadott PORT cim";
-    QTest::newRow("long apn") << ok << "05000" << QString(33, u'a') << false
-                              << "Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...";
+        << "192.0.2.15"
+        << "05000"
+        << "internet" << false << "Nem megfelelő hosszúságú a megadott IP cim";
+    QTest::newRow("dot misplaced") << "1920.00.002.01"
+                                      "5"
+                                   << "05000"
+                                   << "x" << false << "Tizedespont nem megfelelő helyen...";
+    QTest::newRow("letters") << "192.0a0.002.015"
+                             << "05000"
+                             << "x" << false << "Tizedespont nem megfelelő helyen...";
+    QTest::newRow("short port") << ok << "500"
+                                << "x" << false << "Nem megfelelő hosszúságú a megadott PORT cim";
+    QTest::newRow("long apn")
+        << ok << "05000" << QString(33, u'a') << false
+        << "Túl hosszú APN név Kérem vegye fel a kapcsolatot a fejlesztőkkel...";
     QTest::newRow("older skips port and apn") << ok << "" << QString(40, u'a') << true << "";
 }
 
@@ -215,7 +223,8 @@ void TestOlderExchanges::zoneCoordinates()
 
 void TestOlderExchanges::zoneBlockBytes()
 {
-    const QByteArray block = ZoneModuleExchange::encodeBlock({462530, -190500, 0, 1}, {0, 0, 0, -1});
+    const QByteArray block =
+        ZoneModuleExchange::encodeBlock({462530, -190500, 0, 1}, {0, 0, 0, -1});
     QCOMPARE(block.size(), 64);
     QCOMPARE(block.first(16), QByteArray::fromHex("c20c0e0c070c000c dc0c170cfd0cff0c"));
     QCOMPARE(block.last(8), QByteArray::fromHex("ff0cff0cff0cff0c"));
@@ -268,11 +277,21 @@ void TestOlderExchanges::digitCodes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("account");
-    QTest::newRow("zero becomes A") << "10" << "1A" << "1";
-    QTest::newRow("digits in order") << "0123" << "A123" << "123";
-    QTest::newRow("lower case") << "1bcx" << "1BC" << "1BC";
-    QTest::newRow("too long") << "123456789ABCDEF" << "123456789AB" << "1234";
-    QTest::newRow("other characters") << "G-7 #" << "7" << "7";
+    QTest::newRow("zero becomes A") << "10"
+                                    << "1A"
+                                    << "1";
+    QTest::newRow("digits in order") << "0123"
+                                     << "A123"
+                                     << "123";
+    QTest::newRow("lower case") << "1bcx"
+                                << "1BC"
+                                << "1BC";
+    QTest::newRow("too long") << "123456789ABCDEF"
+                              << "123456789AB"
+                              << "1234";
+    QTest::newRow("other characters") << "G-7 #"
+                                      << "7"
+                                      << "7";
 }
 
 void TestOlderExchanges::digitCodes()
@@ -302,7 +321,8 @@ void TestOlderExchanges::converterReadWrite()
     QCOMPARE(s.sensitivity, 510);
 
     s.account = QStringLiteral("12");
-    QCOMPARE(converter.write(s), QStringLiteral("Rendszerüzenetek ügyfélazonositó kitoltése kötelező"));
+    QCOMPARE(converter.write(s),
+             QStringLiteral("Rendszerüzenetek ügyfélazonositó kitoltése kötelező"));
     s.account = QStringLiteral("1A2B");
     s.events[0] = QStringLiteral("18113A1A");
     s.eventOn[1] = false;
@@ -337,6 +357,38 @@ void TestOlderExchanges::converterLateAnswersOwed()
     QVERIFY(rig.runUntilIdle());
     QVERIFY(rig.requests(0x00).size() > 253);
     QCOMPARE(converter.memory().first(253), rig.memory(0, 253));
+}
+
+// A converter that falls silent: the byte it leaves unanswered is sent Tries times, then the
+// read (or the write) ends as failed naming how far it got, and the engine is free again.
+void TestOlderExchanges::converterGivesUpOnSilence()
+{
+    AuxRig rig(Model::Converter);
+    ConverterExchange converter(rig.engine);
+    QSignalSpy readFailed(&converter, &ConverterExchange::readFailed);
+    QSignalSpy writeFailed(&converter, &ConverterExchange::writeFailed);
+    QSignalSpy readFinished(&converter, &ConverterExchange::readFinished);
+    rig.device.silenceForMs(60'000);
+    QVERIFY(converter.read());
+    QVERIFY(rig.runUntilIdle(30'000));
+    QCOMPARE(readFinished.size(), 0);
+    QCOMPARE(readFailed.size(), 1);
+    QCOMPARE(readFailed.first(), (QVariantList{0, ConverterExchange::ReadBytes}));
+    QCOMPARE(rig.engine.sentFrames(), ConverterExchange::Tries);
+    QVERIFY(!converter.readComplete());
+
+    rig.time.advance(60'000); // the converter is back
+    QVERIFY(converter.read());
+    QVERIFY(rig.runUntilIdle());
+    QCOMPARE(readFinished.size(), 1);
+    QCOMPARE(converter.write(converter.settings()), QString());
+    QVERIFY(rig.time.runUntil([&] { return rig.requests(0x01).size() >= 50; }, 60'000));
+    rig.device.silenceForMs(60'000);
+    QVERIFY(rig.runUntilIdle(30'000));
+    QCOMPARE(writeFailed.size(), 1);
+    QVERIFY(writeFailed.first().at(0).toInt() >= 49);
+    QCOMPARE(writeFailed.first().at(1).toInt(), ConverterExchange::WriteBytes);
+    QCOMPARE(readFailed.size(), 1);
 }
 
 void TestOlderExchanges::converterNotices()

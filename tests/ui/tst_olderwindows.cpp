@@ -148,9 +148,22 @@ void TestOlderWindows::converterReadEditSend()
     window.show();
     auto *read = child<QPushButton>(window, "readButton");
     auto *send = child<QPushButton>(window, "sendButton");
+    auto *result = child<QLabel>(window, "resultLabel");
+    QCOMPARE(result->text(), QStringLiteral("Várakozás a konverter válaszára…"));
     QVERIFY(rig.runUntil([&] { return read->isEnabled(); }));
+    QCOMPARE(result->text(), QString());
+    // The window keeps its size through a read (its bar comes and goes): a second click lands
+    // where the first did.
+    QApplication::processEvents();
+    const QSize size = window.size();
+    const QPoint readAt = read->mapTo(&window, QPoint());
     read->click();
+    QCOMPARE(result->text(), QStringLiteral("Olvasás folyamatban…"));
     QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
+    QApplication::processEvents();
+    QCOMPARE(result->text(), QStringLiteral("Olvasás sikeres."));
+    QCOMPARE(window.size(), size);
+    QCOMPARE(read->mapTo(&window, QPoint()), readAt);
     QCOMPARE(child<QLineEdit>(window, "event0")->text(), QStringLiteral("135AA1"));
     QVERIFY(!child<QCheckBox>(window, "eventOn2")->isChecked());
     QVERIFY(!child<QLineEdit>(window, "event2")->isEnabled());
@@ -162,9 +175,20 @@ void TestOlderWindows::converterReadEditSend()
     child<QCheckBox>(window, "eventOn1")->setChecked(false);
     child<QSpinBox>(window, "sensitivity")->setValue(5000);
     send->click();
+    QCOMPARE(result->text(), QStringLiteral("Elküldés folyamatban…"));
     QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
+    QCOMPARE(result->text(),
+             QStringLiteral("Elküldés sikeres: a konverter minden bájtot nyugtázott."));
     QCOMPARE(rig.device.memory().mid(22, 3), QByteArray::fromHex("810a58"));
     QCOMPARE(rig.device.memory().mid(113, 2), QByteArray::fromHex("8813"));
+
+    // A converter gone silent: the read ends as failed, and the buttons work again.
+    rig.device.silenceForMs(120'000);
+    read->click();
+    QVERIFY(rig.runUntil([&] { return read->isEnabled(); }));
+    QCOMPARE(result->text(), QStringLiteral("Olvasás sikertelen: a konverter nem válaszolt (0 / "
+                                            "253 bájt kiolvasva)."));
+    QCOMPARE(window.size(), size);
 }
 
 void TestOlderWindows::gprsCidPageReadEditSend()

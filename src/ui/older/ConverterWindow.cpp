@@ -95,10 +95,23 @@ ConverterWindow::ConverterWindow(AuxPort port, QWidget *parent) : QMainWindow(pa
     grid->addWidget(m_apn, row++, 1);
     m_version = new QLabel(central);
     m_version->setObjectName(QStringLiteral("versionLabel"));
+    m_version->setMinimumHeight(m_version->fontMetrics().lineSpacing());
     grid->addWidget(m_version, row++, 0, 1, 2);
     m_progress = new QProgressBar(central);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    // Room kept while hidden: showing it must not grow the window and move the buttons.
+    QSizePolicy kept = m_progress->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(kept);
     m_progress->hide();
     grid->addWidget(m_progress, row++, 0, 1, 2);
+    m_result = new QLabel(central);
+    m_result->setObjectName(QStringLiteral("resultLabel"));
+    m_result->setWordWrap(true);
+    // Two lines, whatever it says: a result never resizes the window.
+    m_result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_result->setFixedHeight(2 * m_result->fontMetrics().lineSpacing());
+    grid->addWidget(m_result, row++, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     m_read = new QPushButton(central);
     m_read->setObjectName(QStringLiteral("readButton"));
@@ -131,8 +144,10 @@ ConverterWindow::ConverterWindow(AuxPort port, QWidget *parent) : QMainWindow(pa
     m_description = m_help->addAction(QString(), this, &ConverterWindow::showHelp);
 
     connect(m_read, &QPushButton::clicked, this, [this] {
-        if (m_exchange->read())
-            setIdle(false);
+        if (!m_exchange->read())
+            return;
+        setIdle(false);
+        setResult([] { return tr("Olvasás folyamatban…"); });
     });
     connect(m_send, &QPushButton::clicked, this, &ConverterWindow::startWrite);
     connect(m_restart, &QPushButton::clicked, this, [this] {
@@ -147,13 +162,36 @@ ConverterWindow::ConverterWindow(AuxPort port, QWidget *parent) : QMainWindow(pa
     connect(m_exchange.get(), &ConverterExchange::versionKnown, this, [this](int minor) {
         m_version->setText(tr("szoftver verzio> 1.") + QString::number(minor));
         setIdle(true);
+        setResult(nullptr);
     });
     connect(m_exchange.get(), &ConverterExchange::readFinished, this,
             [this](const ConverterExchange::Settings &s) {
                 showSettings(s);
                 setIdle(true);
+                setResult([] { return tr("Olvasás sikeres."); });
             });
-    connect(m_exchange.get(), &ConverterExchange::written, this, [this] { setIdle(true); });
+    connect(m_exchange.get(), &ConverterExchange::readFailed, this, [this](int done, int total) {
+        setIdle(true);
+        setResult([done, total] {
+            return tr("Olvasás sikertelen: a konverter nem válaszolt (%1 / %2 bájt kiolvasva).")
+                .arg(done)
+                .arg(total);
+        });
+    });
+    connect(m_exchange.get(), &ConverterExchange::written, this, [this] {
+        setIdle(true);
+        setResult([] { return tr("Elküldés sikeres: a konverter minden bájtot nyugtázott."); });
+    });
+    connect(m_exchange.get(), &ConverterExchange::writeFailed, this, [this](int done, int total) {
+        setIdle(true);
+        setResult([done, total] {
+            return tr("Elküldés sikertelen: a konverter nem nyugtázta a(z) %1. címet (%2 / %3 "
+                      "bájt elküldve).")
+                .arg(done)
+                .arg(done)
+                .arg(total);
+        });
+    });
     retranslate();
 }
 
@@ -161,8 +199,15 @@ ConverterWindow::~ConverterWindow() = default;
 
 void ConverterWindow::start()
 {
-    if (m_exchange->minorVersion() < 0)
-        m_exchange->queryVersion();
+    if (m_exchange->minorVersion() < 0 && m_exchange->queryVersion())
+        setResult([] { return tr("Várakozás a konverter válaszára…"); });
+}
+
+void ConverterWindow::setResult(std::function<QString()> text)
+{
+    m_resultText = std::move(text);
+    m_result->setText(m_resultText ? m_resultText() : QString());
+    m_result->setToolTip(m_result->text());
 }
 
 ConverterExchange::Settings ConverterWindow::fields() const
@@ -217,6 +262,7 @@ void ConverterWindow::startWrite()
         return;
     }
     setIdle(false);
+    setResult([] { return tr("Elküldés folyamatban…"); });
 }
 
 void ConverterWindow::askAndSend(const QString &question, ConverterExchange::Notice notice)
@@ -301,6 +347,7 @@ void ConverterWindow::retranslate()
     m_versionAction->setText(tr("Verzió"));
     m_help->setTitle(QStringLiteral("Help"));
     m_description->setText(tr("Leirás"));
+    setResult(m_resultText);
 }
 
 void ConverterWindow::changeEvent(QEvent *event)

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class AuxEngine;
@@ -21,6 +22,8 @@ class QSpinBox;
 
 // The converter's page: its trouble events, the system account code, the external
 // communication, backup path and line simulator choices, the handshake sensitivity and the APN.
+// A line above the buttons says what runs and how a read or a send ended; the bar and that
+// line keep their room while empty, so the window never changes size under the user's mouse.
 class ConverterWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -47,6 +50,8 @@ private:
     void askAndSend(const QString &question, ConverterExchange::Notice notice);
     void showHelp();
     void setIdle(bool idle);
+    // The result line, made again on a language change.
+    void setResult(std::function<QString()> text);
 
     std::unique_ptr<AuxEngine> m_engine;
     std::unique_ptr<ConverterExchange> m_exchange;
@@ -67,6 +72,8 @@ private:
     QLineEdit *m_apn;
     QLabel *m_version;
     QProgressBar *m_progress;
+    QLabel *m_result;
+    std::function<QString()> m_resultText;
     QPushButton *m_read;
     QPushButton *m_send;
     QPushButton *m_restart;
