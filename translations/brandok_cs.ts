@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Probíhá čtení…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Čtení úspěšné.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Čtení selhalo: modul neodpověděl (přečteno %1 / %2 bajtů).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Odesláno: modul potvrdil každý bajt.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Odeslání selhalo: modul nepotvrdil %1. bajt (odesláno %2 / %3 bajtů).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Probíhá odesílání…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Lesen läuft…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Lesen erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Lesen fehlgeschlagen: das Modul hat nicht geantwortet (%1 / %2 Bytes gelesen).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Gesendet: das Modul hat jedes Byte bestätigt.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Senden fehlgeschlagen: das Modul hat Byte %1 nicht bestätigt (%2 / %3 Bytes gesendet).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Senden läuft…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

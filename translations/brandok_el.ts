@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Έξοδος</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Ανάγνωση σε εξέλιξη…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Η ανάγνωση πέτυχε.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Η ανάγνωση απέτυχε: η μονάδα δεν απάντησε (αναγνώστηκαν %1 / %2 byte).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Στάλθηκε: η μονάδα επιβεβαίωσε κάθε byte.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Η αποστολή απέτυχε: η μονάδα δεν επιβεβαίωσε το byte %1 (στάλθηκαν %2 / %3 byte).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Αποστολή σε εξέλιξη…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

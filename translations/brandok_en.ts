@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Read succeeded.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Read failed: the module did not answer (%1 / %2 bytes read).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Sent: the module acknowledged every byte.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Sending failed: the module did not acknowledge byte %1 (%2 / %3 bytes sent).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Sending…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Lopeta</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Luetaan…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Luku onnistui.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Luku epäonnistui: moduuli ei vastannut (%1 / %2 tavua luettu).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Lähetetty: moduuli kuittasi jokaisen tavun.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Lähetys epäonnistui: moduuli ei kuitannut tavua %1 (%2 / %3 tavua lähetetty).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Lähetetään…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Lecture en cours…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Lecture réussie.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Échec de la lecture : le module n&apos;a pas répondu (%1 / %2 octets lus).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Envoyé : le module a confirmé chaque octet.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Échec de l&apos;envoi : le module n&apos;a pas confirmé l&apos;octet %1 (%2 / %3 octets envoyés).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Envoi en cours…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

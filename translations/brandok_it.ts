@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Lettura in corso…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Lettura riuscita.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Lettura non riuscita: il modulo non ha risposto (%1 / %2 byte letti).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Inviato: il modulo ha confermato ogni byte.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Invio non riuscito: il modulo non ha confermato il byte %1 (%2 / %3 byte inviati).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Invio in corso…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

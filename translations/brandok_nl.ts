@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Bezig met lezen…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Lezen geslaagd.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Lezen mislukt: de module antwoordde niet (%1 / %2 bytes gelezen).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Verzonden: de module heeft elke byte bevestigd.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Verzenden mislukt: de module bevestigde byte %1 niet (%2 / %3 bytes verzonden).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Bezig met verzenden…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

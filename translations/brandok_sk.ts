@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Koniec</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Prebieha čítanie…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Čítanie úspešné.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Čítanie zlyhalo: modul neodpovedal (prečítaných %1 / %2 bajtov).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Odoslané: modul potvrdil každý bajt.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Odoslanie zlyhalo: modul nepotvrdil %1. bajt (odoslaných %2 / %3 bajtov).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Prebieha odosielanie…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

@@ -2201,6 +2201,30 @@
         <source>Kilépés</source>
         <translation>Izhod</translation>
     </message>
+    <message>
+        <source>Olvasás folyamatban…</source>
+        <translation>Branje poteka…</translation>
+    </message>
+    <message>
+        <source>Olvasás sikeres.</source>
+        <translation>Branje uspešno.</translation>
+    </message>
+    <message>
+        <source>Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).</source>
+        <translation>Branje ni uspelo: modul ni odgovoril (prebranih %1 / %2 bajtov).</translation>
+    </message>
+    <message>
+        <source>Elküldés sikeres: a modul minden bájtot nyugtázott.</source>
+        <translation>Poslano: modul je potrdil vsak bajt.</translation>
+    </message>
+    <message>
+        <source>Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt elküldve).</source>
+        <translation>Pošiljanje ni uspelo: modul ni potrdil %1. bajta (poslanih %2 / %3 bajtov).</translation>
+    </message>
+    <message>
+        <source>Elküldés folyamatban…</source>
+        <translation>Pošiljanje poteka…</translation>
+    </message>
 </context>
 <context>
     <name>GpsPage</name>

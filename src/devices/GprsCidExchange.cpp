@@ -6,6 +6,7 @@
 #include "link/Frame.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int AccountOffset = 0;
@@ -42,7 +43,8 @@ QList<AuxRequest> writePlan(int from, const QByteArray &bytes)
         const int a = from + i;
         const auto value = std::uint8_t(bytes[i]);
         plan << AuxRequest{[a, value] { return Frame::writeByte(std::uint16_t(a), value); },
-                           Frame::FrameSize, [a, value](const QByteArray &r) {
+                           Frame::FrameSize,
+                           [a, value](const QByteArray &r) {
                                return isAnswerTo(r, a) && std::uint8_t(r[3]) == value;
                            }};
     }
@@ -53,6 +55,14 @@ QList<AuxRequest> writePlan(int from, const QByteArray &bytes)
 GprsCidExchange::GprsCidExchange(AuxEngine &engine, QObject *parent)
     : QObject(parent), m_engine(engine), m_settings(SettingsBytes, '\0'), m_codes(256, '\0')
 {
+    connect(&m_engine, &AuxEngine::gaveUp, this, [this](int done, int total) {
+        const Running running = std::exchange(m_running, Running::Other);
+        if (running == Running::Read)
+            emit readFailed(done, total);
+        else if (running == Running::Write)
+            emit writeFailed(done, total);
+    });
+    connect(&m_engine, &AuxEngine::cancelled, this, [this] { m_running = Running::Other; });
 }
 
 int GprsCidExchange::eventOffset(int event)
@@ -106,8 +116,8 @@ GprsCidExchange::Settings GprsCidExchange::takeSettings(const QByteArray &settin
                                                         const QByteArray &codes)
 {
     Settings s;
-    s.period = periodFromSeconds(std::uint8_t(settingsBytes[0]) << 8 |
-                                 std::uint8_t(settingsBytes[1]));
+    s.period =
+        periodFromSeconds(std::uint8_t(settingsBytes[0]) << 8 | std::uint8_t(settingsBytes[1]));
     s.lineFormat = std::clamp(int(std::uint8_t(settingsBytes[2])), 0, 3);
     s.automaticAccount = settingsBytes[3] == 1;
     s.account = DigitCodes::decode(codes.mid(AccountOffset, DigitCodes::AccountWidth));
@@ -123,14 +133,21 @@ bool GprsCidExchange::read()
 {
     auto settingsBytes = std::make_shared<QByteArray>(m_settings);
     auto codes = std::make_shared<QByteArray>(m_codes);
-    const QList<AuxRequest> plan = readPlan(0, SettingsBytes, settingsBytes) +
-                                   readPlan(CodesAddress, CodesReadBytes, codes);
-    return m_engine.run(plan, [this, settingsBytes, codes] {
-        m_settings = *settingsBytes;
-        m_codes = *codes;
-        m_readComplete = true;
-        emit readFinished(settings());
-    });
+    const QList<AuxRequest> plan =
+        readPlan(0, SettingsBytes, settingsBytes) + readPlan(CodesAddress, CodesReadBytes, codes);
+    const bool started = m_engine.run(
+        plan,
+        [this, settingsBytes, codes] {
+            m_running = Running::Other;
+            m_settings = *settingsBytes;
+            m_codes = *codes;
+            m_readComplete = true;
+            emit readFinished(settings());
+        },
+        Tries);
+    if (started)
+        m_running = Running::Read;
+    return started;
 }
 
 QString GprsCidExchange::write(const Settings &settings)
@@ -142,12 +159,18 @@ QString GprsCidExchange::write(const Settings &settings)
     QByteArray settingsBytes = m_settings;
     QByteArray codes = m_codes;
     putSettings(settingsBytes, codes, settings);
-    const QList<AuxRequest> plan = writePlan(0, settingsBytes.left(4)) +
-                                   writePlan(CodesAddress, codes.left(CodesWriteBytes));
-    m_engine.run(plan, [this, settingsBytes, codes] {
-        m_settings = settingsBytes;
-        m_codes = codes;
-        emit written();
-    });
+    const QList<AuxRequest> plan =
+        writePlan(0, settingsBytes.left(4)) + writePlan(CodesAddress, codes.left(CodesWriteBytes));
+    const bool started = m_engine.run(
+        plan,
+        [this, settingsBytes, codes] {
+            m_running = Running::Other;
+            m_settings = settingsBytes;
+            m_codes = codes;
+            emit written();
+        },
+        Tries);
+    if (started)
+        m_running = Running::Write;
     return {};
 }

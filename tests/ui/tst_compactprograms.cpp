@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -174,6 +175,9 @@ private slots:
         if (code == 30) {
             QVERIFY(p.windows->gprsCidPage());
             QVERIFY(p.windows->gprsCidPage()->isVisible());
+            // Found, so not "Ostrel nem található".
+            QCOMPARE(p.windows->gprsCidPage()->findChild<QLabel *>("statusLabel")->text(),
+                     QStringLiteral("O-GPRS-CID found"));
         } else {
             QVERIFY(!p.windows->startWindow()->isVisible());
         }

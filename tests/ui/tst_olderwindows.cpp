@@ -196,10 +196,14 @@ void TestOlderWindows::gprsCidPageReadEditSend()
     WindowRig rig(VirtualDevice::Model::GprsCid);
     rig.device.setByte(458, 0x81);
     GprsCidPage page(rig.port());
+    page.setStatus(QStringLiteral("O-GPRS-CID found"));
     auto *send = child<QPushButton>(page, "sendButton");
+    auto *status = child<QLabel>(page, "statusLabel");
     QVERIFY(!send->isEnabled());
     child<QPushButton>(page, "readButton")->click();
+    QCOMPARE(status->text(), QStringLiteral("Olvasás folyamatban…"));
     QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
+    QCOMPARE(status->text(), QStringLiteral("Olvasás sikeres."));
     QCOMPARE(child<QComboBox>(page, "periodCombo")->currentIndex(), 1);
     QVERIFY(child<QRadioButton>(page, "manualAccount")->isChecked());
     QCOMPARE(child<QLineEdit>(page, "accountEdit")->text(), QStringLiteral("1234"));
@@ -212,13 +216,26 @@ void TestOlderWindows::gprsCidPageReadEditSend()
     QCOMPARE(event3->text(), QStringLiteral("A123"));
     child<QComboBox>(page, "periodCombo")->setCurrentIndex(2);
     send->click();
+    QCOMPARE(status->text(), QStringLiteral("Elküldés folyamatban…"));
     QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
+    QCOMPARE(status->text(), QStringLiteral("Elküldés sikeres: a modul minden bájtot nyugtázott."));
     QCOMPARE(rig.device.memory().mid(0, 2), QByteArray::fromHex("0e10"));
     QCOMPARE(rig.device.memory().mid(260 + 33, 5), QByteArray::fromHex("0a01020358"));
     // Choosing the automatic account empties and locks the field.
     child<QRadioButton>(page, "automaticAccount")->setChecked(true);
     QVERIFY(!child<QLineEdit>(page, "accountEdit")->isEnabled());
     QCOMPARE(child<QLineEdit>(page, "accountEdit")->text(), QString());
+
+    // A module gone silent mid-send: the send ends as failed naming the byte, the page works.
+    const qsizetype sent = rig.device.requestLog().size();
+    send->click();
+    QVERIFY(rig.runUntil([&] { return rig.device.requestLog().size() > sent + 50; }));
+    rig.device.silenceForMs(60'000);
+    QVERIFY(rig.runUntil([&] { return send->isEnabled(); }));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Elküldés sikertelen: a modul nem "
+                                                      "nyugtázta a(z) ")) &&
+                 status->text().endsWith(QStringLiteral(" / 250 bájt elküldve).")),
+             qPrintable(status->text()));
 }
 
 QTEST_MAIN(TestOlderWindows)

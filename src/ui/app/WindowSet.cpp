@@ -1089,6 +1089,9 @@ void WindowSet::showGprsCidPage()
         if (QLayout *layout = m_start->layout())
             layout->addWidget(m_gprsCid);
     }
+    // The page is shown for a module the search found: its status line says so, not its
+    // designed default "not found".
+    m_gprsCid->setStatus(DeviceFamily::compactStatusText(DeviceFamily::GprsCid));
     m_gprsCid->show();
     if (QWidget *search = searchWindow())
         search->close();

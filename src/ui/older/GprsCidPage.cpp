@@ -79,6 +79,11 @@ GprsCidPage::GprsCidPage(AuxPort port, QWidget *parent) : QWidget(parent)
         grid->addWidget(edit, row, column + 1);
     }
     m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    // Room kept while hidden: the gauge coming and going must not move the buttons.
+    QSizePolicy kept = m_progress->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(kept);
     m_progress->hide();
     grid->addWidget(m_progress, 13, 0, 1, 4);
     auto *buttons = new QHBoxLayout;
@@ -95,8 +100,10 @@ GprsCidPage::GprsCidPage(AuxPort port, QWidget *parent) : QWidget(parent)
     grid->addLayout(buttons, 14, 0, 1, 4);
 
     connect(m_read, &QPushButton::clicked, this, [this] {
-        if (m_exchange->read())
-            setIdle(false);
+        if (!m_exchange->read())
+            return;
+        setIdle(false);
+        showStatus([] { return tr("Olvasás folyamatban…"); });
     });
     connect(m_send, &QPushButton::clicked, this, &GprsCidPage::startWrite);
     connect(m_quit, &QPushButton::clicked, this, &GprsCidPage::quitRequested);
@@ -108,8 +115,30 @@ GprsCidPage::GprsCidPage(AuxPort port, QWidget *parent) : QWidget(parent)
             [this](const GprsCidExchange::Settings &s) {
                 showSettings(s);
                 setIdle(true);
+                showStatus([] { return tr("Olvasás sikeres."); });
             });
-    connect(m_exchange.get(), &GprsCidExchange::written, this, [this] { setIdle(true); });
+    connect(m_exchange.get(), &GprsCidExchange::readFailed, this, [this](int done, int total) {
+        setIdle(true);
+        showStatus([done, total] {
+            return tr("Olvasás sikertelen: a modul nem válaszolt (%1 / %2 bájt kiolvasva).")
+                .arg(done)
+                .arg(total);
+        });
+    });
+    connect(m_exchange.get(), &GprsCidExchange::written, this, [this] {
+        setIdle(true);
+        showStatus([] { return tr("Elküldés sikeres: a modul minden bájtot nyugtázott."); });
+    });
+    connect(m_exchange.get(), &GprsCidExchange::writeFailed, this, [this](int done, int total) {
+        setIdle(true);
+        showStatus([done, total] {
+            return tr("Elküldés sikertelen: a modul nem nyugtázta a(z) %1. bájtot (%2 / %3 bájt "
+                      "elküldve).")
+                .arg(done + 1)
+                .arg(done)
+                .arg(total);
+        });
+    });
     retranslate();
 }
 
@@ -117,8 +146,13 @@ GprsCidPage::~GprsCidPage() = default;
 
 void GprsCidPage::setStatus(const QString &text)
 {
-    m_statusSet = true;
-    m_status->setText(text);
+    showStatus([text] { return text; });
+}
+
+void GprsCidPage::showStatus(std::function<QString()> text)
+{
+    m_statusText = std::move(text);
+    m_status->setText(m_statusText());
 }
 
 void GprsCidPage::accountModeChanged()
@@ -164,6 +198,7 @@ void GprsCidPage::startWrite()
         return;
     }
     setIdle(false);
+    showStatus([] { return tr("Elküldés folyamatban…"); });
 }
 
 void GprsCidPage::setIdle(bool idle)
@@ -175,8 +210,11 @@ void GprsCidPage::setIdle(bool idle)
 
 void GprsCidPage::retranslate()
 {
-    if (!m_statusSet)
-        m_status->setText(tr("Ostrel nem található"));
+    // Until the search names the module (the page is shown only for a module found), the
+    // designed default.
+    if (!m_statusText)
+        m_statusText = [] { return tr("Ostrel nem található"); };
+    m_status->setText(m_statusText());
     m_periodLabel->setText(tr("Életjel:"));
     m_period->setItemText(0, tr("1 perces"));
     m_period->setItemText(1, tr("10 perces"));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class AuxEngine;
@@ -18,7 +19,9 @@ class QPushButton;
 class QRadioButton;
 
 // The GPRS-CID module's page: test report period, line simulator format, account code and the
-// twenty Contact ID events, read and written byte by byte over the start window's port.
+// twenty Contact ID events, read and written byte by byte over the start window's port. The
+// status line says what the page knows last: the module found, a read or a send running, and
+// how it ended.
 class GprsCidPage : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +31,7 @@ public:
     GprsCidExchange &exchange() { return *m_exchange; }
     GprsCidExchange::Settings fields() const;
     void showSettings(const GprsCidExchange::Settings &settings);
+    // A text of the search's (not translated, as the search shows it).
     void setStatus(const QString &text);
 
 signals:
@@ -41,6 +45,7 @@ private:
     void startWrite();
     void setIdle(bool idle);
     void accountModeChanged();
+    void showStatus(std::function<QString()> text);
 
     std::unique_ptr<AuxEngine> m_engine;
     std::unique_ptr<GprsCidExchange> m_exchange;
@@ -59,5 +64,5 @@ private:
     QPushButton *m_send;
     QPushButton *m_read;
     QPushButton *m_quit;
-    bool m_statusSet = false;
+    std::function<QString()> m_statusText; // made again on a language change
 };
