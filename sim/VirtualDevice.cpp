@@ -532,6 +532,30 @@ std::optional<VirtualDevice::PlannedFault> VirtualDevice::takePlanned(OneShot ki
     return std::nullopt;
 }
 
+void VirtualDevice::armReplyFaults(QByteArrayView request)
+{
+    const auto delay = takePlanned(OneShot::Delay, request);
+    m_replyDelayUs = delay ? delay->delayUs : 0;
+    m_duplicateReply = takePlanned(OneShot::Duplicate, request).has_value();
+    m_dropReply = takePlanned(OneShot::Drop, request).has_value();
+    const auto corrupt = takePlanned(OneShot::Corrupt, request);
+    m_corruptReply = corrupt.has_value();
+    m_corruptAt = corrupt ? corrupt->bytes : -1;
+    const auto truncate = takePlanned(OneShot::Truncate, request);
+    m_truncateReply = truncate ? truncate->bytes : -1;
+    m_splitReply = takePlanned(OneShot::Split, request);
+    m_mergeReply = takePlanned(OneShot::Merge, request).has_value();
+}
+
+void VirtualDevice::disarmReplyFaults()
+{
+    m_replyDelayUs = 0;
+    m_duplicateReply = m_dropReply = m_corruptReply = m_mergeReply = false;
+    m_corruptAt = -1;
+    m_truncateReply = -1;
+    m_splitReply.reset();
+}
+
 void VirtualDevice::clearFaults()
 {
     m_planned.clear();
@@ -611,22 +635,9 @@ void VirtualDevice::receive(QByteArrayView bytes)
             m_input.clear();
             return;
         }
-        const auto delay = takePlanned(OneShot::Delay, request);
-        m_replyDelayUs = delay ? delay->delayUs : 0;
-        m_duplicateReply = takePlanned(OneShot::Duplicate, request).has_value();
-        m_dropReply = takePlanned(OneShot::Drop, request).has_value();
-        const auto corrupt = takePlanned(OneShot::Corrupt, request);
-        m_corruptReply = corrupt.has_value();
-        m_corruptAt = corrupt ? corrupt->bytes : -1;
-        const auto truncate = takePlanned(OneShot::Truncate, request);
-        m_truncateReply = truncate ? truncate->bytes : -1;
-        m_splitReply = takePlanned(OneShot::Split, request);
-        m_mergeReply = takePlanned(OneShot::Merge, request).has_value();
+        armReplyFaults(request);
         handle(request);
-        m_replyDelayUs = 0;
-        m_duplicateReply = m_dropReply = m_corruptReply = m_mergeReply = false;
-        m_truncateReply = -1;
-        m_splitReply.reset();
+        disarmReplyFaults();
         takeRawBlocks();
     }
 }
@@ -704,10 +715,24 @@ void VirtualDevice::receiveModemText(QByteArrayView bytes)
             ++length;
         const QByteArray unit = m_modemInput.first(length);
         m_modemInput.remove(0, length);
+        // The one-shot faults reach modem commands too: a command lost on the way, the
+        // device unplugged, or its echo and answer late, cut, changed, in pieces or merged.
+        if (takePlanned(OneShot::Lose, unit)) {
+            ++m_counters.lost;
+            continue;
+        }
+        if (const auto silence = takePlanned(OneShot::Silence, unit)) {
+            ++m_counters.lost;
+            silenceForMs(silence->delayUs);
+            m_modemInput.clear();
+            return;
+        }
         m_log.append(unit);
         const QByteArray answer = m_modem.take(unit);
+        armReplyFaults(unit);
         if (!answer.isEmpty())
             send(answer);
+        disarmReplyFaults();
     }
     if (!m_modemActive && !m_modemInput.isEmpty()) {
         const QByteArray rest = m_modemInput;

@@ -313,6 +313,9 @@ private:
     std::optional<PlannedFault> m_splitReply;
     bool m_mergeReply = false;
     std::optional<PlannedFault> takePlanned(OneShot kind, QByteArrayView request);
+    // The faults planned for this request's reply, set for send(); cleared once it is answered.
+    void armReplyFaults(QByteArrayView request);
+    void disarmReplyFaults();
 
     QList<QByteArray> m_log;
     Counters m_counters;
