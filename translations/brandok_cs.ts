@@ -2966,6 +2966,26 @@ Odeslat nastavení takto?</translation>
         <source>GSM modem funkció</source>
         <translation>Funkce GSM modemu</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>Testovací SMS: předání příjemce modemu (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>Modem neodpověděl na testovací SMS: není známo, zda ji odeslal.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>Modem odmítl testovací SMS: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>Modem přijal testovací SMS k odeslání (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>Odesílání testovací SMS bylo přerušeno, modem ji nepřijal.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

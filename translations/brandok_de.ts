@@ -2966,6 +2966,26 @@ Einstellungen so senden?</translation>
         <source>GSM modem funkció</source>
         <translation>GSM-Modem-Funktion</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>Test-SMS: Empfänger wird an das Modem übergeben (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>Das Modem hat auf die Test-SMS nicht geantwortet: ob sie gesendet wurde, ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>Das Modem hat die Test-SMS abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>Das Modem hat die Test-SMS zum Senden angenommen (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>Das Senden der Test-SMS wurde abgebrochen; das Modem hat sie nicht angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

@@ -2966,6 +2966,26 @@ Elküldi így a beállításokat?</source>
         <source>GSM modem funkció</source>
         <translation>Λειτουργία μόντεμ GSM</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>Δοκιμαστικό SMS: παράδοση του παραλήπτη στο μόντεμ (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>Το μόντεμ δεν απάντησε στο δοκιμαστικό SMS: δεν είναι γνωστό αν στάλθηκε.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>Το μόντεμ απέρριψε το δοκιμαστικό SMS: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>Το μόντεμ δέχτηκε το δοκιμαστικό SMS για αποστολή (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>Η αποστολή του δοκιμαστικού SMS διακόπηκε· το μόντεμ δεν το δέχτηκε.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

@@ -2966,6 +2966,26 @@ Send the settings like this?</translation>
         <source>GSM modem funkció</source>
         <translation>GSM modem function</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>Test SMS: handing the recipient to the modem (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>The modem did not answer the test SMS: it is not known whether it was sent.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>The modem refused the test SMS: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>The modem accepted the test SMS for sending (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>Sending the test SMS was interrupted; the modem did not accept it.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

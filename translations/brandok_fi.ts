@@ -2966,6 +2966,26 @@ Lähetetäänkö asetukset näin?</translation>
         <source>GSM modem funkció</source>
         <translation>GSM-modeemin toiminto</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>Testiviesti: vastaanottaja annetaan modeemille (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>Modeemi ei vastannut testiviestiin: ei tiedetä, lähtikö se.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>Modeemi hylkäsi testiviestin: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>Modeemi otti testiviestin lähetettäväksi (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>Testiviestin lähetys keskeytyi, modeemi ei ottanut sitä vastaan.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

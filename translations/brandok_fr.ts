@@ -2966,6 +2966,26 @@ Envoyer les réglages ainsi ?</translation>
         <source>GSM modem funkció</source>
         <translation>Fonction du modem GSM</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>SMS de test : transmission du destinataire au modem (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>Le modem n&apos;a pas répondu au SMS de test : on ne sait pas s&apos;il a été envoyé.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>Le modem a refusé le SMS de test : %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>Le modem a accepté le SMS de test pour l&apos;envoi (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>L&apos;envoi du SMS de test a été interrompu ; le modem ne l&apos;a pas accepté.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

@@ -2966,6 +2966,26 @@ Inviare le impostazioni così?</translation>
         <source>GSM modem funkció</source>
         <translation>Funzione modem GSM</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>SMS di prova: consegna del destinatario al modem (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>Il modem non ha risposto all&apos;SMS di prova: non si sa se è stato inviato.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>Il modem ha rifiutato l&apos;SMS di prova: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>Il modem ha accettato l&apos;SMS di prova per l&apos;invio (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>L&apos;invio dell&apos;SMS di prova è stato interrotto, il modem non l&apos;ha accettato.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

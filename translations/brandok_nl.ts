@@ -2966,6 +2966,26 @@ De instellingen zo verzenden?</translation>
         <source>GSM modem funkció</source>
         <translation>GSM-modemfunctie</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>Test-sms: ontvanger wordt aan de modem doorgegeven (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>De modem antwoordde niet op de test-sms: onbekend of die is verzonden.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>De modem weigerde de test-sms: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>De modem heeft de test-sms voor verzending aangenomen (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>Het verzenden van de test-sms is onderbroken; de modem heeft die niet aangenomen.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

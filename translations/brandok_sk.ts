@@ -2966,6 +2966,26 @@ Odoslať nastavenia takto?</translation>
         <source>GSM modem funkció</source>
         <translation>Funkcia GSM modemu</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>Testovacia SMS: odovzdanie príjemcu modemu (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>Modem neodpovedal na testovaciu SMS: nie je známe, či ju odoslal.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>Modem odmietol testovaciu SMS: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>Modem prijal testovaciu SMS na odoslanie (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>Odosielanie testovacej SMS bolo prerušené, modem ju neprijal.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

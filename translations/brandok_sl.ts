@@ -2966,6 +2966,26 @@ Pošljem nastavitve tako?</translation>
         <source>GSM modem funkció</source>
         <translation>Funkcija modema GSM</translation>
     </message>
+    <message>
+        <source>Teszt SMS: a címzett átadása a modemnek (%1)...</source>
+        <translation>Testni SMS: predaja prejemnika modemu (%1)...</translation>
+    </message>
+    <message>
+        <source>A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.</source>
+        <translation>Modem se ni odzval na testni SMS: ni znano, ali ga je poslal.</translation>
+    </message>
+    <message>
+        <source>A modem elutasította a teszt SMS-t: %1</source>
+        <translation>Modem je zavrnil testni SMS: %1</translation>
+    </message>
+    <message>
+        <source>A modem elfogadta a teszt SMS-t küldésre (%1).</source>
+        <translation>Modem je sprejel testni SMS za pošiljanje (%1).</translation>
+    </message>
+    <message>
+        <source>A teszt SMS küldése megszakadt, a modem nem fogadta el.</source>
+        <translation>Pošiljanje testnega SMS-a je bilo prekinjeno, modem ga ni sprejel.</translation>
+    </message>
 </context>
 <context>
     <name>ModemExchange</name>

@@ -169,6 +169,28 @@ bool ModemCommands::balanceSucceeded(QByteArrayView answer)
     return !holds(reply, "ERROR") && !holds(reply, "NO CARRIER") && !holds(reply, "BUSY");
 }
 
+ModemCommands::SmsAnswer ModemCommands::smsAnswer(QByteArrayView answer)
+{
+    SmsAnswer result{true, QStringLiteral("OK")};
+    const QStringList lines = shown(answer).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.contains(QLatin1String("ERROR")))
+            return {false, line};
+        if (line.startsWith(QLatin1String("+CMGS")))
+            result.line = line;
+    }
+    return result;
+}
+
+void ModemCommands::smsEnded(CommandEngine &engine, bool accepted, const QString &text)
+{
+    emit statusText(text);
+    emit smsTestEnded(accepted, text);
+    emit message(text);
+    end(engine, accepted);
+}
+
 void ModemCommands::step(CommandEngine &engine)
 {
     ReceiveBuffer &rx = engine.receiveBuffer();
@@ -231,13 +253,17 @@ void ModemCommands::step(CommandEngine &engine)
     case CommandEngine::SmsTestHeader:
         rx.clear();
         engine.sendExchangeNotice("AT+CMGS=\"" + m_number + "\"\r");
+        emit statusText(tr("Teszt SMS: a címzett átadása a modemnek (%1)...")
+                            .arg(QString::fromLatin1(m_number)));
         // The text follows on the modem's prompt, or when the reply timeout runs out.
         engine.setCommandCode(CommandEngine::SmsTestText);
         m_sent = false;
         break;
     case CommandEngine::SmsTestText:
         if (m_sent) {
-            end(engine, true);
+            // The modem said nothing within its time: whether the SMS left is unknown.
+            smsEnded(engine, false,
+                     tr("A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e."));
             break;
         }
         rx.clear();
@@ -317,12 +343,18 @@ void ModemCommands::evaluate(CommandEngine &engine)
                 rx.clear();
                 engine.stepNow();
             } else if (reply.endsWith(QByteArrayView("\r\n")) && holds(reply, "ERROR")) {
+                const SmsAnswer answer = smsAnswer(reply);
                 rx.clear();
-                end(engine, false);
+                smsEnded(engine, false,
+                         tr("A modem elutasította a teszt SMS-t: %1").arg(answer.line));
             }
         } else if (finalAnswer(reply, m_smsText.size() + 1)) {
+            const SmsAnswer answer = smsAnswer(reply.sliced(m_smsText.size() + 1));
             rx.clear();
-            end(engine, !holds(reply, "ERROR"));
+            smsEnded(engine, answer.accepted,
+                     answer.accepted
+                         ? tr("A modem elfogadta a teszt SMS-t küldésre (%1).").arg(answer.line)
+                         : tr("A modem elutasította a teszt SMS-t: %1").arg(answer.line));
         }
         return;
     case CommandEngine::ModemReset:
@@ -368,6 +400,12 @@ void ModemCommands::modemEnded(int function, bool complete)
     forgetPin();
     if (function == CommandEngine::Balance)
         emit balanceAnswered(false, QString());
+    if (function == CommandEngine::SmsTestHeader) {
+        // The modem never took the SMS (it did not answer, or the function was stopped).
+        const QString text = tr("A teszt SMS küldése megszakadt, a modem nem fogadta el.");
+        emit smsTestEnded(false, text);
+        emit message(text);
+    }
     emit finished(function, complete);
 }
 

@@ -46,11 +46,22 @@ public:
     static QString balanceText(QByteArrayView answer);
     // Text arrived behind the echo, and the answer holds no ERROR, NO CARRIER or BUSY.
     static bool balanceSucceeded(QByteArrayView answer);
+    // The modem's word on a test SMS (its answer behind the echo): refused when a line holds
+    // ERROR ("+CMS ERROR: 500"), that line; else accepted, with its "+CMGS: n" line or "OK".
+    struct SmsAnswer {
+        bool accepted = false;
+        QString line;
+        bool operator==(const SmsAnswer &) const = default;
+    };
+    static SmsAnswer smsAnswer(QByteArrayView answer);
 
 signals:
     void statusText(const QString &text);
-    // For a message box ("PIN kód hiba").
+    // For a message box ("PIN kód hiba", the test SMS's outcome).
     void message(const QString &text);
+    // The test SMS ended: whether the modem took it for sending, and in which words (the
+    // modem's refusal, its silence, a stop).
+    void smsTestEnded(bool accepted, const QString &text);
     void serviceCentreSet(bool ok);
     void balanceAnswered(bool ok, const QString &text);
     // The function that started with `function` ended.
@@ -60,6 +71,7 @@ private:
     QString start(CommandEngine &engine, int function);
     void end(CommandEngine &engine, bool complete);
     void pinFailed(CommandEngine &engine);
+    void smsEnded(CommandEngine &engine, bool accepted, const QString &text);
     void modemEnded(int function, bool complete);
     void forgetPin();
 

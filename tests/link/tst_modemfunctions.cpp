@@ -73,6 +73,9 @@ private slots:
     void balance_data();
     void balance();
     void testCallsAndSms();
+    void smsAnswer_data();
+    void smsAnswer();
+    void smsTestWithASilentModemSaysSo();
     void modemReset();
     void oneCommandAtATime();
     void modemThatNeverAnswersOkIsGivenUpOrStopped();
@@ -410,13 +413,60 @@ void ModemFunctionsTest::testCallsAndSms()
     QVERIFY(rig.done(60'000));
     QVERIFY(rig.commands().testCall(rig.engine(), ModemCommands::Call::Voice, "06301#").isEmpty());
     QVERIFY(rig.done(60'000));
+    QSignalSpy smsEnded(&rig.commands(), &ModemCommands::smsTestEnded);
     QVERIFY(rig.commands().testSms(rig.engine(), "+36301234567", "Teszt SMS").isEmpty());
     QVERIFY(rig.done(60'000));
+    QCOMPARE(smsEnded.size(), 1);
+    QCOMPARE(smsEnded.first(),
+             (QVariantList{true, QStringLiteral("A modem elfogadta a teszt SMS-t küldésre "
+                                                "(+CMGS: 1).")}));
     QCOMPARE(rig.device->requestLog(),
              rig.around({"ATD+3612345\r"}) + rig.around({"ATD06301#;\r"}) +
                  rig.around({"AT+CMGS=\"+36301234567\"\r", "Teszt SMS\x1a"}));
     QCOMPARE(rig.modem().dialled, (QList<QByteArray>{"+3612345", "06301#;"}));
     QCOMPARE(rig.modem().messages, (QList<QByteArray>{"+36301234567: Teszt SMS"}));
+    QVERIFY(!rig.device->modemActive());
+}
+
+void ModemFunctionsTest::smsAnswer_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("reference and OK")
+        << QByteArray("\r\n+CMGS: 12\r\n\r\nOK\r\n") << true << "+CMGS: 12";
+    QTest::newRow("OK alone") << QByteArray("\r\nOK\r\n") << true << "OK";
+    QTest::newRow("network error")
+        << QByteArray("\r\n+CMS ERROR: 500\r\n") << false << "+CMS ERROR: 500";
+    QTest::newRow("plain error") << QByteArray("\r\nERROR\r\n") << false << "ERROR";
+}
+
+void ModemFunctionsTest::smsAnswer()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, accepted);
+    QFETCH(QString, line);
+    QCOMPARE(ModemCommands::smsAnswer(answer), (ModemCommands::SmsAnswer{accepted, line}));
+}
+
+// A modem that takes the SMS text and then says nothing: after its time the test ends saying
+// that whether the SMS left is unknown, and the device is back in its normal mode.
+void ModemFunctionsTest::smsTestWithASilentModemSaysSo()
+{
+    ModemRig rig;
+    QSignalSpy smsEnded(&rig.commands(), &ModemCommands::smsTestEnded);
+    QSignalSpy messages(&rig.commands(), &ModemCommands::message);
+    QVERIFY(rig.commands().testSms(rig.engine(), "+36301234567", "Teszt SMS").isEmpty());
+    QVERIFY(rig.time.runUntil(
+        [&] { return rig.engine().commandCode() == CommandEngine::SmsTestText; }, 30'000));
+    rig.modem().setAnswers(VirtualModem::Answers::Missing);
+    QVERIFY(rig.done(60'000));
+    const QString text =
+        QStringLiteral("A modem nem válaszolt a teszt SMS-re: nem tudni, elküldte-e.");
+    QCOMPARE(smsEnded.size(), 1);
+    QCOMPARE(smsEnded.first(), (QVariantList{false, text}));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().first().toString(), text);
     QVERIFY(!rig.device->modemActive());
 }
 

@@ -254,6 +254,14 @@ void ModemWindowsTest::menuFunctionsAskAndReport()
     ask->accept();
     QVERIFY(rig.done(60'000));
     QCOMPARE(rig.modem().messages, (QList<QByteArray>{"+36301234567: Teszt SMS"}));
+    // The outcome is said, in the status bar too once the device is back.
+    QMessageBox *sms = visibleChild<QMessageBox>(rig.view);
+    QVERIFY(sms);
+    const QString accepted =
+        QStringLiteral("A modem elfogadta a teszt SMS-t küldésre (+CMGS: 1).");
+    QCOMPARE(sms->text(), accepted);
+    QCOMPARE(rig.view.statusPanel(3), accepted);
+    sms->close();
 
     rig.view.menuItem(QStringLiteral("Voice hívás test"))->trigger();
     ask = visibleChild<QInputDialog>(rig.view);
