@@ -35,6 +35,7 @@ bool opensCompactWindow(int code)
     case GprsCid:
     case Converter:
     case Kelpo:
+    case ZoneModule:
     case FourInput:
     case QZen:
     case OneInput:

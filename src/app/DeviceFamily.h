@@ -21,7 +21,7 @@ enum Code : int {
     GprsCid = 30,
     Converter = 50,        // '2'
     Kelpo = 60,            // '<' tracker, 4800 baud
-    ZoneModule = 61,       // '=' older GPS zone module, never produced by the search
+    ZoneModule = 61,       // '=' older GPS zone module
     FourInput = 70,        // 'F'
     OneInput = 80,         // 'P'
     GpsModule = 90,        // 'Z'
@@ -33,8 +33,9 @@ bool opensWindow(int code);
 // The status-label text of a recognised code, or an empty string.
 QString recognisedName(int code, const BrandRecord &brand);
 
-// The compact editions' search: whether this code opens its window at once (30, 50, 60, 70,
-// 71, 80, 90, 100). 61 is opened by the dispatch only; 62 and 72-76 are not theirs.
+// The compact editions' search: whether this code opens its window at once (30, 50, 60, 61,
+// 70, 71, 80, 90, 100); 62 and 72-76 are not theirs. The zone module counts too: a module the
+// search recognised and named must not leave the user waiting for nothing.
 bool opensCompactWindow(int code);
 // The compact editions' status text of a code ("O-4", "O_GPS_KELPO" ...), or an empty string.
 QString compactStatusText(int code);

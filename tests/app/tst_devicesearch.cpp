@@ -370,6 +370,7 @@ private slots:
         QTest::newRow("gprs-cid") << "gprs-cid" << 30 << "O-GPRS-CID found";
         QTest::newRow("converter") << "converter" << 50 << "GPRS to ContacdID konverter";
         QTest::newRow("kelpo") << "kelpo" << 60 << "O_GPS_KELPO";
+        QTest::newRow("zone module") << "zone-module" << 61 << "O_GPS_SKELDA";
         QTest::newRow("four-input") << "four-input" << 70 << "O-4";
         QTest::newRow("qzen-compact") << "qzen-compact" << 71 << "Q-ZEN";
         QTest::newRow("qzen") << "qzen" << 71 << "Q-ZEN";
@@ -413,7 +414,7 @@ private slots:
         }
     }
 
-    // The full edition's codes, the zone module's 61 and a code nobody knows: shown as a
+    // The full edition's codes and a code nobody knows: shown as a
     // number, nothing opens, and the search goes on with its pause after every answer.
     void compactSearchIgnoresOtherCodes_data()
     {
@@ -425,7 +426,6 @@ private slots:
         QTest::newRow("tarmel 74") << "tarmel" << 74;
         QTest::newRow("dovrin 75") << "dovrin" << 75;
         QTest::newRow("norbeak 76") << "norbeak" << 76;
-        QTest::newRow("zone module 61") << "zone-module" << 61;
     }
     void compactSearchIgnoresOtherCodes()
     {
