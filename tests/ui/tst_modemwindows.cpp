@@ -249,7 +249,7 @@ void ModemWindowsTest::menuFunctionsAskAndReport()
     rig.view.menuItem(QStringLiteral("SMS test"))->trigger();
     auto *ask = visibleChild<QInputDialog>(rig.view);
     QVERIFY(ask);
-    QCOMPARE(ask->windowTitle(), QStringLiteral("MS test"));
+    QCOMPARE(ask->windowTitle(), QStringLiteral("SMS test"));
     ask->setTextValue(QStringLiteral("+36301234567"));
     ask->accept();
     QVERIFY(rig.done(60'000));

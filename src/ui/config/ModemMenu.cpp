@@ -31,8 +31,8 @@ ModemMenu::ModemMenu(CommunicatorSession &session, QWidget *window, Items items)
                   });
     });
     connect(m_items.smsTest, &QAction::triggered, this, [this, &engine, &commands] {
-        // The title is the menu caption from its second character on, as designed.
-        askNumber(m_items.smsTest->text().mid(1),
+        // The title is the menu caption (its first letter cut off read "MS test").
+        askNumber(m_items.smsTest->iconText(),
                   tr("Adja meg azt a telefonszámot, amire SMS-t szeretne küldeni:"),
                   [&engine, &commands](const QString &number) {
                       return commands.testSms(engine, number, tr("Teszt SMS"));
