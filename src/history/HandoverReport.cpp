@@ -28,6 +28,23 @@ QString row(const QString &a, const QString &b)
     return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(esc(a), esc(b));
 }
 
+using Pairs = QList<std::pair<QString, QString>>;
+
+// Two captions with their values to a line, so that a device's report stays a few pages long.
+QString pairedRows(const Pairs &pairs)
+{
+    QString out;
+    for (qsizetype i = 0; i < pairs.size(); i += 2) {
+        out += QStringLiteral("<tr><td>%1</td><td>%2</td>")
+                   .arg(esc(pairs[i].first), esc(pairs[i].second));
+        if (i + 1 < pairs.size())
+            out += QStringLiteral("<td>%1</td><td>%2</td>")
+                       .arg(esc(pairs[i + 1].first), esc(pairs[i + 1].second));
+        out += QStringLiteral("</tr>\n");
+    }
+    return out;
+}
+
 QString lampText(StatusReport::Lamp lamp)
 {
     switch (lamp) {
@@ -45,8 +62,9 @@ QString lampText(StatusReport::Lamp lamp)
 bool worthListing(const FormSettings::Setting &s, FormLayout layout,
                   const QSet<QString> &filledRows)
 {
-    if (s.value.isEmpty() || s.value == QLatin1String("false") || s.value == QLatin1String("-1") ||
-        s.name.endsWith(QLatin1String(".disabled")) || !CompactLayout::showsSetting(layout, s.name))
+    if (s.value.trimmed().isEmpty() || s.value == QLatin1String("false") ||
+        s.value == QLatin1String("-1") || s.name.endsWith(QLatin1String(".disabled")) ||
+        !CompactLayout::showsSetting(layout, s.name))
         return false;
     const QString head = s.name.section(QLatin1Char('.'), 0, 0);
     const bool tableRow = head == QLatin1String("callers") || head == QLatin1String("zoneNames") ||
@@ -59,7 +77,7 @@ QSet<QString> filledRows(const QList<FormSettings::Setting> &settings)
 {
     QSet<QString> rows;
     for (const FormSettings::Setting &s : settings)
-        if (!s.value.isEmpty() &&
+        if (!s.value.trimmed().isEmpty() &&
             (s.name.endsWith(QLatin1String(".number")) || s.name.endsWith(QLatin1String(".name")) ||
              s.name.endsWith(QLatin1String(".code"))))
             rows.insert(s.name.section(QLatin1Char('.'), 0, 1));
@@ -71,8 +89,9 @@ QString html(const Input &in)
 {
     QString out;
     out += QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title>"
-                          "<style>table{border-collapse:collapse;} td,th{border:1px solid #999;"
-                          "padding:2px 6px;} h2{margin-top:14px;}</style></head><body>\n")
+                          "<style>body{font-size:9pt;} table{border-collapse:collapse;} "
+                          "td,th{border:1px solid #999;padding:1px 5px;} h2{margin-top:12px;} "
+                          "h3{margin-top:8px;margin-bottom:2px;}</style></head><body>\n")
                .arg(esc(QCoreApplication::translate("HandoverReport", "Átadási jegyzőkönyv")));
     out += QStringLiteral("<table style=\"border:none\"><tr>");
     if (!in.logo.isEmpty())
@@ -91,10 +110,14 @@ QString html(const Input &in)
         const StatusReport &s = *in.status;
         out += QStringLiteral("<h2>%1</h2>\n<table>\n")
                    .arg(esc(QCoreApplication::translate("HandoverReport", "Modul állapot")));
-        out += row(QCoreApplication::translate("HandoverReport", "GSM Státusz:"), s.registration);
-        out += row(QCoreApplication::translate("HandoverReport", "Hibakód/CID:"), s.moduleState);
-        out += row(QCoreApplication::translate("HandoverReport", "Térerő"),
-                   QStringLiteral("%1 / 31").arg(s.signal));
+        Pairs status;
+        const auto add = [&status](const QString &caption, const QString &value) {
+            status.append({caption, value});
+        };
+        add(QCoreApplication::translate("HandoverReport", "GSM Státusz:"), s.registration);
+        add(QCoreApplication::translate("HandoverReport", "Hibakód/CID:"), s.moduleState);
+        add(QCoreApplication::translate("HandoverReport", "Térerő"),
+            QStringLiteral("%1 / 31").arg(s.signal));
         static const char *const Captions[] = {
             QT_TRANSLATE_NOOP("HandoverReport", "Bemenet 1:"),
             QT_TRANSLATE_NOOP("HandoverReport", "Bemenet 2:"),
@@ -110,20 +133,20 @@ QString html(const Input &in)
         };
         for (int i = 0; i < int(std::size(Captions)); ++i)
             if (s.lamps[i] != StatusReport::Lamp::Hidden)
-                out += row(translated(Captions[i]), lampText(s.lamps[i]));
+                add(translated(Captions[i]), lampText(s.lamps[i]));
         if (s.temperature)
-            out += row(QCoreApplication::translate("HandoverReport", "Hőmérséklet:"),
-                       QStringLiteral("%1 °C").arg(*s.temperature));
+            add(QCoreApplication::translate("HandoverReport", "Hőmérséklet:"),
+                QStringLiteral("%1 °C").arg(*s.temperature));
         if (s.contactId && !s.contactId->eventCode.isEmpty()) {
             const auto event =
                 ContactIdText::fromStatus(s.contactId->eventCode, s.contactId->partitionZone);
             QString words = event ? ContactIdText::describe(*event, in.languageCode) : QString();
             if (words.isEmpty())
                 words = s.contactId->eventCode + QLatin1Char(' ') + s.contactId->partitionZone;
-            out += row(QCoreApplication::translate("HandoverReport", "Utolsó CID kód:"),
-                       s.contactId->account + QStringLiteral(", ") + words);
+            add(QCoreApplication::translate("HandoverReport", "Utolsó CID kód:"),
+                s.contactId->account + QStringLiteral(", ") + words);
         }
-        out += QStringLiteral("</table>\n");
+        out += pairedRows(status) + QStringLiteral("</table>\n");
     }
 
     if (!in.events.isEmpty()) {
@@ -143,7 +166,7 @@ QString html(const Input &in)
     out += QStringLiteral("<h2>%1</h2>\n")
                .arg(esc(QCoreApplication::translate("HandoverReport", "Beállítások")));
     // Pages in the order their first setting comes, each setting under its page.
-    QList<std::pair<QString, QString>> pages; // caption, table rows
+    QList<std::pair<QString, Pairs>> pages; // caption, its settings
     QHash<QString, qsizetype> index;
     const QList<FormSettings::Setting> settings = FormSettings::list(in.form);
     const QSet<QString> rows = filledRows(settings);
@@ -154,14 +177,15 @@ QString html(const Input &in)
         auto it = index.constFind(caption);
         if (it == index.constEnd()) {
             it = index.insert(caption, pages.size());
-            pages.append({caption, QString()});
+            pages.append({caption, Pairs()});
         }
         const QString value =
             s.secret ? QStringLiteral("****") : SettingCaptions::value(s.name, s.value);
-        pages[*it].second += row(SettingCaptions::caption(s.name), value);
+        pages[*it].second.append({SettingCaptions::caption(s.name), value});
     }
-    for (const auto &[caption, rows] : std::as_const(pages))
-        out += QStringLiteral("<h3>%1</h3>\n<table>\n%2</table>\n").arg(esc(caption), rows);
+    for (const auto &[caption, settings] : std::as_const(pages))
+        out += QStringLiteral("<h3>%1</h3>\n<table>\n%2</table>\n")
+                   .arg(esc(caption), pairedRows(settings));
     out += QStringLiteral("</body></html>\n");
     return out;
 }

@@ -65,8 +65,8 @@ void TestCliReport::fileAloneAsHtml()
     QVERIFY(html.contains("<h1>Handover report</h1>"));
     QVERIFY(html.contains("<tr><td>Device</td><td>Orvan GSM (unit.dat)</td></tr>"));
     QVERIFY(html.contains("<img src=\"data:image/png;base64,iVBORw0KGgo"));
-    QVERIFY(html.contains("<tr><td>Phone number 1</td><td>"));
-    QVERIFY(html.contains("<tr><td>PC security code</td><td>****</td></tr>"));
+    QVERIFY(html.contains("<td>Phone number 1</td><td>"));
+    QVERIFY(html.contains("<td>PC security code</td><td>****</td>"));
     QVERIFY(!html.contains("phones.1"));
     QVERIFY(!html.contains("tikos9"));
     QVERIFY(!html.contains("Module status"));
@@ -81,7 +81,7 @@ void TestCliReport::withStatusAndEventsAsHtmlAndPdf()
     const QString text = QString::fromUtf8(read(html));
     QVERIFY(text.contains("<tr><td>Device</td><td>Orvan GSM (family 72), firmware"));
     QVERIFY(text.contains("<h2>Module status</h2>"));
-    QVERIFY(text.contains("<tr><td>GSM status:</td><td>Registered on home network</td></tr>"));
+    QVERIFY(text.contains("<td>GSM status:</td><td>Registered on home network</td>"));
     QVERIFY(text.contains("<h2>Last events</h2>"));
 
     const QString pdf = path("device.pdf");

@@ -40,10 +40,10 @@ void TestHandoverReport::deviceDateAndSettingsByPage()
     // The settings in use under their page's caption, each page once, as the pages say them.
     const QString phonesPage = SettingsCompare::pageCaption(QStringLiteral("phones.1"));
     QCOMPARE(html.count(QStringLiteral("<h3>%1</h3>").arg(phonesPage.toHtmlEscaped())), 1);
-    QVERIFY(html.contains("<tr><td>Telefonszám 1.</td><td>+36301234567</td></tr>"));
-    QVERIFY(html.contains("<tr><td>Szirénahang</td><td>igen</td></tr>"));
-    QVERIFY(html.contains("<tr><td>5. sor – Telefonszám</td><td>+36201112222</td></tr>"));
-    QVERIFY(html.contains("<tr><td>5. sor – Jogok</td><td>3</td></tr>"));
+    QVERIFY(html.contains("<td>Telefonszám 1.</td><td>+36301234567</td>"));
+    QVERIFY(html.contains("<td>Szirénahang</td><td>igen</td>"));
+    QVERIFY(html.contains("<td>5. sor – Telefonszám</td><td>+36201112222</td>"));
+    QVERIFY(html.contains("<td>5. sor – Jogok</td><td>3</td>"));
     // Left out: empty numbers, unticked boxes, rows without their number.
     QVERIFY(!html.contains("Telefonszám 2."));
     QVERIFY(!html.contains("Invertált működés"));
@@ -51,7 +51,7 @@ void TestHandoverReport::deviceDateAndSettingsByPage()
     QVERIFY(!html.contains("phones.1"));
     // Text from the configuration is text, never markup; codes are masked.
     QVERIFY(html.contains("Kovács &lt;b&gt;&amp; Társa&lt;/b&gt;"));
-    QVERIFY(html.contains("<tr><td>PC biztonsági kód</td><td>****</td></tr>"));
+    QVERIFY(html.contains("<td>PC biztonsági kód</td><td>****</td>"));
     QVERIFY(!html.contains("secret77"));
     // Without a device at hand: no status, no events.
     QVERIFY(!html.contains("Modul állapot"));
@@ -76,10 +76,10 @@ void TestHandoverReport::statusAndNewestEventsWhenRead()
             "Csatlakozva", QStringLiteral("note %1").arg(i)};
     const QString html = HandoverReport::html(in);
     QVERIFY(html.contains("<h2>Modul állapot</h2>"));
-    QVERIFY(html.contains("<tr><td>GSM Státusz:</td><td>Saját hálózatra feljelentkezve</td></tr>"));
-    QVERIFY(html.contains("<tr><td>Bemenet 1:</td><td>BE</td></tr>"));
+    QVERIFY(html.contains("<td>GSM Státusz:</td><td>Saját hálózatra feljelentkezve</td>"));
+    QVERIFY(html.contains("<td>Bemenet 1:</td><td>BE</td>"));
     QVERIFY(html.contains(
-        "<tr><td>Utolsó CID kód:</td><td>5678, E130 Betores — partíció 00, zóna 123</td></tr>"));
+        "<td>Utolsó CID kód:</td><td>5678, E130 Betores — partíció 00, zóna 123</td>"));
     QVERIFY(html.contains("<h2>Utolsó események</h2>"));
     // The newest events only, as many as the report lists.
     QCOMPARE(html.count(QRegularExpression("<td>note \\d+</td>")), HandoverReport::EventCount);
