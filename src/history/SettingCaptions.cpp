@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace SettingCaptions {
 
@@ -311,6 +312,37 @@ bool isChoice(const QString &name)
     return lists.contains(name.section(QLatin1Char('.'), -1));
 }
 
+// The lists whose entries the pages offer by position: a value reads as the entry it selects.
+struct Choices {
+    const char *context;
+    std::vector<const char *> entries;
+};
+
+const Choices *choicesOf(const QString &name)
+{
+    static const QHash<QString, Choices> lists = {
+        {"type",
+         {"EventSourcePage",
+          {"00/ Nem használt", "01/ 24h normál bemenet", "02/ Központi bemenet",
+           "03/ Központi késl. bemenet", "04/ Késletetet bemenet", "05/ Ki/be kapcsolás"}}},
+        {"powerAlarmVoltage",
+         {"EventSourcePage",
+          {"7V", "8V", "9V", "9,5V", "10V", "10,5V", "11V", "11,5V", "12V", "12,5V", "13V"}}},
+        {"mode",
+         {"OutputPage",
+          {"Egyállapotú időzített (MONO)", "Kétállapotú (BI)", "Élesítés állapotával megegyezik",
+           "GSM hiba", "Sikertelen SMS", "PSTN hiba"}}},
+        {"inputFilter", {"OtherPage", {"Kikapcsolva", "Alacsony", "Normál", "Közepes", "Erős"}}},
+        {"expansionType", {"OtherPage", {"Kimenet bővítő", "Riasztó bővítő", "BUS bővítő"}}},
+        {"lineSimulatorMode",
+         {"LineSimulatorPage",
+          {"Csak GSM", "Telefonvonal (PSTN), tartalék GSM", "GSM, tartalék telefonvonal (PSTN)"}}},
+        {"protocol", {"MonitoringPage", {"OFF", "ENIGMA", "SIA-IP", "MPK_GPS"}}},
+    };
+    const auto it = lists.constFind(name.section(QLatin1Char('.'), -1));
+    return it == lists.constEnd() ? nullptr : &*it;
+}
+
 } // namespace
 
 QString caption(const QString &name)
@@ -341,6 +373,12 @@ QString value(const QString &name, const QString &value)
             return QCoreApplication::translate("SettingCaptions", "igen");
         if (value == QLatin1String("false"))
             return QCoreApplication::translate("SettingCaptions", "nem");
+    }
+    if (const Choices *choices = choicesOf(name)) {
+        bool number = false;
+        const int index = value.toInt(&number);
+        if (number && index >= 0 && index < int(choices->entries.size()))
+            return QCoreApplication::translate(choices->context, choices->entries[size_t(index)]);
     }
     return value;
 }

@@ -25,6 +25,8 @@ HandoverReport::Input sample()
     in.form.callers[4] = {QStringLiteral("+36201112222"), 3};
     in.form.callers[5].rights = 5; // a row without its number
     in.form.inputs[0].siren = true;
+    in.form.inputs[0].type = 3;
+    in.form.outputs[1].mode = 1;
     in.logo = QStringLiteral("logo.png");
     return in;
 }
@@ -44,6 +46,9 @@ void TestHandoverReport::deviceDateAndSettingsByPage()
     QVERIFY(html.contains("<td>Szirénahang</td><td>igen</td>"));
     QVERIFY(html.contains("<td>5. sor – Telefonszám</td><td>+36201112222</td>"));
     QVERIFY(html.contains("<td>5. sor – Jogok</td><td>3</td>"));
+    // A list's value reads as the entry the page shows for it.
+    QVERIFY(html.contains("<td>Típus</td><td>03/ Központi késl. bemenet</td>"));
+    QVERIFY(html.contains("<td>Kétállapotú (BI)</td>"));
     // Left out: empty numbers, unticked boxes, rows without their number.
     QVERIFY(!html.contains("Telefonszám 2."));
     QVERIFY(!html.contains("Invertált működés"));
