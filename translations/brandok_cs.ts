@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Žádný BUS panel neodpověděl: zkontrolujte, zda je panel připojen k modulu. Dotazování pokračuje.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Právě běží: %1. BUS panel lze číst po jeho skončení.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>Právě běží: %1. Toto okno lze spustit, až skončí.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>Za několik sekund bude možné toto okno spustit.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Potom se toto okno spustí samo.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>Nyní běží: %1. Toto okno se spustí samo, až to skončí.</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Kein BUS-Panel hat geantwortet: prüfen Sie, ob das Panel am Modul angeschlossen ist. Die Abfrage läuft weiter.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Gerade läuft: %1. Das BUS-Panel kann gelesen werden, wenn es beendet ist.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>Gerade läuft: %1. Dieses Fenster kann starten, wenn es beendet ist.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>In wenigen Sekunden kann dieses Fenster gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Danach startet dieses Fenster von selbst.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>Läuft gerade: %1. Dieses Fenster startet von selbst, wenn es endet.</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Κανένας πίνακας BUS δεν απάντησε: ελέγξτε ότι ο πίνακας είναι συνδεδεμένος στη μονάδα. Η ερώτηση συνεχίζεται.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Εκτελείται τώρα: %1. Ο πίνακας BUS μπορεί να διαβαστεί όταν τελειώσει.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>Εκτελείται τώρα: %1. Αυτό το παράθυρο μπορεί να ξεκινήσει όταν τελειώσει.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>Σε λίγα δευτερόλεπτα αυτό το παράθυρο θα μπορεί να ξεκινήσει.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Έπειτα αυτό το παράθυρο ξεκινά μόνο του.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>Εκτελείται τώρα: %1. Αυτό το παράθυρο ξεκινά μόνο του όταν τελειώσει.</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Mikään BUS-paneeli ei vastannut: tarkista, että paneeli on kytketty moduuliin. Kysely jatkuu.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Nyt käynnissä: %1. BUS-paneelin voi lukea, kun se päättyy.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>Nyt käynnissä: %1. Tämä ikkuna voi aloittaa, kun se päättyy.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>Muutaman sekunnin kuluttua tämän ikkunan voi käynnistää.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Sen jälkeen tämä ikkuna käynnistyy itsestään.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>Nyt käynnissä: %1. Tämä ikkuna käynnistyy itsestään, kun se päättyy.</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Aucun panneau BUS n&apos;a répondu : vérifiez que le panneau est raccordé au module. L&apos;interrogation continue.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>En cours : %1. Le panneau BUS pourra être lu quand cela sera terminé.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>En cours : %1. Cette fenêtre pourra démarrer quand cela sera terminé.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>Dans quelques secondes, cette fenêtre pourra être lancée.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Ensuite, cette fenêtre démarre d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>En cours : %1. Cette fenêtre démarre d&apos;elle-même quand cela se termine.</translation>
     </message>
 </context>
 <context>

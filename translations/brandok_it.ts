@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Nessun pannello BUS ha risposto: verificare che il pannello sia collegato al modulo. L&apos;interrogazione continua.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>In corso: %1. Il pannello BUS può essere letto quando termina.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>In corso: %1. Questa finestra può avviarsi quando termina.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>Tra pochi secondi questa finestra potrà essere avviata.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Poi questa finestra si avvia da sola.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>In corso: %1. Questa finestra si avvia da sola quando termina.</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Geen BUS-paneel antwoordde: controleer of het paneel op de module is aangesloten. Het opvragen gaat door.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Nu bezig: %1. Het BUS-paneel kan worden gelezen wanneer dat klaar is.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>Nu bezig: %1. Dit venster kan starten wanneer dat klaar is.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>Over enkele seconden kan dit venster worden gestart.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Daarna start dit venster vanzelf.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>Nu bezig: %1. Dit venster start vanzelf wanneer dat klaar is.</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Žiadny BUS panel neodpovedal: skontrolujte, či je panel pripojený k modulu. Dotazovanie pokračuje.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Práve beží: %1. BUS panel možno čítať po jeho skončení.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>Práve beží: %1. Toto okno sa môže spustiť, keď sa skončí.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>O niekoľko sekúnd bude možné toto okno spustiť.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Potom sa toto okno spustí samo.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>Teraz beží: %1. Toto okno sa spustí samo, keď to skončí.</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,24 @@
         <source>Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e a modulhoz. A lekérdezés folytatódik.</source>
         <translation>Nobena plošča BUS se ni odzvala: preverite, ali je plošča priključena na modul. Poizvedba se nadaljuje.</translation>
     </message>
-    <message>
-        <source>Most ez fut: %1. A BUS panel olvasása a befejezése után indítható.</source>
-        <translation>Trenutno poteka: %1. Ploščo BUS je mogoče brati, ko se konča.</translation>
-    </message>
 </context>
 <context>
     <name>BusyNotice</name>
     <message>
         <source>Most ez fut: %1. Ez az ablak akkor indítható, amikor véget ér.</source>
         <translation>Trenutno poteka: %1. To okno se lahko zažene, ko se konča.</translation>
+    </message>
+    <message>
+        <source>Néhány másodperc, és ez az ablak indítható.</source>
+        <translation>Čez nekaj sekund bo to okno mogoče zagnati.</translation>
+    </message>
+    <message>
+        <source>Ez az ablak utána magától indul.</source>
+        <translation>Nato se to okno zažene samo.</translation>
+    </message>
+    <message>
+        <source>Most ez fut: %1. Ez az ablak magától indul, amikor véget ér.</source>
+        <translation>Zdaj teče: %1. To okno se zažene samo, ko se konča.</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,7 @@ void CommandEngine::startCommand(int code, bool stepNow)
         m_monitorOffSends = 0;
         // The modem's window may be closed already: the status bar says what still finishes.
         emit statusText(3, tr("A GSM modem visszakapcsolása..."));
+        emit wayBackStarted();
     }
     if (stepNow)
         step();

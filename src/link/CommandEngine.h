@@ -260,6 +260,8 @@ signals:
     void deviceLocked();
     // A command starts or the engine has become idle again.
     void busyChanged(bool busy);
+    // Monitor off begins: the device goes back to its normal mode (still busy until it is).
+    void wayBackStarted();
     // A command was given while another ran; `text` names the running one.
     void commandRefused(const QString &text);
     // Monitor off was not acknowledged: the device may still be in modem or monitor mode.

@@ -74,6 +74,13 @@ public:
     bool release();
     // Runs `then` once no command runs (at once when none does), while `context` lives.
     void whenIdle(QObject *context, std::function<void()> then);
+    // The device is on its way back to normal mode (monitor off after a modem or monitor
+    // function, a second or two): no user's command, so a window opened meanwhile waits for it
+    // (whenIdle) and then starts by itself.
+    bool returningToNormalMode() const
+    {
+        return m_engine.commandCode() == CommandEngine::MonitorOff;
+    }
 
     CommunicatorForm &form() { return m_document.form(); }
     const CommunicatorForm &form() const { return m_document.form(); }

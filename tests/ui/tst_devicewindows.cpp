@@ -269,13 +269,61 @@ private slots:
         rig.windows->communicatorWindow()->menuItem("BUS panel")->trigger();
         auto *bus = qobject_cast<BusPanelWindow *>(rig.windows->window("BusPanelWindow"));
         auto *status = bus->findChild<QLabel *>("statusLabel");
+        const auto values = [bus] {
+            QStringList shown;
+            for (int k = 1; k <= 16; ++k)
+                shown << bus->findChild<QFrame *>(QString("channel%1").arg(k))
+                             ->findChild<QLabel *>("valueLabel")
+                             ->text();
+            return shown;
+        };
+        const QStringList empty(16, QString());
+        QCOMPARE(values(), empty); // nothing read yet: no zeros
         rig.run(7600);
         QVERIFY2(status->text().startsWith(QString("Nem válaszolt BUS panel")),
                  qPrintable(status->text()));
+        QCOMPARE(values(), empty);
         device.setBusTemperature(1, 87);
         rig.run(8000); // the next query, and its 257 bytes at 9600 baud
         QCOMPARE(status->text(), QString());
+        QCOMPARE(values().first(), bus->locale().toString(21.75));
+        QCOMPARE(values().last(), QString("0")); // a reading's channel without a value
         bus->findChild<QPushButton *>("exitButton")->click();
+    }
+
+    // Chosen while the device goes back from a modem function, the BUS panel says so, and
+    // starts querying by itself once the device is back.
+    void busPanelOpenedOnTheWayBackStartsByItself()
+    {
+        Rig rig;
+        VirtualDevice &device = rig.open(VirtualDevice::Model::Orvan, [](VirtualDevice &) {});
+        device.setBusTemperature(1, 87);
+        CommunicatorSession &session = *rig.windows->session();
+        QVERIFY(rig.time.runUntil([&] { return session.engine().commandCode() == 0; }, 60'000));
+        QCoreApplication::processEvents();
+        QVERIFY(session.modem().readImei(session.engine()).isEmpty());
+        QVERIFY(rig.time.runUntil([&] { return session.returningToNormalMode(); }, 30'000));
+        // The way back is no user's command: the windows that wait for it can be opened, the
+        // functions that would be refused cannot.
+        QAction *item = rig.windows->communicatorWindow()->menuItem("BUS panel");
+        QVERIFY(item->isEnabled());
+        QVERIFY(!rig.windows->communicatorWindow()->menuItem("IMEI number")->isEnabled());
+        item->trigger();
+        auto *bus = qobject_cast<BusPanelWindow *>(rig.windows->window("BusPanelWindow"));
+        QVERIFY(bus->isVisible());
+        auto *notice = bus->findChild<QLabel *>("busyNotice");
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QString("A GSM modem visszakapcsolása... Ez az ablak utána magától indul."));
+        QVERIFY(
+            rig.time.runUntil([&] { return session.busPanel().running(session.engine()); }, 5'000));
+        QVERIFY(!notice->isVisible());
+        QVERIFY(!device.modemActive());
+        rig.run(1000);
+        QCOMPARE(bus->findChild<QFrame *>("channel1")->findChild<QLabel *>("valueLabel")->text(),
+                 bus->locale().toString(21.75));
+        bus->findChild<QPushButton *>("exitButton")->click();
+        QCOMPARE(session.engine().commandCode(), 0);
     }
 
     // An unedited set value goes back as the device held it.
@@ -292,7 +340,7 @@ private slots:
         auto *bus = rig.windows->window("BusPanelWindow");
         rig.run(3000); // no panel: no answer, nothing shown, nothing breaks
         QCOMPARE(bus->findChild<QFrame *>("channel1")->findChild<QLabel *>("valueLabel")->text(),
-                 QString("0"));
+                 QString());
         bus->close();
         QCOMPARE(session.engine().commandCode(), 0);
         session.engine().sendAll();

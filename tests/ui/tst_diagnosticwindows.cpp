@@ -80,6 +80,8 @@ private slots:
     void monitorCollectsTextUntilClosed();
     void windowsOpenedDuringAnotherCommandWait_data();
     void windowsOpenedDuringAnotherCommandWait();
+    void windowsOpenedOnTheWayBackStartByThemselves_data();
+    void windowsOpenedOnTheWayBackStartByThemselves();
 };
 
 void DiagnosticWindowsTest::statusWindowShowsTheDeviceAndTheLink()
@@ -454,6 +456,50 @@ void DiagnosticWindowsTest::windowsOpenedDuringAnotherCommandWait()
             r.size() >= 2 && std::uint8_t(r[1]) == std::uint8_t(Frame::Command::ReadStatus);
     }
     QCOMPARE(statusReads, 1);
+}
+
+using Started = std::function<bool(Rig &)>;
+Q_DECLARE_METATYPE(Started)
+
+void DiagnosticWindowsTest::windowsOpenedOnTheWayBackStartByThemselves_data()
+{
+    QTest::addColumn<WindowFactory>("make");
+    QTest::addColumn<Started>("started");
+    QTest::newRow("module status") << WindowFactory([](Rig &r) -> std::unique_ptr<QWidget> {
+        return std::make_unique<ModuleStatusWindow>(r.session, r.time);
+    }) << Started([](Rig &r) { return r.session.statusPoll().running(r.session.engine()); });
+    QTest::newRow("monitor") << WindowFactory([](Rig &r) -> std::unique_ptr<QWidget> {
+        return std::make_unique<MonitorWindow>(r.session, r.time);
+    }) << Started([](Rig &r) {
+        return r.session.engine().commandCode() == CommandEngine::MonitorCollect;
+    });
+}
+
+// Right after a modem function the device goes back to its normal mode for a second or two:
+// a window opened meanwhile says so and starts by itself once the device is back.
+void DiagnosticWindowsTest::windowsOpenedOnTheWayBackStartByThemselves()
+{
+    QFETCH(WindowFactory, make);
+    QFETCH(Started, started);
+    Rig rig(VirtualDevice::Model::Orvan, 89);
+    QVERIFY(rig.session.modem().readImei(rig.session.engine()).isEmpty());
+    QVERIFY(rig.time.runUntil([&] { return rig.session.returningToNormalMode(); }, 30'000));
+
+    std::unique_ptr<QWidget> window = make(rig);
+    window->show();
+    QVERIFY(!started(rig));
+    if (const auto *notice = window->findChild<QLabel *>(QStringLiteral("busyNotice"))) {
+        QVERIFY(notice->isVisible());
+        QCOMPARE(
+            notice->text(),
+            QStringLiteral("A GSM modem visszakapcsolása... Ez az ablak utána magától indul."));
+    }
+    QVERIFY(rig.time.runUntil([&] { return started(rig); }, 5'000));
+    QVERIFY(!rig.device.modemActive());
+    if (auto *button = window->findChild<QPushButton *>(QStringLiteral("startButton")))
+        QVERIFY(!button->isVisible()); // nothing left to press
+    window->close();
+    QVERIFY(rig.time.runUntil([&] { return !rig.session.busy(); }, 10'000));
 }
 
 QTEST_MAIN(DiagnosticWindowsTest)

@@ -9,20 +9,30 @@
 #include <QWidget>
 
 CommandGuard::CommandGuard(CommandEngine &engine, QObject *parent)
-    : QObject(parent), m_actions(new QActionGroup(this))
+    : QObject(parent), m_engine(engine), m_actions(new QActionGroup(this)),
+      m_openers(new QActionGroup(this))
 {
-    // A group only for its enabled state: an action stays usable only while both the group
+    // Groups only for their enabled state: an action stays usable only while both the group
     // and its own setting allow it.
     m_actions->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    m_openers->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     connect(&engine, &CommandEngine::busyChanged, this, &CommandGuard::apply);
+    connect(&engine, &CommandEngine::wayBackStarted, this, [this] { apply(true); });
     m_busy = engine.isBusy();
     m_actions->setEnabled(!m_busy);
+    m_openers->setEnabled(!m_busy);
 }
 
 void CommandGuard::addOne(QAction *action)
 {
     if (action)
         m_actions->addAction(action);
+}
+
+void CommandGuard::addOpener(QAction *action)
+{
+    if (action)
+        m_openers->addAction(action);
 }
 
 void CommandGuard::addOne(QWidget *widget)
@@ -62,6 +72,7 @@ void CommandGuard::apply(bool busy)
 {
     m_busy = busy;
     m_actions->setEnabled(!busy);
+    m_openers->setEnabled(!busy || m_engine.commandCode() == CommandEngine::MonitorOff);
     for (auto it = m_wanted.cbegin(); it != m_wanted.cend(); ++it)
         setEnabledByGuard(it.key(), !busy && it.value());
 }

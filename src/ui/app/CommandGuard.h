@@ -24,6 +24,12 @@ public:
 
     // Actions and widgets, any number at a time.
     template <typename... Items> void add(Items *...items) { (addOne(items), ...); }
+    // Actions that open a window which waits by itself for the device's way back to normal
+    // mode and then starts: usable during that way back (no user's command), else as add().
+    template <typename... Actions> void addOpeners(Actions *...actions)
+    {
+        (addOpener(actions), ...);
+    }
     // Every button under root with one of these object names.
     void addButtons(QWidget *root, std::initializer_list<const char *> objectNames);
 
@@ -32,12 +38,15 @@ protected:
 
 private:
     void addOne(QAction *action);
+    void addOpener(QAction *action);
     void addOne(QWidget *widget);
     void apply(bool busy);
     // Changes a widget's state without taking it for the window's own wish.
     void setEnabledByGuard(QWidget *widget, bool enabled);
 
+    CommandEngine &m_engine;
     QActionGroup *m_actions;
+    QActionGroup *m_openers;
     QHash<QWidget *, bool> m_wanted; // what the window wants for each widget
     bool m_busy = false;
     bool m_applying = false;

@@ -142,10 +142,12 @@ void CommunicatorWindow::guardCommands()
                ui.actionPhoneLineReset, ui.actionVersion, ui.actionPcCode, ui.actionSend256,
                ui.actionRead256, ui.actionRs232Call, ui.actionEventDelete, ui.actionSimPin,
                ui.actionImei, ui.actionDataCall, ui.actionVoiceCall, ui.actionSmsTest,
-               ui.actionResetGsm, ui.actionModuleStatus, ui.actionEventLog, ui.actionMonitor,
-               ui.actionMonitorAt, ui.actionSignal, ui.actionGsmInfo, ui.actionSmsServiceNumber,
-               ui.actionBalance, ui.actionBusPanel, ui.actionFirmwareDownload, ui.actionGsmTest,
-               ui.actionVoiceMenuDownload);
+               ui.actionResetGsm, ui.actionSmsServiceNumber, ui.actionBalance,
+               ui.actionFirmwareDownload, ui.actionGsmTest, ui.actionVoiceMenuDownload);
+    // Their windows wait for the way back after a modem function and then start (or offer
+    // their button): the next function can be chosen right away.
+    guard->addOpeners(ui.actionModuleStatus, ui.actionEventLog, ui.actionMonitor,
+                      ui.actionMonitorAt, ui.actionSignal, ui.actionGsmInfo, ui.actionBusPanel);
     guard->add(ui.readButton, ui.sendButton, ui.restartButton, ui.clockButton);
     for (OutputPage *output : m_pages.outputs)
         guard->add(output->ui.testButton);

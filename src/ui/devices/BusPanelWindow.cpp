@@ -2,6 +2,7 @@
 
 #include "link/MemoryMap.h"
 #include "session/CommunicatorSession.h"
+#include "ui/app/BusyNotice.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -33,7 +34,7 @@ BusPanelWindow::BusPanelWindow(CommunicatorSession &session, QWidget *parent)
         auto *inner = new QVBoxLayout(view.panel);
         view.caption = new QLabel(QStringLiteral("CH%1").arg(k + 1), view.panel);
         view.caption->setAlignment(Qt::AlignCenter);
-        view.value = new QLabel(QStringLiteral("0"), view.panel);
+        view.value = new QLabel(view.panel);
         view.value->setObjectName(QStringLiteral("valueLabel"));
         view.value->setAlignment(Qt::AlignCenter);
         QFont big = view.value->font();
@@ -60,6 +61,9 @@ BusPanelWindow::BusPanelWindow(CommunicatorSession &session, QWidget *parent)
     setRow->addStretch();
     layout->addLayout(setRow);
 
+    layout->addWidget(new BusyNotice(
+        m_session.engine(), [this] { return m_session.busPanel().running(m_session.engine()); },
+        this, BusyNotice::Start::ByItself));
     auto *bottom = new QHBoxLayout;
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("statusLabel"));
@@ -77,19 +81,33 @@ BusPanelWindow::BusPanelWindow(CommunicatorSession &session, QWidget *parent)
                 m_status->clear();
                 showReading(reading);
             });
-    // The channels' zeros are no reading: say so.
+    // No panel answered: no values to show, and the window says why.
     connect(&m_session.busPanel(), &BusPanelQuery::unanswered, this, [this] {
+        clearChannels();
         m_status->setText(tr("Nem válaszolt BUS panel: ellenőrizze, hogy a panel csatlakozik-e "
                              "a modulhoz. A lekérdezés folytatódik."));
     });
-    showReading(BusPanelReading());
+    clearChannels();
     retranslate();
+}
+
+void BusPanelWindow::clearChannels()
+{
+    m_reading = BusPanelReading();
+    m_hasReading = false;
+    for (ChannelView &view : m_channels) {
+        QPalette palette = view.panel->palette();
+        palette.setColor(QPalette::Window, this->palette().color(QPalette::Button));
+        view.panel->setPalette(palette);
+        view.value->clear();
+    }
 }
 
 void BusPanelWindow::showReading(const BusPanelReading &reading)
 {
     using State = BusPanelReading::Channel::State;
     m_reading = reading;
+    m_hasReading = true;
     for (int k = 0; k < BusPanelReading::Channels; ++k) {
         const auto &channel = reading.channels[k];
         ChannelView &view = m_channels[k];
@@ -115,14 +133,21 @@ void BusPanelWindow::showEvent(QShowEvent *event)
         m_setValue->setValue(held);
     m_showingSetValue = false;
 
-    CommandEngine &engine = m_session.engine();
-    if (m_session.busPanel().start(engine))
-        m_status->clear();
-    else
-        m_status->setText(tr("Most ez fut: %1. A BUS panel olvasása a befejezése után "
-                             "indítható.")
-                              .arg(m_session.runningText()));
+    clearChannels();
+    m_status->clear();
+    startQuery();
     QDialog::showEvent(event);
+}
+
+// The window has no start button: refused, it waits (the notice says for what) and starts as
+// soon as the session is free, if it is still open.
+void BusPanelWindow::startQuery()
+{
+    if (!m_session.busPanel().start(m_session.engine()))
+        m_session.whenIdle(this, [this] {
+            if (isVisible())
+                startQuery();
+        });
 }
 
 void BusPanelWindow::done(int result)
@@ -146,7 +171,8 @@ void BusPanelWindow::retranslate()
     setWindowTitle(tr("BUS panel"));
     m_setLabel->setText(tr("CH1 beállított érték:"));
     m_exit->setText(tr("Kilépés"));
-    showReading(m_reading);
+    if (m_hasReading)
+        showReading(m_reading); // the decimal separator may change with the language
 }
 
 void BusPanelWindow::changeEvent(QEvent *event)

@@ -161,7 +161,8 @@ void ModuleStatusWindow::build()
     layout->addWidget(m_contactId);
 
     const auto polling = [this] { return m_session.statusPoll().running(m_session.engine()); };
-    layout->addWidget(new BusyNotice(m_session.engine(), polling, this));
+    layout->addWidget(
+        new BusyNotice(m_session.engine(), polling, this, BusyNotice::Start::OnOpening));
     auto *buttons = new QHBoxLayout;
     // Opened while another command runs, the window waits for this button.
     m_start = new QPushButton(this);
@@ -296,9 +297,17 @@ void ModuleStatusWindow::showEvent(QShowEvent *event)
 }
 
 // Never over another command: refused, the window shows what runs and waits for its button.
+// Only the way back to normal mode is waited for, and the poll then starts by itself.
 void ModuleStatusWindow::startPoll()
 {
-    m_start->setVisible(!m_session.statusPoll().start(m_session.engine()));
+    const bool started = m_session.statusPoll().start(m_session.engine());
+    const bool wayBack = !started && m_session.returningToNormalMode();
+    m_start->setVisible(!started && !wayBack);
+    if (wayBack)
+        m_session.whenIdle(this, [this] {
+            if (isVisible())
+                startPoll();
+        });
 }
 
 void ModuleStatusWindow::closeEvent(QCloseEvent *event)

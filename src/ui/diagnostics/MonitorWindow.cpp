@@ -292,6 +292,24 @@ void MonitorWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_stampTimer->start(FirstStampMs);
+    if (m_form == Form::WithAt) {
+        setConsoleReady(false);
+        m_input->setFocus();
+    }
+    startMonitor();
+}
+
+// One command at a time: another command keeps the line, and the window says so. The way back
+// to normal mode after a modem function is only waited for: the monitor starts once it is over.
+void MonitorWindow::startMonitor()
+{
+    if (m_session.returningToNormalMode()) {
+        m_session.whenIdle(this, [this] {
+            if (isVisible())
+                startMonitor();
+        });
+        return;
+    }
     if (m_form == Form::Plain) {
         if (m_session.busy())
             appendLine(m_session.refusalText());
@@ -299,9 +317,6 @@ void MonitorWindow::showEvent(QShowEvent *event)
             m_session.engine().monitorOn();
         return;
     }
-    setConsoleReady(false);
-    m_input->setFocus();
-    // One command at a time: another command keeps the line, and the window says so.
     const QString refused = m_session.modem().openConsole(m_session.engine());
     if (!refused.isEmpty())
         appendLine(refused);

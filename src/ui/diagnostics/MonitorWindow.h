@@ -61,6 +61,7 @@ protected:
 
 private:
     void retranslate();
+    void startMonitor();
     void append(const QByteArray &bytes);
     void appendLine(const QString &line);
     void sendLine(bool smsEnd);
