@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Jiný port: např. COM12 nebo /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>„%1“ není port. Vyberte port ze seznamu, nebo zadejte port (COM12) či cestu k zařízení (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Zvukové soubory (*.wav *.WAV);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Interní</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Anderer Port: z. B. COM12 oder /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>„%1“ ist kein Port. Wählen Sie einen aus der Liste oder geben Sie einen Port (COM12) oder den Gerätepfad (/dev/ttyUSB0) ein.</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Einstellungen so senden?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Audiodateien (*.wav *.WAV);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Άκυρο</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Άλλη θύρα: π.χ. COM12 ή /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>Το «%1» δεν είναι θύρα. Επιλέξτε μία από τη λίστα ή πληκτρολογήστε μια θύρα (COM12) ή τη διαδρομή της συσκευής (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Αρχεία ήχου (*.wav *.WAV);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Εσωτερικό</translation>
     </message>
 </context>
 <context>

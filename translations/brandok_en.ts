@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Other port: e.g. COM12 or /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>&quot;%1&quot; is not a port. Choose one from the list, or type a port (COM12) or the device&apos;s path (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Send the settings like this?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Voice Files (*.wav *.WAV);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Internal</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Muu portti: esim. COM12 tai /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>”%1” ei ole portti. Valitse portti luettelosta tai kirjoita portti (COM12) tai laitteen polku (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Äänitiedostot (*.wav *.WAV);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Sisäinen</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Autre port : par ex. COM12 ou /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>« %1 » n&apos;est pas un port. Choisissez-en un dans la liste, ou saisissez un port (COM12) ou le chemin du périphérique (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Fichiers audio (*.wav *.WAV);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Interne</translation>
     </message>
 </context>
 <context>

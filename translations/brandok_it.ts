@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Altra porta: ad es. COM12 o /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>«%1» non è una porta. Sceglierne una dall&apos;elenco oppure digitare una porta (COM12) o il percorso del dispositivo (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>File audio (*.wav *.WAV);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Interna</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Andere poort: bijv. COM12 of /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>‘%1’ is geen poort. Kies er een uit de lijst, of typ een poort (COM12) of het pad van het apparaat (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Geluidsbestanden (*.wav *.WAV);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Iný port: napr. COM12 alebo /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>„%1“ nie je port. Vyberte port zo zoznamu alebo zadajte port (COM12) či cestu k zariadeniu (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Zvukové súbory (*.wav *.WAV);;Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Interná</translation>
     </message>
 </context>
 <context>

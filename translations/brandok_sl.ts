@@ -327,6 +327,14 @@
         <source>Mégse</source>
         <translation>Prekliči</translation>
     </message>
+    <message>
+        <source>Más port: például COM12 vagy /dev/ttyUSB0</source>
+        <translation>Druga vrata: npr. COM12 ali /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) vagy az eszköz elérési útját (/dev/ttyUSB0).</source>
+        <translation>»%1« ni vrata. Izberite vrata s seznama ali vpišite vrata (COM12) ali pot do naprave (/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>CommandEngine</name>
@@ -4799,6 +4807,10 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>Voice Files (*.wav *.WAV);;All Files (*)</source>
         <translation>Zvočne datoteke (*.wav *.WAV);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Notranji</translation>
     </message>
 </context>
 <context>

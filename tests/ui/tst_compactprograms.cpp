@@ -119,6 +119,24 @@ private slots:
         QVERIFY(first.windows->searchWindow()->isVisible());
     }
 
+    // "COM port" pauses the search; leaving the COM port window without a port ("Mégse")
+    // goes back to it on the stored port, where the module is found and its window opens.
+    void comPortWindowCancelGoesBackToTheSearch()
+    {
+        Program p(Compact);
+        emit p.windows->searchWindow()->comPortRequested();
+        p.run(50);
+        QWidget *comPort = p.windows->window("ComPortWindow");
+        QVERIFY(comPort && comPort->isVisible());
+        QCOMPARE(p.windows->startWindow()->search().state(), DeviceSearch::Idle);
+        p.run(5000);
+        QVERIFY(!p.communicator()->isVisible());
+        comPort->findChild<QPushButton *>("cancelButton")->click();
+        QVERIFY(p.time.runUntil([&] { return p.communicator()->isVisible(); }, 10'000));
+        QVERIFY(!comPort->isVisible());
+        QCOMPARE(p.settings.read("comport"), QString("COM1"));
+    }
+
     void deviceCodeOpensItsWindow_data()
     {
         QTest::addColumn<bool>("reduced");

@@ -6,6 +6,7 @@
 #include "link/Frame.h"
 #include "ui/app/ComPortWindow.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,29 +58,80 @@ struct PortRig {
 class ComPortWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // The list shows the existing ports, selects the one in use and writes nothing.
+    // The list shows the existing ports and the one in use where the system does not list it
+    // (a pseudo-terminal, a port gone for now), selects the one in use and writes nothing.
     void activationSelectsStoredPort_data()
     {
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("added"); // the entry put behind the system's ports
         QTest::addColumn<QString>("selected");
         QTest::newRow("empty: the first listed") << ""
+                                                 << ""
                                                  << "COM1";
         QTest::newRow("listed") << "COM3"
+                                << ""
                                 << "COM3";
-        QTest::newRow("not listed") << "COM12"
-                                    << "";
+        QTest::newRow("not listed") << "\\\\.\\COM12"
+                                    << "COM12"
+                                    << "\\\\.\\COM12";
+        QTest::newRow("a path") << "/dev/pts/3"
+                                << "/dev/pts/3"
+                                << "/dev/pts/3";
+        QTest::newRow("no port at all") << "xyz"
+                                        << ""
+                                        << "";
     }
     void activationSelectsStoredPort()
     {
         QFETCH(QString, stored);
+        QFETCH(QString, added);
         PortRig rig;
         if (!stored.isEmpty())
             rig.settings.write("comport", stored);
         rig.open();
-        QCOMPARE(rig.window->ports(), rig.ports);
+        QCOMPARE(rig.window->ports(), added.isEmpty() ? rig.ports : rig.ports + QStringList{added});
         QTEST(rig.window->selectedPort(), "selected");
         QCOMPARE(rig.settings.read("comport"), stored);
         QCOMPARE(rig.button("okButton")->text(), QString("Rendben (kilép)"));
+    }
+
+    // A port the list does not offer is typed: a COM name or a device path is stored as the
+    // list would store it; anything else is refused with the window left open.
+    void typedPort_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("path") << " /dev/ttyUSB3 "
+                              << "/dev/ttyUSB3";
+        QTest::newRow("COM name") << "com14"
+                                  << "\\\\.\\COM14";
+        QTest::newRow("no port") << "ttyUSB3"
+                                 << "";
+        QTest::newRow("control character") << "/dev/tty\x01"
+                                           << "";
+    }
+    void typedPort()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        PortRig rig;
+        rig.settings.write("comport", "COM2");
+        rig.open();
+        auto *edit = rig.window->findChild<QLineEdit *>("portPathEdit");
+        QVERIFY(edit);
+        QSignalSpy finished(rig.window.get(), &ComPortWindow::finished);
+        edit->setText(typed); // as pasted: a control character stays
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (stored.isEmpty()) {
+            QVERIFY(rig.window->findChild<QMessageBox *>("portRefused"));
+            QVERIFY(rig.window->isVisible());
+            QCOMPARE(finished.size(), 0);
+            QCOMPARE(rig.settings.read("comport"), QString("COM2"));
+            return;
+        }
+        QCOMPARE(rig.settings.read("comport"), stored);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
     }
 
     // A device on the fifth port: each port gets three 80 ms steps, the request goes out on
@@ -157,7 +209,7 @@ private slots:
     {
         QFETCH(QString, how);
         PortRig rig;
-        rig.settings.write("comport", "COM12"); // not listed: nothing selected
+        rig.settings.write("comport", "xyz"); // no port: nothing selected
         rig.open();
         auto *list = rig.window->findChild<QListWidget *>("portList");
         QVERIFY(rig.window->selectedPort().isEmpty());
@@ -168,7 +220,7 @@ private slots:
             QTest::keyClick(rig.window.get(), Qt::Key_Escape);
         else
             rig.button(how == "ok" ? "okButton" : "cancelButton")->click();
-        QCOMPARE(rig.settings.read("comport"), QString("COM12"));
+        QCOMPARE(rig.settings.read("comport"), QString("xyz"));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
     }

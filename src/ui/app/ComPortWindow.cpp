@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,6 +40,20 @@ std::optional<int> comNumber(const QString &name)
     return match.captured(1).toInt();
 }
 
+// A typed port: "COM3" (stored as a listed one), or a device path ("/dev/ttyUSB0",
+// "\\.\COM12"); anything else is no port.
+std::optional<QString> typedPort(const QString &text)
+{
+    const QString name = text.trimmed();
+    if (name.isEmpty() || PortNaming::hasControlCharacter(name))
+        return std::nullopt;
+    if (const auto number = comNumber(name.toUpper()))
+        return WindowsPortNaming::nameForNumber(*number);
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("\\\\.\\")))
+        return name;
+    return std::nullopt;
+}
+
 } // namespace
 
 ComPortWindow::ComPortWindow(SettingsStore &settings, SerialLink &link, Scheduler &scheduler,
@@ -55,6 +70,11 @@ ComPortWindow::ComPortWindow(SettingsStore &settings, SerialLink &link, Schedule
     m_list->setObjectName(QStringLiteral("portList"));
     layout->addWidget(m_caption);
     layout->addWidget(m_list, 1);
+    // A port the list cannot offer (a pseudo-terminal, an adapter the system lists late) is
+    // typed here.
+    m_path = new QLineEdit(this);
+    m_path->setObjectName(QStringLiteral("portPathEdit"));
+    layout->addWidget(m_path);
     m_detect = new QPushButton(this);
     m_detect->setObjectName(QStringLiteral("autoDetectButton"));
     layout->addWidget(m_detect);
@@ -71,6 +91,8 @@ ComPortWindow::ComPortWindow(SettingsStore &settings, SerialLink &link, Schedule
     connect(m_cancel, &QPushButton::clicked, this, &ComPortWindow::reject);
     connect(m_detect, &QPushButton::clicked, this, &ComPortWindow::startSearch);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ComPortWindow::accept);
+    connect(m_list, &QListWidget::itemClicked, m_path, &QLineEdit::clear);
+    connect(m_path, &QLineEdit::returnPressed, this, &ComPortWindow::accept);
     connect(&m_link, &SerialLink::received, this, &ComPortWindow::received);
     m_timer->onTimeout = [this] { step(); };
     retranslate();
@@ -121,17 +143,22 @@ QString ComPortWindow::storedName(const QString &entry)
     return entry;
 }
 
-// Each showing lists the ports that exist now and selects the one in use; nothing is written.
+// Each showing lists the ports that exist now, and the one in use where the system does not
+// list it, and selects the one in use; nothing is written.
 void ComPortWindow::activate()
 {
     m_ended = false;
     m_list->clear();
-    m_list->addItems(m_source());
+    m_path->clear();
+    QStringList ports = m_source();
     const QString stored = PortNaming::displayName(m_settings.read(QStringLiteral("comport")));
+    if (!stored.isEmpty() && !ports.contains(stored) && typedPort(stored))
+        ports << stored;
+    m_list->addItems(ports);
     m_list->clearSelection();
     m_list->setCurrentRow(-1);
     // An empty "comport" means the first listed port: that entry shows as the one in use. A
-    // stored name that is not listed selects nothing, so OK cannot store a port unasked.
+    // stored name that is no port selects nothing, so OK cannot store a port unasked.
     if (stored.isEmpty() && m_list->count() > 0) {
         m_list->setCurrentRow(0);
         return;
@@ -148,6 +175,7 @@ void ComPortWindow::retranslate()
     if (m_ok->text().isEmpty())
         m_ok->setText(tr("Rendben (kilép)"));
     m_cancel->setText(tr("Mégse"));
+    m_path->setPlaceholderText(tr("Más port: például COM12 vagy /dev/ttyUSB0"));
     // The start window's wording for the same search.
     m_detect->setText(QCoreApplication::translate("StartWindow", "COM port automatikus keresése"));
 }
@@ -194,7 +222,23 @@ void ComPortWindow::closeEvent(QCloseEvent *event)
 void ComPortWindow::accept()
 {
     stopSearch();
-    const QString port = selectedPort();
+    QString port = selectedPort();
+    if (!m_path->text().trimmed().isEmpty()) {
+        const std::optional<QString> typed = typedPort(m_path->text());
+        if (!typed) {
+            auto *box = new QMessageBox(
+                QMessageBox::Warning, windowTitle(),
+                tr("„%1” nem port. Válasszon a listából, vagy írjon be egy portot (COM12) "
+                   "vagy az eszköz elérési útját (/dev/ttyUSB0).")
+                    .arg(m_path->text().trimmed()),
+                QMessageBox::Ok, this);
+            box->setObjectName(QStringLiteral("portRefused"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            return;
+        }
+        port = *typed;
+    }
     if (!port.isEmpty())
         m_settings.write(QStringLiteral("comport"), port);
     end(!port.isEmpty());

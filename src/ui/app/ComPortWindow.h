@@ -9,6 +9,7 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class Scheduler;
@@ -16,9 +17,10 @@ class SchedulerTimer;
 class SerialLink;
 class SettingsStore;
 
-// The compact editions' port choice: the serial ports that exist, picked by hand or found by
-// the automatic search, stored as "comport". Saving a port ends the program; the new port takes
-// effect at the next start.
+// The compact editions' port choice: the serial ports that exist (and the one in use), picked
+// by hand, typed ("COM12", a device path) or found by the automatic search, stored as
+// "comport". Saving a port ends the program; the new port takes effect at the next start.
+// Leaving without one ("Mégse", Escape, the frame's X) goes back to the search.
 //
 // The automatic search visits the listed ports in turn, three 80 ms steps each: open the port,
 // send the identification request, and close it again, noting whether a valid reply with a data
@@ -47,7 +49,8 @@ public:
     void startSearch();
 
 signals:
-    // The window closed; `stored` when OK wrote a port to "comport". The program then ends.
+    // The window closed; `stored` when OK wrote a port to "comport": the program then ends.
+    // Otherwise the search goes on with the port it had.
     void finished(bool stored);
 
 protected:
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<SchedulerTimer> m_timer;
     std::function<QStringList()> m_source;
     QListWidget *m_list = nullptr;
+    QLineEdit *m_path = nullptr;
     QLabel *m_caption = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -303,10 +303,15 @@ void WindowSet::createWindows()
                 m_context.deviceLink ? m_context.deviceLink() : std::make_unique<QtSerialLink>();
             auto comPort = std::make_unique<ComPortWindow>(m_context.settings, *m_comPortLink,
                                                            m_context.scheduler);
-            // Whether or not a port was stored, the program ends: it takes effect next start.
-            connect(comPort.get(), &ComPortWindow::finished, this, [this](bool) {
-                if (m_start)
+            // A stored port takes effect at the next start: the program ends. Without one the
+            // search goes on with the port it had.
+            connect(comPort.get(), &ComPortWindow::finished, this, [this](bool stored) {
+                if (!m_start)
+                    return;
+                if (stored)
                     m_start->close();
+                else
+                    m_start->search().setState(DeviceSearch::ReconnectClose);
             });
             window = std::move(comPort);
         } else if (role == QLatin1String("GpsWiringWindow")) {

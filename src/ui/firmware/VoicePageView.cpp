@@ -87,9 +87,15 @@ VoicePageView::~VoicePageView() = default;
 
 bool VoicePageView::eventFilter(QObject *watched, QEvent *event)
 {
-    // The note on the sound device is set from code: it follows the language.
-    if (watched == &m_page && event->type() == QEvent::LanguageChange)
+    // The note on the sound device and the "Internal" fields are set from code: they follow
+    // the language.
+    if (watched == &m_page && event->type() == QEvent::LanguageChange) {
         updateAudioAvailability();
+        for (int n = 1; n <= Messages; ++n) {
+            if (m_rows[n - 1].internal)
+                showInternal(n);
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -135,7 +141,7 @@ void VoicePageView::prepareFiles()
     for (int n = 1; n <= Messages; ++n) {
         QLineEdit *edit = m_rows[n - 1].field;
         if (edit->text().isEmpty() && recorded[n - 1])
-            edit->setText(SoundFiles::Internal);
+            showInternal(n);
     }
 }
 
@@ -156,17 +162,19 @@ bool VoicePageView::setFile(int message, const QString &path)
     const WavFile::Sound sound = WavFile::readForUpload(path, 256);
     if (!sound.ok()) {
         edit->clear();
+        m_rows[message - 1].internal = false;
         emit this->message(sound.error);
         return false;
     }
     edit->setText(path);
+    m_rows[message - 1].internal = false;
     return true;
 }
 
 void VoicePageView::upload(int message)
 {
     const QString path =
-        SoundFiles::messageUploadPath(m_startDirectory, message, m_rows[message - 1].field->text());
+        SoundFiles::messageUploadPath(m_startDirectory, message, fieldValue(message));
     if (path.isEmpty())
         return;
     m_audio->stopPlaying();
@@ -178,7 +186,7 @@ void VoicePageView::play(int message)
     if (m_recording != 0)
         return;
     // The identifier plays a chosen file; every other message its own recording.
-    const QString field = m_rows[message - 1].field->text();
+    const QString field = fieldValue(message);
     const QString path = message == 1 && !field.isEmpty() && field != SoundFiles::Internal
                              ? field
                              : SoundFiles::messagePath(m_startDirectory, message);
@@ -245,7 +253,20 @@ void VoicePageView::finishRecording()
         emit this->message(problem);
         return;
     }
-    m_rows[message - 1].field->setText(SoundFiles::Internal);
+    showInternal(message);
+}
+
+// The field shows the word in the interface language; what it stands for is one value.
+void VoicePageView::showInternal(int message)
+{
+    m_rows[message - 1].field->setText(tr("Internal"));
+    m_rows[message - 1].internal = true;
+}
+
+QString VoicePageView::fieldValue(int message) const
+{
+    const Row &row = m_rows[message - 1];
+    return row.internal ? SoundFiles::Internal : row.field->text();
 }
 
 void VoicePageView::showProgress(int value, int maximum)

@@ -18,10 +18,11 @@ class QTimer;
 using VoicePage = DesignedPage<Ui::VoicePage>;
 
 // The "Hangok" page: seven messages, each with its file field, an upload button and a player
-// (play, stop, record). A message's field is empty, a file the user chose, or "Internal": the
-// message's own recording "sound<n>.wav" in the start directory. Recordings take the devices'
-// format (8 kHz, 8-bit, mono PCM). Without a sound device, record and play are disabled and the
-// page says why; uploads still work. The page's bar shows the progress of every voice upload.
+// (play, stop, record). A message's field is empty, a file the user chose, or "Internal" (in the
+// interface language): the message's own recording "sound<n>.wav" in the start directory.
+// Recordings take the devices' format (8 kHz, 8-bit, mono PCM). Without a sound device, record and
+// play are disabled and the page says why; uploads still work. The page's bar shows the progress of
+// every voice upload.
 class VoicePageView : public QObject {
     Q_OBJECT
 public:
@@ -68,7 +69,11 @@ private:
         QPushButton *stop = nullptr;
         QPushButton *record = nullptr;
         QLabel *countdown = nullptr;
+        bool internal = false; // the field stands for the message's own recording
     };
+    void showInternal(int message);
+    // The field's meaning: a chosen path, empty, or SoundFiles::Internal.
+    QString fieldValue(int message) const;
     void countdownTick();
     void finishRecording();
     void setPlayersEnabled(bool enabled, int except = 0);
