@@ -424,12 +424,10 @@ private slots:
         QVERIFY(!rig.link->isOpen());
         // While it examines, the headline names the port; then it gives the verdict.
         auto *headline = help->findChild<QLabel *>("headline");
-        QVERIFY2(
-            headline->text().startsWith(QStringLiteral("A soros portok vizsgálata folyik: ")) &&
-                headline->text().contains(QStringLiteral("(1 / ")),
-            qPrintable(headline->text()));
+        // (The language an earlier test left may be any: the words are not compared here.)
+        QVERIFY2(headline->text().contains(QStringLiteral(" (1 / ")), qPrintable(headline->text()));
         QTRY_VERIFY(!help->doctor().running());
-        QVERIFY2(headline->text().startsWith(QStringLiteral("Kész: ")),
+        QVERIFY2(headline->text().startsWith(PortDoctor::summaryText(help->doctor().findings())),
                  qPrintable(headline->text()));
         rig.advance(1'000);
         QVERIFY(!rig.link->isOpen()); // the search waits while the help is open
