@@ -72,8 +72,14 @@ void DeviceDocument::markLoaded(bool withCallers)
 
 QStringList DeviceDocument::unsentEdits() const
 {
+    return editsBetween(m_loaded, m_form);
+}
+
+QStringList DeviceDocument::editsBetween(const CommunicatorForm &before,
+                                         const CommunicatorForm &after) const
+{
     QStringList names;
-    for (const FormSettings::Difference &d : FormSettings::differences(m_loaded, m_form))
+    for (const FormSettings::Difference &d : FormSettings::differences(before, after))
         // Greyed-out recipient items follow from the numbers; the device does not keep them.
         if (!d.name.endsWith(QLatin1String(".disabled")) &&
             CompactLayout::showsSetting(m_device.layout, d.name))

@@ -72,6 +72,10 @@ public:
     // from the form as it was last read, opened or sent, by name. The decodes above and
     // `markSent` move that mark; the caller list has marks of its own, as it moves on its own.
     QStringList unsentEdits() const;
+    // The same between two forms, for a view that shows the form its own way: the loaded form
+    // as the view shows it, and the form with the view's edits.
+    QStringList editsBetween(const CommunicatorForm &before, const CommunicatorForm &after) const;
+    const CommunicatorForm &loadedForm() const { return m_loaded; }
     void markSent() { markLoaded(false); }
     void markCallersSent() { m_loaded.callers = m_form.callers; }
     // The form as it stands is what the device (or the file) holds; the caller list too only

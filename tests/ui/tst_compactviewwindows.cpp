@@ -249,6 +249,51 @@ private slots:
         QVERIFY(rig.form() == before);
     }
 
+    // An edit in a view is not dropped unasked: a read asks first, naming how many settings
+    // are unsent, and "No" keeps them; "Normál nézetre vált" takes them along into the
+    // communicator window; the exit question says they would be lost.
+    void unsentEditsInTheViews_data()
+    {
+        QTest::addColumn<bool>("gate");
+        QTest::newRow("gate") << true;
+        QTest::newRow("door") << false;
+    }
+    void unsentEditsInTheViews()
+    {
+        QFETCH(bool, gate);
+        Rig rig;
+        VirtualDevice &device =
+            rig.open(gate ? VirtualDevice::Model::Orvan : VirtualDevice::Model::Dovrin, gate, true);
+        QWidget *view = rig.windows->window(gate ? "GateControlWindow" : "DoorPhoneWindow");
+        QVERIFY(view->isVisible());
+        auto *edit = view->findChild<QLineEdit *>(gate ? "timeEdit" : "output1Time");
+        QVERIFY(edit->text() != "77");
+        edit->setText("77");
+
+        device.clearLog();
+        view->findChild<QPushButton *>("readButton")->click();
+        auto *question = view->findChild<QMessageBox *>("question");
+        QVERIFY(question);
+        QVERIFY2(question->text().startsWith("1 beállítás módosítása még nincs elküldve"),
+                 qPrintable(question->text()));
+        question->done(QMessageBox::No);
+        rig.run(2000);
+        QVERIFY(device.requestLog().isEmpty());
+        QCOMPARE(edit->text(), QString("77"));
+
+        view->findChild<QPushButton *>("normalViewButton")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(rig.windows->communicatorWindow()->isVisible());
+        // The form now holds the edit (with whatever the view itself writes differently).
+        QVERIFY(rig.windows->session()->document().unsentEdits().size() >= 1);
+
+        view->close();
+        question = view->findChild<QMessageBox *>("question");
+        QVERIFY(question);
+        QVERIFY2(question->text().contains("Kilépéskor elvesznek"), qPrintable(question->text()));
+        question->done(QMessageBox::No);
+    }
+
     // The door phone: always its view, the bells call their flats, the view-only settings land
     // at their own bytes, and a read brings them back.
     void doorPhoneBellsAndSettings()

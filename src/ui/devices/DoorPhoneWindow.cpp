@@ -1,6 +1,7 @@
 #include "DoorPhoneWindow.h"
 
 #include "OutputTimeEdit.h"
+#include "UnsentEdits.h"
 
 #include "i18n/LanguageList.h"
 #include "session/CommunicatorSession.h"
@@ -208,7 +209,7 @@ DoorPhoneWindow::DoorPhoneWindow(CommunicatorSession &session, QWidget *parent)
     QPushButton *signal = button("signalLogButton", QT_TR_NOOP("Térerő"));
     connect(signal, &QPushButton::clicked, this, &DoorPhoneWindow::signalLogRequested);
     m_normalView = button("normalViewButton", QT_TR_NOOP("Normál nézetre vált"));
-    connect(m_normalView, &QPushButton::clicked, this, &DoorPhoneWindow::normalViewRequested);
+    connect(m_normalView, &QPushButton::clicked, this, &DoorPhoneWindow::switchToNormalView);
     QPushButton *exit = button("exitButton", QT_TR_NOOP("Kilépés"));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     for (const auto &[b, caption] : m_buttons) {
@@ -361,7 +362,36 @@ void DoorPhoneWindow::refresh()
 
 void DoorPhoneWindow::requestRead()
 {
-    m_session.engine().readAll();
+    whenEditsMayGo(QT_TRANSLATE_NOOP("CommunicatorWindow",
+                                     "Az olvasás felülírja őket az eszközben tárolt értékekkel."),
+                   [this] { m_session.engine().readAll(); });
+}
+
+qsizetype DoorPhoneWindow::unsentEditCount() const
+{
+    // Both sides as this view shows them, so that what the view itself rounds or leaves out
+    // does not count as an edit.
+    const DeviceDocument &document = m_session.document();
+    CommunicatorForm loaded = document.loadedForm();
+    DoorPhoneView::fromForm(loaded).applyTo(loaded);
+    CommunicatorForm shown = m_session.form();
+    view().applyTo(shown);
+    return document.editsBetween(loaded, shown).size();
+}
+
+void DoorPhoneWindow::whenEditsMayGo(const char *consequence, std::function<void()> then)
+{
+    const qsizetype edits = confirmationsOff() ? 0 : unsentEditCount();
+    if (edits == 0)
+        return then();
+    ask(UnsentEdits::question(edits, consequence), std::move(then));
+}
+
+// The communicator window shows the edits made here: they go along, nothing is dropped.
+void DoorPhoneWindow::switchToNormalView()
+{
+    if (copyIntoForm())
+        emit normalViewRequested();
 }
 
 void DoorPhoneWindow::requestSend()
@@ -435,9 +465,14 @@ void DoorPhoneWindow::closeEvent(QCloseEvent *event)
         const bool busy = m_session.engine().commandCode() != CommandEngine::Idle;
         if (busy || !confirmationsOff()) {
             event->ignore();
-            ask(busy ? QCoreApplication::translate(
+            // One question, which also says what would be lost.
+            const qsizetype edits = unsentEditCount();
+            ask((busy
+                     ? QCoreApplication::translate(
                            "GateControlWindow", "Művelet van folyamatban, biztosan ki akar lépni?!")
-                     : QCoreApplication::translate("GateControlWindow", "Biztosan ki akar lépni?"),
+                     : QCoreApplication::translate("GateControlWindow",
+                                                   "Biztosan ki akar lépni?")) +
+                    (edits > 0 ? QLatin1Char('\n') + UnsentEdits::lostOnExit(edits) : QString()),
                 [this] {
                     m_closeConfirmed = true;
                     close();

@@ -55,6 +55,11 @@ public:
 
     void requestRead();
     void requestSend();
+    // "Normál nézetre vált": the view's edits go into the form first, so that the
+    // communicator window shows them.
+    void switchToNormalView();
+    // The settings this view (with its edits) holds otherwise than the device last gave.
+    qsizetype unsentEditCount() const;
 
 signals:
     void closed();
@@ -76,6 +81,8 @@ private:
     void retranslate();
     void setTransferEnabled(bool enabled);
     void ask(const QString &text, std::function<void()> onYes);
+    // Runs `then` at once, or after the user agreed to drop the unsent edits.
+    void whenEditsMayGo(const char *consequence, std::function<void()> then);
     void inform(const QString &text);
     bool confirmationsOff() const;
 

@@ -2,6 +2,7 @@
 
 #include "GateOptionsWindow.h"
 #include "OutputTimeEdit.h"
+#include "UnsentEdits.h"
 
 #include "config/ModelProfile.h"
 #include "config/PhoneListFiles.h"
@@ -286,7 +287,7 @@ QWidget *GateControlWindow::buildButtons()
     }
     layout->addStretch(1);
     add("normalViewButton", QT_TR_NOOP("Normál nézetre vált"),
-        &GateControlWindow::normalViewRequested);
+        &GateControlWindow::switchToNormalView);
     add("exitButton", QT_TR_NOOP("Kilépés"), &QWidget::close);
     return box;
 }
@@ -438,7 +439,36 @@ void GateControlWindow::search()
 
 void GateControlWindow::requestRead()
 {
-    m_session.engine().readAll();
+    whenEditsMayGo(QT_TRANSLATE_NOOP("CommunicatorWindow",
+                                     "Az olvasás felülírja őket az eszközben tárolt értékekkel."),
+                   [this] { m_session.engine().readAll(); });
+}
+
+qsizetype GateControlWindow::unsentEditCount() const
+{
+    // Both sides as this view shows them, so that what the view itself rounds or leaves out
+    // does not count as an edit.
+    const DeviceDocument &document = m_session.document();
+    CommunicatorForm loaded = document.loadedForm();
+    GateView::fromForm(loaded).applyTo(loaded);
+    CommunicatorForm shown = m_session.form();
+    view().applyTo(shown);
+    return document.editsBetween(loaded, shown).size();
+}
+
+void GateControlWindow::whenEditsMayGo(const char *consequence, std::function<void()> then)
+{
+    const qsizetype edits = confirmationsOff() ? 0 : unsentEditCount();
+    if (edits == 0)
+        return then();
+    ask(UnsentEdits::question(edits, consequence), std::move(then));
+}
+
+// The communicator window shows the edits made here: they go along, nothing is dropped.
+void GateControlWindow::switchToNormalView()
+{
+    if (copyIntoForm())
+        emit normalViewRequested();
 }
 
 void GateControlWindow::requestSend()
@@ -484,6 +514,12 @@ void GateControlWindow::saveFile()
 }
 
 void GateControlWindow::openFile()
+{
+    whenEditsMayGo(QT_TRANSLATE_NOOP("CommunicatorWindow", "A fájl megnyitása felülírja őket."),
+                   [this] { chooseFileToOpen(); });
+}
+
+void GateControlWindow::chooseFileToOpen()
 {
     auto *dialog = new QFileDialog(this, QString(), QString(), tr("Konfiguráció (*.dat)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -598,8 +634,11 @@ void GateControlWindow::closeEvent(QCloseEvent *event)
         const bool busy = m_session.engine().commandCode() != CommandEngine::Idle;
         if (busy || !confirmationsOff()) {
             event->ignore();
-            ask(busy ? tr("Művelet van folyamatban, biztosan ki akar lépni?!")
-                     : tr("Biztosan ki akar lépni?"),
+            // One question, which also says what would be lost.
+            const qsizetype edits = unsentEditCount();
+            ask((busy ? tr("Művelet van folyamatban, biztosan ki akar lépni?!")
+                      : tr("Biztosan ki akar lépni?")) +
+                    (edits > 0 ? QLatin1Char('\n') + UnsentEdits::lostOnExit(edits) : QString()),
                 [this] {
                     m_closeConfirmed = true;
                     close();
