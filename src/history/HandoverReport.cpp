@@ -64,7 +64,8 @@ bool worthListing(const FormSettings::Setting &s, FormLayout layout,
 {
     if (s.value.trimmed().isEmpty() || s.value == QLatin1String("false") ||
         s.value == QLatin1String("-1") || s.name.endsWith(QLatin1String(".disabled")) ||
-        !CompactLayout::showsSetting(layout, s.name))
+        !CompactLayout::showsSetting(layout, s.name) ||
+        (s.name == QLatin1String("firmwareBuild") && s.value == QLatin1String("0")))
         return false;
     const QString head = s.name.section(QLatin1Char('.'), 0, 0);
     const bool tableRow = head == QLatin1String("callers") || head == QLatin1String("zoneNames") ||

@@ -374,6 +374,13 @@ QString value(const QString &name, const QString &value)
         if (value == QLatin1String("false"))
             return QCoreApplication::translate("SettingCaptions", "nem");
     }
+    // The version as the basic-data page shows it: 89 is 8.9.
+    if (name == QLatin1String("firmwareVersion")) {
+        bool number = false;
+        const int version = value.toInt(&number);
+        if (number && version > 0)
+            return QStringLiteral("%1.%2").arg(version / 10).arg(version % 10);
+    }
     if (const Choices *choices = choicesOf(name)) {
         bool number = false;
         const int index = value.toInt(&number);
