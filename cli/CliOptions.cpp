@@ -87,14 +87,19 @@ QString CliOptions::usage()
         "                       3, other modes than mono and bistable run as mono (named in a\n"
         "                       warning)\n"
         "  provision --template T.dat --units UNITS.csv [--report DIR] [--retry-failed]\n"
-        "                       set up one device after another: the template with each row's\n"
-        "                       settings (a \"unit\" column and columns named as dump names\n"
-        "                       them), checked, written, read back and compared; --port A,B,C\n"
-        "                       takes the next port for each unit, one port waits for the next\n"
-        "                       device; a report line per unit in DIR/report.csv and\n"
-        "                       DIR/report.json (default: the units file's folder); a run\n"
-        "                       started again skips the units already reported (--retry-failed\n"
-        "                       tries the failed ones again); exit code 1 when a unit failed\n"
+        "            [--sequential]\n"
+        "                       set up devices: the template with each row's settings (a\n"
+        "                       \"unit\" column and columns named as dump names them), checked,\n"
+        "                       written, read back and compared; --port A,B,C gives the\n"
+        "                       units A, B, C, A, ... in turn and works on every port at the\n"
+        "                       same time, a port taking its next unit (a new device) when one\n"
+        "                       ends;\n"
+        "                       --sequential takes one unit after another; one port waits for\n"
+        "                       the next device; a report line per unit, as soon as it ends, in\n"
+        "                       DIR/report.csv and DIR/report.json (default: the units file's\n"
+        "                       folder); a run started again skips the units already reported\n"
+        "                       (--retry-failed tries the failed ones again); exit code 1 when\n"
+        "                       a unit failed\n"
         "  report FILE.dat [--status] [--log] --out REPORT.pdf|REPORT.html\n"
         "                       the handover report: the device, the date, every setting by\n"
         "                       page (codes and passwords masked); --status and --log add the\n"
@@ -128,7 +133,8 @@ QString CliOptions::usage()
         "  --help               this text\n"
         "\n"
         "A locked device asks for its PC security code: it is taken from the environment\n"
-        "variable BRANDOK_SECURITY_CODE, or asked for on the terminal.\n"
+        "variable BRANDOK_SECURITY_CODE, or asked for on the terminal (not while provision\n"
+        "works on several ports at once: a locked unit without the variable fails).\n"
         "\n"
         "Security codes and passwords in dump and diff show as **** unless --show-secrets.\n"
         "\n"
@@ -335,6 +341,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.reportLog);
         } else if (arg == QLatin1String("--retry-failed")) {
             ok = flag(&o.retryFailed);
+        } else if (arg == QLatin1String("--sequential")) {
+            ok = flag(&o.sequential);
         } else if (arg == QLatin1String("--old")) {
             ok = flag(&o.old);
         } else if (arg == QLatin1String("--out")) {
@@ -446,14 +454,14 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         if (!VoiceUpload::targetNamed(o.voiceTarget))
             return fail(QStringLiteral("unknown voice target \"%1\"").arg(o.voiceTarget));
     }
-    const bool provisionOptions =
-        templateGiven || !o.units.isEmpty() || !o.reportDir.isEmpty() || o.retryFailed;
+    const bool provisionOptions = templateGiven || !o.units.isEmpty() || !o.reportDir.isEmpty() ||
+                                  o.retryFailed || o.sequential;
     if (o.command == Command::Provision) {
         if (o.file.isEmpty() || o.units.isEmpty())
             return fail(QStringLiteral("provision needs --template T.dat and --units UNITS.csv"));
     } else if (provisionOptions) {
-        return fail(QStringLiteral("--template, --units, --report and --retry-failed belong to "
-                                   "the provision command"));
+        return fail(QStringLiteral("--template, --units, --report, --retry-failed and "
+                                   "--sequential belong to the provision command"));
     }
     if (o.command != Command::Provision && o.port.contains(QLatin1Char(',')))
         return fail(QStringLiteral("a list of ports belongs to the provision command"));

@@ -76,6 +76,7 @@ struct CliOptions {
     QString units;             // provision: --units, one unit a row
     QString reportDir;         // provision: --report, where the batch report is kept
     bool retryFailed = false;  // provision: units reported as failed are tried again
+    bool sequential = false;   // provision: one unit after another, also on several ports
     bool reportStatus = false; // report --status: the module status from the device
     bool reportLog = false;    // report --log: the last events from the device
     // --edition: "compact" or "compact-lite" serves the device or the files through the compact

@@ -279,10 +279,15 @@ void CliRun::startVoice()
 
 int CliRun::exec()
 {
-    QMetaObject::invokeMethod(this, &CliRun::begin, Qt::QueuedConnection);
+    start();
     m_time.runUntil([this] { return m_released; });
     m_link.close();
     return m_exit;
+}
+
+void CliRun::start()
+{
+    QMetaObject::invokeMethod(this, &CliRun::begin, Qt::QueuedConnection);
 }
 
 void CliRun::finish(int code, const QString &text)
@@ -309,7 +314,10 @@ void CliRun::finish(int code, const QString &text)
 // monitor off to be acknowledged, two reply timeouts at most.
 void CliRun::releaseDevice()
 {
-    const auto exitLoop = [this] { m_released = true; };
+    const auto exitLoop = [this] {
+        m_released = true;
+        emit released();
+    };
     connect(m_engine, &CommandEngine::normalModeUnconfirmed, this, [] {
         Console::printError(QStringLiteral("warning: the device did not confirm that it left "
                                            "modem mode; restart it if it reports no alarms"));
@@ -727,14 +735,22 @@ void CliRun::securityCodeRequested()
     if (m_codeSubmitted)
         return finish(Locked, QStringLiteral("the device is still locked: wrong PC security code"));
     m_watchdog->stop();
-    const std::optional<QString> code = SecurityCodeSource::obtain();
+    const std::optional<QString> code =
+        m_setup.mayPromptForCode ||
+                qEnvironmentVariableIsSet(SecurityCodeSource::EnvironmentVariable)
+            ? SecurityCodeSource::obtain()
+            : std::nullopt;
     if (!code || code->isEmpty()) {
         // The refused command is abandoned, so that nothing goes on behind the exit.
         m_engine->cancelSecurityCode();
+        const QString where = m_setup.mayPromptForCode
+                                  ? QStringLiteral("or run on a terminal to be asked")
+                                  : QStringLiteral("(several ports at once ask no one; "
+                                                   "--sequential asks on a terminal)");
         return finish(Locked,
-                      QStringLiteral("the device is locked; give its PC security code in %1 "
-                                     "or run on a terminal to be asked")
-                          .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable)));
+                      QStringLiteral("the device is locked; give its PC security code in "
+                                     "%1 %2")
+                          .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable), where));
     }
     m_progressMs = m_scheduler.elapsedMs();
     m_watchdog->start(WatchdogMs);

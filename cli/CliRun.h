@@ -67,6 +67,9 @@ public:
         // must fall silent before the next one counts (the previous unit is still plugged in).
         bool waitForDevice = false;
         bool awaitNewDevice = false;
+        // A locked device's code may be asked for on the terminal. Not while other devices are
+        // served at the same time: the prompt would hold their exchanges up.
+        bool mayPromptForCode = true;
         ConfigFile provisionFile; // provision: the unit's configuration, written and read back
         // production-test: where its logs go, the sound files of its "ALL download", the test
         // SIM cards and service mode (the stored "mode").
@@ -83,6 +86,11 @@ public:
 
     // Runs the command until the device is given back; returns the exit code.
     int exec();
+    // The same without a loop of its own: the command starts from the caller's event loop, and
+    // released() says when the device is given back (the port is still open then).
+    void start();
+    bool isReleased() const { return m_released; }
+    int exitCode() const { return m_exit; }
     // production-test on a virtual unit: it behaves as a good unit on the line would.
     void actAsProductionLine(VirtualDevice &unit);
 
@@ -92,6 +100,9 @@ public:
     QString identifiedDevice() const { return m_family ? deviceText() : QString(); }
     QString endText() const { return m_endText; }
     QList<SettingsCompare::Change> readBackDifferences() const { return m_readBackDifferences; }
+
+signals:
+    void released();
 
 private:
     CommandEngine::Environment environment();

@@ -3,15 +3,18 @@
 #include "CliTime.h"
 #include "Console.h"
 #include "FormCommands.h"
+#include "ProvisionDispatch.h"
 #include "ProvisionReport.h"
+#include "ProvisionUnitRun.h"
 #include "ProvisionUnits.h"
-#include "TracingLink.h"
-#include "app/Clock.h"
+#include "app/SerialLink.h"
+#include "app/StopRequests.h"
 #include "config/FormSettings.h"
 #include "config/UserFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <cstdio>
@@ -83,6 +86,12 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
             pendingPorts.append(ports.at(k % ports.size()));
         }
     }
+    // Every port at once, unless one after another is asked for (or there is one port).
+    const bool parallel =
+        !options.sequential && QSet<QString>(pendingPorts.cbegin(), pendingPorts.cend()).size() > 1;
+    QHash<QString, qsizetype> fileOrder;
+    for (qsizetype k = 0; k < parsed.units.size(); ++k)
+        fileOrder.insert(parsed.units.at(k).name, k);
     if (pending.size() < parsed.units.size())
         Console::printError(QStringLiteral("%1 of %2 units already reported in %3; skipped")
                                 .arg(parsed.units.size() - pending.size())
@@ -90,7 +99,7 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
                                 .arg(QDir::toNativeSeparators(ProvisionReport::jsonPath(folder))));
 
     int failed = 0;
-    for (qsizetype i = 0; i < pending.size(); ++i) {
+    const auto startUnit = [&](qsizetype i) {
         const ProvisionUnits::Unit &unit = pending.at(i);
         CliRun::Setup setup = base;
         setup.portName = pendingPorts.at(i);
@@ -99,38 +108,54 @@ int run(const CliOptions &options, const CliRun::Setup &base, const QStringList 
         // (A virtual device is a new one for every unit.)
         setup.awaitNewDevice =
             options.virtualModel.isEmpty() && pendingPorts.first(i).contains(setup.portName);
+        setup.mayPromptForCode = !parallel;
         setup.provisionFile = *applier.apply(unit.settings).file;
         Console::printError(QStringLiteral("unit %1 of %2 (%3): waiting for a device on %4")
                                 .arg(i + 1)
                                 .arg(pending.size())
                                 .arg(unit.name, setup.portName));
-
-        ProvisionReport::Line line;
-        line.unit = unit.name;
-        int exit = CliRun::Success;
-        {
-            std::unique_ptr<SerialLink> port = makeLink(setup.portName);
-            TracingLink link(*port, options.trace, time.scheduler(), Console::streams().err);
-            CliRun unitRun(options, link, time, setup);
-            exit = unitRun.exec();
-            line.ok = exit == CliRun::Success;
-            line.device = unitRun.identifiedDevice();
-            line.message = unitRun.endText();
-            line.differences = unitRun.readBackDifferences();
-        }
-        line.time = Clock::system().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return std::make_unique<ProvisionUnitRun>(options, setup, unit.name,
+                                                  makeLink(setup.portName), time);
+    };
+    // Into the report as soon as the unit ends; false when the report cannot be written.
+    const auto unitEnded = [&](const ProvisionUnitRun &unitRun) {
+        const ProvisionReport::Line &line = unitRun.line();
         if (!line.ok)
             ++failed;
         Console::printError(QStringLiteral("unit %1: %2")
-                                .arg(unit.name, line.ok
+                                .arg(line.unit, line.ok
                                                     ? QStringLiteral("ok")
                                                     : QStringLiteral("failed: ") + line.message));
-        report.put(line);
-        if (!report.save(folder, &error))
-            return fail(CliRun::FileError, error + QStringLiteral("; the batch stops here"));
-        // Ended from outside (Ctrl-C, SIGTERM): the unit is reported failed, no other starts.
-        if (exit > 128)
-            return exit;
+        if (parallel)
+            report.put(line, fileOrder);
+        else
+            report.put(line);
+        if (report.save(folder, &error))
+            return true;
+        Console::printError(error + (parallel ? QStringLiteral("; no further unit starts")
+                                              : QStringLiteral("; the batch stops here")));
+        return false;
+    };
+
+    if (parallel) {
+        ProvisionDispatch dispatch(pendingPorts, startUnit, unitEnded);
+        const ProvisionDispatch::Outcome outcome = dispatch.run(time);
+        if (outcome.halted)
+            return CliRun::FileError;
+        // Ended from outside (Ctrl-C, SIGTERM): every unit that ran is reported failed.
+        if (outcome.stopSignal)
+            return StopRequests::exitCode(outcome.stopSignal);
+    } else {
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            const std::unique_ptr<ProvisionUnitRun> unitRun = startUnit(i);
+            unitRun->start();
+            time.runUntil([&] { return unitRun->hasEnded(); });
+            if (!unitEnded(*unitRun))
+                return CliRun::FileError;
+            // Ended from outside (Ctrl-C, SIGTERM): the unit is reported failed, no other starts.
+            if (unitRun->exitCode() > 128)
+                return unitRun->exitCode();
+        }
     }
 
     int failing = 0;

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 QString differencesText(const QList<SettingsCompare::Change> &changes)
 {
@@ -104,6 +106,17 @@ void ProvisionReport::put(const Line &line)
             return;
         }
     m_lines.append(line);
+}
+
+void ProvisionReport::put(const Line &line, const QHash<QString, qsizetype> &order)
+{
+    if (find(line.unit))
+        return put(line);
+    const qsizetype place = order.value(line.unit, -1);
+    const auto later = std::find_if(m_lines.begin(), m_lines.end(), [&](const Line &l) {
+        return place >= 0 && order.value(l.unit, -1) > place;
+    });
+    m_lines.insert(later, line);
 }
 
 QByteArray ProvisionReport::csv() const

@@ -3,6 +3,7 @@
 #include "history/SettingsCompare.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -34,6 +35,10 @@ public:
     const Line *find(const QString &unit) const;
     // A unit's line replaces the one it had, else it is added.
     void put(const Line &line);
+    // The same, a new line going before the first line of a unit that comes after it in
+    // `order` (units in the order of the units file): units that end in any order still read
+    // in the file's order.
+    void put(const Line &line, const QHash<QString, qsizetype> &order);
 
     QByteArray csv() const;
     QByteArray json() const;
