@@ -96,7 +96,7 @@ ComPortWindow::ComPortWindow(SettingsStore &settings, SerialLink &link, Schedule
     connect(&m_link, &SerialLink::received, this, &ComPortWindow::received);
     m_timer->onTimeout = [this] { step(); };
     retranslate();
-    resize(260, 320);
+    resize(340, 320); // room for the typed port's hint
 }
 
 ComPortWindow::~ComPortWindow()
