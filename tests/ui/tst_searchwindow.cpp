@@ -181,8 +181,8 @@ private slots:
         flag->installEventFilter(&counter);
         flag->click();
         QTRY_COMPARE_WITH_TIMEOUT(counter.hides, 3, 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(flag->isVisible(), 500);
-        QTest::qWait(3 * SearchWindow::BlinkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window.flagBlinking(), 2000);
+        QVERIFY(flag->isVisible());
         QCOMPARE(counter.hides, 3);
         for (int i = 1; i <= 4; ++i)
             QVERIFY(rig.child<QToolButton>(QStringLiteral("languageFlag%1").arg(i))->isVisible());

@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(s.messages.first().at(0).toString(), MessageAudio::recordProblem());
         QVERIFY(!s.page.findChild<QLabel *>("messageCountdown1")->isVisibleTo(&s.page));
         s.rig.time.advance(20'000);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(readAll(SoundFiles::messagePath(s.start.path(), 1)), before);
         QCOMPARE(s.view.field(1)->text(), QString());
         QVERIFY(s.button("messageUpload", 2)->isEnabled());
@@ -246,9 +246,8 @@ private slots:
         // It blinks in place: the text comes and goes, the button beside it stays put.
         const QString style = basic.newFirmwareLabel->styleSheet();
         const QPoint button = basic.firmwareButton->pos();
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(basic.newFirmwareLabel->styleSheet() != style, 2000);
         QVERIFY(basic.newFirmwareLabel->isVisible());
-        QVERIFY(basic.newFirmwareLabel->styleSheet() != style);
         QCOMPARE(basic.firmwareButton->pos(), button);
         // Bound by the window set, the menu item opens the firmware window too.
         QVERIFY(communicator->menuItem("Firmware Download")->isEnabled());

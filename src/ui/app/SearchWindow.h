@@ -58,6 +58,8 @@ public:
     const DevicePanel &devicePanel(int index) const { return m_devices.at(index); }
     // The window's copy of the language code ("0" ... "3").
     QString languageCode() const { return m_language; }
+    // A clicked flag is still blinking.
+    bool flagBlinking() const { return m_blinking >= 0; }
     // The OK caption the COM port window gets in the current language.
     QString comPortOkCaption() const { return m_comPortOk; }
     // The panel that flashes, or -1.
