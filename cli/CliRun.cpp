@@ -743,14 +743,10 @@ void CliRun::securityCodeRequested()
     if (!code || code->isEmpty()) {
         // The refused command is abandoned, so that nothing goes on behind the exit.
         m_engine->cancelSecurityCode();
-        const QString where = m_setup.mayPromptForCode
-                                  ? QStringLiteral("or run on a terminal to be asked")
-                                  : QStringLiteral("(several ports at once ask no one; "
-                                                   "--sequential asks on a terminal)");
         return finish(Locked,
-                      QStringLiteral("the device is locked; give its PC security code in "
-                                     "%1 %2")
-                          .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable), where));
+                      QStringLiteral("the device is locked; give its PC security code in %1 "
+                                     "or run on a terminal to be asked")
+                          .arg(QLatin1String(SecurityCodeSource::EnvironmentVariable)));
     }
     m_progressMs = m_scheduler.elapsedMs();
     m_watchdog->start(WatchdogMs);
