@@ -50,7 +50,6 @@ void ProvisionDispatch::startNext(Port &port)
 void ProvisionDispatch::unitEnded(Port &port)
 {
     // The line goes to the report at once, whatever the other ports do meanwhile.
-    ++m_outcome.ended;
     if (!m_ended(*port.run))
         m_outcome.halted = true;
     // The run is still inside its own handlers: it goes, and the port takes its next unit, from

@@ -34,7 +34,6 @@ public:
     struct Outcome {
         int stopSignal = 0;  // the stop request that ended the batch; 0: none came
         bool halted = false; // UnitEnded refused: the units after went unstarted
-        qsizetype ended = 0; // units that ran to their end (reported)
     };
     // Returns once every unit has ended, or once every running unit has ended after a stop.
     Outcome run(CliTime &time);
