@@ -17,7 +17,9 @@ CommandGuard::CommandGuard(CommandEngine &engine, QObject *parent)
     m_actions->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     m_openers->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     connect(&engine, &CommandEngine::busyChanged, this, &CommandGuard::apply);
-    connect(&engine, &CommandEngine::wayBackStarted, this, [this] { apply(true); });
+    // The way back decides which openers stay usable; whether the engine is busy is told by
+    // busyChanged alone (a way back that ends at once, as in demo mode, never shows as busy).
+    connect(&engine, &CommandEngine::wayBackStarted, this, [this] { apply(m_busy); });
     m_busy = engine.isBusy();
     m_actions->setEnabled(!m_busy);
     m_openers->setEnabled(!m_busy);
