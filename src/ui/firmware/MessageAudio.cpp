@@ -5,7 +5,20 @@
 #include <QAudioSource>
 #include <QMediaDevices>
 
-MessageAudio::MessageAudio(QObject *parent) : QObject(parent) {}
+#include <algorithm>
+#include <cstdlib>
+
+MessageAudio::MessageAudio(QObject *parent) : QObject(parent)
+{
+    // The samples arrive in the buffer bit by bit: each piece gives the level to show.
+    connect(&m_recorded, &QIODevice::bytesWritten, this, [this](qint64 bytes) {
+        const QByteArray &data = m_recorded.data();
+        int peak = 0;
+        for (qsizetype i = std::max<qsizetype>(0, data.size() - bytes); i < data.size(); ++i)
+            peak = std::max(peak, std::abs(int(std::uint8_t(data[i])) - 128));
+        emit recordingLevel(std::min(100, peak * 100 / 127));
+    });
+}
 
 MessageAudio::~MessageAudio()
 {
@@ -57,8 +70,13 @@ bool MessageAudio::record()
     m_recorded.setData(QByteArray());
     m_recorded.open(QIODevice::WriteOnly);
     m_source = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), deviceFormat());
+    connect(m_source.get(), &QAudioSource::stateChanged, this, [this](QAudio::State state) {
+        if (state == QAudio::StoppedState && m_source && m_source->error() != QAudio::NoError)
+            emit recordingBroken(tr("A hangbemenet felvétel közben megszűnt."));
+    });
     m_source->start(&m_recorded);
     if (m_source->error() != QAudio::NoError) {
+        m_source->disconnect(this);
         m_source.reset();
         emit problem(tr("A felvétel nem indult el a hangbemeneten."));
         return false;
@@ -70,8 +88,10 @@ QByteArray MessageAudio::stopRecording()
 {
     if (!m_source)
         return {};
+    m_source->disconnect(this);
     m_source->stop();
-    m_source.reset();
+    // Deleted later: this may run inside the source's own signal.
+    m_source.release()->deleteLater();
     m_recorded.close();
     return m_recorded.data();
 }

@@ -38,6 +38,11 @@ public:
 signals:
     void playingEnded();
     void problem(const QString &text);
+    // While recording: the loudest sample of what came in since the last report, 0-100.
+    void recordingLevel(int percent);
+    // The sound input stopped delivering in the middle of a recording (unplugged, its sound
+    // server gone). What came before is still handed over by stopRecording().
+    void recordingBroken(const QString &text);
 
 private:
     std::unique_ptr<QAudioSource> m_source;

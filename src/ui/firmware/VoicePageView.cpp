@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,6 +64,17 @@ VoicePageView::VoicePageView(VoicePage &page, VoiceUpload &upload,
         row.stop = page.findChild<QPushButton *>(QStringLiteral("messageStop") + number);
         row.record = page.findChild<QPushButton *>(QStringLiteral("messageRecord") + number);
         row.countdown = page.findChild<QLabel *>(QStringLiteral("messageCountdown") + number);
+        // While recording: how loud the input is; afterwards: how long the message is.
+        row.level = new QProgressBar(&page);
+        row.level->setObjectName(QStringLiteral("messageLevel") + number);
+        row.level->setRange(0, 100);
+        row.level->setTextVisible(false);
+        row.level->setMaximumWidth(80);
+        row.level->hide();
+        row.length = new QLabel(&page);
+        row.length->setObjectName(QStringLiteral("messageLength") + number);
+        page.ui.messagesGrid->addWidget(row.level, n - 1, 7);
+        page.ui.messagesGrid->addWidget(row.length, n - 1, 8);
         row.field->installEventFilter(new ClickFilter(row.field, [this, n] { chooseFile(n); }));
         connect(row.upload, &QPushButton::clicked, this, [this, n] { this->upload(n); });
         connect(row.play, &QPushButton::clicked, this, [this, n] { play(n); });
@@ -72,6 +84,14 @@ VoicePageView::VoicePageView(VoicePage &page, VoiceUpload &upload,
     m_countdown->setInterval(1000);
     connect(m_countdown, &QTimer::timeout, this, &VoicePageView::countdownTick);
     connect(m_audio, &MessageAudio::problem, this, &VoicePageView::message);
+    connect(m_audio, &MessageAudio::recordingLevel, this, [this](int percent) {
+        if (m_recording != 0)
+            m_rows[m_recording - 1].level->setValue(percent);
+    });
+    connect(m_audio, &MessageAudio::recordingBroken, this, [this](const QString &why) {
+        if (m_recording != 0)
+            finishRecording(why);
+    });
     connect(&m_upload, &VoiceUpload::progressChanged, this, &VoicePageView::showProgress);
     connect(&m_upload, &VoiceUpload::finished, this, [this] {
         m_page.ui.soundProgress->hide();
@@ -142,6 +162,8 @@ void VoicePageView::prepareFiles()
         QLineEdit *edit = m_rows[n - 1].field;
         if (edit->text().isEmpty() && recorded[n - 1])
             showInternal(n);
+        if (m_rows[n - 1].internal)
+            showLength(n, SoundFiles::messagePath(m_startDirectory, n));
     }
 }
 
@@ -163,11 +185,13 @@ bool VoicePageView::setFile(int message, const QString &path)
     if (!sound.ok()) {
         edit->clear();
         m_rows[message - 1].internal = false;
+        m_rows[message - 1].length->clear();
         emit this->message(sound.error);
         return false;
     }
     edit->setText(path);
     m_rows[message - 1].internal = false;
+    m_rows[message - 1].length->setText(lengthText(sound.fileSamples));
     return true;
 }
 
@@ -216,6 +240,9 @@ void VoicePageView::record(int message)
     QLabel *label = m_rows[message - 1].countdown;
     label->setText(QString::number(m_secondsLeft));
     label->show();
+    m_rows[message - 1].level->setValue(0);
+    m_rows[message - 1].level->show();
+    m_rows[message - 1].length->clear();
     m_countdown->start();
 }
 
@@ -237,23 +264,46 @@ void VoicePageView::stop(int message)
     m_audio->stopPlaying();
 }
 
-// The recording ends (its time is up, or Stop): saved as the message's own file, which the
-// field names from now on.
-void VoicePageView::finishRecording()
+// The recording ends (its time is up, Stop, or the input broke off: `broken` says how): saved
+// as the message's own file, which the field names from now on. The file is written whole or
+// not at all; an input that broke off before the first sample leaves the file as it was.
+void VoicePageView::finishRecording(const QString &broken)
 {
     const int message = m_recording;
     m_countdown->stop();
     m_recording = 0;
     const QByteArray samples = m_audio->stopRecording();
-    m_rows[message - 1].countdown->hide();
+    Row &row = m_rows[message - 1];
+    row.countdown->hide();
+    row.level->hide();
     setPlayersEnabled(true);
-    const QString problem = UserFile::writeAtomically(
-        SoundFiles::messagePath(m_startDirectory, message), WavFile::deviceFile(samples));
+    if (samples.isEmpty() && !broken.isEmpty()) {
+        emit this->message(broken + QLatin1Char(' ') + tr("Nem készült felvétel."));
+        return;
+    }
+    const QString path = SoundFiles::messagePath(m_startDirectory, message);
+    const QString problem = UserFile::writeAtomically(path, WavFile::deviceFile(samples));
     if (!problem.isEmpty()) {
         emit this->message(problem);
         return;
     }
     showInternal(message);
+    row.length->setText(lengthText(samples.size()));
+    if (!broken.isEmpty())
+        emit this->message(broken + QLatin1Char(' ') +
+                           tr("Az addig felvett %1 mentve.").arg(lengthText(samples.size())));
+}
+
+QString VoicePageView::lengthText(qint64 samples)
+{
+    // The devices' format: 8000 samples a second.
+    return tr("%1 mp").arg(QLocale().toString(double(samples) / 8000, 'f', 1));
+}
+
+void VoicePageView::showLength(int message, const QString &path)
+{
+    const WavFile::Sound sound = WavFile::readForUpload(path, 0);
+    m_rows[message - 1].length->setText(sound.ok() ? lengthText(sound.fileSamples) : QString());
 }
 
 // The field shows the word in the interface language; what it stands for is one value.

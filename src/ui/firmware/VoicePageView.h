@@ -12,6 +12,7 @@
 class MessageAudio;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -69,13 +70,17 @@ private:
         QPushButton *stop = nullptr;
         QPushButton *record = nullptr;
         QLabel *countdown = nullptr;
-        bool internal = false; // the field stands for the message's own recording
+        QProgressBar *level = nullptr; // the input's loudness while it records
+        QLabel *length = nullptr;      // the message file's length in seconds
+        bool internal = false;         // the field stands for the message's own recording
     };
     void showInternal(int message);
     // The field's meaning: a chosen path, empty, or SoundFiles::Internal.
     QString fieldValue(int message) const;
     void countdownTick();
-    void finishRecording();
+    void finishRecording(const QString &broken = {});
+    static QString lengthText(qint64 samples);
+    void showLength(int message, const QString &path);
     void setPlayersEnabled(bool enabled, int except = 0);
     void showProgress(int value, int maximum);
 
