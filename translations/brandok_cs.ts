@@ -2916,6 +2916,10 @@ Odeslat nastavení takto?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>Přehrávání se na zvukovém výstupu nespustilo.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>Zvukový vstup během nahrávání zanikl.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Odeslat nastavení takto?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Simulátor linky restartován</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID potvrzeno</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Chyba kontroly Contact ID</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>Chyba GPRS</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Zjištěno rušení</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Rušení skončilo</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>SMS odeslána</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>Příchozí SMS</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>Odeslání SMS selhalo</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Odchozí hovor (úspěšný)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>První poplach (VST1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Spuštění/restart řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Ovládání výstupu (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Vstup do hlasového menu</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>Časové razítko GPS</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>Odesílání SMS zastaveno</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Dosažen denní limit SMS</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Zvonění telefonu</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Hovor</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Teplota max</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Teplota min</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Odeslat nastavení takto?</translation>
     <message>
         <source>Internal</source>
         <translation>Interní</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Nic nebylo nahráno.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>Do té doby nahraných %1 bylo uloženo.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ Einstellungen so senden?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>Die Wiedergabe ist am Audioausgang nicht gestartet.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>Der Toneingang ist während der Aufnahme weggefallen.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Einstellungen so senden?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Leitungssimulator neu gestartet</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID bestätigt</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Contact-ID-Prüffehler</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>GPRS-Fehler</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Störsender erkannt</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Störsender beendet</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>SMS gesendet</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>Eingehende SMS</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>SMS-Versand fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Ausgehender Anruf (erfolgreich)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>Erster Alarm (E1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Steuerung gestartet/neu gestartet</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Ausgangssteuerung (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Sprachmenü aufgerufen</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>GPS-Zeitstempel</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>SMS-Versand gestoppt</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Tägliches SMS-Limit erreicht</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Telefon klingelt</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Temperatur max</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Temperatur min</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Ausgang %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Einstellungen so senden?</translation>
     <message>
         <source>Internal</source>
         <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>Die bis dahin aufgenommenen %1 wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ Elküldi így a beállításokat?</source>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>Η αναπαραγωγή δεν ξεκίνησε στην έξοδο ήχου.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>Η είσοδος ήχου χάθηκε κατά την εγγραφή.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Elküldi így a beállításokat?</source>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Επανεκκίνηση προσομοιωτή γραμμής</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID επιβεβαιώθηκε</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Σφάλμα ελέγχου Contact ID</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>Σφάλμα GPRS</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Ανιχνεύθηκε παρεμβολή</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Τέλος παρεμβολής</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>Το SMS στάλθηκε</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>Εισερχόμενο SMS</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>Αποτυχία αποστολής SMS</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Εξερχόμενη κλήση (επιτυχής)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>Πρώτος συναγερμός (ΕΙΣ1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Εκκίνηση/επανεκκίνηση ελεγκτή</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Έλεγχος εξόδου (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Είσοδος στο φωνητικό μενού</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>Χρονοσφραγίδα GPS</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>Η αποστολή SMS σταμάτησε</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Συμπληρώθηκε το ημερήσιο όριο SMS</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Κουδούνισμα τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Κλήση</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Θερμοκρασία μέγ.</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Θερμοκρασία ελάχ.</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Έξοδος %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Elküldi így a beállításokat?</source>
     <message>
         <source>Internal</source>
         <translation>Εσωτερικό</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Δεν εγγράφηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>Αποθηκεύτηκαν τα %1 που είχαν εγγραφεί ως τότε.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 δευτ.</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ Send the settings like this?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>Playback did not start on the sound output.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>The sound input went away during the recording.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Send the settings like this?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>SLIC RESTART</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>CID OK</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>CID CHK ERROR</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>GPRS ERROR</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>JAMMER DETECT</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>JAMMER END</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>SMS Send OK.</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>Incoming SMS</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>SMS send FAIL</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>OUT call (successful)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>First Alarm (IN1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Microcontroller START/RESTAR</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>OUT control (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Voice MENU enter</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>GPS Time Stamp</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>SMS Stop</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>SMS Stop DAY limit</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Phone RING</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>CALL</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Temperature max</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Temperature min</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>OUT%1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Send the settings like this?</translation>
     <message>
         <source>Internal</source>
         <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Nothing was recorded.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>The %1 recorded until then were saved.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ Lähetetäänkö asetukset näin?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>Toisto ei käynnistynyt äänilähdössä.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>Äänitulo katosi tallennuksen aikana.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Lähetetäänkö asetukset näin?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Linjasimulaattori käynnistyi uudelleen</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID kuitattu</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Contact ID -tarkistusvirhe</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>GPRS-virhe</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Häirintä havaittu</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Häirintä päättyi</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>Tekstiviesti lähetetty</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>Saapuva tekstiviesti</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>Tekstiviestin lähetys epäonnistui</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Lähtevä puhelu (onnistui)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>Ensimmäinen hälytys (TULO1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Ohjaimen käynnistys/uudelleenkäynnistys</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Lähdön ohjaus (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Puhevalikkoon siirrytty</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>GPS-aikaleima</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>Tekstiviestien lähetys pysäytetty</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Päivittäinen tekstiviestiraja täynnä</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Puhelin soi</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Puhelu</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Lämpötila max</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Lämpötila min</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Lähtö %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Lähetetäänkö asetukset näin?</translation>
     <message>
         <source>Internal</source>
         <translation>Sisäinen</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Mitään ei tallentunut.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>Siihen asti tallennetut %1 tallennettiin.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ Envoyer les réglages ainsi ?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>La lecture n’a pas démarré sur la sortie audio.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>L&apos;entrée audio a disparu pendant l&apos;enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Envoyer les réglages ainsi ?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Simulateur de ligne redémarré</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID acquitté</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Erreur de contrôle Contact ID</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>Erreur GPRS</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Brouilleur détecté</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Fin du brouillage</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>SMS envoyé</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>SMS entrant</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>Échec de l&apos;envoi du SMS</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Appel sortant (réussi)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>Première alarme (E1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Démarrage/redémarrage du contrôleur</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Commande de sortie (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Entrée dans le menu vocal</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>Horodatage GPS</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>Envoi de SMS arrêté</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Limite quotidienne de SMS atteinte</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Sonnerie du téléphone</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Température max</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Température min</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Sortie %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Envoyer les réglages ainsi ?</translation>
     <message>
         <source>Internal</source>
         <translation>Interne</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>Les %1 enregistrées jusque-là ont été sauvegardées.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ Inviare le impostazioni così?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>La riproduzione non è partita sull’uscita audio.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>L&apos;ingresso audio è venuto meno durante la registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Inviare le impostazioni così?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Simulatore di linea riavviato</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID confermato</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Errore di controllo Contact ID</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>Errore GPRS</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Disturbatore rilevato</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Disturbo terminato</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>SMS inviato</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>SMS in arrivo</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>Invio SMS non riuscito</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Chiamata in uscita (riuscita)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>Primo allarme (IN1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Avvio/riavvio del controllore</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Comando uscita (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Accesso al menu vocale</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>Marca temporale GPS</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>Invio SMS sospeso</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Limite giornaliero di SMS raggiunto</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Squillo del telefono</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Temperatura max</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Temperatura min</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Uscita %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Inviare le impostazioni così?</translation>
     <message>
         <source>Internal</source>
         <translation>Interna</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Non è stato registrato nulla.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>I %1 registrati fino ad allora sono stati salvati.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ De instellingen zo verzenden?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>Het afspelen is niet gestart op de geluidsuitgang.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>De geluidsingang viel weg tijdens de opname.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ De instellingen zo verzenden?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Lijnsimulator herstart</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID bevestigd</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Contact ID-controlefout</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>GPRS-fout</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Stoorzender gedetecteerd</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Stoorzender beëindigd</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>SMS verzonden</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>Inkomende SMS</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>Verzenden van SMS mislukt</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Uitgaande oproep (geslaagd)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>Eerste alarm (IN1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Start/herstart van de besturing</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Uitgangsbesturing (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Spraakmenu geopend</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>GPS-tijdstempel</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>Verzenden van SMS gestopt</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Dagelijkse SMS-limiet bereikt</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Telefoon gaat over</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Oproep</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Temperatuur max</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Temperatuur min</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Uitgang %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ De instellingen zo verzenden?</translation>
     <message>
         <source>Internal</source>
         <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Er is niets opgenomen.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>De tot dan opgenomen %1 zijn bewaard.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ Odoslať nastavenia takto?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>Prehrávanie sa na zvukovom výstupe nespustilo.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>Zvukový vstup počas nahrávania zanikol.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Odoslať nastavenia takto?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Simulátor linky reštartovaný</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID potvrdené</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Chyba kontroly Contact ID</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>Chyba GPRS</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Zistené rušenie</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Rušenie skončilo</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>SMS odoslaná</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>Prichádzajúca SMS</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>Odoslanie SMS zlyhalo</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Odchádzajúci hovor (úspešný)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>Prvý poplach (VST1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Spustenie/reštart riadiacej jednotky</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Ovládanie výstupu (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Vstup do hlasového menu</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>Časová pečiatka GPS</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>Odosielanie SMS zastavené</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Dosiahnutý denný limit SMS</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Zvonenie telefónu</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Hovor</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Teplota max</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Teplota min</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Odoslať nastavenia takto?</translation>
     <message>
         <source>Internal</source>
         <translation>Interná</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Nič sa nenahralo.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>Dovtedy nahraných %1 bolo uložených.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -2916,6 +2916,10 @@ Pošljem nastavitve tako?</translation>
         <source>A lejátszás nem indult el a hangkimeneten.</source>
         <translation>Predvajanje se na zvočnem izhodu ni začelo.</translation>
     </message>
+    <message>
+        <source>A hangbemenet felvétel közben megszűnt.</source>
+        <translation>Zvočni vhod je med snemanjem izginil.</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -3966,6 +3970,97 @@ Pošljem nastavitve tako?</translation>
     </message>
 </context>
 <context>
+    <name>ReportEventNames</name>
+    <message>
+        <source>Vonalszimulátor újraindult</source>
+        <translation>Simulator linije ponovno zagnan</translation>
+    </message>
+    <message>
+        <source>Contact ID nyugtázva</source>
+        <translation>Contact ID potrjen</translation>
+    </message>
+    <message>
+        <source>Contact ID ellenőrzési hiba</source>
+        <translation>Napaka preverjanja Contact ID</translation>
+    </message>
+    <message>
+        <source>GPRS hiba</source>
+        <translation>Napaka GPRS</translation>
+    </message>
+    <message>
+        <source>Zavaró jel észlelve</source>
+        <translation>Zaznano motenje</translation>
+    </message>
+    <message>
+        <source>Zavaró jel megszűnt</source>
+        <translation>Motenje končano</translation>
+    </message>
+    <message>
+        <source>SMS elküldve</source>
+        <translation>SMS poslan</translation>
+    </message>
+    <message>
+        <source>Bejövő SMS</source>
+        <translation>Dohodni SMS</translation>
+    </message>
+    <message>
+        <source>SMS küldése sikertelen</source>
+        <translation>Pošiljanje SMS ni uspelo</translation>
+    </message>
+    <message>
+        <source>Kimenő hívás (sikeres)</source>
+        <translation>Odhodni klic (uspešen)</translation>
+    </message>
+    <message>
+        <source>Első riasztás (BE1)</source>
+        <translation>Prvi alarm (VH1)</translation>
+    </message>
+    <message>
+        <source>Vezérlő indulása/újraindulása</source>
+        <translation>Zagon/ponovni zagon krmilnika</translation>
+    </message>
+    <message>
+        <source>Kimenet vezérlése (GPRS)</source>
+        <translation>Krmiljenje izhoda (GPRS)</translation>
+    </message>
+    <message>
+        <source>Belépés a hangmenübe</source>
+        <translation>Vstop v glasovni meni</translation>
+    </message>
+    <message>
+        <source>GPS időbélyeg</source>
+        <translation>Časovni žig GPS</translation>
+    </message>
+    <message>
+        <source>SMS küldés leállítva</source>
+        <translation>Pošiljanje SMS ustavljeno</translation>
+    </message>
+    <message>
+        <source>Napi SMS korlát elérve</source>
+        <translation>Dosežena dnevna omejitev SMS</translation>
+    </message>
+    <message>
+        <source>Telefoncsörgés</source>
+        <translation>Zvonjenje telefona</translation>
+    </message>
+    <message>
+        <source>Hívás</source>
+        <translation>Klic</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet max</source>
+        <translation>Temperatura maks.</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet min</source>
+        <translation>Temperatura min.</translation>
+    </message>
+    <message>
+        <source>Kimenet %1</source>
+        <translation>Izhod %1</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSizeWindow</name>
     <message>
         <source>Képernyőfelbontás</source>
@@ -4811,6 +4906,18 @@ Pošljem nastavitve tako?</translation>
     <message>
         <source>Internal</source>
         <translation>Notranji</translation>
+    </message>
+    <message>
+        <source>Nem készült felvétel.</source>
+        <translation>Nič ni bilo posneto.</translation>
+    </message>
+    <message>
+        <source>Az addig felvett %1 mentve.</source>
+        <translation>Do takrat posnetih %1 je shranjenih.</translation>
+    </message>
+    <message>
+        <source>%1 mp</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "HandoverReport.h"
 
+#include "ReportEventNames.h"
 #include "SettingCaptions.h"
 #include "SettingsCompare.h"
 #include "config/CompactLayout.h"
@@ -160,7 +161,7 @@ QString html(const Input &in)
         for (const EventRecord::Row &e :
              in.events.first(std::min<qsizetype>(EventCount, in.events.size())))
             out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
-                       .arg(esc(e.event), esc(e.date), esc(e.note));
+                       .arg(esc(ReportEventNames::inWords(e.event)), esc(e.date), esc(e.note));
         out += QStringLiteral("</table>\n");
     }
 

@@ -74,9 +74,11 @@ void TestHandoverReport::statusAndNewestEventsWhenRead()
     const QByteArray cid = QByteArray::fromHex("05060708 0a0a0101 030a0a0a 0102030a");
     status.replace(16, 16, cid);
     in.status = StatusReport::decode(status, 100, 25);
+    // The device's fixed event words read in the interface language; other names stay.
+    const QStringList names = {"Nyitás", "SMS Send OK.", "OUT3", "JAMMER DETECT"};
     for (int i = 0; i < 30; ++i)
         in.events << EventRecord::Row{
-            QStringLiteral("Nyitás"),
+            names[i % names.size()],
             QStringLiteral("2026.12.%1.   10:00:00").arg(30 - i, 2, 10, QLatin1Char('0')), "20",
             "Csatlakozva", QStringLiteral("note %1").arg(i)};
     const QString html = HandoverReport::html(in);
@@ -90,6 +92,10 @@ void TestHandoverReport::statusAndNewestEventsWhenRead()
     QCOMPARE(html.count(QRegularExpression("<td>note \\d+</td>")), HandoverReport::EventCount);
     QVERIFY(html.contains("<td>note 0</td>"));
     QVERIFY(!html.contains(QStringLiteral("<td>note %1</td>").arg(HandoverReport::EventCount)));
+    for (const char *shown : {"<td>Nyitás</td>", "<td>SMS elküldve</td>", "<td>Kimenet 3</td>",
+                              "<td>Zavaró jel észlelve</td>"})
+        QVERIFY2(html.contains(QString::fromUtf8(shown)), shown);
+    QVERIFY(!html.contains("SMS Send OK."));
 }
 
 QTEST_GUILESS_MAIN(TestHandoverReport)
