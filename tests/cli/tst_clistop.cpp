@@ -72,7 +72,11 @@ void TestCliStop::endedFromOutsideLeavesTheDeviceInNormalMode()
 
     QProcess devsim;
     devsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    devsim.start(QStringLiteral(BRANDOK_DEVSIM), {"--model", "orvan"});
+    // A write is paced like a real line: unpaced it could end before the signal comes.
+    QStringList devsimArguments{"--model", "orvan"};
+    if (command.first() == QLatin1String("write"))
+        devsimArguments << QStringLiteral("--wire-speed");
+    devsim.start(QStringLiteral(BRANDOK_DEVSIM), devsimArguments);
     QVERIFY(devsim.waitForStarted());
     QVERIFY(devsim.waitForReadyRead(10'000));
     const QString port = QString::fromLocal8Bit(devsim.readLine()).trimmed();
