@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const BrandRecord brand = BrandRecord::forCode(1);
     // The machine's ports are not the input: a fixed list stands for them, so that no run asks
     // the system for its ports.
-    static const PathPortNaming naming(
-        [] { return QStringList{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyS0")}; });
+    static const PathPortNaming naming([] {
+        return QStringList{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyS0")};
+    });
     StartupSettings::read(settings, brand, naming, dir.path());
     FirmwareImageStore::folderFrom(settings);
     HistoryStore::pathFor(settings, brand.readerTitle);

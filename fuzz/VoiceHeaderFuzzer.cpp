@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap();
     QByteArray again = "HEX\n";
     for (int i = 0; i < VoiceHeader::Entries; ++i) {
-        const int value = std::uint8_t(table.bytes.at(2 * i)) << 8 |
-                          std::uint8_t(table.bytes.at(2 * i + 1));
+        const int value =
+            std::uint8_t(table.bytes.at(2 * i)) << 8 | std::uint8_t(table.bytes.at(2 * i + 1));
         again += (i % 2 ? "$" + QByteArray::number(value, 16) : QByteArray::number(value)) + "\n";
     }
     if (VoiceHeader::parse(again).bytes != table.bytes)

@@ -174,7 +174,8 @@ QString TrackerExchange::write(const Settings &settings)
     for (int a = 0; a < MemoryBytes; ++a) {
         const auto value = std::uint8_t(memory[a]);
         plan << AuxRequest{[a, value] { return Frame::writeByte(std::uint16_t(a), value); },
-                           Frame::FrameSize, [value](const QByteArray &r) {
+                           Frame::FrameSize,
+                           [value](const QByteArray &r) {
                                return AuxFrames::isValidFrame(r) &&
                                       std::uint8_t(r[0]) == Frame::ReplyMarker &&
                                       std::uint8_t(r[3]) == value;

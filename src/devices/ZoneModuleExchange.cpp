@@ -11,8 +11,8 @@
 
 namespace {
 constexpr int BlocksPerPage = 4;
-constexpr int BlockCount = (ZoneModuleExchange::LastPage - ZoneModuleExchange::FirstPage + 1) *
-                           BlocksPerPage;
+constexpr int BlockCount =
+    (ZoneModuleExchange::LastPage - ZoneModuleExchange::FirstPage + 1) * BlocksPerPage;
 
 std::uint8_t pageOf(int block)
 {
@@ -118,16 +118,15 @@ bool ZoneModuleExchange::read()
                            }};
     }
     for (int b = 0; b < BlockCount; ++b) {
-        plan << AuxRequest{[b] {
-                               return AuxFrames::blockRequest(AuxFrames::BlockRead, pageOf(b),
-                                                              offsetOf(b));
-                           },
-                           AuxFrames::BlockReplySize, [b, zones](const QByteArray &r) {
-                               const auto [first, second] = decodeBlock(r);
-                               (*zones)[2 * b] = first;
-                               (*zones)[2 * b + 1] = second;
-                               return true;
-                           }};
+        plan << AuxRequest{
+            [b] { return AuxFrames::blockRequest(AuxFrames::BlockRead, pageOf(b), offsetOf(b)); },
+            AuxFrames::BlockReplySize,
+            [b, zones](const QByteArray &r) {
+                const auto [first, second] = decodeBlock(r);
+                (*zones)[2 * b] = first;
+                (*zones)[2 * b + 1] = second;
+                return true;
+            }};
     }
     return m_engine.run(plan, [this, config, zones] {
         m_config = *config;
@@ -152,7 +151,8 @@ QString ZoneModuleExchange::write(const QString &phone, const QList<Zone> &zones
     for (int a = PhoneAddress; a < PhoneAddress + 16; ++a) {
         const auto value = std::uint8_t(config[a]);
         plan << AuxRequest{[a, value] { return Frame::writeByte(std::uint16_t(a), value); },
-                           Frame::FrameSize, [value](const QByteArray &r) {
+                           Frame::FrameSize,
+                           [value](const QByteArray &r) {
                                return AuxFrames::isValidFrame(r) && std::uint8_t(r[3]) == value;
                            }};
     }
@@ -161,8 +161,9 @@ QString ZoneModuleExchange::write(const QString &phone, const QList<Zone> &zones
         all << Zone{0, 0, 0, 0};
     for (int b = 0; b < BlockCount; ++b) {
         const QByteArray data = encodeBlock(all[2 * b], all[2 * b + 1]);
-        plan << AuxRequest{[b, data] { return AuxFrames::blockWrite(pageOf(b), offsetOf(b), data); },
-                           Frame::FrameSize, AuxFrames::isValidFrame};
+        plan << AuxRequest{
+            [b, data] { return AuxFrames::blockWrite(pageOf(b), offsetOf(b), data); },
+            Frame::FrameSize, AuxFrames::isValidFrame};
     }
     m_engine.run(plan, [this, config, all] {
         m_config = config;

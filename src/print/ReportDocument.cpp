@@ -29,8 +29,8 @@ bool write(HandoverReport::Input input, const QByteArray &logoPng, const QString
         return failed();
     if (!isPdf(path)) {
         if (!logoPng.isEmpty())
-            input.logo = QStringLiteral("data:image/png;base64,") +
-                         QString::fromLatin1(logoPng.toBase64());
+            input.logo =
+                QStringLiteral("data:image/png;base64,") + QString::fromLatin1(logoPng.toBase64());
         const QByteArray bytes = HandoverReport::html(input).toUtf8();
         if (file.write(bytes) != bytes.size())
             return failed();

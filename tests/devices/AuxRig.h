@@ -19,8 +19,9 @@ struct AuxRig {
     AuxEngine engine;
 
     explicit AuxRig(VirtualDevice::Model model, int baud = 9600)
-        : device(model), engine(*link, time, AuxEngine::Environment{[] { return QStringLiteral("COM1"); },
-                                                                     [] { return true; }, baud})
+        : device(model), engine(*link, time,
+                                AuxEngine::Environment{[] { return QStringLiteral("COM1"); },
+                                                       [] { return true; }, baud})
     {
         line.attach("COM1", &device);
     }
@@ -36,6 +37,9 @@ struct AuxRig {
                 out << r;
         return out;
     }
-    QByteArray memory(qsizetype from, qsizetype size) const { return device.memory().mid(from, size); }
+    QByteArray memory(qsizetype from, qsizetype size) const
+    {
+        return device.memory().mid(from, size);
+    }
 };
 } // namespace

@@ -326,7 +326,8 @@ void TestStatusDecoding::contactIdInPlainWords_data()
     const QByteArray e131 = QByteArray::fromHex("05060708 0a0a0101 03010a0a 0102030a");
     QTest::newRow("Hungarian") << e130 << 0
                                << QStringLiteral("E130 Betores — partíció 00, zóna 123");
-    QTest::newRow("English") << e130 << 1 << QStringLiteral("E130 Burglary — partition 00, zone 123");
+    QTest::newRow("English") << e130 << 1
+                             << QStringLiteral("E130 Burglary — partition 00, zone 123");
     QTest::newRow("German takes the English names")
         << r401 << 2 << QStringLiteral("R401 Close — partition 02, zone 007");
     QTest::newRow("Slovak") << r401 << 3
@@ -347,15 +348,16 @@ void TestStatusDecoding::contactIdInPlainWords()
         languageCode == 0 ? StatusText::Language::Catalogue : StatusText::Language::English;
     const StatusReport r = StatusReport::decode(QByteArray(16, '\0') + digits, 100, 25, language);
     QVERIFY(r.contactId);
-    const auto event = ContactIdText::fromStatus(r.contactId->eventCode, r.contactId->partitionZone);
+    const auto event =
+        ContactIdText::fromStatus(r.contactId->eventCode, r.contactId->partitionZone);
     QVERIFY(event);
     QCOMPARE(ContactIdText::describe(*event, languageCode, language), words);
 
     // The same event in an event record's note reads the same in the log.
-    const QString note = event->code + QLatin1Char(' ') + event->partition + QLatin1Char(' ') +
-                         event->zone;
-    EventRecord::PageCaptions captions = languageCode == 0 ? EventRecord::PageCaptions()
-                                                           : EventRecord::PageCaptions::english();
+    const QString note =
+        event->code + QLatin1Char(' ') + event->partition + QLatin1Char(' ') + event->zone;
+    EventRecord::PageCaptions captions =
+        languageCode == 0 ? EventRecord::PageCaptions() : EventRecord::PageCaptions::english();
     captions.languageCode = languageCode;
     const EventRecord::Row row =
         EventRecord::decode(record(55, "261212213005", 20, 1, note.toLatin1()), captions, language);

@@ -75,9 +75,10 @@ void ModemExchangeTest::gsmInformation()
     QVERIFY(rig.idleWithin(30'000));
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.at(0).at(0).toBool(), true);
-    QCOMPARE(modem.information(), (QStringList{"351234567890123", "Revision:1137B02SIM900M64_ST_ENHANCE",
-                                               "Enabled", "216301234567890", "+36209300099\",145",
-                                               "EGSM_DCS_MODE", "0,\"Tel\"ek om\""}));
+    QCOMPARE(modem.information(),
+             (QStringList{"351234567890123", "Revision:1137B02SIM900M64_ST_ENHANCE", "Enabled",
+                          "216301234567890", "+36209300099\",145", "EGSM_DCS_MODE",
+                          "0,\"Tel\"ek om\""}));
     QList<QByteArray> queries;
     for (const QByteArray &r : rig.device.requestLog())
         if (r.startsWith("AT+"))

@@ -322,7 +322,8 @@ void TestHistoryWindow::devicesNewestFirst()
     const QTreeWidgetItem *newest = tree->topLevelItem(0);
     QCOMPARE(newest->childCount(), 2);
     QCOMPARE(newest->child(0)->text(1), QString("Sikertelen küldés"));
-    QCOMPARE(newest->child(0)->text(3), QString("Telefonszámok: Telefonszám 1., Telefonszám 2. és még 1"));
+    QCOMPARE(newest->child(0)->text(3),
+             QString("Telefonszámok: Telefonszám 1., Telefonszám 2. és még 1"));
     QCOMPARE(newest->child(0)->text(4), QString("no answer")); // the first line of the note
     QCOMPARE(newest->child(1)->text(1), QString("Olvasás"));
     QCOMPARE(window.currentId(), 0); // nothing chosen: nothing to open

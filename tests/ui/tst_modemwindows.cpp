@@ -257,8 +257,7 @@ void ModemWindowsTest::menuFunctionsAskAndReport()
     // The outcome is said, in the status bar too once the device is back.
     QMessageBox *sms = visibleChild<QMessageBox>(rig.view);
     QVERIFY(sms);
-    const QString accepted =
-        QStringLiteral("A modem elfogadta a teszt SMS-t küldésre (+CMGS: 1).");
+    const QString accepted = QStringLiteral("A modem elfogadta a teszt SMS-t küldésre (+CMGS: 1).");
     QCOMPARE(sms->text(), accepted);
     QCOMPARE(rig.view.statusPanel(3), accepted);
     sms->close();

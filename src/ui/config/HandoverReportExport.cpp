@@ -19,8 +19,8 @@ bool save(const HandoverReport::Input &input, const QString &path, QString *erro
 
 void run(QWidget *parent, const HandoverReport::Input &input)
 {
-    const QString title = QCoreApplication::translate("HandoverReportExport",
-                                                      "Átadási jegyzőkönyv mentése");
+    const QString title =
+        QCoreApplication::translate("HandoverReportExport", "Átadási jegyzőkönyv mentése");
     QString path = QFileDialog::getSaveFileName(
         parent, title, QString(),
         QCoreApplication::translate("HandoverReportExport", "PDF fájl (*.pdf *.PDF);;"
@@ -31,16 +31,16 @@ void run(QWidget *parent, const HandoverReport::Input &input)
         path += QStringLiteral(".pdf");
     QString error;
     if (!save(input, path, &error)) {
-        QMessageBox::warning(parent, title,
-                             QCoreApplication::translate("HandoverReportExport",
-                                                         "A jegyzőkönyv nem készült el: %1")
-                                 .arg(error));
+        QMessageBox::warning(
+            parent, title,
+            QCoreApplication::translate("HandoverReportExport", "A jegyzőkönyv nem készült el: %1")
+                .arg(error));
         return;
     }
-    QMessageBox::information(parent, title,
-                             QCoreApplication::translate("HandoverReportExport",
-                                                         "A jegyzőkönyv elkészült: %1")
-                                 .arg(QDir::toNativeSeparators(path)));
+    QMessageBox::information(
+        parent, title,
+        QCoreApplication::translate("HandoverReportExport", "A jegyzőkönyv elkészült: %1")
+            .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace HandoverReportExport

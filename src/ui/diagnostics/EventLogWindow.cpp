@@ -139,8 +139,8 @@ EventLogWindow::EventLogWindow(CommunicatorSession &session, QWidget *parent)
     connect(&read, &EventLogRead::recordRead, this, &EventLogWindow::addRow);
     connect(&read, &EventLogRead::finished, this, &EventLogWindow::readFinished);
     connect(&read, &EventLogRead::unconfirmed, this, [this](int, const QString &problem) {
-        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), problem,
-                                    QMessageBox::Ok, this);
+        auto *box =
+            new QMessageBox(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("unconfirmedMessage"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
