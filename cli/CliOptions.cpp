@@ -63,11 +63,18 @@ QString CliOptions::usage()
         "                       page's list file (\".csv\" number;name, or \".sim\")\n"
         "  sim write FILE.csv\n"
         "                       write such a list to the SIM card, each row to its row number\n"
-        "  firmware [--image FILE [--image-version N]] [--old]\n"
-        "                       update the firmware: processor query, image choice, download\n"
-        "                       (progress on stderr), programming and version read; --image\n"
-        "                       replaces the chosen image, --image-version its version (89 is\n"
-        "                       8.9), --old loads it over newer firmware too\n"
+        "  firmware [--image FILE [--image-version N]] [--old] [--restore-config]\n"
+        "                       update the firmware: processor query, image choice, the\n"
+        "                       configuration read and kept (a history entry noted \"before\n"
+        "                       firmware update\", or a .dat file beside the settings when\n"
+        "                       the history is off or cannot be written), download (progress\n"
+        "                       on stderr), programming, version read, then the configuration\n"
+        "                       read again and compared setting by setting; --image replaces\n"
+        "                       the chosen image, --image-version its version (89 is 8.9),\n"
+        "                       --old loads it over newer firmware too; --restore-config\n"
+        "                       writes the kept configuration back when the new firmware\n"
+        "                       changed it (after the checks before a write), then reads it\n"
+        "                       back and compares again\n"
         "  production-test [--type NEW|NEW/REPAIR|REPAIR] [--phone N] [--remark TEXT]\n"
         "                  [--answers FILE] [--config FILE.dat]\n"
         "                       the factory test of the connected unit, as the GSM test window\n"
@@ -150,6 +157,9 @@ QString CliOptions::usage()
         "10 the event log could not be read reliably (damaged or differing answers),\n"
         "11 the result is complete (sim read's file written) but the device did not confirm\n"
         "that it left modem mode,\n"
+        "12 the firmware update changed the device's configuration and it was not written\n"
+        "back (the differences are listed, with where the kept configuration is and how to\n"
+        "write it back),\n"
         "128 + the signal's number when SIGINT, SIGTERM or SIGHUP ended it (130 for Ctrl-C); the\n"
         "device is given back first: a modem function ends with monitor off, a write is recorded\n"
         "as failed.\n");
@@ -345,6 +355,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             ok = flag(&o.sequential);
         } else if (arg == QLatin1String("--old")) {
             ok = flag(&o.old);
+        } else if (arg == QLatin1String("--restore-config")) {
+            ok = flag(&o.restoreConfig);
         } else if (arg == QLatin1String("--out")) {
             ok = takeValue(&o.file);
             outGiven = true;
@@ -481,10 +493,11 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     } else if (o.reportStatus || o.reportLog) {
         return fail(QStringLiteral("--status and --log belong to the report command"));
     }
-    const bool firmwareOptions = !o.image.isEmpty() || o.imageVersion >= 0 || o.old;
+    const bool firmwareOptions =
+        !o.image.isEmpty() || o.imageVersion >= 0 || o.old || o.restoreConfig;
     if (firmwareOptions && o.command != Command::Firmware)
-        return fail(QStringLiteral("--image, --image-version and --old belong to the firmware "
-                                   "command"));
+        return fail(QStringLiteral("--image, --image-version, --old and --restore-config belong "
+                                   "to the firmware command"));
     if (o.imageVersion >= 0 && o.image.isEmpty())
         return fail(QStringLiteral("--image-version needs --image"));
     if (o.command == Command::Check) {

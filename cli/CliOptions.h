@@ -67,8 +67,11 @@ struct CliOptions {
     QString image;         // firmware: --image, in place of the chosen slot's image
     int imageVersion = -1; // firmware: --image-version, in place of the slot's version
     bool old = false;      // firmware: --old, also over newer firmware
-    QString moduleAction;  // tracker, converter: read or write
-    QString voiceTarget;   // voice: message1 ... message7, siren, dtmf, menu
+    // firmware: --restore-config, the configuration kept before the update is written back
+    // when the new firmware changed it
+    bool restoreConfig = false;
+    QString moduleAction;      // tracker, converter: read or write
+    QString voiceTarget;       // voice: message1 ... message7, siren, dtmf, menu
     QStringList assignments;   // set: NAME=VALUE
     QString historyCommand;    // history: list, show or export
     qint64 historyId = 0;      // history show and export

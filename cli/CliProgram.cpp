@@ -26,6 +26,7 @@
 #include "app/StopRequests.h"
 #include "config/WindowActivation.h"
 #include "firmware/FirmwareImageStore.h"
+#include "firmware/KeptConfiguration.h"
 #include "firmware/SoundFiles.h"
 #include "history/HistoryStore.h"
 #include "i18n/BrandRecord.h"
@@ -125,6 +126,9 @@ int run(const QStringList &arguments, const Host &host)
                                         : options->link == QLatin1String("usb");
 
     setup.firmwareFolder = FirmwareImageStore::folderFrom(settings);
+    // firmware: where the configuration read before the update is kept when the history is
+    // not there to keep it.
+    setup.keptFolder = KeptConfiguration::folderFor(settingsKey);
     setup.startDirectory = QDir::currentPath();
     setup.sirenPath = SoundFiles::sirenPath(settings, setup.startDirectory);
     setup.dtmfPath = SoundFiles::dtmfPath(settings, setup.startDirectory);

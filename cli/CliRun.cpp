@@ -15,6 +15,7 @@
 #include "config/UserFile.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
+#include "firmware/KeptConfiguration.h"
 #include "firmware/VoiceUpload.h"
 #include "history/HistoryRecorder.h"
 #include "history/SendChanges.h"
@@ -28,6 +29,7 @@
 #include "session/DeviceIdentification.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -141,7 +143,8 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setu
     connect(m_engine, &CommandEngine::readFailed, this, [this](const QString &reason) {
         const bool beforeWrite =
             m_options.command == CliOptions::Command::Write ||
-            (m_options.command == CliOptions::Command::Provision && !m_written);
+            (m_options.command == CliOptions::Command::Provision && !m_written) ||
+            m_keepStage == KeepStage::ReadingBefore;
         finish(NotServed,
                QStringLiteral("%1 failed: %2%3")
                    .arg(m_phase, reason,
@@ -159,6 +162,14 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setu
         if (m_production)
             return;
         record(HistoryStore::Operation::Send, m_image);
+        if (m_keepStage == KeepStage::Restoring) {
+            progress();
+            m_keepStage = KeepStage::ReadingBack;
+            m_phase = QStringLiteral("read back");
+            QMetaObject::invokeMethod(
+                this, [this] { m_engine->readAll(); }, Qt::QueuedConnection);
+            return;
+        }
         if (m_options.command == CliOptions::Command::Provision) {
             progress();
             m_written = true;
@@ -236,9 +247,16 @@ void CliRun::startFirmware()
             return finish(NotServed,
                           QStringLiteral("the device's firmware is newer than the image; --old "
                                          "loads the image anyway"));
-        m_phase = QStringLiteral("firmware download");
+        // Before the first block: the device's whole configuration, read and kept.
+        m_phase = QStringLiteral("configuration read before the update");
+        m_keepStage = KeepStage::ReadingBefore;
         QMetaObject::invokeMethod(
-            this, [this] { m_firmwareUpdate->start(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_engine->setContactIdOption(true);
+                m_engine->readAll();
+            },
+            Qt::QueuedConnection);
     });
     connect(&update, &FirmwareUpdate::headline, this,
             [](const QString &text) { Console::printError(text); });
@@ -254,7 +272,15 @@ void CliRun::startFirmware()
     });
     connect(&update, &FirmwareUpdate::finished, this, [this](bool ok, const QString &text) {
         m_programming = false;
-        finish(ok ? Success : NotServed, text);
+        if (!ok)
+            return finish(NotServed, text);
+        // The new firmware runs: what did it make of the configuration?
+        progress();
+        m_updateText = text;
+        m_keepStage = KeepStage::ReadingAfter;
+        m_phase = QStringLiteral("configuration read after the update");
+        QMetaObject::invokeMethod(
+            this, [this] { m_engine->readAll(); }, Qt::QueuedConnection);
     });
     update.queryProcessor();
 }
@@ -297,12 +323,14 @@ void CliRun::finish(int code, const QString &text)
     m_finished = true;
     m_exit = code;
     m_endText = text;
+    if (code != Success && (m_keptHistoryId != 0 || !m_keptFile.isEmpty()))
+        m_endText += QLatin1Char('\n') + keptPlaceText();
     m_identification->stop();
     m_watchdog->stop();
     if (m_options.command == CliOptions::Command::Provision) {
         // The batch reports every unit itself.
     } else if (code != Success)
-        Console::printError(text);
+        Console::printError(m_endText);
     else if (!text.isEmpty() && !Console::printResult(text + QLatin1Char('\n')))
         m_exit = code = FileError;
     // Out of the engine's signal handler before whatever runs is cancelled.
@@ -345,6 +373,11 @@ void CliRun::record(HistoryStore::Operation operation, const MemoryImage &image,
 {
     if (m_setup.historyPath.isEmpty())
         return;
+    historyRecorder().record(operation, image, note);
+}
+
+HistoryRecorder &CliRun::historyRecorder()
+{
     if (!m_history) {
         m_historyStore = std::make_unique<HistoryStore>(m_setup.historyPath);
         m_history = std::make_unique<HistoryRecorder>(Clock::system(), m_historyStore.get());
@@ -353,7 +386,7 @@ void CliRun::record(HistoryStore::Operation operation, const MemoryImage &image,
             Console::printError(QStringLiteral("warning: the history is not kept: ") + text);
         });
     }
-    m_history->record(operation, image, note);
+    return *m_history;
 }
 
 QString CliRun::deviceText() const
@@ -513,6 +546,9 @@ void CliRun::versionChecked(int firmware)
     if (m_finished)
         return;
     m_firmware = firmware;
+    // The version read that confirms an update belongs to the update.
+    if (m_firmwareUpdate)
+        return;
     switch (m_options.command) {
     case CliOptions::Command::Identify:
         if (m_options.json) {
@@ -684,6 +720,8 @@ void CliRun::sendFile(const MemoryImage &deviceImage)
 void CliRun::readCompleted(const MemoryImage &image)
 {
     progress();
+    if (m_options.command == CliOptions::Command::Firmware)
+        return firmwareConfigurationRead(image);
     // A write's read first is a read like any other: the history shows what the write changed.
     record(HistoryStore::Operation::Read, image);
     if (m_options.command == CliOptions::Command::Provision && m_written)
@@ -758,4 +796,160 @@ void CliRun::actAsProductionLine(VirtualDevice &unit)
 {
     if (m_production)
         m_production->actAsLine(unit);
+}
+
+// --- firmware: the configuration kept across the update -------------------------------------
+
+void CliRun::firmwareConfigurationRead(const MemoryImage &image)
+{
+    switch (m_keepStage) {
+    case KeepStage::ReadingBefore:
+        return keepConfiguration(image);
+    case KeepStage::ReadingAfter:
+        return compareAfterUpdate(image);
+    case KeepStage::ReadingBack:
+        return compareRestored(image);
+    case KeepStage::None:
+    case KeepStage::Updating:
+    case KeepStage::Restoring:
+        break;
+    }
+}
+
+void CliRun::keepConfiguration(const MemoryImage &image)
+{
+    m_kept = image;
+    QString problem = QStringLiteral("the history is switched off");
+    if (!m_setup.historyPath.isEmpty()) {
+        QString error;
+        m_keptHistoryId =
+            historyRecorder().store(HistoryStore::Operation::Read, image, Clock::system().now(),
+                                    KeptConfiguration::historyNote(), &error);
+        if (m_keptHistoryId != 0 && m_setup.historyMaxBytes > 0)
+            m_historyStore->prune(m_setup.historyMaxBytes, &error);
+        if (m_keptHistoryId == 0)
+            problem = QStringLiteral("the history cannot be written: ") + error;
+    }
+    if (m_keptHistoryId == 0) {
+        // Nowhere else to keep it: a file beside the settings, until the update ends well.
+        const QString path =
+            KeptConfiguration::filePathFor(m_setup.keptFolder, image, Clock::system().now());
+        const ConfigFile::Result saved = KeptConfiguration::saveFile(image, path);
+        if (!saved)
+            return finish(FileError, QStringLiteral("the configuration read before the update "
+                                                    "cannot be kept (%1; %2); the firmware was "
+                                                    "not touched")
+                                         .arg(problem, saved.error));
+        m_keptFile = path;
+        Console::printError(problem);
+    }
+    Console::printError(keptPlaceText());
+    m_keepStage = KeepStage::Updating;
+    m_phase = QStringLiteral("firmware download");
+    QMetaObject::invokeMethod(
+        this, [this] { m_firmwareUpdate->start(); }, Qt::QueuedConnection);
+}
+
+void CliRun::compareAfterUpdate(const MemoryImage &image)
+{
+    record(HistoryStore::Operation::Read, image);
+    const QList<SettingsCompare::Change> changes =
+        KeptConfiguration::differences(m_kept, image, m_layout);
+    if (changes.isEmpty()) {
+        dropKeptFile();
+        return finish(Success, QStringLiteral("%1\nconfiguration kept: %2 settings, all unchanged")
+                                   .arg(m_updateText)
+                                   .arg(KeptConfiguration::settingCount(image, m_layout)));
+    }
+    // As `diff` lists them, kept -> now.
+    if (!Console::printResult(
+            QStringLiteral("The new firmware changed %1 setting(s) of the configuration kept "
+                           "before the update (kept -> now):\n")
+                .arg(changes.size()) +
+            FormCommands::differencesText(changes)))
+        return finish(FileError, QStringLiteral("the differences could not be printed"));
+    if (!m_options.restoreConfig)
+        return finish(ConfigurationChanged,
+                      QStringLiteral("%1\nthe new firmware changed %2 setting(s) of the "
+                                     "configuration, listed above; %3")
+                          .arg(m_updateText)
+                          .arg(changes.size())
+                          .arg(restoreHint()));
+    m_keepStage = KeepStage::Restoring;
+    m_phase = QStringLiteral("configuration restore");
+    // Out of the engine's receive handler before the write is given.
+    QMetaObject::invokeMethod(
+        this, [this] { restoreConfiguration(); }, Qt::QueuedConnection);
+}
+
+void CliRun::restoreConfiguration()
+{
+    // The checks every write runs first, as `write` runs them.
+    const QList<WriteChecks::Finding> findings =
+        FormCommands::checkFile(FormCommands::fileOfImage(m_kept), m_layout);
+    Console::printMessage(FormCommands::findingsText(findings));
+    if (WriteChecks::hasErrors(findings))
+        return finish(FailsChecks, QStringLiteral("the kept configuration fails the checks "
+                                                  "before a write; nothing was sent. ") +
+                                       restoreHint() + QStringLiteral(" --force"));
+    // The bytes the device held, as they were read: packing them through the form would
+    // rewrite what the device's firmware keeps its own way (filler bytes, unused bits), and the
+    // comparison above is on the settings those bytes give.
+    Console::printError(QStringLiteral("writing the kept configuration back"));
+    m_phase = QStringLiteral("configuration restore");
+    m_image = m_kept;
+    m_sent = m_image;
+    m_engine->sendAll();
+}
+
+void CliRun::compareRestored(const MemoryImage &image)
+{
+    record(HistoryStore::Operation::Read, image);
+    // The caller list has a transfer of its own that a write leaves alone.
+    MemoryImage expected = m_sent;
+    const int callerStart = CallerList::FirstBlockAddress * Frame::BlockSize;
+    const int callerBytes =
+        (CallerList::EndBlockAddress - CallerList::FirstBlockAddress) * Frame::BlockSize;
+    expected.store(callerStart, image.view(callerStart, callerBytes));
+    m_readBackDifferences = KeptConfiguration::differences(expected, image, m_layout);
+    if (!m_readBackDifferences.isEmpty())
+        return finish(ReadBackDiffers,
+                      QStringLiteral("%1 setting(s) read back otherwise than written: %2; %3")
+                          .arg(m_readBackDifferences.size())
+                          .arg(SettingsCompare::summary(m_readBackDifferences), restoreHint()));
+    dropKeptFile();
+    finish(Success, QStringLiteral("%1\nconfiguration written back, read back and compared: %2 "
+                                   "settings as kept before the update")
+                        .arg(m_updateText)
+                        .arg(KeptConfiguration::settingCount(image, m_layout)));
+}
+
+QString CliRun::keptPlaceText() const
+{
+    if (!m_keptFile.isEmpty())
+        return QStringLiteral("the configuration read before the update is kept in %1")
+            .arg(QDir::toNativeSeparators(m_keptFile));
+    return QStringLiteral("the configuration read before the update is kept in the history as "
+                          "entry %1 (brandok-cli history show %1)")
+        .arg(m_keptHistoryId);
+}
+
+QString CliRun::restoreHint() const
+{
+    if (!m_keptFile.isEmpty())
+        return QStringLiteral("write it back with: brandok-cli write %1")
+            .arg(QDir::toNativeSeparators(m_keptFile));
+    return QStringLiteral("write it back with: brandok-cli history export %1 --out KEPT.dat, "
+                          "then brandok-cli write KEPT.dat")
+        .arg(m_keptHistoryId);
+}
+
+void CliRun::dropKeptFile()
+{
+    if (m_keptFile.isEmpty())
+        return;
+    if (!QFile::remove(m_keptFile))
+        Console::printError(QStringLiteral("warning: %1 could not be removed")
+                                .arg(QDir::toNativeSeparators(m_keptFile)));
+    m_keptFile.clear();
 }

@@ -49,6 +49,9 @@ public:
         ReadBackDiffers = 8, // provision: the device holds other settings than were written
         // 9: the production test failed (ProductionCommand)
         Unconfirmed = 10, // log: a block of the device's answer could not be confirmed
+        // 11: a modem function's result is complete, its way back unconfirmed (Diagnostics)
+        // firmware: the update changed the device's configuration and it was not written back
+        ConfigurationChanged = 12,
     };
 
     struct Setup {
@@ -57,7 +60,10 @@ public:
         bool companyField = false; // the stored "company" begins with "*"
         QString companyText;       // what a send writes as the company text, as the window does
         QString firmwareFolder;    // the images of the firmware command
-        bool usb = false;          // USB, not Bluetooth: fast event log reads and uploads
+        // firmware: where the configuration read before the update is kept as a file when the
+        // history does not keep it (beside the settings).
+        QString keptFolder;
+        bool usb = false; // USB, not Bluetooth: fast event log reads and uploads
         // The program's history, where reads and writes are recorded as the window records
         // them; an empty path keeps none.
         QString historyPath;
@@ -115,6 +121,16 @@ private:
     QString familyMismatch() const;
     void securityCodeRequested();
     void startFirmware();
+    // firmware: the configuration read before the update, after it, and after it was
+    // written back.
+    void firmwareConfigurationRead(const MemoryImage &image);
+    void keepConfiguration(const MemoryImage &image);
+    void compareAfterUpdate(const MemoryImage &image);
+    void restoreConfiguration();
+    void compareRestored(const MemoryImage &image);
+    QString keptPlaceText() const;
+    QString restoreHint() const;
+    void dropKeptFile();
     void startVoice();
     void restartUnrefused();
     void progress();
@@ -127,6 +143,7 @@ private:
     // changes neither the transfer nor the exit code.
     void record(HistoryStore::Operation operation, const MemoryImage &image,
                 const QString &note = {});
+    HistoryRecorder &historyRecorder();
     QString deviceText() const;
 
     CliOptions m_options;
@@ -167,5 +184,12 @@ private:
     MemoryImage m_sent;     // provision: the image as it was sent
     QString m_endText;
     QList<SettingsCompare::Change> m_readBackDifferences;
+    // firmware: the configuration kept before the update and where it is.
+    enum class KeepStage { None, ReadingBefore, Updating, ReadingAfter, Restoring, ReadingBack };
+    KeepStage m_keepStage = KeepStage::None;
+    MemoryImage m_kept;
+    qint64 m_keptHistoryId = 0;
+    QString m_keptFile;
+    QString m_updateText; // what the update said when it ended well
     int m_exit = Success;
 };

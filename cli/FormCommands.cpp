@@ -113,9 +113,7 @@ int diff(const CliOptions &o)
                          .arg(json(d.name), json(d.a), json(d.b));
         out = QLatin1Char('[') + items.join(QLatin1Char(',')) + QStringLiteral("]\n");
     } else {
-        for (const auto &d : differences)
-            out += d.name + QStringLiteral(": ") + escaped(d.a) + QStringLiteral(" -> ") +
-                   escaped(d.b) + QLatin1Char('\n');
+        out = differencesText(differences);
     }
     if (!Console::printResult(out))
         return FileError;
@@ -445,6 +443,15 @@ FormLayout layoutFor(const CliOptions &options, int family)
 {
     return options.edition.isEmpty() ? CompactLayout::defaultFor(family)
                                      : CompactLayout::fromName(options.edition);
+}
+
+QString differencesText(const QList<SettingsCompare::Change> &differences)
+{
+    QString out;
+    for (const auto &d : differences)
+        out += d.name + QStringLiteral(": ") + escaped(d.a) + QStringLiteral(" -> ") +
+               escaped(d.b) + QLatin1Char('\n');
+    return out;
 }
 
 ConfigFile fileOfImage(const MemoryImage &image)

@@ -5,6 +5,7 @@
 #include "config/CommunicatorForm.h"
 #include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
+#include "history/SettingsCompare.h"
 #include "history/WriteChecks.h"
 
 #include <memory>
@@ -60,6 +61,9 @@ FormLayout layoutFor(const CliOptions &options, int family);
 // A device image as a configuration file: the customer fields from the image's own copies,
 // as a read saves it.
 ConfigFile fileOfImage(const MemoryImage &image);
+
+// Differences one a line as `diff` prints them: "name: a -> b", control characters escaped.
+QString differencesText(const QList<SettingsCompare::Change> &differences);
 
 // The checks before a write on the settings a file shows when the window opens it; a layout
 // leaves out the findings on settings it does not handle.

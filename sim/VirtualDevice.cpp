@@ -2,6 +2,7 @@
 
 #include "devices/IoModuleConfig.h"
 #include "link/Frame.h"
+#include "link/MemoryMap.h"
 
 #include <algorithm>
 #include <array>
@@ -889,6 +890,14 @@ void VirtualDevice::handleFrame(QByteArrayView f)
         m_fast = false; // programming ends the high speed
         if (m_firmwareAfterProgramming >= 0)
             setFirmware(m_firmwareAfterProgramming);
+        if (m_firmwareClearsConfiguration) {
+            const char build = m_memory[BuildAddress]; // the firmware's own number stays
+            m_memory.replace(0, 16 * 0x70, QByteArray(16 * 0x70, char(0xFF)));
+            m_memory[BuildAddress] = build;
+            m_memory.replace(MemoryMap::ServerBlocks, MemoryMap::ServerPages * 256,
+                             QByteArray(MemoryMap::ServerPages * 256, char(0xFF)));
+            keepIdentity();
+        }
         return;
     case Frame::Command::Restart:
         ++m_restarts;

@@ -55,6 +55,7 @@ public:
     static constexpr qsizetype MemorySize = 0x400001;
     static constexpr qsizetype StatusSize = 256;
     static constexpr int IdentityAddress = 255;
+    static constexpr int BuildAddress = 252;
     static constexpr int FirmwareAddress = 254;
     static constexpr int SecurityCodeAddress = 0x6C0; // block 96, offset 192
     static constexpr int SecurityCodeMax = 32;
@@ -252,6 +253,12 @@ public:
     void setHighSpeedCapable(bool capable) { m_highSpeedCapable = capable; }
     // The firmware number the device reports once a programming command came; -1 keeps it.
     void setFirmwareAfterProgramming(int firmware) { m_firmwareAfterProgramming = firmware; }
+    // A device whose new firmware starts from an erased configuration: the programming
+    // command clears what a read covers (the configuration blocks 0x000-0x6FF and the server
+    // records), the identification and firmware bytes aside. Off by default: the
+    // configuration stays as it was.
+    void setFirmwareClearsConfiguration(bool clears) { m_firmwareClearsConfiguration = clears; }
+    bool firmwareClearsConfiguration() const { return m_firmwareClearsConfiguration; }
     // Every page written by a raw block or a block packet (page p is memory p * 256), in order.
     const QList<int> &pagesWritten() const { return m_pagesWritten; }
     // The kind byte of every programming command taken (0xAA, 0xBB).
@@ -332,6 +339,7 @@ private:
     ProcessorCodes m_processor;
     bool m_highSpeedCapable = true;
     int m_firmwareAfterProgramming = -1;
+    bool m_firmwareClearsConfiguration = false;
     QList<int> m_pagesWritten;
     QList<int> m_programmingCommands;
     int m_highSpeedRequests = 0;

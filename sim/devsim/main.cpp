@@ -111,11 +111,15 @@ int main(int argc, char *argv[])
         QStringLiteral("silent-modem"),
         QStringLiteral("The GSM modem behind the communicator never answers (the device itself "
                        "does)."));
+    const QCommandLineOption firmwareClearsOption(
+        QStringLiteral("firmware-clears-config"),
+        QStringLiteral("A firmware update erases the configuration (the configuration blocks and "
+                       "the server records); without it the configuration is kept."));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Print requests and replies."));
     parser.addOptions({modelOption, firmwareOption, imageOption, dumpOption, lockOption, linkOption,
                        wireSpeedOption, baudOption, eventsOption, busPanelOption, silentModemOption,
-                       verboseOption});
+                       firmwareClearsOption, verboseOption});
     parser.process(app);
 
     const auto model = VirtualDevice::parseModel(parser.value(modelOption));
@@ -162,6 +166,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(silentModemOption))
         device.modem().setAnswers(VirtualModem::Answers::Missing);
+    device.setFirmwareClearsConfiguration(parser.isSet(firmwareClearsOption));
 
     PtyHost host(device);
     QString error;
