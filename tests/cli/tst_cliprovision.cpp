@@ -291,13 +291,15 @@ void TestCliProvision::onePortDeviceAfterDevice()
     QProcess batch;
     batch.setStandardInputFile(QProcess::nullDevice());
     batch.start(QStringLiteral(BRANDOK_CLI),
-                {"--settings", "settings.ini", "--port", port, "provision", "--template",
+                {"--settings", "settings.ini", "--port", port, "--trace", "provision", "--template",
                  m_template, "--units", units, "--report", path("jig-report")});
     QByteArray err;
     QTRY_VERIFY_WITH_TIMEOUT((err += batch.readAllStandardError()).contains("unit J1: ok"), 60'000);
-    // The first device still answers: the second unit does not take it.
-    QTest::qWait(3'000);
-    err += batch.readAllStandardError();
+    // The first device still answers: however often the batch asks it (the trace shows each
+    // request), the second unit does not take it.
+    const qsizetype asked = err.count("->");
+    QTRY_VERIFY_WITH_TIMEOUT((err += batch.readAllStandardError()).count("->") >= asked + 5,
+                             30'000);
     QVERIFY2(!err.contains("unit J2"), err.constData());
     QCOMPARE(reportJson(path("jig-report")).size(), 1);
 
