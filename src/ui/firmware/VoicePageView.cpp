@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QTimer>
 
 namespace {
@@ -65,16 +66,21 @@ VoicePageView::VoicePageView(VoicePage &page, VoiceUpload &upload,
         row.record = page.findChild<QPushButton *>(QStringLiteral("messageRecord") + number);
         row.countdown = page.findChild<QLabel *>(QStringLiteral("messageCountdown") + number);
         // While recording: how loud the input is; afterwards: how long the message is.
-        row.level = new QProgressBar(&page);
+        // Both share one cell of a fixed width, so that the page (and the window) keeps its
+        // size when a recording starts or ends.
+        auto *cell = new QWidget(&page);
+        cell->setFixedWidth(60);
+        row.lengthOrLevel = new QStackedLayout(cell);
+        row.lengthOrLevel->setContentsMargins(0, 0, 0, 0);
+        row.length = new QLabel(cell);
+        row.length->setObjectName(QStringLiteral("messageLength") + number);
+        row.level = new QProgressBar(cell);
         row.level->setObjectName(QStringLiteral("messageLevel") + number);
         row.level->setRange(0, 100);
         row.level->setTextVisible(false);
-        row.level->setMaximumWidth(80);
-        row.level->hide();
-        row.length = new QLabel(&page);
-        row.length->setObjectName(QStringLiteral("messageLength") + number);
-        page.ui.messagesGrid->addWidget(row.level, n - 1, 7);
-        page.ui.messagesGrid->addWidget(row.length, n - 1, 8);
+        row.lengthOrLevel->addWidget(row.length);
+        row.lengthOrLevel->addWidget(row.level);
+        page.ui.messagesGrid->addWidget(cell, n - 1, 7);
         row.field->installEventFilter(new ClickFilter(row.field, [this, n] { chooseFile(n); }));
         connect(row.upload, &QPushButton::clicked, this, [this, n] { this->upload(n); });
         connect(row.play, &QPushButton::clicked, this, [this, n] { play(n); });
@@ -241,7 +247,7 @@ void VoicePageView::record(int message)
     label->setText(QString::number(m_secondsLeft));
     label->show();
     m_rows[message - 1].level->setValue(0);
-    m_rows[message - 1].level->show();
+    m_rows[message - 1].lengthOrLevel->setCurrentWidget(m_rows[message - 1].level);
     m_rows[message - 1].length->clear();
     m_countdown->start();
 }
@@ -275,7 +281,7 @@ void VoicePageView::finishRecording(const QString &broken)
     const QByteArray samples = m_audio->stopRecording();
     Row &row = m_rows[message - 1];
     row.countdown->hide();
-    row.level->hide();
+    row.lengthOrLevel->setCurrentWidget(row.length);
     setPlayersEnabled(true);
     if (samples.isEmpty() && !broken.isEmpty()) {
         emit this->message(broken + QLatin1Char(' ') + tr("Nem készült felvétel."));

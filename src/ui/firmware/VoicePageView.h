@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QStackedLayout;
 class QTimer;
 
 using VoicePage = DesignedPage<Ui::VoicePage>;
@@ -72,7 +73,8 @@ private:
         QLabel *countdown = nullptr;
         QProgressBar *level = nullptr; // the input's loudness while it records
         QLabel *length = nullptr;      // the message file's length in seconds
-        bool internal = false;         // the field stands for the message's own recording
+        QStackedLayout *lengthOrLevel = nullptr;
+        bool internal = false; // the field stands for the message's own recording
     };
     void showInternal(int message);
     // The field's meaning: a chosen path, empty, or SoundFiles::Internal.
