@@ -26,6 +26,16 @@
 #include <cmath>
 #include <numbers>
 
+// The sanitizer build runs every test; here the work is done by the sound server's and
+// GStreamer's own threads and allocations, which are not built for the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRANDOK_UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRANDOK_UNDER_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 // `pulseaudio` with a null sink and its monitor as an input, on a socket of its own.
@@ -161,6 +171,9 @@ class VoiceSoundTest : public QObject {
 private slots:
     void initTestCase()
     {
+#ifdef BRANDOK_UNDER_SANITIZER
+        QSKIP("the sound libraries are not built for the sanitizers");
+#endif
         QString why;
         if (!m_server.start(&why))
             QSKIP(qPrintable(why));
@@ -175,7 +188,10 @@ private slots:
                                           WavFile::deviceFile(tone(1000, 12)))
                     .isEmpty());
     }
-    void cleanupTestCase() { m_server.stop(); }
+    void cleanupTestCase()
+    {
+        m_server.stop();
+    }
 
     // Record takes what the input hears for its countdown: the level shows while it runs, and
     // the file is a WAV the upload takes, holding the 1 kHz tone played meanwhile.
