@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>Nastavení se před aktualizací nepodařilo načíst (%1); firmware nebyl změněn.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>Nastavení se nepodařilo načíst (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Zpětný zápis nastavení se nezdařil (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>Nastavení před aktualizací jsou v tomto souboru: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>Nastavení před aktualizací jsou v historii jako záznam %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>Nastavení před aktualizací nelze uchovat (%1); firmware nebyl změněn.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Aktualizace firmwaru selhala: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Předtím</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Nyní</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Zapsat nastavení zpět</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Načítání nastavení před aktualizací...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Načítání nastavení po aktualizaci...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>Nastavení zůstala zachována: %1 nastavení, všechna beze změny.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Zpětný zápis nastavení...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>Uchovaná nastavení neprošla kontrolami před zápisem; nic nebylo odesláno.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Nastavení zapsána zpět, načtena zpět a porovnána: %1 nastavení jako před aktualizací.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 nastavení se načítá zpět jinak, než byla zapsána.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>Nový firmware změnil %1 nastavení; seznam ukazuje hodnotu před aktualizací a nyní.</translation>
     </message>
 </context>
 <context>

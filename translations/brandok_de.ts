@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>Die Einstellungen konnten vor dem Update nicht gelesen werden (%1); die Firmware wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Das Zurückschreiben der Einstellungen ist fehlgeschlagen (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>Die Einstellungen von vor dem Update sind in dieser Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>Die Einstellungen von vor dem Update sind im Verlauf als Eintrag %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>Die Einstellungen von vor dem Update können nicht gespeichert werden (%1); die Firmware wurde nicht geändert.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Firmware-Aktualisierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Einstellungen zurückschreiben</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Einstellungen werden vor dem Update gelesen...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Einstellungen werden nach dem Update gelesen...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>Die Einstellungen sind erhalten: %1 Einstellungen, alle unverändert.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Einstellungen werden zurückgeschrieben...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>Die gespeicherten Einstellungen bestehen die Prüfungen vor dem Schreiben nicht; nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Einstellungen zurückgeschrieben, zurückgelesen und verglichen: %1 Einstellungen wie vor dem Update.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 Einstellungen werden anders zurückgelesen, als sie geschrieben wurden.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>Die neue Firmware hat %1 Einstellungen geändert; die Liste zeigt den Wert vor dem Update und jetzt.</translation>
     </message>
 </context>
 <context>

@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων πριν από την ενημέρωση (%1)· το υλικολογισμικό δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Η επανεγγραφή των ρυθμίσεων απέτυχε (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>Οι ρυθμίσεις πριν από την ενημέρωση βρίσκονται σε αυτό το αρχείο: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>Οι ρυθμίσεις πριν από την ενημέρωση βρίσκονται στο ιστορικό ως καταχώριση %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>Οι ρυθμίσεις πριν από την ενημέρωση δεν μπορούν να διατηρηθούν (%1)· το υλικολογισμικό δεν άλλαξε.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Η ενημέρωση υλικολογισμικού απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Ρύθμιση</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Πριν</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Τώρα</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Επανεγγραφή ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Ανάγνωση ρυθμίσεων πριν από την ενημέρωση...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Ανάγνωση ρυθμίσεων μετά την ενημέρωση...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>Οι ρυθμίσεις διατηρήθηκαν: %1 ρυθμίσεις, όλες αμετάβλητες.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Επανεγγραφή ρυθμίσεων...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>Οι διατηρημένες ρυθμίσεις δεν περνούν τους ελέγχους πριν από την εγγραφή· δεν στάλθηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Οι ρυθμίσεις επανεγγράφηκαν, αναγνώστηκαν ξανά και συγκρίθηκαν: %1 ρυθμίσεις όπως πριν από την ενημέρωση.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 ρυθμίσεις αναγιγνώσκονται διαφορετικά από ό,τι γράφτηκαν.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>Το νέο υλικολογισμικό άλλαξε %1 ρυθμίσεις· η λίστα δείχνει την τιμή πριν από την ενημέρωση και τώρα.</translation>
     </message>
 </context>
 <context>

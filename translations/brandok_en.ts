@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>The settings could not be read before the update (%1); the firmware was not changed.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>The settings could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Writing the settings back failed (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>The settings from before the update are kept in this file: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>The settings from before the update are kept in the history as entry %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>The settings from before the update cannot be kept (%1); the firmware was not changed.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Firmware update failed: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Write settings back</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Reading the settings before the update...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Reading the settings after the update...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>The settings were kept: %1 settings, all unchanged.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Writing the settings back...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>The kept settings fail the checks before a write; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Settings written back, read back and compared: %1 settings as before the update.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 settings read back otherwise than they were written.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>The new firmware changed %1 settings; the list shows the value before the update and now.</translation>
     </message>
 </context>
 <context>

@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>Asetuksia ei voitu lukea ennen päivitystä (%1); laiteohjelmistoa ei muutettu.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>Asetuksia ei voitu lukea (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Asetusten takaisinkirjoitus epäonnistui (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>Päivitystä edeltävät asetukset ovat tässä tiedostossa: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>Päivitystä edeltävät asetukset ovat historiassa merkintänä %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>Päivitystä edeltäviä asetuksia ei voi säilyttää (%1); laiteohjelmistoa ei muutettu.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Laiteohjelmiston päivitys epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Asetus</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Ennen</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Nyt</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Kirjoita asetukset takaisin</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Luetaan asetuksia ennen päivitystä...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Luetaan asetuksia päivityksen jälkeen...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>Asetukset säilyivät: %1 asetusta, kaikki ennallaan.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Kirjoitetaan asetuksia takaisin...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>Säilytetyt asetukset eivät läpäise kirjoitusta edeltäviä tarkistuksia; mitään ei lähetetty.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Asetukset kirjoitettu takaisin, luettu takaisin ja verrattu: %1 asetusta kuten ennen päivitystä.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 asetusta luetaan takaisin eri tavalla kuin ne kirjoitettiin.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>Uusi laiteohjelmisto muutti %1 asetusta; luettelo näyttää arvon ennen päivitystä ja nyt.</translation>
     </message>
 </context>
 <context>

@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>Les paramètres n&apos;ont pas pu être lus avant la mise à jour (%1) ; le firmware n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>Les paramètres n&apos;ont pas pu être lus (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>La réécriture des paramètres a échoué (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>Les paramètres d&apos;avant la mise à jour sont conservés dans ce fichier : %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>Les paramètres d&apos;avant la mise à jour sont conservés dans l&apos;historique, entrée %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>Les paramètres d&apos;avant la mise à jour ne peuvent pas être conservés (%1) ; le firmware n&apos;a pas été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Échec de la mise à jour du firmware : %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Réécrire les paramètres</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Lecture des paramètres avant la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Lecture des paramètres après la mise à jour...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>Les paramètres ont été conservés : %1 paramètres, tous inchangés.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Réécriture des paramètres...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>Les paramètres conservés ne passent pas les contrôles avant écriture ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Paramètres réécrits, relus et comparés : %1 paramètres comme avant la mise à jour.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 paramètres sont relus autrement qu&apos;ils ont été écrits.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>Le nouveau firmware a modifié %1 paramètres ; la liste montre la valeur avant la mise à jour et maintenant.</translation>
     </message>
 </context>
 <context>

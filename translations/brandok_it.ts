@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>Impossibile leggere le impostazioni prima dell&apos;aggiornamento (%1); il firmware non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>Impossibile leggere le impostazioni (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Riscrittura delle impostazioni non riuscita (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>Le impostazioni precedenti all&apos;aggiornamento sono in questo file: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>Le impostazioni precedenti all&apos;aggiornamento sono nella cronologia come voce %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>Impossibile conservare le impostazioni precedenti all&apos;aggiornamento (%1); il firmware non è stato modificato.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Aggiornamento del firmware non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Riscrivi le impostazioni</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Lettura delle impostazioni prima dell&apos;aggiornamento...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Lettura delle impostazioni dopo l&apos;aggiornamento...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>Le impostazioni sono state mantenute: %1 impostazioni, tutte invariate.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Riscrittura delle impostazioni...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>Le impostazioni conservate non superano i controlli prima della scrittura; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Impostazioni riscritte, rilette e confrontate: %1 impostazioni come prima dell&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 impostazioni vengono rilette diversamente da come sono state scritte.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>Il nuovo firmware ha modificato %1 impostazioni; l&apos;elenco mostra il valore prima dell&apos;aggiornamento e quello attuale.</translation>
     </message>
 </context>
 <context>

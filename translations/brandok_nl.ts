@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>De instellingen konden vóór de update niet worden gelezen (%1); de firmware is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>De instellingen konden niet worden gelezen (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Het terugschrijven van de instellingen is mislukt (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>De instellingen van vóór de update staan in dit bestand: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>De instellingen van vóór de update staan in de geschiedenis als item %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>De instellingen van vóór de update kunnen niet worden bewaard (%1); de firmware is niet gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Firmware-update mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Instelling</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Voorheen</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Instellingen terugschrijven</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Instellingen lezen vóór de update...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Instellingen lezen na de update...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>De instellingen zijn behouden: %1 instellingen, alle ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Instellingen terugschrijven...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>De bewaarde instellingen doorstaan de controles vóór het schrijven niet; er is niets verzonden.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Instellingen teruggeschreven, teruggelezen en vergeleken: %1 instellingen zoals vóór de update.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 instellingen worden anders teruggelezen dan ze zijn geschreven.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>De nieuwe firmware heeft %1 instellingen gewijzigd; de lijst toont de waarde vóór de update en nu.</translation>
     </message>
 </context>
 <context>

@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>Nastavenia sa pred aktualizáciou nepodarilo načítať (%1); firmvér sa nezmenil.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>Nastavenia sa nepodarilo načítať (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Spätný zápis nastavení zlyhal (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>Nastavenia spred aktualizácie sú v tomto súbore: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>Nastavenia spred aktualizácie sú v histórii ako záznam %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>Nastavenia spred aktualizácie nemožno uchovať (%1); firmvér sa nezmenil.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Aktualizácia firmvéru zlyhala: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Predtým</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Zapísať nastavenia späť</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Načítavanie nastavení pred aktualizáciou...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Načítavanie nastavení po aktualizácii...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>Nastavenia zostali zachované: %1 nastavení, všetky nezmenené.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Spätný zápis nastavení...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>Uchované nastavenia neprešli kontrolami pred zápisom; nič sa neodoslalo.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Nastavenia zapísané späť, načítané späť a porovnané: %1 nastavení ako pred aktualizáciou.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 nastavení sa načíta späť inak, ako boli zapísané.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>Nový firmvér zmenil %1 nastavení; zoznam ukazuje hodnotu pred aktualizáciou a teraz.</translation>
     </message>
 </context>
 <context>

@@ -1112,6 +1112,33 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationKeeper</name>
+    <message>
+        <source>A frissítés előtti beállítások nem olvashatók ki (%1); a firmware nem változott.</source>
+        <translation>Nastavitev pred posodobitvijo ni bilo mogoče prebrati (%1); vdelana programska oprema ni bila spremenjena.</translation>
+    </message>
+    <message>
+        <source>A beállítások nem olvashatók ki (%1).</source>
+        <translation>Nastavitev ni bilo mogoče prebrati (%1).</translation>
+    </message>
+    <message>
+        <source>A beállítások visszaírása nem sikerült (%1).</source>
+        <translation>Povratni zapis nastavitev ni uspel (%1).</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások ebben a fájlban vannak: %1</source>
+        <translation>Nastavitve pred posodobitvijo so v tej datoteki: %1</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások az előzmények %1. bejegyzésében vannak.</source>
+        <translation>Nastavitve pred posodobitvijo so v zgodovini kot vnos %1.</translation>
+    </message>
+    <message>
+        <source>A frissítés előtti beállítások nem őrizhetők meg (%1); a firmware nem változott.</source>
+        <translation>Nastavitev pred posodobitvijo ni mogoče shraniti (%1); vdelana programska oprema ni bila spremenjena.</translation>
+    </message>
+</context>
+<context>
     <name>ContactIdSmsPage</name>
     <message>
         <source>Contact ID fordítása SMS-re</source>
@@ -1788,6 +1815,54 @@
     <message>
         <source>Sikertelen firmware frissítés: %1</source>
         <translation>Posodobitev vdelane programske opreme ni uspela: %1</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Nastavitev</translation>
+    </message>
+    <message>
+        <source>Előtte</source>
+        <translation>Prej</translation>
+    </message>
+    <message>
+        <source>Most</source>
+        <translation>Zdaj</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása</source>
+        <translation>Zapiši nastavitve nazaj</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés előtt...</source>
+        <translation>Branje nastavitev pred posodobitvijo...</translation>
+    </message>
+    <message>
+        <source>Beállítások kiolvasása a frissítés után...</source>
+        <translation>Branje nastavitev po posodobitvi...</translation>
+    </message>
+    <message>
+        <source>A beállítások megmaradtak: %1 beállítás, mind változatlan.</source>
+        <translation>Nastavitve so ohranjene: %1 nastavitev, vse nespremenjene.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírása...</source>
+        <translation>Povratni zapis nastavitev...</translation>
+    </message>
+    <message>
+        <source>A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; semmi nem lett elküldve.</source>
+        <translation>Shranjene nastavitve ne prestanejo preverjanj pred zapisom; nič ni bilo poslano.</translation>
+    </message>
+    <message>
+        <source>Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a frissítés előtti szerint.</source>
+        <translation>Nastavitve zapisane nazaj, prebrane nazaj in primerjane: %1 nastavitev kot pred posodobitvijo.</translation>
+    </message>
+    <message>
+        <source>%1 beállítás másként olvasható vissza, mint ahogy visszaírtuk.</source>
+        <translation>%1 nastavitev se prebere drugače, kot je bilo zapisano.</translation>
+    </message>
+    <message>
+        <source>Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a mostani értéket mutatja.</source>
+        <translation>Nova vdelana programska oprema je spremenila %1 nastavitev; seznam kaže vrednost pred posodobitvijo in zdaj.</translation>
     </message>
 </context>
 <context>

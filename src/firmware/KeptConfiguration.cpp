@@ -2,6 +2,8 @@
 
 #include "config/FormSettings.h"
 #include "history/CompareSource.h"
+#include "link/CallerList.h"
+#include "link/Frame.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,6 +71,27 @@ int settingCount(const MemoryImage &image, FormLayout layout)
     return int(std::count_if(settings.cbegin(), settings.cend(), [layout](const auto &s) {
         return !isFirmwareNumber(s.name) && CompactLayout::showsSetting(layout, s.name);
     }));
+}
+
+QList<WriteChecks::Finding> checks(const MemoryImage &kept, FormLayout layout)
+{
+    const ConfigFile file = CompareSource::fileOf(kept);
+    QList<WriteChecks::Finding> findings =
+        WriteChecks::check(CompareSource::formOf(file, layout), kept.at(255));
+    findings.removeIf([layout](const WriteChecks::Finding &f) {
+        return !f.setting.isEmpty() && !CompactLayout::showsSetting(layout, f.setting);
+    });
+    return findings;
+}
+
+MemoryImage expectedReadBack(const MemoryImage &sent, const MemoryImage &readBack)
+{
+    MemoryImage expected = sent;
+    const int start = CallerList::FirstBlockAddress * Frame::BlockSize;
+    const int bytes =
+        (CallerList::EndBlockAddress - CallerList::FirstBlockAddress) * Frame::BlockSize;
+    expected.store(start, readBack.view(start, bytes));
+    return expected;
 }
 
 } // namespace KeptConfiguration

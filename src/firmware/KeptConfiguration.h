@@ -4,6 +4,7 @@
 #include "config/CompactLayout.h"
 #include "config/ConfigFile.h"
 #include "history/SettingsCompare.h"
+#include "history/WriteChecks.h"
 #include "link/MemoryImage.h"
 
 #include <QDateTime>
@@ -45,5 +46,12 @@ QList<SettingsCompare::Change> differences(const MemoryImage &kept, const Memory
                                            FormLayout layout = FormLayout::Full);
 // How many settings the comparison covers.
 int settingCount(const MemoryImage &image, FormLayout layout = FormLayout::Full);
+
+// The checks before a write on the kept configuration, as a configuration file of it is
+// checked; a layout leaves out the findings on settings it does not handle.
+QList<WriteChecks::Finding> checks(const MemoryImage &kept, FormLayout layout = FormLayout::Full);
+// What a read back after writing `sent` should give: the caller list has a transfer of its own
+// that a write leaves alone, so it is taken from `readBack`.
+MemoryImage expectedReadBack(const MemoryImage &sent, const MemoryImage &readBack);
 
 } // namespace KeptConfiguration

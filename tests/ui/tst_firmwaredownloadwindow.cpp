@@ -1,6 +1,10 @@
 #include "../link/EngineRig.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
+#include "history/HistoryRecorder.h"
+#include "history/HistoryStore.h"
+#include "link/MemoryMap.h"
+#include "ui/firmware/ConfigurationKeeper.h"
 #include "ui/firmware/FirmwareDownloadWindow.h"
 
 #include <QAction>
@@ -12,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 const QString Synthetic = QStringLiteral(BRANDOK_TEST_DATA "/synthetic-firmware");
@@ -40,6 +45,47 @@ struct WindowRig {
     {
         window.show();
         return rig.time.runUntil([&] { return label("processorLabel")->text() != "?"; }, 10'000);
+    }
+};
+// The window as the program binds it: the configuration kept across the update, in the history
+// when one is given, else in a file in `folder`.
+struct KeepingRig : WindowRig {
+    std::unique_ptr<HistoryStore> history;
+    std::unique_ptr<HistoryRecorder> recorder;
+    std::unique_ptr<ConfigurationKeeper> keeper;
+
+    KeepingRig(bool clears, const QString &folder, const QString &historyPath) : WindowRig(89)
+    {
+        // Someone worked on it: an SMS security code, a server's APN and its password.
+        rig.device->setBytes(MemoryMap::SmsSecurityCode, "4711");
+        rig.device->setBytes(MemoryMap::ServerBlocks, QByteArray("apn.example\xff"));
+        rig.device->setBytes(MemoryMap::ServerBlocks + MemoryMap::ServerPassword,
+                             QByteArray("pw-8812\xff"));
+        rig.device->setFirmwareClearsConfiguration(clears);
+        ConfigurationKeeper::Places places;
+        if (!historyPath.isEmpty()) {
+            history = std::make_unique<HistoryStore>(historyPath);
+            recorder = std::make_unique<HistoryRecorder>(*rig.session, rig.clock, history.get());
+            places.history = recorder.get();
+        }
+        places.folder = folder;
+        keeper = std::make_unique<ConfigurationKeeper>(*rig.session, rig.time, rig.clock, places);
+        window.setConfigurationKeeper(keeper.get(), store);
+    }
+    // Where the configuration lives: the configuration blocks and the server records.
+    QByteArray configuration() const
+    {
+        const QByteArray &memory = rig.device->memory();
+        return memory.first(0x700) +
+               memory.sliced(MemoryMap::ServerBlocks, MemoryMap::ServerPages * 256);
+    }
+    QString outcome() { return label("outcomeLabel")->text(); }
+    bool updated()
+    {
+        if (!shown())
+            return false;
+        QTest::mouseClick(button("startButton"), Qt::LeftButton);
+        return rig.time.runUntil([&] { return ended.size() == 1; }, 1'800'000);
     }
 };
 } // namespace
@@ -145,6 +191,75 @@ private slots:
         QCOMPARE(w.bar()->value(), 0);
         QVERIFY2(w.label("outcomeLabel")->text().contains(QStringLiteral("újra frissíteni")),
                  qPrintable(w.label("outcomeLabel")->text()));
+    }
+
+    // A firmware that clears the configuration: the kept one (in the history, noted) is listed
+    // against what the device holds now, secrets masked, and the restore button puts the kept
+    // bytes back where the configuration lives.
+    void clearedConfigurationIsListedAndWrittenBack()
+    {
+        QTemporaryDir folder;
+        KeepingRig w(true, folder.path(), folder.filePath("history.sqlite"));
+        const QByteArray before = w.configuration();
+        QVERIFY(w.updated());
+        QVERIFY2(w.ended.first().at(0).toBool(), qPrintable(w.outcome()));
+        QVERIFY(w.window.isVisible());
+        QVERIFY(w.configuration() != before);
+        const QList<HistoryStore::Entry> kept = w.history->list();
+        QVERIFY(std::any_of(kept.cbegin(), kept.cend(), [](const HistoryStore::Entry &e) {
+            return e.note == QStringLiteral("before firmware update");
+        }));
+        QVERIFY2(w.outcome().contains(QStringLiteral("előzmények")), qPrintable(w.outcome()));
+        QVERIFY(QDir(folder.path()).entryList({"*.dat"}).isEmpty());
+
+        auto *tree = w.window.findChild<QTreeWidget *>("differencesTree");
+        QVERIFY(tree->isVisible());
+        QStringList rows;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            rows << (*it)->text(0) + '|' + (*it)->text(1) + '|' + (*it)->text(2);
+        QVERIFY2(rows.size() > 3, qPrintable(rows.join('\n')));
+        QVERIFY2(!rows.join('\n').contains("4711") && !rows.join('\n').contains("pw-8812"),
+                 qPrintable(rows.join('\n')));
+        QVERIFY2(rows.join('\n').contains("apn.example"), qPrintable(rows.join('\n')));
+
+        QPushButton *restore = w.button("restoreButton");
+        QVERIFY(restore->isVisible() && restore->isEnabled());
+        QTest::mouseClick(restore, Qt::LeftButton);
+        QVERIFY(w.rig.time.runUntil([&] { return w.ended.size() == 2; }, 600'000));
+        QVERIFY2(w.ended.last().at(0).toBool(), qPrintable(w.outcome()));
+        QVERIFY(w.rig.device->pagesWritten().size() > 0);
+        QCOMPARE(w.configuration(), before);
+        QVERIFY(!restore->isVisible());
+        QVERIFY2(w.outcome().contains(QStringLiteral("visszaolvasva")), qPrintable(w.outcome()));
+    }
+
+    // A firmware that keeps it: the window says all settings are unchanged, and the file that
+    // kept them (no history) is gone.
+    void keptConfigurationIsSaidUnchanged()
+    {
+        QTemporaryDir folder;
+        KeepingRig w(false, folder.path(), {});
+        const QByteArray before = w.configuration();
+        QVERIFY(w.updated());
+        QVERIFY2(w.ended.first().at(0).toBool(), qPrintable(w.outcome()));
+        QVERIFY2(w.outcome().contains(QStringLiteral("mind változatlan")), qPrintable(w.outcome()));
+        QVERIFY(!w.window.findChild<QTreeWidget *>("differencesTree")->isVisible());
+        QVERIFY(!w.button("restoreButton")->isVisible());
+        QCOMPARE(w.configuration(), before);
+        QVERIFY(QDir(folder.path()).entryList({"*.dat"}).isEmpty());
+    }
+
+    // The update fails after the configuration was kept: the outcome names the file.
+    void failedUpdateNamesTheKeptFile()
+    {
+        QTemporaryDir folder;
+        KeepingRig w(false, folder.path(), {});
+        w.rig.device->setFirmwareAfterProgramming(85);
+        QVERIFY(w.updated());
+        QVERIFY(!w.ended.first().at(0).toBool());
+        const QStringList files = QDir(folder.path()).entryList({"*.dat"});
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(w.outcome().contains(files.first()), qPrintable(w.outcome()));
     }
 
     void exitStopsTheTransfer()

@@ -54,6 +54,7 @@
 #include "ui/diagnostics/SignalChartWindow.h"
 #include "ui/diagnostics/SmsServiceNumberWindow.h"
 #include "ui/diagnostics/WiringWindow.h"
+#include "ui/firmware/ConfigurationKeeper.h"
 #include "ui/firmware/FirmwareDownloadWindow.h"
 #include "ui/firmware/VoiceUploadTools.h"
 #include "ui/history/CompareWindow.h"
@@ -394,7 +395,8 @@ std::unique_ptr<QWidget> WindowSet::createCommunicatorWindow()
     };
     environment.usbConnection = [this] { return m_start && !m_start->startupSettings().bluetooth; };
     environment.prepareSend = [this](MemoryImage &image) {
-        if (m_communicator)
+        // The configuration kept across a firmware update goes back as the bytes it was read as.
+        if (m_communicator && !(m_configurationKeeper && m_configurationKeeper->sendsKeptBytes()))
             m_communicator->packInto(image);
     };
     environment.prepareCallerList = [this](MemoryImage &image) {
@@ -495,7 +497,17 @@ std::unique_ptr<QWidget> WindowSet::createFirmwareDownloadWindow()
         return QDir(m_start->startDirectory())
             .filePath(VoiceUpload::voiceMenuFileName(contentLanguage()));
     });
+    ConfigurationKeeper::Places places;
+    if (HistoryStore::enabledIn(m_context.settings))
+        places.history = m_historyRecorder.get();
+    places.folder = KeptConfiguration::folderFor(m_context.settings.location());
+    places.layout = !m_context.edition.isCompact() ? FormLayout::Full
+                    : m_context.edition.reduced    ? FormLayout::ReducedCompact
+                                                   : FormLayout::Compact;
+    m_configurationKeeper = std::make_unique<ConfigurationKeeper>(
+        *m_session, m_context.scheduler, Clock::system(), std::move(places));
     auto window = std::make_unique<FirmwareDownloadWindow>(*m_firmwareUpdate);
+    window->setConfigurationKeeper(m_configurationKeeper.get(), *m_firmwareStore);
     FirmwareDownloadWindow *shown = window.get();
     if (auto *action =
             m_communicator->findChild<QAction *>(QStringLiteral("actionFirmwareDownload"))) {

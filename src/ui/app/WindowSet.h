@@ -15,6 +15,7 @@ class CommunicatorActivation;
 struct DeviceHandover;
 struct ModelProfile;
 class CommunicatorSession;
+class ConfigurationKeeper;
 class HistoryRecorder;
 class HistoryStore;
 class IoModuleExchange;
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<CommunicatorActivation> m_activation;
     std::unique_ptr<FirmwareImageStore> m_firmwareStore;
     std::unique_ptr<FirmwareUpdate> m_firmwareUpdate;
+    std::unique_ptr<ConfigurationKeeper> m_configurationKeeper;
     std::unique_ptr<VoiceUpload> m_voiceUpload;
     std::unique_ptr<HistoryWindow> m_historyWindow;
     std::unique_ptr<CompareWindow> m_compareWindow;

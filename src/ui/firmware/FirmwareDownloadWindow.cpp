@@ -1,13 +1,16 @@
 #include "FirmwareDownloadWindow.h"
 
+#include "ConfigurationKeeper.h"
 #include "firmware/FirmwareImageStore.h"
 #include "firmware/FirmwareUpdate.h"
+#include "history/SettingCaptions.h"
 #include "ui/app/CommandGuard.h"
 #include "ui_FirmwareDownloadWindow.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 constexpr int ProgrammingStepMs = 300; // the bar's 255 steps take about as long as programming
@@ -32,10 +35,13 @@ FirmwareDownloadWindow::FirmwareDownloadWindow(FirmwareUpdate &update, QWidget *
     connect(m_ui->actionDownloadOld, &QAction::triggered, this,
             &FirmwareDownloadWindow::startDownload);
     connect(m_ui->exitButton, &QPushButton::clicked, this, &FirmwareDownloadWindow::reject);
+    connect(m_ui->restoreButton, &QPushButton::clicked, this,
+            &FirmwareDownloadWindow::restoreConfiguration);
     // No download over another command.
     auto *guard = new CommandGuard(m_update.engine(), this);
     guard->add(m_ui->startButton);
     guard->add(m_ui->actionDownloadOld);
+    guard->add(m_ui->restoreButton);
     connect(&m_update, &FirmwareUpdate::processorReported, this,
             &FirmwareDownloadWindow::showProcessor);
     connect(&m_update, &FirmwareUpdate::choiceMade, this, &FirmwareDownloadWindow::showChoice);
@@ -61,6 +67,19 @@ bool FirmwareDownloadWindow::voiceMenuDisabled() const
     return m_ui->voiceMenuDisabledBox->isChecked();
 }
 
+void FirmwareDownloadWindow::setConfigurationKeeper(ConfigurationKeeper *keeper,
+                                                    const FirmwareImageStore &images)
+{
+    m_keeper = keeper;
+    m_images = &images;
+    connect(keeper, &ConfigurationKeeper::kept, this, &FirmwareDownloadWindow::kept);
+    connect(keeper, &ConfigurationKeeper::compared, this, &FirmwareDownloadWindow::compared);
+    connect(keeper, &ConfigurationKeeper::restoreRefused, this,
+            &FirmwareDownloadWindow::restoreRefused);
+    connect(keeper, &ConfigurationKeeper::restored, this, &FirmwareDownloadWindow::restored);
+    connect(keeper, &ConfigurationKeeper::failed, this, &FirmwareDownloadWindow::keeperFailed);
+}
+
 void FirmwareDownloadWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -78,6 +97,9 @@ void FirmwareDownloadWindow::activate()
     m_ui->headlineLabel->clear();
     m_step.clear();
     m_ui->progressBar->setValue(0);
+    m_ui->differencesTree->hide();
+    m_ui->restoreButton->hide();
+    m_phase = Phase::None;
     // A programming step started from the developer menu keeps running.
     if (!m_update.isRunning())
         m_update.queryProcessor();
@@ -131,6 +153,38 @@ void FirmwareDownloadWindow::download()
 {
     m_ui->startButton->setEnabled(false);
     m_ui->outcomeLabel->clear();
+    m_ui->differencesTree->hide();
+    m_ui->restoreButton->hide();
+    // An image that cannot be loaded is refused by the update itself, before a byte is sent.
+    if (!m_keeper || !imageLoads()) {
+        m_update.start();
+        return;
+    }
+    // Before the first block: the device's whole configuration, read and kept.
+    m_phase = Phase::Keeping;
+    setStep(tr("Beállítások kiolvasása a frissítés előtt..."));
+    m_keeper->keep();
+}
+
+bool FirmwareDownloadWindow::imageLoads() const
+{
+    const std::optional<FirmwareSlot> &slot = m_update.choice().slot;
+    return slot && m_images->load(*slot).ok();
+}
+
+void FirmwareDownloadWindow::setStep(const QString &text)
+{
+    m_ui->headlineLabel->setText(text);
+    m_step = text;
+}
+
+void FirmwareDownloadWindow::kept()
+{
+    if (m_phase != Phase::Keeping)
+        return;
+    m_phase = Phase::Updating;
+    m_ui->outcomeLabel->setStyleSheet(QString());
+    m_ui->outcomeLabel->setText(m_keeper->placeText());
     m_update.start();
 }
 
@@ -144,6 +198,23 @@ void FirmwareDownloadWindow::programmingStarted()
 void FirmwareDownloadWindow::ended(bool ok, const QString &text)
 {
     m_programmingTimer->stop();
+    if (m_phase == Phase::Updating && ok) {
+        // The new firmware runs: what did it make of the configuration?
+        m_phase = Phase::Comparing;
+        m_updateText = text;
+        m_ui->outcomeLabel->setText(text);
+        setStep(tr("Beállítások kiolvasása a frissítés után..."));
+        m_keeper->compare();
+        return;
+    }
+    m_phase = Phase::None;
+    conclude(ok, ok ? text : withPlace(text));
+    if (ok && isVisible() && !m_keeper)
+        close();
+}
+
+void FirmwareDownloadWindow::conclude(bool ok, const QString &text)
+{
     m_ui->outcomeLabel->setText(text);
     m_ui->outcomeLabel->setStyleSheet(ok ? QString() : QStringLiteral("color: red;"));
     if (!ok) {
@@ -157,18 +228,122 @@ void FirmwareDownloadWindow::ended(bool ok, const QString &text)
         m_ui->progressBar->setValue(0);
     }
     emit updateEnded(ok, text);
-    if (ok && isVisible())
-        close();
+}
+
+QString FirmwareDownloadWindow::withPlace(const QString &text) const
+{
+    const QString place = m_keeper ? m_keeper->placeText() : QString();
+    return place.isEmpty() ? text : text + QLatin1Char('\n') + place;
+}
+
+void FirmwareDownloadWindow::compared(const QList<SettingsCompare::Change> &changes, int settings)
+{
+    if (m_phase != Phase::Comparing)
+        return;
+    m_phase = Phase::None;
+    setStep(QString());
+    if (changes.isEmpty()) {
+        conclude(
+            true,
+            m_updateText + QLatin1Char('\n') +
+                tr("A beállítások megmaradtak: %1 beállítás, mind változatlan.").arg(settings));
+        return;
+    }
+    showDifferences(changes);
+    m_ui->restoreButton->show();
+    conclude(true,
+             withPlace(
+                 m_updateText + QLatin1Char('\n') +
+                 tr("Az új firmware %1 beállítást megváltoztatott; a lista a frissítés előtti és a "
+                    "mostani értéket mutatja.")
+                     .arg(changes.size())));
+}
+
+void FirmwareDownloadWindow::showDifferences(const QList<SettingsCompare::Change> &changes)
+{
+    // As the compare view lists them: by page, the pages' own captions, secrets masked.
+    QTreeWidget *tree = m_ui->differencesTree;
+    tree->clear();
+    for (const SettingsCompare::PageGroup &group : SettingsCompare::byPage(changes)) {
+        auto *page = new QTreeWidgetItem(tree, QStringList{group.caption});
+        QFont bold = page->font(0);
+        bold.setBold(true);
+        page->setFont(0, bold);
+        page->setFirstColumnSpanned(true);
+        for (const SettingsCompare::Change &c : group.changes) {
+            auto *row = new QTreeWidgetItem(page, {SettingCaptions::caption(c.name),
+                                                   SettingCaptions::value(c.name, c.a),
+                                                   SettingCaptions::value(c.name, c.b)});
+            row->setToolTip(0, c.name);
+        }
+        page->setExpanded(true);
+    }
+    for (int column = 0; column < tree->columnCount(); ++column)
+        tree->resizeColumnToContents(column);
+    tree->show();
+    // The window is sized for its numbers and the bar; the list needs room of its own.
+    resize(std::max(width(), 720), std::max(height(), 560));
+}
+
+void FirmwareDownloadWindow::restoreConfiguration()
+{
+    m_phase = Phase::Restoring;
+    m_ui->restoreButton->setEnabled(false);
+    setStep(tr("Beállítások visszaírása..."));
+    m_keeper->restore();
+}
+
+void FirmwareDownloadWindow::restoreRefused(const QList<WriteChecks::Finding> &findings)
+{
+    m_phase = Phase::None;
+    QStringList lines{tr("A megőrzött beállítások nem felelnek meg az írás előtti ellenőrzésnek; "
+                         "semmi nem lett elküldve.")};
+    for (const WriteChecks::Finding &f : findings)
+        lines << WriteChecks::severityText(f.severity) + QStringLiteral(": ") + f.message;
+    conclude(false, withPlace(lines.join(QLatin1Char('\n'))));
+}
+
+void FirmwareDownloadWindow::restored(const QList<SettingsCompare::Change> &differences,
+                                      int settings)
+{
+    if (m_phase != Phase::Restoring)
+        return;
+    m_phase = Phase::None;
+    setStep(QString());
+    if (differences.isEmpty()) {
+        m_ui->differencesTree->hide();
+        m_ui->restoreButton->hide();
+        adjustSize(); // back to the size without the list
+        conclude(true, tr("Beállítások visszaírva, visszaolvasva és összevetve: %1 beállítás a "
+                          "frissítés előtti szerint.")
+                           .arg(settings));
+        return;
+    }
+    showDifferences(differences);
+    conclude(false, withPlace(tr("%1 beállítás másként olvasható vissza, mint ahogy "
+                                 "visszaírtuk.")
+                                  .arg(differences.size())));
+}
+
+void FirmwareDownloadWindow::keeperFailed(const QString &text)
+{
+    const bool before = m_phase == Phase::Keeping;
+    m_phase = Phase::None;
+    conclude(false, before ? text : withPlace(text));
 }
 
 void FirmwareDownloadWindow::reject()
 {
+    if (m_keeper)
+        m_keeper->cancel();
     m_update.exit();
     QDialog::reject();
 }
 
 void FirmwareDownloadWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_keeper)
+        m_keeper->cancel();
     m_update.exit();
     m_programmingTimer->stop();
     m_ui->progressBar->setValue(0);
