@@ -4,6 +4,10 @@
 #include "config/CompactLayout.h"
 #include "firmware/VoiceUpload.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 QString CliOptions::usage()
 {
     return QStringLiteral(
@@ -82,7 +86,11 @@ QString CliOptions::usage()
         "                       OUT1 is OK?) one per line from FILE or the terminal; logs in\n"
         "                       the current folder; a step that does not pass within the\n"
         "                       timeout (default 120 s here) fails the test; exit code 0 only\n"
-        "                       for a passed unit, 9 for a failed one\n"
+        "                       for a passed unit, 9 for a failed one; --port A,B with\n"
+        "                       --answers A.txt,B.txt tests a unit on every port at the same\n"
+        "                       time, each with its own answers file (one for each port, in\n"
+        "                       the same order), each line it prints beginning with its port;\n"
+        "                       exit code 0 only when every unit passed, 9 when any did not\n"
         "  voice TARGET FILE.wav\n"
         "                       upload an 8 kHz 8-bit mono WAV file to message1 ... message7,\n"
         "                       siren, dtmf or menu\n"
@@ -224,6 +232,15 @@ QStringList CliOptions::ports() const
 {
     QStringList list;
     for (const QString &name : port.split(QLatin1Char(',')))
+        if (!name.trimmed().isEmpty())
+            list << name.trimmed();
+    return list;
+}
+
+QStringList CliOptions::answersFiles() const
+{
+    QStringList list;
+    for (const QString &name : answersFile.split(QLatin1Char(',')))
         if (!name.trimmed().isEmpty())
             list << name.trimmed();
     return list;
@@ -444,6 +461,21 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         // The operator shorts the inputs one by one: a step may wait longer than a transfer.
         if (!o.timeoutGiven)
             o.timeoutSeconds = 120;
+        // Several units at once: each port's answers come from a file of its own (a prompt on
+        // the one terminal could not say whose answer it takes).
+        const QStringList ports = o.ports();
+        const qsizetype units = std::max<qsizetype>(ports.size(), 1);
+        if (QSet<QString>(ports.cbegin(), ports.cend()).size() != ports.size())
+            return fail(QStringLiteral("a port is named twice in --port"));
+        if (units > 1 && o.answersFile.isEmpty())
+            return fail(QStringLiteral("production-test on several ports takes the answers of "
+                                       "each unit from a file of its own: --answers A.txt,B.txt, "
+                                       "one for each port in the same order"));
+        if (!o.answersFile.isEmpty() && o.answersFiles().size() != units)
+            return fail(QStringLiteral("--answers names %1 file(s) for %2 port(s); give one "
+                                       "answers file for each port, in the same order")
+                            .arg(o.answersFiles().size())
+                            .arg(units));
     }
     if (o.command == Command::Tracker || o.command == Command::Converter) {
         const QString name = commandName(o.command);
@@ -475,8 +507,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("--template, --units, --report, --retry-failed and "
                                    "--sequential belong to the provision command"));
     }
-    if (o.command != Command::Provision && o.port.contains(QLatin1Char(',')))
-        return fail(QStringLiteral("a list of ports belongs to the provision command"));
+    if (o.command != Command::Provision && o.command != Command::ProductionTest &&
+        o.port.contains(QLatin1Char(',')))
+        return fail(QStringLiteral("a list of ports belongs to the provision and production-test "
+                                   "commands"));
     if (o.command == Command::Report) {
         if (positional.size() != 1 || !outGiven)
             return fail(QStringLiteral("report needs a file and --out: report FILE.dat --out "

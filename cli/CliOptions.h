@@ -88,6 +88,9 @@ struct CliOptions {
 
     // The ports of --port: a list separated by commas names one port for each unit in turn.
     QStringList ports() const;
+    // production-test: the files of --answers, separated by commas as the ports are, one for
+    // each port in the same order.
+    QStringList answersFiles() const;
 
     // nullopt and *error filled on a usage error.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);

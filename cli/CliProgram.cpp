@@ -10,6 +10,7 @@
 #include "HistoryCommands.h"
 #include "InputFiles.h"
 #include "OlderModuleCommands.h"
+#include "ProductionStations.h"
 #include "ProvisionBatch.h"
 #include "ReportCommand.h"
 #include "TracingLink.h"
@@ -186,6 +187,21 @@ int run(const QStringList &arguments, const Host &host)
         if (virtualTime)
             virtualTime->line().detach(ports.first()); // before the last unit's device goes
         return exit;
+    }
+
+    if (options->command == CliOptions::Command::ProductionTest && options->ports().size() > 1) {
+        const QStringList ports = options->ports();
+        for (const QString &name : ports)
+            if (PortNaming::hasControlCharacter(name)) {
+                Console::printError(QStringLiteral(
+                    "a port name contains a control character; no port is named so"));
+                return CliRun::UsageError;
+            }
+        // Real ports only: --virtual names one device and takes no --port.
+        const auto makeLink = [](const QString &) -> std::unique_ptr<SerialLink> {
+            return std::make_unique<QtSerialLink>();
+        };
+        return ProductionStations::run(*options, setup, makeLink, *time);
     }
 
     std::unique_ptr<SerialLink> port;

@@ -115,10 +115,14 @@ CliRun::CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setu
                                          m_setup.dtmfPath,
                                          m_setup.companyText,
                                          TestSimCards::fromSetting(m_setup.testSimCards),
-                                         m_setup.serviceMode};
+                                         m_setup.serviceMode,
+                                         m_setup.unitLabel,
+                                         m_setup.productionLogs};
         m_production = new ProductionCommand(
             *m_engine, m_image, m_scheduler, m_options, std::move(places), [this] { progress(); },
             [this](int code, const QString &text) { finish(code, text); }, this);
+        if (m_setup.productionLine)
+            m_production->actAsLine(*m_setup.productionLine);
     }
     if (m_options.command == CliOptions::Command::IoModule)
         m_ioModule = new IoModuleCommand(
@@ -327,7 +331,7 @@ void CliRun::finish(int code, const QString &text)
         m_endText += QLatin1Char('\n') + keptPlaceText();
     m_identification->stop();
     m_watchdog->stop();
-    if (m_options.command == CliOptions::Command::Provision) {
+    if (m_options.command == CliOptions::Command::Provision || !m_setup.unitLabel.isEmpty()) {
         // The batch reports every unit itself.
     } else if (code != Success)
         Console::printError(m_endText);
@@ -346,9 +350,12 @@ void CliRun::releaseDevice()
         m_released = true;
         emit released();
     };
-    connect(m_engine, &CommandEngine::normalModeUnconfirmed, this, [] {
-        Console::printError(QStringLiteral("warning: the device did not confirm that it left "
-                                           "modem mode; restart it if it reports no alarms"));
+    connect(m_engine, &CommandEngine::normalModeUnconfirmed, this, [this] {
+        const QString unit =
+            m_setup.unitLabel.isEmpty() ? QString() : m_setup.unitLabel + QStringLiteral(": ");
+        Console::printError(unit + QStringLiteral("warning: the device did not confirm that it "
+                                                  "left modem mode; restart it if it reports no "
+                                                  "alarms"));
     });
     // As the window does before the port closes: whatever runs is cancelled, and a modem
     // function's monitor off is waited for.

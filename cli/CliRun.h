@@ -25,6 +25,7 @@ class VoiceUpload;
 class DiagnosticCommands;
 class IoModuleCommand;
 class ProductionCommand;
+class ProductionLogWriter;
 class VirtualDevice;
 class CliTime;
 class Scheduler;
@@ -84,6 +85,12 @@ public:
         QString dtmfPath;
         QString testSimCards;
         bool serviceMode = false;
+        // production-test of several units at once: the unit's label (its port) in front of its
+        // lines, whose ending the caller reports; the one writer of the logs they share; and a
+        // virtual unit that behaves as a good unit on the line would.
+        QString unitLabel;
+        std::shared_ptr<ProductionLogWriter> productionLogs;
+        VirtualDevice *productionLine = nullptr;
     };
 
     CliRun(const CliOptions &options, TracingLink &link, CliTime &time, Setup setup,

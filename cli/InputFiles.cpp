@@ -47,9 +47,9 @@ QString check(const CliOptions &options)
         }
         return {};
     case CliOptions::Command::ProductionTest:
-        if (!options.answersFile.isEmpty())
+        for (const QString &answersFile : options.answersFiles())
             if (const UserFile::Contents answers =
-                    UserFile::readAll(options.answersFile, ProductionCommand::AnswersKind);
+                    UserFile::readAll(answersFile, ProductionCommand::AnswersKind);
                 !answers.ok())
                 return answers.error;
         if (!options.configFile.isEmpty()) {

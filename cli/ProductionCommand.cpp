@@ -41,24 +41,23 @@ ProductionCommand::ProductionCommand(CommandEngine &engine, MemoryImage &image,
             m_progress();
             const QString caption = text.isEmpty() ? ProductionChecks::caption(check) : text;
             const char *mark = state == ProductionChecks::State::Passed ? "ok" : "FAILED";
-            Console::printError(QStringLiteral("%1: %2").arg(caption, QLatin1String(mark)));
+            say(QStringLiteral("%1: %2").arg(caption, QLatin1String(mark)));
         });
     connect(test, &ProductionTest::message, this, [this](const QString &text) {
         m_progress();
         m_lastMessage = text;
         if (!text.isEmpty())
-            Console::printError(text);
+            say(text);
     });
     connect(test, &ProductionTest::statusText, this, [this](const QString &) { m_progress(); });
     connect(m_upload.get(), &VoiceUpload::progressChanged, this, [this] { m_progress(); });
     connect(&engine, &CommandEngine::progressChanged, this, [this] { m_progress(); });
     connect(m_download.get(), &AllDownload::captionChanged, this, [this](const QString &caption) {
         m_progress();
-        Console::printError(caption);
+        say(caption);
     });
     connect(test, &ProductionTest::allDownloadRequested, this, [this, test] {
-        runProductionAllDownload(*test, *m_download,
-                                 [](const QString &text) { Console::printError(text); });
+        runProductionAllDownload(*test, *m_download, [this](const QString &text) { say(text); });
     });
     connect(test, &ProductionTest::outputQuestion, this, [this, test](const QString &question) {
         const std::optional<QString> given =
@@ -93,6 +92,15 @@ void ProductionCommand::actAsLine(VirtualDevice &unit)
     unit.setInputs(0x0F);
     connect(m_test.get(), &ProductionTest::askInput, this,
             [&unit](int input) { unit.setInputs(0x0F & ~(1 << (input - 1))); });
+}
+
+void ProductionCommand::say(const QString &text) const
+{
+    if (m_places.label.isEmpty())
+        return Console::printError(text);
+    // Every line of a message that spans several.
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        Console::printError(m_places.label + QStringLiteral(": ") + line);
 }
 
 std::optional<QString> ProductionCommand::ask(const QString &question)
@@ -132,6 +140,7 @@ void ProductionCommand::start(int family)
     start.serviceMode = m_places.serviceMode;
     start.startDirectory = m_places.startDirectory;
     start.simCards = m_places.simCards;
+    start.logs = m_places.logs;
     if (!m_options.answersFile.isEmpty()) {
         const UserFile::Contents answers = UserFile::readAll(m_options.answersFile, AnswersKind);
         if (!answers.ok())
@@ -184,6 +193,5 @@ void ProductionCommand::start(int family)
 
     if (!m_test->start(start))
         return m_finish(Failed, m_test->errorText());
-    Console::printError(
-        QStringLiteral("Start Test (%1)").arg(ProductionLog::stamp(Clock::system().now())));
+    say(QStringLiteral("Start Test (%1)").arg(ProductionLog::stamp(Clock::system().now())));
 }

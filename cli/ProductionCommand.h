@@ -13,6 +13,7 @@
 class AllDownload;
 class MemoryImage;
 class CommandEngine;
+class ProductionLogWriter;
 class ProductionTest;
 class Scheduler;
 class VirtualDevice;
@@ -35,6 +36,10 @@ public:
         QString companyText;
         TestSimCards simCards;
         bool serviceMode = false;
+        // Several units tested at once: the label (the port) every line of this unit begins
+        // with, and the one writer of the logs they share.
+        QString label;
+        std::shared_ptr<ProductionLogWriter> logs;
     };
 
     // `image` is the engine's image: what "ALL download" sends is packed into it.
@@ -51,6 +56,8 @@ public:
     void start(int family);
 
 private:
+    // A line of the test's progress on stderr, with the unit's label in front when it has one.
+    void say(const QString &text) const;
     std::optional<QString> ask(const QString &question);
     std::optional<QString> answer(const QString &question,
                                   const std::function<bool(const QString &)> &taken);

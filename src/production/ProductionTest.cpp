@@ -113,9 +113,10 @@ bool ProductionTest::start(const ProductionStart &parameters)
                      "tartalmazhat.");
         return false;
     }
-    ProductionLogWriter logs(parameters.startDirectory);
-    if (!logs.logStart(m_clock.now())) {
-        m_error = logs.errorText();
+    m_logs = parameters.logs ? parameters.logs
+                             : std::make_shared<ProductionLogWriter>(parameters.startDirectory);
+    if (!m_logs->logStart(m_clock.now())) {
+        m_error = m_logs->errorText();
         return false;
     }
     m_start = parameters;
@@ -776,7 +777,7 @@ void ProductionTest::writeRecords()
     m_secondsAtEnd = seconds();
     m_record.testSeconds = m_secondsAtEnd;
     m_record.finished = m_clock.now();
-    ProductionLogWriter logs(m_start.startDirectory);
+    ProductionLogWriter &logs = *m_logs;
     if (!logs.writeRecord(m_record, m_engine.deviceType())) {
         // A pass that is not on record is no pass.
         endFailed(logs.errorText());
@@ -790,7 +791,7 @@ void ProductionTest::endFailed(const QString &reason)
     if (m_secondsAtEnd < 0)
         m_secondsAtEnd = seconds();
     stop();
-    ProductionLogWriter logs(m_start.startDirectory);
+    ProductionLogWriter &logs = *m_logs;
     QString text = reason;
     if (!logs.logFailed(m_clock.now(), m_record.imei))
         text += QLatin1Char('\n') + logs.errorText();
@@ -804,7 +805,7 @@ void ProductionTest::endPassed()
     m_engine.stopExchange();
     if (m_start.serviceMode)
         m_engine.eraseLogs();
-    ProductionLogWriter logs(m_start.startDirectory);
+    ProductionLogWriter &logs = *m_logs;
     if (!logs.logPassed(m_clock.now(), m_record.imei, m_record.imsi)) {
         const QString text = logs.errorText();
         emit message(text);

@@ -14,6 +14,7 @@
 
 class Clock;
 class CommandEngine;
+class ProductionLogWriter;
 class Scheduler;
 
 // What the operator gives before a unit is tested.
@@ -27,6 +28,9 @@ struct ProductionStart {
     bool serviceMode = false;
     QString startDirectory; // where the logs go
     TestSimCards simCards;
+    // The writer of the logs when several units are tested at once: one for all of them, so
+    // that every line goes in whole. None: the test writes into startDirectory itself.
+    std::shared_ptr<ProductionLogWriter> logs;
 };
 
 // The automatic factory test of one communicator, run on its engine (codes 8989 ... 9015 and
@@ -160,6 +164,7 @@ private:
     ProductionChecks::Board m_board;
     ProductionRecord m_record;
     std::unique_ptr<InputTest> m_inputs;
+    std::shared_ptr<ProductionLogWriter> m_logs;
     QString m_error;
     qint64 m_startedMs = 0;
     int m_waitCode = 0;       // the step that waits on the unit
